@@ -1,0 +1,277 @@
+#pragma once
+// TLeaves: the report engine and, at the same time, the scrolling control that
+// previews the pages it has recorded. A caller starts a document, sets margins,
+// font, alignment and tab stops, writes text, and ends the document; every page
+// is kept as a recorded image in device pixels for preview and printing.
+//
+// The class is implemented over several files, one per concern:
+//   LeavesObject.cpp       construction, font notification, style word
+//   LeavesMetrics.cpp      device metrics and millimetre conversion
+//   LeavesPageFlow.cpp     document, pages, line height and page break
+//   LeavesTextPrimitives.cpp  word wrap, aligned, positioned and rotated text, rules
+//   LeavesTextLines.cpp    multi-line text, tab stops, justification
+//   LeavesHeaderFooter.cpp page header and footer
+//   LeavesColumns.cpp      columns and column headings
+//   LeavesGroups.cpp       keep-together groups
+//   LeavesWordCheck.cpp    unknown-word collection
+//   LeavesZoom.cpp         preview sheet, zoom and shown page
+#include "Font.h"
+#include "Geometry.h"
+#include "Metafile.h"
+#include "MetafileCanvas.h"
+#include "Printer.h"
+#include "ScrollBox.h"
+#include "StringList.h"
+#include <QColor>
+#include <QString>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QTimer;
+class TPreviewBox;
+class TLeaves;
+
+enum class TTextAlign : unsigned char { taLeft, taRight, taCenter, taJustified };
+enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
+enum class TZoomStatus : unsigned char { zsPercent, zsFit, zsWidth };
+enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
+
+using TNotifyEvent = std::function<void(TLeaves* sender)>;
+using TNewPageEvent = std::function<void(TLeaves* sender, int pageNumber)>;
+using TZoomChangedEvent = std::function<void(TLeaves* sender, int zoom, TZoomStatus status)>;
+
+// A header or footer entry: its style word, font name and the margins in force
+// when it was added.
+struct THdrFtrRec {
+    int Flags = 0;
+    QString FontName;
+    int LeftMargin = 0;
+    int RightMargin = 0;
+};
+
+struct THdrFtrEntry {
+    QString Text;
+    THdrFtrRec Rec;
+};
+
+// A column: edges in device pixels from the page's left edge.
+struct TColumnRec {
+    int Left = 0;
+    int Right = 0;
+    TColumnKind Kind = TColumnKind::ckLeft;
+};
+
+// A row of column headings: the texts, each followed by a NUL, and the style
+// word in force when the row was added.
+struct TColumnHeaderRow {
+    QString Texts;
+    int Style = 0;
+};
+
+// Unit-level routines.
+bool PrinterInstalled();
+QString GetPrinterName();
+QString TrimRightBlanks(const QString& s);
+// Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
+// remainder goes to Rest.
+void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
+// Replaces the first page-number token of Text (letters compared without case).
+QString SubstitutePageNumber(const QString& text, int pageNumber);
+
+class TLeaves : public TScrollBox {
+public:
+    // Owner must be a window; anything else is refused with an Exception.
+    explicit TLeaves(QWidget* owner);
+    ~TLeaves() override;
+
+    // --- Published properties -------------------------------------------------
+    bool NegsToParenthesesInCurrCols() const { return FNegsToParenthesesInCurrCols; }
+    void SetNegsToParenthesesInCurrCols(bool v) { FNegsToParenthesesInCurrCols = v; }
+    int HangIndent() const { return FHangIndent; }
+    void SetHangIndent(int mm) { FHangIndent = mm; }
+    TLineSpacing LineSpacing() const { return FLineSpacing; }
+    void SetLineSpacing(TLineSpacing v) { FLineSpacing = v; }
+    // The shape of the page as last measured; writing takes effect at the next
+    // reading of the metrics.
+    TPrinterOrientation Orientation() const;
+    void SetOrientation(TPrinterOrientation v) { FOrientation = v; }
+    TTextAlign TextAlign() const { return FTextAlign; }
+    void SetTextAlign(TTextAlign v) { FTextAlign = v; }
+    int Zoom() const { return FZoom; }
+    void SetZoom(int value);
+    TZoomStatus ZoomStatus() const { return FZoomStatus; }
+    bool ForceScreenResolution() const { return FForceScreenResolution; }
+    void SetForceScreenResolution(bool v) { FForceScreenResolution = v; }
+    TFont& Font() { return FFont; }
+    const TFont& Font() const { return FFont; }
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor& c);
+
+    TNewPageEvent OnNewPage;
+    TNotifyEvent OnStartPageHeader, OnEndPageHeader;
+    TNotifyEvent OnStartPageFooter, OnEndPageFooter;
+    TNotifyEvent OnStartColumnHeader, OnEndColumnHeader;
+    TNotifyEvent OnPreviewPageChanged;
+    TZoomChangedEvent OnZoomChanged;
+
+    // --- Public properties ----------------------------------------------------
+    int PreviewPage() const { return FPreviewPage; }
+    void SetPreviewPage(int page);
+    TStringList* Dictionary() const { return FDictionary; }
+    void SetDictionary(TStringList* list) { FDictionary = list; }
+    TStringList* UnknownWords() const { return FUnknownWords; }
+    void SetUnknownWords(TStringList* list) { FUnknownWords = list; }
+
+    // --- Metrics ----------------------------------------------------------------
+    void GetPaperSizeMm(TPoint& size) const;
+    int GetYPos() const;
+    void SetYPos(int mm);
+
+    // --- Document and page flow ------------------------------------------------
+    void BeginDoc();
+    void EndDoc();
+    void NewPage();
+    void NewLine();
+    void NewLines(int count);
+    void SetMargins(const TRect& rectMm);
+    int PageCount() const { return static_cast<int>(FPageList.size()); }
+    TMetafileCanvas* PageCanvas() const { return FPageCanvas.get(); }
+    // Page images, page 1 first (index 0).
+    const TMetafile& Page(int index) const { return *FPageList.at(static_cast<size_t>(index)); }
+
+    // --- Text -------------------------------------------------------------------
+    void WriteTextAt(const QString& text, int xMm);
+    void WriteAngledText(const QString& text, int xMm, int angle);
+    void WriteText(const QString& text);
+    void SetTabstops(std::initializer_list<int> tabs) { SetTabstops(std::vector<int>(tabs)); }
+    void SetTabstops(const std::vector<int>& tabs);
+
+    // --- Header, footer, columns, groups ----------------------------------------
+    void ClearHeader();
+    void ClearFooter();
+    void ClearColumns();
+    void ClearColumnHeaders();
+    void EndGroup();
+
+protected:
+    void Resize() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class TLeavesProbe;  // white-box access for the tests
+
+    // Object and style word
+    void CMFontChanged();
+    int EncodeStyle() const;
+    void DecodeStyle(int style);
+
+    // Metrics
+    void LoadPrinterMetrics();
+    void LoadScreenMetrics();
+    // Products are formed in 64 bits; results saturate to the int range.
+    int MmToDeviceX(int64_t mm) const;
+    int MmToDeviceY(int64_t mm) const;
+
+    // Page flow
+    void RequireDocument() const;
+    // Closes the current page (footer) and starts the next one.
+    void BreakPage();
+    void ClearDocument();
+    void OpenPageCanvas(TMetafile& metafile);
+    void ApplyFont();
+    int LineHeight();
+    bool LinesFit(int n);
+    void EnsureLineFits();
+    void GetTextArea(int& left, int& right) const;
+    void AdvanceBy(int64_t distance);
+
+    // Text primitives and lines
+    void WriteAligned(const QString& text);
+    void DrawRule(int x1, int x2, bool isDouble);
+    void WriteLineItem(const QString& text, int style);
+    void WriteWrapped(const QString& text);
+    void OutputTabbedLine(const QString& text, QString& rest, int left, int right);
+    // Looks the words up (when the check is on) and draws Text at (X, FYPos).
+    void CheckAndDraw(int x, const QString& text);
+
+    // Header and footer
+    void SaveStyle();
+    void RestoreStyle();
+    void DrawPageHeader();
+    void DrawPageFooter();
+    void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
+
+    // Word check
+    void CollectUnknownWords(const QString& text);
+
+    // Preview
+    int DeviceToScreenX(int value) const;
+    int DeviceToScreenY(int value) const;
+    void PositionPreviewBox();
+    void PaintPreview(QPainter& painter);
+    void CreateWnd();
+    void ApplyZoomMode();
+
+    // Fields, in declaration order.
+    TPreviewBox* FPreviewBox = nullptr;                 // owned as a Qt child
+    std::unique_ptr<TMetafileCanvas> FPageCanvas;
+    std::unique_ptr<TMetafile> FGroupMetafile;
+    std::vector<std::unique_ptr<TMetafile>> FPageList;
+    std::vector<THdrFtrEntry> FHeaderList;
+    std::vector<THdrFtrEntry> FFooterList;
+    std::vector<TColumnRec> FColumnList;
+    std::vector<TColumnHeaderRow> FColumnHeaderList;
+    QTimer* FZoomTimer = nullptr;                       // owned as a Qt child
+    bool FCheckWords = false;
+    TStringList* FUnknownWords = nullptr;               // not owned
+    TStringList* FDictionary = nullptr;                 // not owned
+    std::array<int, 20> FTabStops{};
+    int FTabCount = 0;
+    QString FPrinterName;
+    TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
+    int FLineUnit = 0;
+    int FPageNumber = 0;
+    int FPreviewPage = 0;
+    bool FZoomIn = false;
+    int FBaseLineHeight = 0;
+    TLineSpacing FLineSpacing = TLineSpacing::lsSingle;
+    int FYPos = 0;
+    int FHangIndent = 0;
+    TTextAlign FTextAlign = TTextAlign::taLeft;
+    int FLeftMargin = 0;
+    int FTopMargin = 0;
+    int FRightMargin = 0;
+    int FBottomMargin = 0;
+    bool FHasPrinter = false;
+    int FDpiX = 0;
+    int FDpiY = 0;
+    int FPageWidth = 0;
+    int FPageHeight = 0;
+    int FOffsetX = 0;
+    int FOffsetY = 0;
+    int FZoom = 0;
+    TZoomStatus FZoomStatus = TZoomStatus::zsPercent;
+    bool FNegsToParenthesesInCurrCols = false;
+    bool FForceScreenResolution = false;
+    bool FPageBegun = false;
+    int FFooterHeight = 0;
+    int FFooterGap = 0;
+    bool FInHeaderFooter = false;
+    bool FColumnHeaderDone = false;
+    bool FGroupHasColumnHeader = false;
+    bool FGroupHasColumns = false;
+    int FGroupLimit = 0;
+    int FGroupTop = 0;
+    int FSavedStyle = 0;
+    QString FSavedFontName;
+    TTextAlign FSavedTextAlign = TTextAlign::taLeft;
+    int FSavedLeftMargin = 0;
+    int FSavedRightMargin = 0;
+
+    TFont FFont;
+    QColor FColor;
+    bool FWndCreated = false;
+};

@@ -1,0 +1,85 @@
+// Device metrics: the document is laid out in the pixels of the printer it will
+// be printed on, or of the screen when no printer is used; callers speak whole
+// millimetres.
+#include "Exception.h"
+#include "Leaves.h"
+#include "Rounding.h"
+#include "Screen.h"
+
+bool PrinterInstalled() {
+    try {
+        return !Printer().Printers().isEmpty();
+    } catch (...) {
+        return false;  // a printer system that cannot answer counts as none
+    }
+}
+
+QString GetPrinterName() { return Printer().PrinterName().left(256); }
+
+void TLeaves::LoadPrinterMetrics() {
+    // A new resolution invalidates the measured line height.
+    FBaseLineHeight = 0;
+    if (!FForceScreenResolution && FHasPrinter) {
+        try {
+            FPrinterName = GetPrinterName();
+            TPrinter& printer = Printer();
+            if (printer.Orientation() != FOrientation) printer.SetOrientation(FOrientation);
+            const int dpiX = printer.DpiX();
+            const int dpiY = printer.DpiY();
+            const int width = printer.PhysicalWidth();
+            const int offsetX = printer.PhysicalOffsetX();
+            const int height = printer.PhysicalHeight();
+            const int offsetY = printer.PhysicalOffsetY();
+            if (dpiX <= 0 || dpiY <= 0 || width <= 0 || height <= 0)
+                throw Exception(QStringLiteral("The printer reported an unusable page."));
+            FDpiX = dpiX;
+            FDpiY = dpiY;
+            FPageWidth = width;
+            FOffsetX = offsetX;
+            FPageHeight = height;
+            FOffsetY = offsetY;
+            FLineUnit = RoundEven(FDpiY / 25.4 * 0.25);
+            return;
+        } catch (...) {
+            FHasPrinter = false;
+        }
+    }
+    LoadScreenMetrics();
+}
+
+void TLeaves::LoadScreenMetrics() {
+    const int p = Screen::PixelsPerInch();
+    int width, height;
+    if (FHasPrinter) {
+        // The printer's sheet in screen pixels, brought to portrait shape so
+        // that the orientation asked for decides the shape below.
+        const TPrinter& printer = Printer();
+        width = RoundEven(static_cast<double>(printer.PhysicalWidth()) * p / printer.DpiX());
+        height = RoundEven(static_cast<double>(printer.PhysicalHeight()) * p / printer.DpiY());
+        if (width > height) std::swap(width, height);
+    } else {
+        width = MulDiv(2100, p, 254);
+        height = MulDiv(2970, p, 254);
+    }
+    FOffsetX = FOffsetY = MulDiv(60, p, 254);
+    FDpiX = FDpiY = p;
+    FLineUnit = RoundEven(FDpiY / 25.4 * 0.3);
+    if (FOrientation == TPrinterOrientation::poLandscape) std::swap(width, height);
+    FPageWidth = width;
+    FPageHeight = height;
+}
+
+int TLeaves::MmToDeviceX(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiX / 25.4); }
+int TLeaves::MmToDeviceY(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiY / 25.4); }
+
+void TLeaves::GetPaperSizeMm(TPoint& size) const {
+    size.X = MulDiv(FPageWidth, 254, SaturateInt(int64_t{FDpiX} * 10));
+    size.Y = MulDiv(FPageHeight, 254, SaturateInt(int64_t{FDpiY} * 10));
+}
+
+int TLeaves::GetYPos() const { return MulDiv(FYPos, 254, SaturateInt(int64_t{FDpiY} * 10)); }
+
+void TLeaves::SetYPos(int mm) {
+    if (FYPos >= FPageHeight) NewPage();
+    FYPos = MmToDeviceY(mm);
+}

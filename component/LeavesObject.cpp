@@ -1,0 +1,89 @@
+// Construction, destruction, the component font's notification, orientation
+// and the style word.
+#include "Exception.h"
+#include "Leaves.h"
+#include "PreviewBox.h"
+#include "Rounding.h"
+#include "Screen.h"
+#include <QTimer>
+
+namespace {
+QWidget* RequireWindow(QWidget* owner) {
+    if (!owner || !owner->isWindow()) throw Exception(QStringLiteral("TLeaves needs a window as its owner."));
+    return owner;
+}
+}  // namespace
+
+TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
+    resize(200, 150);
+    SetColor(owner->palette().color(QPalette::Window));
+    HorzScrollBar().SetTracking(true);
+    VertScrollBar().SetTracking(true);
+    setFocusPolicy(Qt::StrongFocus);  // takes the focus by the Tab key too
+
+    FFont.SetPixelsPerInch(Screen::PixelsPerInch());
+    FFont.SetName(QStringLiteral("Courier New"));
+    FFont.SetSize(12);
+    FFont.OnChange = [this] { CMFontChanged(); };
+    FLineSpacing = TLineSpacing::lsSingle;
+    FPreviewPage = 0;
+    FOrientation = TPrinterOrientation::poPortrait;
+
+    FZoomTimer = new QTimer(this);
+    FZoomTimer->setInterval(200);
+
+    FHasPrinter = PrinterInstalled();
+    LoadPrinterMetrics();
+    FPageCanvas.reset();
+
+    FPreviewBox = new TPreviewBox(viewport());
+    FPreviewBox->OnPaint = [this](QPainter& p) { PaintPreview(p); };
+    SetScrolledChild(FPreviewBox);
+
+    FZoomStatus = TZoomStatus::zsPercent;
+    FZoom = 100;
+}
+
+TLeaves::~TLeaves() { ClearDocument(); }
+
+void TLeaves::SetColor(const QColor& c) {
+    FColor = c;
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Window, c);
+    viewport()->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+}
+
+void TLeaves::CMFontChanged() {
+    if (FPageCanvas) ApplyFont();
+    FBaseLineHeight = 0;
+}
+
+TPrinterOrientation TLeaves::Orientation() const {
+    return FPageHeight < FPageWidth ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+}
+
+int TLeaves::EncodeStyle() const {
+    int w = Min(Max(FFont.Size(), 4), 255);
+    switch (FTextAlign) {
+        case TTextAlign::taRight: w |= 0x100; break;
+        case TTextAlign::taCenter: w |= 0x200; break;
+        case TTextAlign::taJustified: w |= 0x300; break;
+        case TTextAlign::taLeft: break;
+    }
+    const TFontStyles s = FFont.Style();
+    if (HasStyle(s, TFontStyle::fsBold)) w |= 0x400;
+    if (HasStyle(s, TFontStyle::fsUnderline)) w |= 0x800;
+    if (HasStyle(s, TFontStyle::fsItalic)) w |= 0x1000;
+    return w;
+}
+
+void TLeaves::DecodeStyle(int style) {
+    FFont.SetSize(style & 0xFF);
+    TFontStyles s = 0;
+    if (style & 0x400) s |= static_cast<unsigned>(TFontStyle::fsBold);
+    if (style & 0x800) s |= static_cast<unsigned>(TFontStyle::fsUnderline);
+    if (style & 0x1000) s |= static_cast<unsigned>(TFontStyle::fsItalic);
+    FFont.SetStyle(s);
+    FTextAlign = static_cast<TTextAlign>((style & 0x300) >> 8);
+}

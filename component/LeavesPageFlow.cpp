@@ -1,0 +1,154 @@
+// The document: page images, the open recording canvas, the current vertical
+// position, the line height and the page break.
+#include "Exception.h"
+#include "Leaves.h"
+#include "PreviewBox.h"
+#include "Rounding.h"
+#include "Screen.h"
+#include <QCoreApplication>
+
+void TLeaves::RequireDocument() const {
+    if (!FPageCanvas) throw Exception(QStringLiteral("No document is open: call BeginDoc first."));
+}
+
+void TLeaves::BeginDoc() {
+    // The metrics are read before the old document goes, so that a printer
+    // that fails here leaves the previous document intact, and the default
+    // tab stops are converted with the new document's resolution.
+    LoadPrinterMetrics();
+    ClearDocument();
+    FHangIndent = 0;
+    FTextAlign = TTextAlign::taLeft;
+    SetMargins({10, 10, 10, 10});
+    FPageNumber = 0;
+    FCheckWords = FUnknownWords && FDictionary;
+    if (FCheckWords) FUnknownWords->Clear();
+    QCoreApplication::processEvents();
+    BreakPage();
+    ApplyZoomMode();
+}
+
+void TLeaves::ClearDocument() {
+    FPageCanvas.reset();
+    FGroupMetafile.reset();
+    FPageList.clear();
+    ClearHeader();
+    ClearFooter();
+    ClearColumns();
+    SetTabstops({20});
+}
+
+void TLeaves::NewPage() {
+    RequireDocument();
+    BreakPage();
+}
+
+void TLeaves::BreakPage() {
+    DrawPageFooter();
+    FPageCanvas.reset();
+    auto page = std::make_unique<TMetafile>();
+    page->SetWidth(FPageWidth);
+    page->SetHeight(FPageHeight);
+    FPageList.push_back(std::move(page));
+    OpenPageCanvas(*FPageList.back());
+    ++FPageNumber;
+    FYPos = FTopMargin;
+    if (OnNewPage) OnNewPage(this, PageCount());
+    FPageBegun = false;
+    FColumnHeaderDone = false;
+}
+
+void TLeaves::OpenPageCanvas(TMetafile& metafile) {
+    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile);
+    ApplyFont();
+    FPageCanvas->Pen.Width = FDpiY / Max(1, Screen::PixelsPerInch());
+}
+
+void TLeaves::ApplyFont() {
+    TCanvasFont f;
+    f.Log.FaceName = FFont.Name();
+    f.Log.CharSet = FFont.CharSet();
+    f.Log.Pitch = FFont.Pitch();
+    f.Log.Style = FFont.Style();
+    f.Log.Height = FDpiY == FFont.PixelsPerInch() ? FFont.Height() : -MulDiv(FFont.Size(), FDpiY, 72);
+    f.Color = FFont.Color();
+    FPageCanvas->SetFont(f);
+}
+
+int TLeaves::LineHeight() {
+    if (FBaseLineHeight == 0) {
+        auto measure = [this](const TMetafileCanvas& c) {
+            const TTextMetrics& m = c.TextMetrics();
+            FBaseLineHeight = m.Height + m.InternalLeading + m.ExternalLeading;
+        };
+        if (FPageCanvas) {
+            measure(*FPageCanvas);
+        } else {
+            TMetafile scratch;
+            OpenPageCanvas(scratch);
+            measure(*FPageCanvas);
+            FPageCanvas.reset();
+        }
+    }
+    if (FInHeaderFooter) return FBaseLineHeight;
+    switch (FLineSpacing) {
+        case TLineSpacing::lsOneAndHalf: return RoundEven(FBaseLineHeight * 1.5);
+        case TLineSpacing::lsDouble: return SaturateInt(int64_t{FBaseLineHeight} * 2);
+        case TLineSpacing::lsSingle: break;
+    }
+    return FBaseLineHeight;
+}
+
+bool TLeaves::LinesFit(int n) {
+    const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
+    return bottom < int64_t{FPageHeight} - FBottomMargin - FFooterHeight;
+}
+
+void TLeaves::EnsureLineFits() {
+    if (FInHeaderFooter) return;
+    if (!FPageBegun) DrawPageHeader();
+    if (LinesFit(1)) return;
+    BreakPage();
+    if (!FPageBegun) DrawPageHeader();
+}
+
+void TLeaves::AdvanceBy(int64_t distance) {
+    if (!FPageBegun) DrawPageHeader();
+    FYPos = SaturateInt(FYPos + distance);
+}
+
+void TLeaves::NewLine() {
+    RequireDocument();
+    AdvanceBy(LineHeight());
+}
+
+void TLeaves::NewLines(int count) {
+    RequireDocument();
+    if (count < 1) return;
+    AdvanceBy(int64_t{count} * LineHeight());
+}
+
+void TLeaves::SetMargins(const TRect& rectMm) {
+    FTopMargin = MmToDeviceY(rectMm.Top);
+    FBottomMargin = MmToDeviceY(rectMm.Bottom);
+    FLeftMargin = MmToDeviceX(rectMm.Left);
+    FRightMargin = MmToDeviceX(rectMm.Right);
+    if (!FPageBegun) FYPos = FTopMargin;
+}
+
+void TLeaves::GetTextArea(int& left, int& right) const {
+    left = FLeftMargin;
+    right = SaturateInt(int64_t{FPageWidth} - FRightMargin);
+}
+
+void TLeaves::EndDoc() {
+    RequireDocument();
+    EndGroup();  // an open group is placed on its page, not lost
+    DrawPageFooter();
+    FPageCanvas.reset();
+    if (FPageList.size() > 1 && !FPageBegun) FPageList.pop_back();
+    FPreviewPage = 1;
+    if (OnPreviewPageChanged) OnPreviewPageChanged(this);
+    update();
+    if (FPreviewBox) FPreviewBox->update();
+}

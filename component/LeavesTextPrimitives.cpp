@@ -1,0 +1,124 @@
+// Word wrap, right-aligned and centred paragraphs, text at a position, rotated
+// text and horizontal rules.
+#include "Exception.h"
+#include "Leaves.h"
+#include "Rounding.h"
+
+namespace {
+bool IsBlank(QChar c) { return c.unicode() <= 32; }
+const QString kPageNumberToken = QStringLiteral("<<pagenumber>>");
+
+// ASCII letters compared without case, everything else exactly.
+bool TokenAt(const QString& text, qsizetype at) {
+    for (qsizetype k = 0; k < kPageNumberToken.size(); ++k) {
+        QChar c = text[at + k];
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+        if (c != kPageNumberToken[k]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+QString TrimRightBlanks(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && (s[n - 1] == u' ' || s[n - 1] == u'\t')) --n;
+    return s.left(n);
+}
+
+void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
+    rest.clear();
+    const qsizetype n = text.size();
+    if (n == 0) return;
+    qsizetype fit = 0;
+    if (!canvas.FitCount(text, maxWidth, fit))
+        throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
+    if (fit == n) return;
+    // A line always takes at least one character (a surrogate pair is one),
+    // so that a width narrower than any character cannot stall the layout.
+    if (fit == 0) fit = (text[0].isHighSurrogate() && n > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+    if (fit == n) return;
+    // Positions below count characters from 1, as B, R and E in the rules.
+    qsizetype b = fit;
+    while (b > 0 && !IsBlank(text[b - 1])) --b;
+    if (b == 0) b = fit;
+    qsizetype r = b + 1;
+    while (r < n && text[r - 1] == u' ') ++r;
+    qsizetype e = b;
+    while (e > 0 && text[e - 1] == u' ') --e;
+    rest = text.mid(r - 1);
+    text.truncate(e);
+}
+
+QString SubstitutePageNumber(const QString& text, int pageNumber) {
+    const qsizetype len = kPageNumberToken.size();
+    for (qsizetype at = 0; at + len <= text.size(); ++at)
+        if (text[at] == u'<' && TokenAt(text, at))
+            return text.left(at) + QString::number(pageNumber) + text.mid(at + len);
+    return text;
+}
+
+void TLeaves::CheckAndDraw(int x, const QString& text) {
+    if (FCheckWords) CollectUnknownWords(text);
+    FPageCanvas->TextOut(x, FYPos, text);
+}
+
+void TLeaves::WriteAligned(const QString& text) {
+    QString s = text;
+    s.replace(QChar(u'\t'), QStringLiteral("    "));
+    for (;;) {
+        int left, right;
+        GetTextArea(left, right);
+        QString rest;
+        SplitToFit(*FPageCanvas, s, rest, SaturateInt(int64_t{right} - left));
+        const int64_t w = FPageCanvas->TextWidth(s);
+        const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
+                                                        : SaturateInt((int64_t{right} - left - w) / 2 + left);
+        EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
+        FPageCanvas->BkMode = TBkMode::bmTransparent;
+        CheckAndDraw(x, s);
+        NewLine();
+        if (rest.isEmpty()) break;
+        s = rest;
+    }
+}
+
+void TLeaves::WriteTextAt(const QString& text, int xMm) {
+    RequireDocument();
+    if (text.isEmpty()) return;
+    EnsureLineFits();
+    const int64_t x = MmToDeviceX(xMm);
+    const QString s = SubstitutePageNumber(text, FPageNumber);
+    FPageCanvas->BkMode = TBkMode::bmTransparent;
+    const int64_t w = FPageCanvas->TextWidth(s);
+    int64_t start = x;
+    if (FTextAlign == TTextAlign::taRight) start = x - w - 1;
+    else if (FTextAlign == TTextAlign::taCenter) start = x - w / 2 - 1;
+    CheckAndDraw(SaturateInt(start), s);
+}
+
+void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
+    RequireDocument();
+    if (text.isEmpty()) return;
+    EnsureLineFits();
+    const int x = MmToDeviceX(xMm);
+    FPageCanvas->BkMode = TBkMode::bmTransparent;
+    TLogFont rotated = FPageCanvas->Font().Log;
+    rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
+    rotated.OutPrecision = 7;  // outline fonts only: they can turn
+    const TLogFont previous = FPageCanvas->SelectFont(rotated);
+    CheckAndDraw(x, text);
+    FPageCanvas->SelectFont(previous);
+}
+
+void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
+    const int p = MulDiv(FLineUnit, FFont.Size(), 8) + (HasStyle(FFont.Style(), TFontStyle::fsBold) ? 1 : 0);
+    FPageCanvas->Pen.Width = p;
+    const int m = SaturateInt(int64_t{LineHeight()} / 2 + FYPos);
+    const int y = isDouble ? m - p : m - p / 2;
+    FPageCanvas->MoveTo(x1, y);
+    FPageCanvas->LineTo(x2, y);
+    if (isDouble) {
+        FPageCanvas->MoveTo(x1, y + 2 * p);
+        FPageCanvas->LineTo(x2, y + 2 * p);
+    }
+}

@@ -1,0 +1,17 @@
+#include "PreviewBox.h"
+#include <QMouseEvent>
+#include <QPainter>
+
+void TPreviewBox::paintEvent(QPaintEvent*) {
+    if (!OnPaint) return;
+    QPainter painter(this);
+    OnPaint(painter);
+}
+
+void TPreviewBox::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown) OnMouseDown(*event);
+}
+
+void TPreviewBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseUp) OnMouseUp(*event);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The child surface of the preview: paints through its owner and forwards
+// mouse presses and releases.
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+class TPreviewBox : public QWidget {
+public:
+    explicit TPreviewBox(QWidget* parent) : QWidget(parent) {}
+
+    std::function<void(QPainter&)> OnPaint;
+    std::function<void(QMouseEvent&)> OnMouseDown;
+    std::function<void(QMouseEvent&)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

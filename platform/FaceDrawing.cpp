@@ -1,0 +1,12 @@
+#include "FaceDrawing.h"
+#include <algorithm>
+
+void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width, int ascent,
+                     double thickness, double underlineOffset) {
+    const double t = std::max(1.0, thickness);
+    if (HasStyle(style, TFontStyle::fsUnderline))
+        painter.fillRect(QRectF(0, baseline + underlineOffset, width, t), painter.pen().color());
+    if (HasStyle(style, TFontStyle::fsStrikeOut))
+        painter.fillRect(QRectF(0, baseline - ascent * 0.3, width, t), painter.pen().color());
+}
+

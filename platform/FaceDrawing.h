@@ -1,0 +1,25 @@
+#pragma once
+// Helpers shared by the font faces for drawing a measured run.
+#include "FontEngine.h"
+#include <QPainter>
+
+// Sets up the painter so that (0, 0) is the run's top-left corner, turned
+// counter-clockwise by Escapement tenths of a degree; restores on destruction.
+class TRunTransform {
+public:
+    TRunTransform(QPainter& painter, int x, int y, int escapement) : FPainter(painter) {
+        FPainter.save();
+        FPainter.translate(x, y);
+        if (escapement != 0) FPainter.rotate(-escapement / 10.0);
+    }
+    ~TRunTransform() { FPainter.restore(); }
+    TRunTransform(const TRunTransform&) = delete;
+    TRunTransform& operator=(const TRunTransform&) = delete;
+
+private:
+    QPainter& FPainter;
+};
+
+// Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
+void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width,
+                     int ascent, double thickness, double underlineOffset);

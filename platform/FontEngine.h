@@ -1,0 +1,136 @@
+#pragma once
+// Text measurement with integer, additive advances at any device resolution.
+// A face answers widths, fit counts and metrics for one logical font, and draws
+// glyphs exactly at the positions it measures, so layout and output agree to
+// the pixel. Faces are cached by the engine; a width is a table look-up once a
+// character has been seen.
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QPainter;
+
+enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;  // a set of TFontStyle bits
+
+inline bool HasStyle(TFontStyles s, TFontStyle f) { return (s & static_cast<unsigned>(f)) != 0; }
+
+// The logical description of a canvas font, in device pixels.
+struct TLogFont {
+    QString FaceName;
+    int Height = 0;          // negative: character (em) height; positive: cell height
+    TFontStyles Style = 0;
+    int Escapement = 0;      // tenths of a degree, counter-clockwise
+    int Orientation = 0;
+    int OutPrecision = 0;
+    int CharSet = 1;
+    int Pitch = 0;
+    friend bool operator==(const TLogFont&, const TLogFont&) = default;
+};
+
+// Text metrics in the sense of the classic device-context query.
+struct TTextMetrics {
+    int Ascent = 0;
+    int Descent = 0;
+    int Height = 0;             // Ascent + Descent
+    int InternalLeading = 0;    // Height - em height
+    int ExternalLeading = 0;
+    int AveCharWidth = 0;
+};
+
+class TFontFace {
+public:
+    virtual ~TFontFace() = default;
+
+    const TTextMetrics& Metrics() const { return FMetrics; }
+    // Advance of one code point, device pixels.
+    int Advance(char32_t ch) const {
+        if (ch < FLatin.size()) {
+            int a = FLatin[ch];
+            if (a < 0) a = FLatin[ch] = MeasureAdvance(ch);
+            return a;
+        }
+        return OtherAdvance(ch);
+    }
+    // Width of a whole text (no justification).
+    int TextWidth(QStringView text) const;
+    // Width of the first Count UTF-16 units of text.
+    int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
+    // Number of leading UTF-16 units whose advances add up to at most MaxWidth.
+    // A surrogate pair counts as one character and is never split.
+    qsizetype FitCount(QStringView text, int maxWidth) const;
+
+    // Draws text with the top-left corner of its first character cell at (x, y),
+    // each glyph at its integer advance; Extra pixels are spread over the first
+    // BreakCount spaces. Escapement (tenths of a degree) turns the run
+    // counter-clockwise about (x, y).
+    virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
+                      TFontStyles style, int escapement, int extra, int breakCount) const = 0;
+
+protected:
+    explicit TFontFace(const TTextMetrics& metrics) : FMetrics(metrics) { FLatin.fill(-1); }
+    virtual int MeasureAdvance(char32_t ch) const = 0;
+    // The x offset of every code point of text, justification applied.
+    std::vector<int> GlyphOffsets(QStringView text, int extra, int breakCount,
+                                  std::vector<char32_t>* codes) const;
+
+private:
+    int OtherAdvance(char32_t ch) const;
+
+    TTextMetrics FMetrics;
+    mutable std::array<int, 256> FLatin;
+    mutable QHash<char32_t, int> FOther;
+};
+
+class TFontEngine {
+public:
+    virtual ~TFontEngine() = default;
+    // The face for a logical font; Height < 0 is the em height in pixels.
+    std::shared_ptr<const TFontFace> Face(const TLogFont& font);
+
+protected:
+    virtual std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) = 0;
+
+private:
+    struct Key {
+        QString Face;
+        int Height;
+        bool Bold;
+        bool Italic;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed) {
+        return qHashMulti(seed, k.Face, k.Height, k.Bold, k.Italic);
+    }
+    QHash<Key, std::shared_ptr<const TFontFace>> FFaces;
+};
+
+// The engine on the real fonts of the machine (fontconfig substitution:
+// Arial is Liberation Sans, Courier New Liberation Mono).
+TFontEngine& RealFontEngine();
+
+// Deterministic engine for tests: with em height E (pixels), every character
+// advances E / 2 (at least 1), Ascent is E, Descent E / 4, InternalLeading
+// E / 4, ExternalLeading 0. Advances of single characters can be overridden.
+class TTestFontEngine : public TFontEngine {
+public:
+    void SetAdvance(char32_t ch, int advance) { FOverrides[ch] = advance; }
+
+protected:
+    std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override;
+
+private:
+    QHash<char32_t, int> FOverrides;
+};
+
+// The engine in use for new canvases; the real one unless a test installs another.
+TFontEngine& CurrentFontEngine();
+// Installs an engine (not owned); nullptr restores the real one.
+void SetCurrentFontEngine(TFontEngine* engine);

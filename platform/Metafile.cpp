@@ -1,0 +1,142 @@
+#include "Metafile.h"
+#include <QPainter>
+
+namespace {
+
+QPen PenFor(const TPenSpec& p) {
+    if (p.Style == TPenStyle::psClear) return QPen(Qt::NoPen);
+    QPen pen(QColor::fromRgba(p.Color));
+    pen.setWidth(p.Width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (p.Style == TPenStyle::psDash) pen.setStyle(Qt::DashLine);
+    if (p.Style == TPenStyle::psDot) pen.setStyle(Qt::DotLine);
+    return pen;
+}
+
+QBrush BrushFor(const TBrushSpec& b) {
+    return b.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgba(b.Color));
+}
+
+QRectF ExclusiveRect(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
+
+// Replays one recording; Dx, Dy move every operation.
+struct TPlayer {
+    QPainter& Painter;
+    const TRecording& Rec;
+    int Dx, Dy;
+
+    void operator()(const TTextOp& op) const {
+        const TRecordedFont& font = Rec.Fonts[op.FontIndex];
+        const QString text = QString::fromUtf8(Rec.TextPool.constData() + op.TextStart,
+                                               static_cast<qsizetype>(op.TextLength));
+        const int x = op.X + Dx, y = op.Y + Dy;
+        if (op.Opaque) {
+            const TTextMetrics& m = font.Face->Metrics();
+            const int w = font.Face->TextWidth(text) + op.JustifyExtra;
+            Painter.fillRect(QRect(x, y, w, m.Height), QColor::fromRgba(op.BackColor));
+        }
+        font.Face->Draw(Painter, x, y, text, QColor::fromRgba(op.Color), font.Font.Style,
+                        font.Font.Escapement, op.JustifyExtra, op.JustifyCount);
+    }
+    void operator()(const TLineOp& op) const {
+        Painter.setPen(PenFor(op.Pen));
+        Painter.drawLine(QPointF(op.X1 + Dx, op.Y1 + Dy), QPointF(op.X2 + Dx, op.Y2 + Dy));
+    }
+    void operator()(const TPolygonOp& op) const {
+        Painter.setPen(PenFor(op.Pen));
+        Painter.setBrush(BrushFor(op.Brush));
+        QPolygon poly(static_cast<qsizetype>(op.Points.size()));
+        for (size_t i = 0; i < op.Points.size(); ++i)
+            poly[static_cast<qsizetype>(i)] = op.Points[i] + QPoint(Dx, Dy);
+        Painter.drawPolygon(poly);
+    }
+    void operator()(const TRectangleOp& op) const {
+        // The outline runs along the inside of the exclusive rectangle.
+        Painter.setPen(PenFor(op.Pen));
+        Painter.setBrush(BrushFor(op.Brush));
+        const double inset = op.Pen.Style == TPenStyle::psClear ? 0 : op.Pen.Width / 2.0;
+        Painter.drawRect(ExclusiveRect(op.Rect).translated(Dx, Dy).adjusted(inset, inset, -inset, -inset));
+    }
+    void operator()(const TFillRectOp& op) const {
+        Painter.fillRect(ExclusiveRect(op.Rect).translated(Dx, Dy), BrushFor(op.Brush));
+    }
+    void operator()(const TImageOp& op) const {
+        Painter.drawImage(ExclusiveRect(op.Dest).translated(Dx, Dy), Rec.Images[op.ImageIndex]);
+    }
+};
+
+}  // namespace
+
+unsigned short TRecording::AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face) {
+    for (size_t i = 0; i < Fonts.size(); ++i)
+        if (Fonts[i].Face == face && Fonts[i].Font == font) return static_cast<unsigned short>(i);
+    Fonts.push_back({font, face});
+    return static_cast<unsigned short>(Fonts.size() - 1);
+}
+
+void TRecording::Append(const TRecording& other, int dx, int dy) {
+    const unsigned textBase = static_cast<unsigned>(TextPool.size());
+    const unsigned imageBase = static_cast<unsigned>(Images.size());
+    TextPool.append(other.TextPool);
+    Images.insert(Images.end(), other.Images.begin(), other.Images.end());
+    std::vector<unsigned short> fontMap;
+    fontMap.reserve(other.Fonts.size());
+    for (const TRecordedFont& f : other.Fonts) fontMap.push_back(AddFont(f.Font, f.Face));
+    Ops.reserve(Ops.size() + other.Ops.size());
+    for (TDrawOp op : other.Ops) {
+        std::visit(
+            [&](auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, TTextOp>) {
+                    o.X += dx; o.Y += dy;
+                    o.TextStart += textBase;
+                    o.FontIndex = fontMap[o.FontIndex];
+                } else if constexpr (std::is_same_v<T, TLineOp>) {
+                    o.X1 += dx; o.Y1 += dy; o.X2 += dx; o.Y2 += dy;
+                } else if constexpr (std::is_same_v<T, TPolygonOp>) {
+                    for (QPoint& p : o.Points) p += QPoint(dx, dy);
+                } else if constexpr (std::is_same_v<T, TImageOp>) {
+                    o.Dest = {o.Dest.Left + dx, o.Dest.Top + dy, o.Dest.Right + dx, o.Dest.Bottom + dy};
+                    o.ImageIndex += imageBase;
+                } else {
+                    o.Rect = {o.Rect.Left + dx, o.Rect.Top + dy, o.Rect.Right + dx, o.Rect.Bottom + dy};
+                }
+            },
+            op);
+        Ops.push_back(std::move(op));
+    }
+}
+
+size_t TRecording::MemoryBytes() const {
+    size_t bytes = sizeof(*this) + Ops.capacity() * sizeof(TDrawOp) +
+                   static_cast<size_t>(TextPool.capacity()) + Fonts.capacity() * sizeof(TRecordedFont);
+    for (const TDrawOp& op : Ops)
+        if (const auto* p = std::get_if<TPolygonOp>(&op)) bytes += p->Points.capacity() * sizeof(QPoint);
+    for (const QImage& img : Images) bytes += sizeof(QImage) + static_cast<size_t>(img.sizeInBytes());
+    return bytes;
+}
+
+QString TMetafile::TextOf(const TTextOp& op) const {
+    return QString::fromUtf8(FContent.TextPool.constData() + op.TextStart,
+                             static_cast<qsizetype>(op.TextLength));
+}
+
+void TMetafile::Play(QPainter& painter, int x, int y) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const TPlayer player{painter, FContent, x, y};
+    for (const TDrawOp& op : FContent.Ops) std::visit(player, op);
+    painter.restore();
+}
+
+void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest) const {
+    if (FWidth <= 0 || FHeight <= 0) return;
+    painter.save();
+    painter.setClipRect(dest, Qt::IntersectClip);
+    painter.translate(dest.topLeft());
+    painter.scale(dest.width() / FWidth, dest.height() / FHeight);
+    Play(painter);
+    painter.restore();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A recorded page image: a list of drawing operations in device pixels, with the
+// sheet's top-left corner as origin. Each operation is a small plain struct; replay
+// is one visitor. Texts are kept in one pool per image (UTF-8), fonts and images in
+// small tables, so a page of prose stays compact.
+#include "FontEngine.h"
+#include "Geometry.h"
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <memory>
+#include <variant>
+#include <vector>
+
+class QPainter;
+
+enum class TPenStyle : unsigned char { psSolid, psDash, psDot, psClear };
+enum class TBrushStyle : unsigned char { bsSolid, bsClear };
+
+struct TPenSpec {
+    QRgb Color = 0xff000000;
+    int Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+    friend bool operator==(const TPenSpec&, const TPenSpec&) = default;
+};
+
+struct TBrushSpec {
+    QRgb Color = 0xffffffff;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+    friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;
+};
+
+// A run of text; (X, Y) is the top-left corner of its first character cell.
+struct TTextOp {
+    int X, Y;
+    unsigned TextStart, TextLength;  // bytes in the image's text pool
+    unsigned short FontIndex;        // into the image's font table
+    bool Opaque;                     // background filled with BackColor
+    QRgb Color;
+    QRgb BackColor;
+    int JustifyExtra;                // extra pixels spread over JustifyCount spaces
+    int JustifyCount;
+};
+struct TLineOp { int X1, Y1, X2, Y2; TPenSpec Pen; };
+struct TPolygonOp { std::vector<QPoint> Points; TPenSpec Pen; TBrushSpec Brush; };
+struct TRectangleOp { TRect Rect; TPenSpec Pen; TBrushSpec Brush; };
+struct TFillRectOp { TRect Rect; TBrushSpec Brush; };
+struct TImageOp { TRect Dest; unsigned ImageIndex; };
+
+using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp>;
+
+struct TRecordedFont {
+    TLogFont Font;
+    std::shared_ptr<const TFontFace> Face;
+};
+
+// The content of a recording: what a canvas collects and what an image holds.
+struct TRecording {
+    std::vector<TDrawOp> Ops;
+    QByteArray TextPool;
+    std::vector<TRecordedFont> Fonts;
+    std::vector<QImage> Images;
+
+    // Appends Other's operations moved by (Dx, Dy).
+    void Append(const TRecording& other, int dx, int dy);
+    unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);
+    // Bytes held by the recording, containers' spare capacity included.
+    size_t MemoryBytes() const;
+};
+
+class TMetafile {
+public:
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetWidth(int w) { FWidth = w; }
+    void SetHeight(int h) { FHeight = h; }
+
+    const TRecording& Content() const { return FContent; }
+    void SetContent(TRecording content) { FContent = std::move(content); }
+    const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
+    // The text of a text operation of this image.
+    QString TextOf(const TTextOp& op) const;
+    const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
+
+    // Plays the image one to one with its origin at (x, y).
+    void Play(QPainter& painter, int x = 0, int y = 0) const;
+    // Plays the whole image (Width by Height) scaled into Dest.
+    void PlayScaled(QPainter& painter, const QRectF& dest) const;
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    TRecording FContent;
+};

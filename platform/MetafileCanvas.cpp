@@ -1,0 +1,87 @@
+#include "MetafileCanvas.h"
+#include <climits>
+
+TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine)
+    : FTarget(target), FEngine(engine) {
+    FFont.Log.FaceName = QStringLiteral("MS Sans Serif");
+    FFont.Log.Height = -11;
+}
+
+TMetafileCanvas::~TMetafileCanvas() {
+    // A closed image is not written again: give back the containers' spare room.
+    FRecording.Ops.shrink_to_fit();
+    FRecording.TextPool.squeeze();
+    FTarget.SetContent(std::move(FRecording));
+}
+
+void TMetafileCanvas::SetFont(const TCanvasFont& font) {
+    if (!(font.Log == FFont.Log)) {
+        FFace.reset();
+        FFontIndex = -1;
+    }
+    FFont = font;
+}
+
+TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
+    TLogFont old = FFont.Log;
+    TCanvasFont f = FFont;
+    f.Log = font;
+    SetFont(f);
+    return old;
+}
+
+const TFontFace& TMetafileCanvas::CurrentFace() const {
+    if (!FFace) FFace = FEngine.Face(FFont.Log);
+    return *FFace;
+}
+
+int TMetafileCanvas::TextWidth(const QString& text) const { return CurrentFace().TextWidth(text); }
+
+int TMetafileCanvas::TextExtent(const QString& text, qsizetype count) const {
+    return CurrentFace().TextExtent(text, count);
+}
+
+bool TMetafileCanvas::FitCount(const QString& text, int maxWidth, qsizetype& fit) const {
+    fit = CurrentFace().FitCount(text, maxWidth);
+    return true;
+}
+
+void TMetafileCanvas::SetTextJustification(int extra, int count) {
+    FJustifyExtra = count > 0 ? extra : 0;
+    FJustifyCount = count > 0 ? count : 0;
+}
+
+void TMetafileCanvas::TextOut(int x, int y, const QString& text) {
+    if (text.isEmpty()) return;
+    if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FFace ? FFace : FEngine.Face(FFont.Log));
+    const QByteArray utf8 = text.toUtf8();
+    const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
+    FRecording.TextPool.append(utf8);
+    FRecording.Ops.push_back(TTextOp{x, y, start, static_cast<unsigned>(utf8.size()),
+                                     static_cast<unsigned short>(FFontIndex), BkMode == TBkMode::bmOpaque,
+                                     FFont.Color.rgba(), Brush.Color, FJustifyExtra, FJustifyCount});
+}
+
+void TMetafileCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
+
+void TMetafileCanvas::LineTo(int x, int y) {
+    FRecording.Ops.push_back(TLineOp{FPenPos.X, FPenPos.Y, x, y, Pen});
+    FPenPos = {x, y};
+}
+
+void TMetafileCanvas::Polygon(const std::vector<QPoint>& points) {
+    FRecording.Ops.push_back(TPolygonOp{points, Pen, Brush});
+}
+
+void TMetafileCanvas::Rectangle(int left, int top, int right, int bottom) {
+    FRecording.Ops.push_back(TRectangleOp{{left, top, right, bottom}, Pen, Brush});
+}
+
+void TMetafileCanvas::FillRect(const TRect& rect) { FRecording.Ops.push_back(TFillRectOp{rect, Brush}); }
+
+void TMetafileCanvas::Draw(int x, int y, const TMetafile& image) { FRecording.Append(image.Content(), x, y); }
+
+void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
+    FRecording.Images.push_back(image);
+    FRecording.Ops.push_back(TImageOp{rect, static_cast<unsigned>(FRecording.Images.size() - 1)});
+}

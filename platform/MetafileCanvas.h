@@ -1,0 +1,79 @@
+#pragma once
+// The recording canvas. Opened on a TMetafile it starts an empty recording;
+// destroying it stores the recording as the image's content, replacing what
+// the image held. Measurement goes through the same font face that replay
+// draws with, so what the fit count says fits, fits on the page.
+#include "FontEngine.h"
+#include "Geometry.h"
+#include "Metafile.h"
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <vector>
+
+enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
+
+// The canvas font: the logical font plus its colour.
+struct TCanvasFont {
+    TLogFont Log;
+    QColor Color = Qt::black;
+};
+
+class TMetafileCanvas {
+public:
+    explicit TMetafileCanvas(TMetafile& target, TFontEngine& engine = CurrentFontEngine());
+    ~TMetafileCanvas();
+    TMetafileCanvas(const TMetafileCanvas&) = delete;
+    TMetafileCanvas& operator=(const TMetafileCanvas&) = delete;
+
+    // Font, pen, brush and background mode.
+    const TCanvasFont& Font() const { return FFont; }
+    void SetFont(const TCanvasFont& font);
+    // The logical font selected; returns the one selected before.
+    TLogFont SelectFont(const TLogFont& font);
+    TPenSpec Pen;
+    TBrushSpec Brush;
+    TBkMode BkMode = TBkMode::bmOpaque;
+
+    // Measurement in the current font.
+    const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }
+    int TextWidth(const QString& text) const;
+    // Natural width of the first Count UTF-16 units.
+    int TextExtent(const QString& text, qsizetype count) const;
+    // Fit count for MaxWidth; False when the font cannot measure.
+    bool FitCount(const QString& text, int maxWidth, qsizetype& fit) const;
+
+    // Text output spreads Extra pixels over Count spaces of each string drawn
+    // until switched off with (0, 0).
+    void SetTextJustification(int extra, int count);
+    void TextOut(int x, int y, const QString& text);
+
+    // Lines, shapes and images.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return FPenPos; }
+    void Polygon(const std::vector<QPoint>& points);
+    void Rectangle(int left, int top, int right, int bottom);
+    void FillRect(const TRect& rect);
+    // Draws another image one to one at (x, y).
+    void Draw(int x, int y, const TMetafile& image);
+    // Draws a bitmap scaled into Rect.
+    void StretchDraw(const TRect& rect, const QImage& image);
+
+    // The recording so far (for inspection while the canvas is open).
+    const TRecording& Recording() const { return FRecording; }
+
+private:
+    const TFontFace& CurrentFace() const;
+
+    TMetafile& FTarget;
+    TFontEngine& FEngine;
+    TRecording FRecording;
+    TCanvasFont FFont;
+    mutable std::shared_ptr<const TFontFace> FFace;
+    int FFontIndex = -1;  // recorded font entry of the current font, -1 until used
+    int FJustifyExtra = 0;
+    int FJustifyCount = 0;
+    TPoint FPenPos;
+};

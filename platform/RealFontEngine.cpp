@@ -1,0 +1,117 @@
+// Faces on the machine's real fonts. Each character's advance is the font's
+// design advance at the device size, rounded to whole pixels; glyphs are drawn
+// at the sums of those rounded advances, so drawn text is exactly as wide as
+// measured.
+#include "FaceDrawing.h"
+#include "FontEngine.h"
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
+    QFont f(family);
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setBold(HasStyle(style, TFontStyle::fsBold));
+    f.setItalic(HasStyle(style, TFontStyle::fsItalic));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    QRawFont raw = QRawFont::fromFont(f);
+    if (!raw.isValid()) {
+        f.setFamily(QStringLiteral("Liberation Sans"));
+        raw = QRawFont::fromFont(f);
+    }
+    return raw;
+}
+
+class TRealFontFace : public TFontFace {
+public:
+    TRealFontFace(QRawFont raw, int em) : TFontFace(MetricsFor(raw, em)), FRaw(std::move(raw)) {
+        FLatinGlyphs.fill(kUnknownGlyph);
+    }
+
+    void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
+              TFontStyles style, int escapement, int extra, int breakCount) const override {
+        TRunTransform transform(painter, x, y, escapement);
+        std::vector<char32_t> codes;
+        const std::vector<int> offsets = GlyphOffsets(text, extra, breakCount, &codes);
+        const int baseline = Metrics().Ascent;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        glyphs.reserve(static_cast<qsizetype>(codes.size()));
+        positions.reserve(static_cast<qsizetype>(codes.size()));
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (codes[i] < 32) continue;  // control characters advance but show nothing
+            glyphs.push_back(Glyph(codes[i]));
+            positions.push_back(QPointF(offsets[i], baseline));
+        }
+        painter.setPen(color);
+        if (!glyphs.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(FRaw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        const int width = codes.empty() ? 0 : offsets.back() + Advance(codes.back());
+        DrawDecorations(painter, style, baseline, width, Metrics().Ascent, FRaw.lineThickness(),
+                        FRaw.underlinePosition());
+    }
+
+protected:
+    int MeasureAdvance(char32_t ch) const override {
+        const QList<QPointF> adv = FRaw.advancesForGlyphIndexes(QList<quint32>{Glyph(ch)});
+        return adv.isEmpty() ? 0 : static_cast<int>(std::lround(adv.first().x()));
+    }
+
+private:
+    static constexpr quint32 kUnknownGlyph = 0xffffffffu;
+
+    static TTextMetrics MetricsFor(const QRawFont& raw, int em) {
+        TTextMetrics m;
+        m.Ascent = static_cast<int>(std::lround(raw.ascent()));
+        m.Descent = static_cast<int>(std::lround(raw.descent()));
+        m.Height = m.Ascent + m.Descent;
+        m.InternalLeading = std::max(0, m.Height - em);
+        m.ExternalLeading = std::max(0, static_cast<int>(std::lround(raw.leading())));
+        m.AveCharWidth = static_cast<int>(std::lround(raw.averageCharWidth()));
+        return m;
+    }
+
+    quint32 Glyph(char32_t ch) const {
+        if (ch < FLatinGlyphs.size() && FLatinGlyphs[ch] != kUnknownGlyph) return FLatinGlyphs[ch];
+        const QString s = QString::fromUcs4(&ch, 1);
+        const QList<quint32> g = FRaw.glyphIndexesForString(s);
+        const quint32 glyph = g.isEmpty() ? 0 : g.first();
+        if (ch < FLatinGlyphs.size()) FLatinGlyphs[ch] = glyph;
+        return glyph;
+    }
+
+    QRawFont FRaw;
+    mutable std::array<quint32, 256> FLatinGlyphs;
+};
+
+class TRealFontEngine : public TFontEngine {
+protected:
+    std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override {
+        int em = 16;
+        if (font.Height < 0) em = -font.Height;
+        if (font.Height > 0) {
+            // A positive height asks for the whole cell: scale the em to fit it.
+            const QRawFont probe = LoadRawFont(font.FaceName, 1000, font.Style);
+            const double cell = probe.ascent() + probe.descent();
+            em = cell > 0 ? static_cast<int>(std::lround(font.Height * 1000.0 / cell)) : font.Height;
+        }
+        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, em, font.Style), em);
+    }
+};
+
+}  // namespace
+
+TFontEngine& RealFontEngine() {
+    static TRealFontEngine engine;
+    return engine;
+}

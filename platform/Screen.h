@@ -1,0 +1,7 @@
+#pragma once
+// The screen's pixels per inch, overridable by tests.
+namespace Screen {
+int PixelsPerInch();
+// 0 restores the value of the primary screen.
+void SetPixelsPerInch(int ppi);
+}  // namespace Screen

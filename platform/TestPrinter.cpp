@@ -1,0 +1,129 @@
+#include "TestPrinter.h"
+
+#include "Exception.h"
+#include <utility>
+
+namespace {
+bool Landscape(TPrinterOrientation o) { return o == TPrinterOrientation::poLandscape; }
+
+// A value given for portrait: landscape exchanges the two axes.
+int Axis(TPrinterOrientation o, int portraitX, int portraitY, bool y) {
+    return (y != Landscape(o)) ? portraitY : portraitX;
+}
+
+void RequireJob(bool printing) {
+    if (!printing) throw Exception(QStringLiteral("Printing is not in progress."));
+}
+}  // namespace
+
+TTestPrinter::TTestPrinter(TTestPrinterSetup setup) : FSetup(std::move(setup)) {}
+
+// FPainter goes first (declared last), ending any page while its image still lives.
+TTestPrinter::~TTestPrinter() = default;
+
+void TTestPrinter::Check() const {
+    if (FFail) throw Exception(QStringLiteral("Test printer failure"));
+}
+
+QStringList TTestPrinter::Printers() const {
+    Check();
+    return FSetup.Names;
+}
+
+QString TTestPrinter::PrinterName() const {
+    Check();
+    if (FCurrent < 0 || FCurrent >= FSetup.Names.size())
+        throw Exception(QStringLiteral("There is no default printer currently selected."));
+    return FSetup.Names.at(FCurrent);
+}
+
+void TTestPrinter::SetOrientation(TPrinterOrientation o) { FOrientation = o; }
+
+int TTestPrinter::DpiX() const {
+    Check();
+    return Axis(FOrientation, FSetup.DpiX, FSetup.DpiY, false);
+}
+
+int TTestPrinter::DpiY() const {
+    Check();
+    return Axis(FOrientation, FSetup.DpiX, FSetup.DpiY, true);
+}
+
+int TTestPrinter::PhysicalWidth() const {
+    Check();
+    return Axis(FOrientation, FSetup.Width, FSetup.Height, false);
+}
+
+int TTestPrinter::PhysicalHeight() const {
+    Check();
+    return Axis(FOrientation, FSetup.Width, FSetup.Height, true);
+}
+
+int TTestPrinter::PhysicalOffsetX() const {
+    Check();
+    return Axis(FOrientation, FSetup.OffsetX, FSetup.OffsetY, false);
+}
+
+int TTestPrinter::PhysicalOffsetY() const {
+    Check();
+    return Axis(FOrientation, FSetup.OffsetX, FSetup.OffsetY, true);
+}
+
+void TTestPrinter::BeginDoc(const QString& title) {
+    if (FPrinting) throw Exception(QStringLiteral("A print job is already in progress."));
+    PrinterName();  // a job needs a printer, as on a real system
+    FTitle = title;
+    FPages.clear();
+    FPrinting = true;
+    StartPage();
+}
+
+QPainter& TTestPrinter::Canvas() {
+    RequireJob(FPrinting);
+    return *FPainter;
+}
+
+// A real printer's painter keeps its state across pages; the recording painter
+// restarts on a new image, so the state callers set is carried over.
+void TTestPrinter::NewPage() {
+    RequireJob(FPrinting);
+    const QPen pen = FPainter->pen();
+    const QBrush brush = FPainter->brush();
+    const QFont font = FPainter->font();
+    const QTransform transform = FPainter->worldTransform();
+    FinishPage();
+    StartPage();
+    FPainter->setPen(pen);
+    FPainter->setBrush(brush);
+    FPainter->setFont(font);
+    FPainter->setWorldTransform(transform);
+}
+
+void TTestPrinter::EndDoc() {
+    RequireJob(FPrinting);
+    FinishPage();
+    FPrinting = false;
+    ++FJobsEnded;
+}
+
+void TTestPrinter::Abort() {
+    if (!FPrinting) return;  // nothing to abort; callers abort from error paths
+    FinishPage();
+    FPages.clear();
+    FPrinting = false;
+}
+
+void TTestPrinter::StartPage() {
+    const double scale = FSetup.RecordScale;
+    const int width = Axis(FOrientation, FSetup.Width, FSetup.Height, false);
+    const int height = Axis(FOrientation, FSetup.Width, FSetup.Height, true);
+    QImage page(qMax(1, qRound(width * scale)), qMax(1, qRound(height * scale)), QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    // The painter is never active here, so the vector may move the images.
+    FPages.push_back(std::move(page));
+    if (!FPainter) FPainter = std::make_unique<QPainter>();
+    FPainter->begin(&FPages.back());
+    FPainter->scale(scale, scale);  // callers paint in device pixels
+}
+
+void TTestPrinter::FinishPage() { FPainter->end(); }

@@ -1,0 +1,43 @@
+#include "TestSupport.h"
+#include "Screen.h"
+
+void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
+
+void LeavesTest::TearDown() {
+    Probe.reset();
+    Window.reset();
+    SetPrinter(nullptr);
+    SetCurrentFontEngine(nullptr);
+    Screen::SetPixelsPerInch(0);
+}
+
+void LeavesTest::Create(TTestPrinterSetup setup, int screenPpi) {
+    Screen::SetPixelsPerInch(screenPpi);
+    SetPrinter(std::make_unique<TTestPrinter>(std::move(setup)));
+    Window = std::make_unique<QWidget>();
+    Leaves = new TLeaves(Window.get());
+    Probe = std::make_unique<TLeavesProbe>(*Leaves);
+}
+
+TTestPrinter& LeavesTest::TestPrinterNow() { return dynamic_cast<TTestPrinter&>(Printer()); }
+
+std::vector<TDrawnText> DrawnTexts(const TRecording& rec) {
+    std::vector<TDrawnText> out;
+    for (const TDrawOp& op : rec.Ops)
+        if (const auto* t = std::get_if<TTextOp>(&op)) {
+            const QString text = QString::fromUtf8(rec.TextPool.constData() + t->TextStart,
+                                                   static_cast<qsizetype>(t->TextLength));
+            const int w = rec.Fonts[t->FontIndex].Face->TextWidth(text) + (t->JustifyCount > 0 ? t->JustifyExtra : 0);
+            out.push_back({t->X, t->Y, text, t->JustifyExtra, w});
+        }
+    return out;
+}
+
+std::vector<TDrawnText> DrawnTexts(const TMetafile& page) { return DrawnTexts(page.Content()); }
+
+std::vector<TLineOp> DrawnLines(const TRecording& rec) {
+    std::vector<TLineOp> out;
+    for (const TDrawOp& op : rec.Ops)
+        if (const auto* l = std::get_if<TLineOp>(&op)) out.push_back(*l);
+    return out;
+}
