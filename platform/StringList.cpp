@@ -34,7 +34,8 @@ qsizetype TStringList::AddObject(const QString& s, intptr_t object) {
     if (FSorted)
         at = std::upper_bound(FItems.begin(), FItems.end(), s,
                               [this](const QString& v, const Item& e) { return Compare(v, e.Text) < 0; });
-    return static_cast<qsizetype>(FItems.insert(at, Item{s, object}) - FItems.begin());
+    const auto inserted = FItems.insert(at, Item{s, object});  // may reallocate: begin() only after
+    return inserted - FItems.begin();
 }
 
 void TStringList::Delete(qsizetype i) {

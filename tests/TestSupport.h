@@ -2,6 +2,7 @@
 // Shared test fixtures: a deterministic font engine, a configurable printer
 // installed application-wide, a fixed screen resolution, and white-box access
 // to the component's fields.
+#include "Exception.h"
 #include "Leaves.h"
 #include "TestPrinter.h"
 #include <QWidget>

@@ -1,0 +1,76 @@
+#include "BenchSupport.h"
+#include "Screen.h"
+#include "TestPrinter.h"
+#include <QCoreApplication>
+#include <vector>
+
+const QString kProse = QStringLiteral(
+    "During the third quarter the regional offices reported a steady rise in orders, while "
+    "delivery times across the network remained within the agreed limits. The northern "
+    "warehouse completed its move to the new site two weeks ahead of schedule, which allowed "
+    "the team to consolidate stock and reduce handling costs by nearly eight percent. Customer "
+    "complaints fell for the fourth consecutive period, chiefly because the revised returns "
+    "procedure now resolves most cases on first contact. Spending on temporary staff was higher "
+    "than planned, reflecting the seasonal peak and the training of new supervisors. The board "
+    "has asked each department to review its forecasts for the coming year and to submit "
+    "detailed proposals for capital expenditure before the end of next month, together with an "
+    "assessment of the main risks and the measures proposed to contain them.");
+
+TBenchDocument::TBenchDocument() {
+    Screen::SetPixelsPerInch(96);
+    SetPrinter(std::make_unique<TTestPrinter>());
+    FWindow = std::make_unique<QWidget>();
+    Renew();
+}
+
+// Every benchmark runs on the same printer and screen, so a document may be
+// made inside another (the calibration does) and nothing is restored.
+TBenchDocument::~TBenchDocument() = default;
+
+void TBenchDocument::Renew() {
+    delete FLeaves;
+    FLeaves = new TLeaves(FWindow.get());
+    QCoreApplication::processEvents();
+}
+
+void UseProseFont(TLeaves& leaves) {
+    leaves.Font().SetName(QStringLiteral("Arial"));
+    leaves.Font().SetSize(10);
+}
+
+int ParagraphsFor(int pages) {
+    // Page count after each paragraph of one long document; it also warms the
+    // font cache, so no timed run pays for loading the face.
+    static const std::vector<int> pageAfter = [] {
+        constexpr int kMaxPages = 1000;
+        std::vector<int> after;
+        TBenchDocument doc;
+        TLeaves& l = doc.Leaves();
+        UseProseFont(l);
+        l.BeginDoc();
+        l.SetTextAlign(TTextAlign::taJustified);
+        while (l.PageCount() <= kMaxPages) {
+            l.WriteText(kProse);
+            after.push_back(l.PageCount());
+        }
+        l.EndDoc();
+        return after;
+    }();
+    int n = 0;
+    while (n < static_cast<int>(pageAfter.size()) && pageAfter[static_cast<size_t>(n)] <= pages) ++n;
+    return n;
+}
+
+double BytesPerPage(const TLeaves& leaves) {
+    if (leaves.PageCount() == 0) return 0;
+    size_t bytes = 0;
+    for (int i = 0; i < leaves.PageCount(); ++i) bytes += leaves.Page(i).Content().MemoryBytes();
+    return static_cast<double>(bytes) / leaves.PageCount();
+}
+
+void SetPageCounters(benchmark::State& state, int pages) {
+    using C = benchmark::Counter;
+    state.counters["pages"] = pages;
+    state.counters["time_per_page"] = C(pages, C::kIsIterationInvariantRate | C::kInvert);
+    state.counters["pages_per_s"] = C(pages, C::kIsIterationInvariantRate);
+}

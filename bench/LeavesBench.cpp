@@ -1,0 +1,49 @@
+// Layout speed of the component: bare page breaks, and justified prose over
+// documents of growing length (the time per page should not grow with them).
+#include "BenchSupport.h"
+
+namespace {
+
+void BM_EmptyPages(benchmark::State& state) {
+    constexpr int kPages = 1000;
+    TBenchDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.Renew();
+        TLeaves& l = doc.Leaves();
+        state.ResumeTiming();
+        l.BeginDoc();
+        for (int i = 0; i < kPages; ++i) l.NewPage();
+        l.EndDoc();
+    }
+    SetPageCounters(state, doc.Leaves().PageCount());
+}
+BENCHMARK(BM_EmptyPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_JustifiedProse(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const int paragraphs = ParagraphsFor(pages);
+    TBenchDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.Renew();
+        TLeaves& l = doc.Leaves();
+        UseProseFont(l);
+        state.ResumeTiming();
+        l.BeginDoc();
+        l.SetTextAlign(TTextAlign::taJustified);
+        for (int i = 0; i < paragraphs; ++i) l.WriteText(kProse);
+        l.EndDoc();
+    }
+    const TLeaves& l = doc.Leaves();
+    if (l.PageCount() != pages) {
+        state.SkipWithError("the prose did not fill the expected number of pages");
+        return;
+    }
+    SetPageCounters(state, pages);
+    state.counters["paragraphs"] = paragraphs;
+    state.counters["bytes_per_page"] = BytesPerPage(l);
+}
+BENCHMARK(BM_JustifiedProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

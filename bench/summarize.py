@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Sums up a leaves_bench JSON report against the layout targets."""
+import json
+import re
+import sys
+from statistics import median
+
+SIZES = (1, 10, 100, 1000)
+OURS, QT = "BM_JustifiedProse", "BM_QTextDocumentProse"
+
+
+def load(path):
+    """{(family, arg): {counter: median over repetitions}}"""
+    runs = {}
+    with open(path) as f:
+        for b in json.load(f)["benchmarks"]:
+            if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
+                continue
+            m = re.match(r"([^/]+)(?:/(\d+))?", b["name"])
+            key = (m.group(1), int(m.group(2)) if m.group(2) else None)
+            runs.setdefault(key, []).append(b)
+    return {k: {c: median(r[c] for r in v) for c in ("time_per_page", "pages_per_s", "bytes_per_page")
+                if c in v[0]} for k, v in runs.items()}
+
+
+def main(path):
+    runs = load(path)
+    missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
+    if missing:
+        sys.exit("missing results: " + ", ".join(missing))
+    us = lambda fam, n: runs[(fam, n)]["time_per_page"] * 1e6
+
+    if ("BM_EmptyPages", None) in runs:
+        print(f"empty pages: {runs[('BM_EmptyPages', None)]['time_per_page'] * 1e9:.0f} ns per page")
+    print("time per page (us):   " + "".join(f"{n:>10}" for n in SIZES))
+    for label, fam in (("TLeaves", OURS), ("QTextDocument", QT)):
+        print(f"  {label:<19}" + "".join(f"{us(fam, n):>10.1f}" for n in SIZES))
+    print("pages per second:     " + "".join(f"{n:>10}" for n in SIZES))
+    for label, fam in (("TLeaves", OURS), ("QTextDocument", QT)):
+        print(f"  {label:<19}" + "".join(f"{runs[(fam, n)]['pages_per_s']:>10.0f}" for n in SIZES))
+
+    ours = [us(OURS, n) for n in SIZES]
+    spread = max(ours) / min(ours)
+    speedup = us(QT, 100) / us(OURS, 100)
+    bytes_per_page = round(runs[(OURS, 1000)]["bytes_per_page"])
+    verdict = lambda ok: "met" if ok else "MISSED"
+    print(f"per-page time flat within 25 %: max/min {spread:.2f} ({verdict(spread <= 1.25)})")
+    print(f"speedup target >= 10x: {verdict(speedup >= 10)}")
+    print(f"bytes per page target <= 16384: {verdict(bytes_per_page <= 16384)}")
+    print(f"layout speedup vs QTextDocument: {speedup:.1f}x")
+    print(f"recorded bytes per page: {bytes_per_page}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

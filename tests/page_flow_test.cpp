@@ -1,0 +1,188 @@
+// Documents, pages, line height and the page break.
+#include "Exception.h"
+#include "TestSupport.h"
+
+namespace {
+// Test font at 600 dpi: Courier New 12 pt has em 100 px, so the line height is
+// tmHeight 125 + internal leading 25 = 150.
+constexpr int kLine = 150;
+}  // namespace
+
+TEST_F(LeavesTest, BeginDocStartsOneEmptyPage) {
+    Create();
+    std::vector<int> newPages;
+    Leaves->OnNewPage = [&](TLeaves*, int n) { newPages.push_back(n); };
+    int previewChanges = 0;
+    Leaves->OnPreviewPageChanged = [&](TLeaves*) { ++previewChanges; };
+    Leaves->BeginDoc();
+    EXPECT_EQ(Leaves->PageCount(), 1);
+    EXPECT_EQ(Probe->PageNumber(), 1);
+    EXPECT_EQ(newPages, std::vector<int>{1});
+    EXPECT_EQ(Leaves->GetYPos(), 10);
+    EXPECT_NE(Leaves->PageCanvas(), nullptr);
+
+    Leaves->EndDoc();  // the only page is kept even though it is empty
+    EXPECT_EQ(Leaves->PageCount(), 1);
+    EXPECT_EQ(Leaves->PreviewPage(), 1);
+    EXPECT_EQ(previewChanges, 1);
+    EXPECT_EQ(Leaves->PageCanvas(), nullptr);
+    EXPECT_EQ(Leaves->Page(0).Width(), 4961);
+    EXPECT_EQ(Leaves->Page(0).Height(), 7016);
+}
+
+TEST_F(LeavesTest, TrailingEmptyPageIsDropped) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("one");
+    Leaves->NewPage();
+    Leaves->WriteText("two");
+    Leaves->NewPage();
+    EXPECT_EQ(Leaves->PageCount(), 3);
+    Leaves->EndDoc();
+    EXPECT_EQ(Leaves->PageCount(), 2);
+}
+
+TEST_F(LeavesTest, NewLineBeginsThePageSoItIsKept) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->NewPage();
+    Leaves->NewLines(0);
+    Leaves->NewLines(-3);
+    EXPECT_FALSE(Probe->PageBegun());
+    EXPECT_EQ(Probe->YPos(), Probe->TopMargin());
+    Leaves->NewLine();
+    EXPECT_TRUE(Probe->PageBegun());
+    EXPECT_EQ(Probe->YPos(), Probe->TopMargin() + kLine);
+    Leaves->NewLines(3);
+    EXPECT_EQ(Probe->YPos(), Probe->TopMargin() + 4 * kLine);
+    Leaves->EndDoc();
+    EXPECT_EQ(Leaves->PageCount(), 2);
+}
+
+TEST_F(LeavesTest, ALineEndingExactlyOnTheLimitBreaks) {
+    Create();
+    Leaves->BeginDoc();
+    const int limit = Probe->PageHeight() - Probe->BottomMargin();
+    Probe->SetYPosDevice(limit - kLine - 1);
+    EXPECT_TRUE(Probe->LinesFit(1));
+    Probe->SetYPosDevice(limit - kLine);
+    EXPECT_FALSE(Probe->LinesFit(1));
+    Leaves->WriteText("x");
+    EXPECT_EQ(Leaves->PageCount(), 2);
+    ASSERT_EQ(DrawnTexts(Leaves->PageCanvas()->Recording()).size(), 1u);
+    EXPECT_EQ(DrawnTexts(Leaves->PageCanvas()->Recording())[0].Y, Probe->TopMargin());
+}
+
+TEST_F(LeavesTest, PagesFillAndBreakByThemselves) {
+    Create();
+    Leaves->BeginDoc();
+    const int usable = Probe->PageHeight() - Probe->BottomMargin() - Probe->TopMargin();
+    const int perPage = (usable - 1) / kLine;  // the last line must end above the limit
+    for (int i = 0; i < 2 * perPage; ++i) Leaves->WriteText("line");
+    EXPECT_EQ(Leaves->PageCount(), 2);
+    Leaves->NewPage();
+    Leaves->EndDoc();
+    EXPECT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(DrawnTexts(Leaves->Page(1)).size(), static_cast<size_t>(perPage));
+}
+
+TEST_F(LeavesTest, LineSpacingRounding) {
+    Create();
+    struct Case { int base; int oneAndHalf; int twice; };
+    const Case cases[] = {{25, 38, 50}, {27, 40, 54}, {33, 50, 66}};
+    for (const Case& c : cases) {
+        Probe->SetBaseLineHeight(c.base);
+        Leaves->SetLineSpacing(TLineSpacing::lsOneAndHalf);
+        EXPECT_EQ(Probe->LineHeight(), c.oneAndHalf);
+        Leaves->SetLineSpacing(TLineSpacing::lsDouble);
+        EXPECT_EQ(Probe->LineHeight(), c.twice);
+        Leaves->SetLineSpacing(TLineSpacing::lsSingle);
+        EXPECT_EQ(Probe->LineHeight(), c.base);
+    }
+}
+
+TEST_F(LeavesTest, LineHeightIsMeasuredOncePerFontAndResolution) {
+    Create();
+    EXPECT_EQ(Probe->LineHeight(), kLine);  // measured on a temporary canvas
+    EXPECT_EQ(Leaves->PageCanvas(), nullptr);
+    Leaves->Font().SetSize(24);
+    EXPECT_EQ(Probe->BaseLineHeight(), 0);
+    EXPECT_EQ(Probe->LineHeight(), 2 * kLine);
+
+    // A new resolution measures again, even with the same font.
+    TTestPrinterSetup s;
+    s.DpiX = s.DpiY = 300;
+    SetPrinter(std::make_unique<TTestPrinter>(s));
+    Leaves->BeginDoc();
+    EXPECT_EQ(Probe->LineHeight(), kLine);
+}
+
+TEST_F(LeavesTest, SetMarginsMovesThePositionOnlyOnAFreshPage) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetMargins({20, 30, 20, 20});
+    EXPECT_EQ(Probe->YPos(), Probe->MmToDeviceY(30));
+    Leaves->WriteText("placed");
+    const int y = Probe->YPos();
+    Leaves->SetMargins({20, 50, 20, 20});
+    EXPECT_EQ(Probe->YPos(), y);
+    Leaves->NewPage();
+    EXPECT_EQ(Probe->YPos(), Probe->MmToDeviceY(50));
+}
+
+TEST_F(LeavesTest, OutputOutsideADocumentIsRefused) {
+    Create();
+    auto refused = [&](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const Exception& e) {
+            return e.Message() == "No document is open: call BeginDoc first.";
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([&] { Leaves->NewPage(); }));
+    EXPECT_TRUE(refused([&] { Leaves->NewLine(); }));
+    EXPECT_TRUE(refused([&] { Leaves->WriteText("x"); }));
+    EXPECT_TRUE(refused([&] { Leaves->WriteTextAt("x", 10); }));
+    EXPECT_TRUE(refused([&] { Leaves->WriteAngledText("x", 10, 45); }));
+    EXPECT_TRUE(refused([&] { Leaves->EndDoc(); }));
+    Leaves->BeginDoc();
+    Leaves->WriteText("x");
+    Leaves->EndDoc();
+    EXPECT_TRUE(refused([&] { Leaves->WriteText("after"); }));
+    EXPECT_TRUE(refused([&] { Leaves->NewPage(); }));
+    EXPECT_EQ(Leaves->PageCount(), 1);  // the finished document is untouched
+    EXPECT_EQ(DrawnTexts(Leaves->Page(0)).size(), 1u);
+}
+
+TEST_F(LeavesTest, DefaultTabStopsUseTheNewDocumentsResolution) {
+    Create();
+    EXPECT_EQ(Probe->TabStops()[0], 0);  // no document yet
+    Leaves->SetForceScreenResolution(true);
+    Leaves->BeginDoc();  // laid out at 96 dpi
+    EXPECT_EQ(Probe->TabStops()[0], 76);
+    Leaves->SetForceScreenResolution(false);
+    Leaves->BeginDoc();  // and now at 600 dpi
+    EXPECT_EQ(Probe->TabStops()[0], 472);
+    EXPECT_EQ(Probe->TabStops()[19], Probe->MmToDeviceX(400));
+}
+
+TEST_F(LeavesTest, ANewDocumentKeepsNoFooterReserve) {
+    Create();
+    Leaves->BeginDoc();
+    Probe->SetFooterReserve(600, 37);  // as a footer of the previous document left it
+    Leaves->BeginDoc();
+    EXPECT_EQ(Probe->FooterHeight(), 0);
+    EXPECT_TRUE(Probe->LinesFit((Probe->PageHeight() - 2 * Probe->TopMargin() - 1) / kLine));
+}
+
+TEST_F(LeavesTest, BeginDocDiscardsThePreviousDocument) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("old");
+    Leaves->NewPage();
+    Leaves->WriteText("old");
+    Leaves->BeginDoc();
+    EXPECT_EQ(Leaves->PageCount(), 1);
+    EXPECT_TRUE(DrawnTexts(Leaves->PageCanvas()->Recording()).empty());
+}

@@ -1,0 +1,129 @@
+// The recording canvas and page image: recording rules, replay, and agreement
+// between measured and drawn text on the real fonts.
+#include "Metafile.h"
+#include "MetafileCanvas.h"
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+TCanvasFont Arial(int em) {
+    TCanvasFont f;
+    f.Log.FaceName = "Arial";
+    f.Log.Height = -em;
+    return f;
+}
+
+// Columns of the image that hold any dark pixel, as [first, last].
+std::pair<int, int> InkExtent(const QImage& img) {
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+}  // namespace
+
+TEST(MetafileCanvas, ClosingStoresTheRecordingAndReplacesOldContent) {
+    TTestFontEngine engine;
+    TMetafile page;
+    {
+        TMetafileCanvas c(page, engine);
+        c.TextOut(10, 20, "first");
+        EXPECT_TRUE(page.Ops().empty());  // recorded, not yet stored
+    }
+    ASSERT_EQ(page.Ops().size(), 1u);
+    {
+        TMetafileCanvas c(page, engine);  // a new recording starts empty
+        c.Draw(0, 0, page);               // ...so the old content is drawn back first
+        c.TextOut(10, 40, "second");
+    }
+    ASSERT_EQ(page.Ops().size(), 2u);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[0])), "first");
+    {
+        TMetafileCanvas c(page, engine);
+    }
+    EXPECT_TRUE(page.Ops().empty());
+}
+
+TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
+    TTestFontEngine engine;
+    TMetafile group, page;
+    {
+        TMetafileCanvas c(group, engine);
+        c.TextOut(5, 6, "grouped");
+        c.MoveTo(1, 2);
+        c.LineTo(30, 2);
+        c.FillRect({0, 0, 4, 4});
+    }
+    {
+        TMetafileCanvas c(page, engine);
+        c.TextOut(0, 0, "before");
+        c.Draw(100, 200, group);
+    }
+    ASSERT_EQ(page.Ops().size(), 4u);
+    const auto& t = std::get<TTextOp>(page.Ops()[1]);
+    EXPECT_EQ(page.TextOf(t), "grouped");
+    EXPECT_EQ(t.X, 105);
+    EXPECT_EQ(t.Y, 206);
+    const auto& l = std::get<TLineOp>(page.Ops()[2]);
+    EXPECT_EQ(l.X1, 101);
+    EXPECT_EQ(l.Y2, 202);
+    EXPECT_EQ(std::get<TFillRectOp>(page.Ops()[3]).Rect, (TRect{100, 200, 104, 204}));
+}
+
+TEST(MetafileCanvas, RealFontMeasurementIsAdditiveAndCached) {
+    TMetafile page;
+    TMetafileCanvas c(page, RealFontEngine());
+    c.SetFont(Arial(83));
+    const QString text = "The quick brown fox jumps over the lazy dog";
+    int sum = 0;
+    for (QChar ch : text) sum += c.TextWidth(QString(ch));
+    EXPECT_EQ(c.TextWidth(text), sum);
+    qsizetype fit = 0;
+    ASSERT_TRUE(c.FitCount(text, c.TextExtent(text, 9), fit));
+    EXPECT_EQ(fit, 9);
+    ASSERT_TRUE(c.FitCount(text, c.TextExtent(text, 9) - 1, fit));
+    EXPECT_EQ(fit, 8);
+    const TTextMetrics& m = c.TextMetrics();
+    EXPECT_EQ(m.Height, m.Ascent + m.Descent);
+    EXPECT_EQ(m.InternalLeading, m.Height - 83);
+    EXPECT_GT(m.Ascent, 60);
+}
+
+TEST(MetafileCanvas, JustifiedTextEndsWhereMeasured) {
+    // Drawn on an image: the ink of a justified run must end at X + natural
+    // width + extra, within the side bearing of its last glyph.
+    TMetafile page;
+    page.SetWidth(1600);
+    page.SetHeight(120);
+    const QString text = "Justified text ends here";
+    int natural = 0;
+    {
+        TMetafileCanvas c(page, RealFontEngine());
+        c.SetFont(Arial(60));
+        c.BkMode = TBkMode::bmTransparent;
+        natural = c.TextWidth(text);
+        c.SetTextJustification(1400 - natural, 3);
+        c.TextOut(100, 10, text);
+        c.SetTextJustification(0, 0);
+        c.TextOut(100, 60, "x");
+    }
+    const auto& justified = std::get<TTextOp>(page.Ops()[0]);
+    EXPECT_EQ(justified.JustifyExtra, 1400 - natural);
+    EXPECT_EQ(std::get<TTextOp>(page.Ops()[1]).JustifyCount, 0);  // the effect ended
+
+    QImage img(1600, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        page.Play(p);
+    }
+    const auto [first, last] = InkExtent(img);
+    EXPECT_NEAR(first, 100, 8);
+    EXPECT_NEAR(last, 1500, 8);
+}
