@@ -50,6 +50,8 @@ public:
     virtual ~TFontFace() = default;
 
     const TTextMetrics& Metrics() const { return FMetrics; }
+    // False when the font could not be loaded: it then measures nothing.
+    virtual bool Valid() const { return true; }
     // Advance of one code point, device pixels.
     int Advance(char32_t ch) const {
         if (ch < FLatin.size()) {
@@ -118,16 +120,20 @@ TFontEngine& RealFontEngine();
 
 // Deterministic engine for tests: with em height E (pixels), every character
 // advances E / 2 (at least 1), Ascent is E, Descent E / 4, InternalLeading
-// E / 4, ExternalLeading 0. Advances of single characters can be overridden.
+// E / 4, ExternalLeading 0. Advances of single characters can be overridden
+// before the faces that use them are first asked for.
 class TTestFontEngine : public TFontEngine {
 public:
     void SetAdvance(char32_t ch, int advance) { FOverrides[ch] = advance; }
+    // Faces created from now on report that they could not be loaded.
+    void SetFailing(bool failing) { FFailing = failing; }
 
 protected:
     std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override;
 
 private:
     QHash<char32_t, int> FOverrides;
+    bool FFailing = false;
 };
 
 // The engine in use for new canvases; the real one unless a test installs another.

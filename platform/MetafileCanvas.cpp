@@ -42,7 +42,9 @@ int TMetafileCanvas::TextExtent(const QString& text, qsizetype count) const {
 }
 
 bool TMetafileCanvas::FitCount(const QString& text, int maxWidth, qsizetype& fit) const {
-    fit = CurrentFace().FitCount(text, maxWidth);
+    const TFontFace& face = CurrentFace();
+    if (!face.Valid()) return false;
+    fit = face.FitCount(text, maxWidth);
     return true;
 }
 

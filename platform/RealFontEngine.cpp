@@ -33,6 +33,8 @@ public:
         FLatinGlyphs.fill(kUnknownGlyph);
     }
 
+    bool Valid() const override { return FRaw.isValid(); }
+
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
               TFontStyles style, int escapement, int extra, int breakCount) const override {
         TRunTransform transform(painter, x, y, escapement);

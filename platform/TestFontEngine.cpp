@@ -13,13 +13,15 @@ int EmHeight(const TLogFont& font) {
 
 class TTestFontFace : public TFontFace {
 public:
-    TTestFontFace(const TLogFont& font, int em, const QHash<char32_t, int>& overrides)
-        : TFontFace(MetricsFor(em)), FOverrides(overrides), FEm(em) {
+    TTestFontFace(const TLogFont& font, int em, const QHash<char32_t, int>& overrides, bool valid)
+        : TFontFace(MetricsFor(em)), FOverrides(overrides), FEm(em), FValid(valid) {
         FDrawFont = QFont(QStringLiteral("Liberation Mono"));
         FDrawFont.setPixelSize(std::max(1, em));
         FDrawFont.setBold(HasStyle(font.Style, TFontStyle::fsBold));
         FDrawFont.setItalic(HasStyle(font.Style, TFontStyle::fsItalic));
     }
+
+    bool Valid() const override { return FValid; }
 
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
               TFontStyles style, int escapement, int extra, int breakCount) const override {
@@ -57,11 +59,12 @@ private:
 
     QHash<char32_t, int> FOverrides;
     int FEm;
+    bool FValid;
     QFont FDrawFont;
 };
 
 }  // namespace
 
 std::shared_ptr<const TFontFace> TTestFontEngine::CreateFace(const TLogFont& font) {
-    return std::make_shared<TTestFontFace>(font, EmHeight(font), FOverrides);
+    return std::make_shared<TTestFontFace>(font, EmHeight(font), FOverrides, !FFailing);
 }
