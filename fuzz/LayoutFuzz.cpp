@@ -1,0 +1,72 @@
+// Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
+// stops and text must lay out without a crash, a hang or undefined behaviour.
+#include "Exception.h"
+#include "Leaves.h"
+#include "Screen.h"
+#include "TestPrinter.h"
+#include <QApplication>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+struct TReader {
+    const uint8_t* Data;
+    size_t Size;
+    int Int() {
+        int32_t v = 0;
+        const size_t n = Size < sizeof v ? Size : sizeof v;
+        std::memcpy(&v, Data, n);
+        Data += n;
+        Size -= n;
+        return v;
+    }
+    uint8_t Byte() { return static_cast<uint8_t>(Int() & 0xFF); }
+};
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "layout_fuzz";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    App();
+    static TTestFontEngine engine;
+    SetCurrentFontEngine(&engine);
+    Screen::SetPixelsPerInch(96);
+    TReader in{data, size};
+    TTestPrinterSetup setup;
+    setup.DpiX = 72 + in.Byte() * 4;
+    setup.DpiY = 72 + in.Byte() * 4;
+    setup.Width = 200 + (in.Int() & 0x3FFF);
+    setup.Height = 200 + (in.Int() & 0x3FFF);
+    SetPrinter(std::make_unique<TTestPrinter>(setup));
+
+    QWidget window;
+    TLeaves leaves(&window);
+    leaves.Font().SetSize(in.Byte() % 80);
+    leaves.BeginDoc();
+    leaves.SetMargins({in.Int(), in.Int(), in.Int(), in.Int()});
+    leaves.SetTextAlign(static_cast<TTextAlign>(in.Byte() % 4));
+    leaves.SetLineSpacing(static_cast<TLineSpacing>(in.Byte() % 3));
+    leaves.SetHangIndent(in.Int());
+    try {
+        leaves.SetTabstops({in.Int() % 500, in.Int() % 500, in.Int() % 500});
+    } catch (const Exception&) {
+        // refused stop lists are part of the input space
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(in.Data), static_cast<qsizetype>(in.Size));
+    leaves.WriteText(text);
+    leaves.WriteTextAt(text.left(40), in.Int());
+    leaves.WriteAngledText(text.left(40), 20, in.Int());
+    leaves.EndDoc();
+    SetPrinter(nullptr);
+    SetCurrentFontEngine(nullptr);
+    return 0;
+}
