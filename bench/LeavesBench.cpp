@@ -46,4 +46,26 @@ void BM_JustifiedProse(benchmark::State& state) {
 }
 BENCHMARK(BM_JustifiedProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One paragraph as long as Pages pages of prose: the time per page must not
+// grow with the paragraph's length (no re-measuring, no copying per line).
+void BM_OneLongParagraph(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    QString paragraph;
+    for (int i = 0, n = ParagraphsFor(pages); i < n; ++i) paragraph += kProse + u' ';
+    TBenchDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.Renew();
+        TLeaves& l = doc.Leaves();
+        UseProseFont(l);
+        state.ResumeTiming();
+        l.BeginDoc();
+        l.SetTextAlign(TTextAlign::taJustified);
+        l.WriteText(paragraph);
+        l.EndDoc();
+    }
+    SetPageCounters(state, doc.Leaves().PageCount());
+}
+BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

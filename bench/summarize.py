@@ -39,6 +39,13 @@ def main(path):
     for label, fam in (("TLeaves", OURS), ("QTextDocument", QT)):
         print(f"  {label:<19}" + "".join(f"{runs[(fam, n)]['pages_per_s']:>10.0f}" for n in SIZES))
 
+    long_sizes = [n for n in (1, 10, 100) if ("BM_OneLongParagraph", n) in runs]
+    if long_sizes:
+        long_us = [us("BM_OneLongParagraph", n) for n in long_sizes]
+        print("one long paragraph, time per page (us): " +
+              ", ".join(f"{n} pages {t:.1f}" for n, t in zip(long_sizes, long_us)) +
+              f" (max/min {max(long_us) / min(long_us):.2f})")
+
     ours = [us(OURS, n) for n in SIZES]
     spread = max(ours) / min(ours)
     speedup = us(QT, 100) / us(OURS, 100)

@@ -78,6 +78,13 @@ QString TrimRightBlanks(const QString& s);
 // Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
 // remainder goes to Rest.
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
+// The same cut as indices: the line part is Text[0, LineEnd), the rest starts
+// at RestStart (Text's size when nothing is left).
+struct TLineBreak {
+    qsizetype LineEnd;
+    qsizetype RestStart;
+};
+TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);
 
@@ -193,9 +200,12 @@ private:
     void DrawRule(int x1, int x2, bool isDouble);
     void WriteLineItem(const QString& text, int style);
     void WriteWrapped(const QString& text);
-    void OutputTabbedLine(const QString& text, QString& rest, int left, int right);
+    // Draws one line with its tab stops; MoreFollows tells whether the
+    // paragraph goes on. Returns the text that overflowed after a tab stop,
+    // which goes in front of the paragraph's rest.
+    QString OutputTabbedLine(const QString& text, bool moreFollows, int left, int right);
     // Looks the words up (when the check is on) and draws Text at (X, FYPos).
-    void CheckAndDraw(int x, const QString& text);
+    void CheckAndDraw(int x, QStringView text);
 
     // Header and footer
     void SaveStyle();

@@ -49,7 +49,10 @@ void TLeaves::WriteLineItem(const QString& text, int style) {
 }
 
 void TLeaves::WriteWrapped(const QString& text) {
-    QString s = text;
+    // The paragraph is walked by offset, so a long one is not copied per line;
+    // only text that overflowed after a tab stop is joined in front of the rest.
+    QString paragraph = text;
+    qsizetype pos = 0;
     const int64_t indent = MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
@@ -70,17 +73,27 @@ void TLeaves::WriteWrapped(const QString& text) {
                 w -= indent;
             }
         }
-        QString rest;
-        SplitToFit(*FPageCanvas, s, rest, SaturateInt(w));
-        OutputTabbedLine(s, rest, SaturateInt(left), right);
-        if (rest.isEmpty()) break;
-        s = rest;
+        const QStringView rest = QStringView(paragraph).mid(pos);
+        const TLineBreak brk = FindLineBreak(*FPageCanvas, rest, SaturateInt(w));
+        const bool moreFollows = brk.RestStart < rest.size();
+        const QString carry = OutputTabbedLine(rest.left(brk.LineEnd).toString(), moreFollows, SaturateInt(left), right);
+        if (!carry.isEmpty()) {
+            QString joined = carry;  // built before Paragraph, which Rest views, is replaced
+            joined += u' ';
+            joined += rest.mid(brk.RestStart);
+            paragraph = std::move(joined);
+            pos = 0;
+        } else if (moreFollows) {
+            pos += brk.RestStart;
+        } else {
+            break;
+        }
         NewLine();
     }
     NewLine();
 }
 
-void TLeaves::OutputTabbedLine(const QString& text, QString& rest, int left, int right) {
+QString TLeaves::OutputTabbedLine(const QString& text, bool moreFollows, int left, int right) {
     QString s = text;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
@@ -104,18 +117,18 @@ void TLeaves::OutputTabbedLine(const QString& text, QString& rest, int left, int
         carry.clear();
         SplitToFit(*FPageCanvas, s, carry, avail);
     }
-    if (!carry.isEmpty()) rest = carry + u' ' + rest;
-    if (FTextAlign == TTextAlign::taLeft || rest.isEmpty()) {
+    if (FTextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
         CheckAndDraw(x, s);
-        return;
+        return carry;
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
     const int count = static_cast<int>(s.count(u' '));
-    const int natural = FPageCanvas->TextExtent(s, s.size());
+    const int natural = FPageCanvas->TextWidth(s);
     if (count > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - natural), count);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
+    return carry;
 }
 
 void TLeaves::SetTabstops(const std::vector<int>& tabs) {

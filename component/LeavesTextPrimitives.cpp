@@ -25,28 +25,32 @@ QString TrimRightBlanks(const QString& s) {
     return s.left(n);
 }
 
-void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
-    rest.clear();
+TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
     const qsizetype n = text.size();
-    if (n == 0) return;
+    if (n == 0) return {0, 0};
     qsizetype fit = 0;
     if (!canvas.FitCount(text, maxWidth, fit))
         throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
-    if (fit == n) return;
     // A line always takes at least one character (a surrogate pair is one),
     // so that a width narrower than any character cannot stall the layout.
     if (fit == 0) fit = (text[0].isHighSurrogate() && n > 1 && text[1].isLowSurrogate()) ? 2 : 1;
-    if (fit == n) return;
-    // Positions below count characters from 1, as B, R and E in the rules.
+    if (fit >= n) return {n, n};
+    // Positions below count characters from 1: B is the break, R the start of
+    // the rest, E the end of the line part.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
     if (b == 0) b = fit;
     qsizetype r = b + 1;
-    while (r < n && text[r - 1] == u' ') ++r;
+    while (r < n && text[r - 1] == u' ') ++r;  // a rest of spaces keeps its last one
     qsizetype e = b;
-    while (e > 0 && text[e - 1] == u' ') --e;
-    rest = text.mid(r - 1);
-    text.truncate(e);
+    while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
+    return {e, r - 1};
+}
+
+void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
+    const TLineBreak brk = FindLineBreak(canvas, text, maxWidth);
+    rest = text.mid(brk.RestStart);
+    text.truncate(brk.LineEnd);
 }
 
 QString SubstitutePageNumber(const QString& text, int pageNumber) {
@@ -57,19 +61,21 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
     return text;
 }
 
-void TLeaves::CheckAndDraw(int x, const QString& text) {
-    if (FCheckWords) CollectUnknownWords(text);
+void TLeaves::CheckAndDraw(int x, QStringView text) {
+    if (FCheckWords) CollectUnknownWords(text.toString());
     FPageCanvas->TextOut(x, FYPos, text);
 }
 
 void TLeaves::WriteAligned(const QString& text) {
-    QString s = text;
-    s.replace(QChar(u'\t'), QStringLiteral("    "));
-    for (;;) {
+    QString paragraph = text;
+    paragraph.replace(QChar(u'\t'), QStringLiteral("    "));
+    // The paragraph is walked by offset, so a long one is not copied per line.
+    for (qsizetype pos = 0;;) {
         int left, right;
         GetTextArea(left, right);
-        QString rest;
-        SplitToFit(*FPageCanvas, s, rest, SaturateInt(int64_t{right} - left));
+        const QStringView rest = QStringView(paragraph).mid(pos);
+        const TLineBreak brk = FindLineBreak(*FPageCanvas, rest, SaturateInt(int64_t{right} - left));
+        const QStringView s = rest.left(brk.LineEnd);
         const int64_t w = FPageCanvas->TextWidth(s);
         const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
                                                         : SaturateInt((int64_t{right} - left - w) / 2 + left);
@@ -77,8 +83,8 @@ void TLeaves::WriteAligned(const QString& text) {
         FPageCanvas->BkMode = TBkMode::bmTransparent;
         CheckAndDraw(x, s);
         NewLine();
-        if (rest.isEmpty()) break;
-        s = rest;
+        if (brk.RestStart >= rest.size()) break;
+        pos += brk.RestStart;
     }
 }
 

@@ -35,13 +35,13 @@ const TFontFace& TMetafileCanvas::CurrentFace() const {
     return *FFace;
 }
 
-int TMetafileCanvas::TextWidth(const QString& text) const { return CurrentFace().TextWidth(text); }
+int TMetafileCanvas::TextWidth(QStringView text) const { return CurrentFace().TextWidth(text); }
 
-int TMetafileCanvas::TextExtent(const QString& text, qsizetype count) const {
+int TMetafileCanvas::TextExtent(QStringView text, qsizetype count) const {
     return CurrentFace().TextExtent(text, count);
 }
 
-bool TMetafileCanvas::FitCount(const QString& text, int maxWidth, qsizetype& fit) const {
+bool TMetafileCanvas::FitCount(QStringView text, int maxWidth, qsizetype& fit) const {
     const TFontFace& face = CurrentFace();
     if (!face.Valid()) return false;
     fit = face.FitCount(text, maxWidth);
@@ -53,7 +53,7 @@ void TMetafileCanvas::SetTextJustification(int extra, int count) {
     FJustifyCount = count > 0 ? count : 0;
 }
 
-void TMetafileCanvas::TextOut(int x, int y, const QString& text) {
+void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FFace ? FFace : FEngine.Face(FFont.Log));
     const QByteArray utf8 = text.toUtf8();

@@ -38,16 +38,18 @@ public:
 
     // Measurement in the current font.
     const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }
-    int TextWidth(const QString& text) const;
+    int TextWidth(QStringView text) const;
+    int TextWidth(const QString& text) const { return TextWidth(QStringView(text)); }
     // Natural width of the first Count UTF-16 units.
-    int TextExtent(const QString& text, qsizetype count) const;
+    int TextExtent(QStringView text, qsizetype count) const;
     // Fit count for MaxWidth; False when the font cannot measure.
-    bool FitCount(const QString& text, int maxWidth, qsizetype& fit) const;
+    bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
 
     // Text output spreads Extra pixels over Count spaces of each string drawn
     // until switched off with (0, 0).
     void SetTextJustification(int extra, int count);
-    void TextOut(int x, int y, const QString& text);
+    void TextOut(int x, int y, QStringView text);
+    void TextOut(int x, int y, const QString& text) { TextOut(x, y, QStringView(text)); }
 
     // Lines, shapes and images.
     void MoveTo(int x, int y);

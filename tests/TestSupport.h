@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 // Reads and calls the component's private members for tests.
@@ -84,3 +85,6 @@ struct TDrawnText {
 std::vector<TDrawnText> DrawnTexts(const TMetafile& page);
 std::vector<TDrawnText> DrawnTexts(const TRecording& rec);
 std::vector<TLineOp> DrawnLines(const TRecording& rec);
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

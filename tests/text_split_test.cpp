@@ -1,0 +1,79 @@
+// Line breaking, trailing-blank trimming and page-number substitution: the
+// free routines under every text output.
+#include "TestSupport.h"
+
+namespace {
+// A 10 px em: every character advances 5 px.
+constexpr int kEm = 10;
+constexpr int kAdvance = kEm / 2;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
+    TTestFontEngine engine;
+    TMetafile mf;
+    TMetafileCanvas canvas(mf, engine);
+    TCanvasFont font;
+    font.Log.FaceName = "Courier New";
+    font.Log.Height = -kEm;
+    canvas.SetFont(font);
+
+    struct Case { const char* text; int maxWidth; const char* line; const char* rest; };
+    const Case cases[] = {
+        {"aa bb cc", 8 * kAdvance, "aa bb cc", ""},
+        {"aa bb cc", 100 * kAdvance, "aa bb cc", ""},
+        {"aa bb cc", 5 * kAdvance, "aa", "bb cc"},        // "aa bb" fits exactly: the break is before it
+        {"aa bb cc", 6 * kAdvance - 1, "aa", "bb cc"},    // still five characters
+        {"aa bb cc", 6 * kAdvance, "aa bb", "cc"},
+        {"abcdefgh", 5 * kAdvance, "abcde", "fgh"},       // no blank: cut where it stops fitting
+        {"ab\tcd", 3 * kAdvance, "ab\t", "cd"},           // a tab is a blank and stays on the line
+        {"ab\tcd", 4 * kAdvance, "ab\t", "cd"},
+        {"   word", 7 * kAdvance, "   word", ""},        // leading spaces kept
+        {"x     ", 2 * kAdvance, "x", " "},               // one space is carried over, not five
+        {"", 0, "", ""},
+        // Too narrow for anything: one character still goes on the line.
+        {"abc", kAdvance - 1, "a", "bc"},
+        {"abc", 0, "a", "bc"},
+        {"abc", -20, "a", "bc"},
+        {"a", 0, "a", ""},
+        // A surrogate pair is one character.
+        {"\U0001F600bc", 0, "\U0001F600", "bc"},
+        {"\U0001F600\U0001F600", kAdvance + kAdvance / 2, "\U0001F600", "\U0001F600"},
+        {"a\U0001F600b", kAdvance + kAdvance / 2, "a", "\U0001F600b"},
+    };
+    for (const Case& c : cases) {
+        QString line = U(c.text);
+        QString rest = "stale";
+        SplitToFit(canvas, line, rest, c.maxWidth);
+        EXPECT_EQ(line, U(c.line)) << c.text << " in " << c.maxWidth;
+        EXPECT_EQ(rest, U(c.rest)) << c.text << " in " << c.maxWidth;
+    }
+}
+
+TEST(TrimRightBlanks, RemovesTrailingSpacesAndTabsOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a b \t ", "a b"},
+        {"\t  ", ""},
+        {"", ""},
+        {"  a", "  a"},
+        {"a \r", "a \r"},       // another control character stops the trimming
+        {"a\n  ", "a\n"},
+        {"a\x01\t", "a\x01"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(TrimRightBlanks(U(in)), U(out)) << in;
+}
+
+TEST(SubstitutePageNumber, ReplacesTheFirstTokenIgnoringAsciiCase) {
+    struct Case { const char* text; int page; const char* result; };
+    const Case cases[] = {
+        {"Page <<pagenumber>>", 5, "Page 5"},
+        {"<<PAGENUMBER>>", 12, "12"},
+        {"<<PageNumber>> of <<pagenumber>>", 3, "3 of <<pagenumber>>"},
+        {"<<<pagenumber>>>", 7, "<7>"},
+        {"Page <<pagenumber>", 1, "Page <<pagenumber>"},  // cut short at the end of the text
+        {"<<page number>>", 1, "<<page number>>"},
+        {"", 1, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SubstitutePageNumber(U(c.text), c.page), U(c.result)) << c.text;
+}
