@@ -6,7 +6,7 @@ namespace {
 QPen PenFor(const TPenSpec& p) {
     if (p.Style == TPenStyle::psClear) return QPen(Qt::NoPen);
     QPen pen(QColor::fromRgba(p.Color));
-    pen.setWidth(p.Width);
+    pen.setWidth(p.Width > 0 ? p.Width : 0);  // 0 is the thinnest line the device draws
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     if (p.Style == TPenStyle::psDash) pen.setStyle(Qt::DashLine);

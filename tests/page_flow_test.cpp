@@ -186,3 +186,17 @@ TEST_F(LeavesTest, BeginDocDiscardsThePreviousDocument) {
     EXPECT_EQ(Leaves->PageCount(), 1);
     EXPECT_TRUE(DrawnTexts(Leaves->PageCanvas()->Recording()).empty());
 }
+
+TEST_F(LeavesTest, EndDocPlacesAnOpenGroupOnItsPage) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("before the group");
+    const int groupTop = Probe->YPos();
+    Probe->OpenGroupBuffer();
+    Leaves->WriteText("inside the group");
+    Leaves->EndDoc();
+    const auto texts = DrawnTexts(Leaves->Page(0));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].Text, "inside the group");
+    EXPECT_EQ(texts[1].Y, groupTop);
+}

@@ -1,0 +1,276 @@
+// Multi-line text: line breaks in the text, wrapping, hanging indent, tab
+// stops and justification.
+#include "Exception.h"
+#include "TestSupport.h"
+#include <string_view>
+
+using namespace std::literals;
+
+namespace {
+// The default 600 dpi A4 printer with Courier New 12 pt: em MulDiv(12, 600, 72)
+// = 100 px, so characters advance 50 px and a line is Height + InternalLeading.
+constexpr int kEm = 100;
+constexpr int kAdvance = kEm / 2;
+constexpr int kLineHeight = (kEm + kEm / 4) + kEm / 4;  // 150
+constexpr int kPageWidth = 4961;
+constexpr int kPageHeight = 7016;
+
+QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
+    QStringList out;
+    for (const TDrawnText& t : drawn) out << t.Text;
+    return out;
+}
+
+std::vector<TDrawnText> OpenPageTexts(TLeaves& l) { return DrawnTexts(l.PageCanvas()->Recording()); }
+
+// Twenty nine-letter words: three lines of the default text area.
+QString LongParagraph() { return QStringLiteral("abcdefghi ").repeated(20).trimmed(); }
+
+// A 254 dpi printer: em MulDiv(12, 254, 72) = 42 px.
+constexpr int kEm254 = 42;
+constexpr int kLineHeight254 = (kEm254 + kEm254 / 4) + kEm254 / 4;
+
+TTestPrinterSetup At254Dpi(int width) {
+    TTestPrinterSetup s;
+    s.DpiX = s.DpiY = 254;
+    s.Width = width;
+    s.Height = 2970;
+    return s;
+}
+}  // namespace
+
+TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
+    Create();
+    struct Case {
+        std::u16string_view text;
+        std::vector<std::pair<const char*, int>> lines;  // text and its line number
+        int advance;                                      // lines the position moves down
+    };
+    const Case cases[] = {
+        {u"", {}, 1},
+        {u"\n", {}, 1},
+        {u"a\r\n", {{"a", 0}}, 1},
+        {u"a\rb", {{"a", 0}, {"b", 1}}, 2},
+        {u"a\n\nb", {{"a", 0}, {"b", 2}}, 3},
+        {u"a\n\rb", {{"a", 0}, {"b", 2}}, 3},  // LF then CR: two breaks
+        {u"a\r\rb", {{"a", 0}, {"b", 2}}, 3},
+        {u"\0abc"sv, {}, 0},
+        {u"ab\0cd"sv, {{"ab", 0}}, 1},
+        {u" \t \t", {}, 1},                     // blanks only: an empty line
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
+        Leaves->BeginDoc();
+        const int left = Probe->LeftMargin(), top = Probe->YPos();
+        Leaves->WriteText(text);
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_EQ(drawn.size(), c.lines.size()) << text.toStdString();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].Text, c.lines[i].first);
+            EXPECT_EQ(drawn[i].X, left);
+            EXPECT_EQ(drawn[i].Y, top + c.lines[i].second * kLineHeight) << text.toStdString();
+        }
+        EXPECT_EQ(Probe->YPos(), top + c.advance * kLineHeight) << text.toStdString();
+    }
+}
+
+TEST_F(LeavesTest, EmptyWriteTextBreaksThePageWhenNoLineFits) {
+    Create();
+    const int bottom = kPageHeight - Probe->MmToDeviceY(10);  // the default bottom margin
+    for (const auto& [yPos, page] : {std::pair{bottom - kLineHeight - 1, 1}, std::pair{bottom - kLineHeight, 2}}) {
+        Leaves->BeginDoc();
+        Probe->SetYPosDevice(yPos);
+        Leaves->WriteText("");
+        EXPECT_EQ(Probe->PageNumber(), page) << yPos;
+        EXPECT_EQ(Probe->YPos(), (page == 1 ? yPos : Probe->TopMargin()) + kLineHeight) << yPos;
+    }
+}
+
+TEST_F(LeavesTest, TextAreaNarrowerThanACharacterTakesOneCharacterPerLine) {
+    Create();
+    for (const char* text : {"ab", "\U0001F600\U0001F600"}) {
+        Leaves->BeginDoc();
+        Leaves->SetMargins({105, 10, 105, 10});  // a text area of one pixel
+        const int top = Probe->YPos();
+        Leaves->WriteText(QString::fromUtf8(text));
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_EQ(drawn.size(), 2u) << text;
+        EXPECT_EQ(drawn[0].Text + drawn[1].Text, QString::fromUtf8(text));
+        EXPECT_EQ(drawn[0].Text.size(), drawn[1].Text.size());
+        EXPECT_EQ(drawn[1].Y, top + kLineHeight);
+    }
+}
+
+TEST_F(LeavesTest, HangingIndentMovesFirstOrFollowingLines) {
+    Create();
+    const int margin = Probe->MmToDeviceX(10);
+    const int indent = Probe->MmToDeviceX(10);
+    ASSERT_EQ(indent, 236);
+    struct Case { int hangMm; int firstX, laterX; };
+    const Case cases[] = {
+        {0, margin, margin},
+        {-10, margin + indent, margin},  // negative: the first line is indented
+        {10, margin, margin + indent},   // positive: the lines after it hang
+    };
+    for (const Case& c : cases) {
+        Leaves->BeginDoc();
+        Leaves->SetHangIndent(c.hangMm);
+        Leaves->WriteText(LongParagraph());
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_GE(drawn.size(), 3u) << c.hangMm;
+        EXPECT_EQ(drawn[0].X, c.firstX) << c.hangMm;
+        for (size_t i = 1; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].X, c.laterX) << c.hangMm << " line " << i;
+        for (const TDrawnText& t : drawn) EXPECT_LE(t.X + t.Width, kPageWidth - margin);
+    }
+}
+
+TEST_F(LeavesTest, HangingIndentWiderThanTheTextAreaIsIgnored) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetMargins({10, 10, 192, 10});  // about 8 mm between the margins
+    int left, right;
+    Probe->GetTextArea(left, right);
+    ASSERT_LT(right - left, Probe->MmToDeviceX(10));
+    Leaves->SetHangIndent(10);
+    Leaves->WriteText("ab cd ef");
+    const auto drawn = OpenPageTexts(*Leaves);
+    EXPECT_EQ(TextsOf(drawn), (QStringList{"ab", "cd", "ef"}));
+    for (const TDrawnText& t : drawn) EXPECT_EQ(t.X, left);
+}
+
+TEST_F(LeavesTest, TabStopsFromMillimetres) {
+    Create();
+    Leaves->BeginDoc();
+    auto every = [](int mm) {
+        std::vector<int> v;
+        for (int i = 1; i <= 20; ++i) v.push_back(i * mm);
+        return v;
+    };
+    struct Case { std::vector<int> tabs; std::vector<int> stopsMm; int count; };
+    const Case cases[] = {
+        {{}, every(20), 20},
+        {{0, 0}, every(20), 20},
+        {{30}, every(30), 20},      // one stop repeats: 30, 60, ... 600 mm
+        {{10, 0, 0}, every(10), 20},  // trailing zeros do not count
+        {{25, 50}, {25, 50}, 2},    // the rest are 0
+    };
+    for (const Case& c : cases) {
+        Leaves->SetTabstops(c.tabs);
+        std::array<int, 20> expected{};
+        for (size_t i = 0; i < c.stopsMm.size(); ++i) expected[i] = Probe->MmToDeviceX(c.stopsMm[i]);
+        EXPECT_EQ(Probe->TabStops(), expected) << c.tabs.size();
+        EXPECT_EQ(Probe->TabCount(), c.count) << c.tabs.size();
+    }
+}
+
+TEST_F(LeavesTest, TabStopsMustBePositiveAndAscending) {
+    Create();
+    const std::pair<std::vector<int>, const char*> cases[] = {
+        {{0, 10}, "Tabs stops must be greater than 0."},
+        {{10, 20, 20}, "Tabs stops must be in ascending order"},
+        {{10, 0, 30}, "Tabs stops must be in ascending order"},
+    };
+    for (const auto& [tabs, message] : cases) {
+        try {
+            Leaves->SetTabstops(tabs);
+            ADD_FAILURE() << "no exception for " << message;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
+}
+
+TEST_F(LeavesTest, DefaultTabStopsUseTheDocumentResolution) {
+    Create();
+    Leaves->BeginDoc();
+    EXPECT_EQ(Probe->TabStops()[0], 472);  // 20 mm at 600 dpi
+    Leaves->SetForceScreenResolution(true);
+    Leaves->BeginDoc();
+    ASSERT_EQ(Probe->DpiX(), 96);
+    EXPECT_EQ(Probe->TabStops()[0], Probe->MmToDeviceX(20));  // 76 at 96 dpi
+    EXPECT_EQ(Probe->TabStops()[0], 76);
+}
+
+TEST_F(LeavesTest, TabsMoveToTheNextStop) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetTabstops({30});
+    const int y = Probe->YPos();
+    Leaves->WriteText("\t*\t*\t*\t*");
+    const auto drawn = OpenPageTexts(*Leaves);
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(drawn[0].Text, " ");
+    EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(10));  // the left margin
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(TrimRightBlanks(drawn[i].Text), "*");
+        EXPECT_EQ(drawn[i].X, Probe->MmToDeviceX(30 * i)) << i;
+    }
+    for (const TDrawnText& t : drawn) EXPECT_EQ(t.Y, y);
+    EXPECT_EQ(Probe->YPos(), y + kLineHeight);
+}
+
+TEST_F(LeavesTest, TabWithoutAUsableStopStartsTheNextLine) {
+    // At 254 dpi a millimetre is ten pixels: the stop at 200 mm is x = 2000, and
+    // the text area ends at the sheet width less the 10 mm (100 px) margin.
+    struct Case { int sheetWidth; bool sameLine; };
+    const Case cases[] = {
+        {2106, true},    // stop 6 px left of the right end
+        {2105, false},   // 5 px left of it
+        {2000, false},   // beyond the right end
+    };
+    for (const Case& c : cases) {
+        Engine.SetAdvance(U'.', 5);
+        Create(At254Dpi(c.sheetWidth));
+        Leaves->BeginDoc();
+        Leaves->SetTabstops({200});
+        const int left = Probe->LeftMargin(), top = Probe->YPos();
+        Leaves->WriteText("ab\t.");
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_EQ(drawn.size(), 2u) << c.sheetWidth;
+        EXPECT_EQ(TrimRightBlanks(drawn[0].Text), "ab");  // the text before the tab is drawn
+        EXPECT_EQ(drawn[0].X, left);
+        EXPECT_EQ(TrimRightBlanks(drawn[1].Text), ".");
+        EXPECT_EQ(drawn[1].X, c.sameLine ? 2000 : left) << c.sheetWidth;
+        EXPECT_EQ(drawn[1].Y, c.sameLine ? top : top + kLineHeight254) << c.sheetWidth;
+        Window.reset();
+    }
+}
+
+TEST_F(LeavesTest, NegativeTabStopIsAcceptedButNeverReached) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetTabstops({-10});
+    const int left = Probe->LeftMargin(), top = Probe->YPos();
+    Leaves->WriteText("ab\tcd");
+    const auto drawn = OpenPageTexts(*Leaves);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].Text, "ab");
+    EXPECT_EQ(drawn[0].Y, top);
+    EXPECT_EQ(TrimRightBlanks(drawn[1].Text), "cd");
+    EXPECT_EQ(drawn[1].X, left);
+    EXPECT_EQ(drawn[1].Y, top + kLineHeight);
+}
+
+TEST_F(LeavesTest, JustifiedParagraphFillsAllButItsLastLine) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetTextAlign(TTextAlign::taJustified);
+    const int right = kPageWidth - Probe->MmToDeviceX(10);
+    Leaves->WriteText(LongParagraph());
+    Leaves->WriteText("ab cd");                                  // one line: not stretched
+    Leaves->WriteText(QString(100, u'x'));                       // no space to stretch
+    const auto drawn = OpenPageTexts(*Leaves);
+    ASSERT_EQ(drawn.size(), 6u);
+    auto natural = [](const TDrawnText& t) { return static_cast<int>(t.Text.size()) * kAdvance; };
+    for (int i : {0, 1}) {
+        EXPECT_EQ(drawn[i].X + drawn[i].Width, right) << "line " << i;
+        EXPECT_GT(drawn[i].Width, natural(drawn[i])) << "line " << i;
+    }
+    for (int i : {2, 3, 4, 5}) EXPECT_EQ(drawn[i].Width, natural(drawn[i])) << "line " << i;
+    EXPECT_EQ(drawn[3].Text, "ab cd");
+    EXPECT_EQ(drawn[4].Text, QString(89, u'x'));  // as many as fit in 4489 px
+    // Justification is switched off after each line: later text is unaffected.
+    Leaves->SetTextAlign(TTextAlign::taLeft);
+    Leaves->WriteText("ab cd");
+    EXPECT_EQ(OpenPageTexts(*Leaves).back().Width, 5 * kAdvance);
+}

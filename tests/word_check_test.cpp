@@ -1,0 +1,95 @@
+// Unknown-word collection: which words are looked up, when the check is on, and
+// what is recorded for a word the dictionary lacks.
+#include "TestSupport.h"
+
+namespace {
+QStringList Words(const TStringList& list) { return list.ToStringList(); }
+}  // namespace
+
+TEST_F(LeavesTest, WordsAreLowerCaseLetterRuns) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    struct Case { const char* text; QStringList words; };
+    const Case cases[] = {
+        {"Don't stop-", {"don't", "stop"}},         // inner apostrophe kept, trailing hyphen dropped
+        {"players' club", {"players", "club"}},
+        {"'quoted'", {}},                           // a run must start with a letter
+        {"4th edition", {"edition"}},
+        {"x2", {"x2"}},
+        {"--abc", {"abc"}},
+        {"Caf\u00e9", {"caf"}},                     // letters are a to z only
+        {"rock-'n'-roll", {"rock-'n'-roll"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        unknown.Clear();
+        Probe->CollectUnknownWords(QString::fromUtf8(c.text));
+        EXPECT_EQ(Words(unknown), c.words) << c.text;
+    }
+}
+
+TEST_F(LeavesTest, UnknownWordsAreCollectedWithTheirPage) {
+    Create();
+    TStringList dictionary, unknown;
+    dictionary.Add("known");
+    unknown.Add("stale");
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    EXPECT_EQ(unknown.Count(), 0);  // cleared for the new document
+    Leaves->NewPage();
+    Leaves->NewPage();
+    Leaves->WriteText("known zyzzyva Known zyzzyva");
+    ASSERT_EQ(Words(unknown), (QStringList{"zyzzyva", "zyzzyva"}));
+    EXPECT_EQ(unknown.Objects(0), 3);
+    EXPECT_EQ(unknown.Objects(1), 3);
+}
+
+TEST_F(LeavesTest, SortedDictionaryIsLookedUpWithoutCase) {
+    Create();
+    TStringList dictionary, unknown;
+    dictionary.SetSorted(true);
+    for (const char* w : {"World", "Hello", "Apple"}) dictionary.Add(w);
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->WriteText("HELLO world zebra apple");
+    EXPECT_EQ(Words(unknown), QStringList{"zebra"});
+}
+
+TEST_F(LeavesTest, WordsOfEveryOutputAreChecked) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->WriteText("alpha\tbeta");
+    Leaves->WriteTextAt("gamma", 50);
+    Leaves->SetTextAlign(TTextAlign::taRight);
+    Leaves->WriteText("delta");
+    Leaves->SetTextAlign(TTextAlign::taCenter);
+    Leaves->WriteText("Page <<pagenumber>>");  // the number that replaces the token is no word
+    EXPECT_EQ(Words(unknown), (QStringList{"alpha", "beta", "gamma", "delta", "page"}));
+}
+
+TEST_F(LeavesTest, WordCheckNeedsBothListsAtBeginDoc) {
+    Create();
+    TStringList dictionary, unknown;
+    // Assigned after BeginDoc: the document is not checked.
+    Leaves->BeginDoc();
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->WriteText("zyzzyva");
+    EXPECT_EQ(unknown.Count(), 0);
+
+    // Only one list: nothing is collected, and the list is left as it was.
+    unknown.Add("stale");
+    Leaves->SetDictionary(nullptr);
+    Leaves->BeginDoc();
+    EXPECT_FALSE(Probe->CheckWords());
+    Leaves->SetDictionary(&dictionary);  // too late for this document
+    Leaves->WriteText("zyzzyva");
+    EXPECT_EQ(Words(unknown), QStringList{"stale"});
+}
