@@ -20,10 +20,10 @@ void BM_EmptyPages(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_JustifiedProse(benchmark::State& state) {
-    const int pages = static_cast<int>(state.range(0));
-    const int paragraphs = ParagraphsFor(pages);
-    TBenchDocument doc;
+// Times Write on a fresh component, between BeginDoc (justified prose font)
+// and EndDoc.
+template <typename Write>
+void TimeJustifiedDocument(benchmark::State& state, TBenchDocument& doc, Write write) {
     for (auto _ : state) {
         state.PauseTiming();
         doc.Renew();
@@ -32,9 +32,18 @@ void BM_JustifiedProse(benchmark::State& state) {
         state.ResumeTiming();
         l.BeginDoc();
         l.SetTextAlign(TTextAlign::taJustified);
-        for (int i = 0; i < paragraphs; ++i) l.WriteText(kProse);
+        write(l);
         l.EndDoc();
     }
+}
+
+void BM_JustifiedProse(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const int paragraphs = ParagraphsFor(pages);
+    TBenchDocument doc;
+    TimeJustifiedDocument(state, doc, [&](TLeaves& l) {
+        for (int i = 0; i < paragraphs; ++i) l.WriteText(kProse);
+    });
     const TLeaves& l = doc.Leaves();
     if (l.PageCount() != pages) {
         state.SkipWithError("the prose did not fill the expected number of pages");
@@ -53,17 +62,7 @@ void BM_OneLongParagraph(benchmark::State& state) {
     QString paragraph;
     for (int i = 0, n = ParagraphsFor(pages); i < n; ++i) paragraph += kProse + u' ';
     TBenchDocument doc;
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc.Renew();
-        TLeaves& l = doc.Leaves();
-        UseProseFont(l);
-        state.ResumeTiming();
-        l.BeginDoc();
-        l.SetTextAlign(TTextAlign::taJustified);
-        l.WriteText(paragraph);
-        l.EndDoc();
-    }
+    TimeJustifiedDocument(state, doc, [&](TLeaves& l) { l.WriteText(paragraph); });
     SetPageCounters(state, doc.Leaves().PageCount());
 }
 BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();

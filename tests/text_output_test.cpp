@@ -191,3 +191,65 @@ TEST_F(LeavesTest, RuleWidthAndPositionFollowFontSizeAndWeight) {
     }
 }
 
+
+TEST_F(LeavesTest, RuleEntriesOfAStyleWordDrawARuleAcrossTheTextArea) {
+    Create();
+    Leaves->BeginDoc();
+    const int line = Probe->LineHeight();
+    const int pen = MulDiv(Probe->LineUnit(), 12, 8);
+    const int y0 = Probe->YPos();
+    Probe->WriteLineItem("ignored text", 0x8000 | 12);  // single
+    Probe->WriteLineItem("", 0x4000 | 12);              // double
+    const auto lines = DrawnLines(Leaves->PageCanvas()->Recording());
+    ASSERT_EQ(lines.size(), 3u);
+    int left, right;
+    Probe->GetTextArea(left, right);
+    EXPECT_EQ(lines[0].X1, left);
+    EXPECT_EQ(lines[0].X2, right);
+    EXPECT_EQ(lines[0].Y1, y0 + line / 2 - pen / 2);
+    EXPECT_EQ(lines[1].Y1, y0 + line + line / 2 - pen);
+    EXPECT_EQ(lines[2].Y1, lines[1].Y1 + 2 * pen);
+    EXPECT_TRUE(DrawnTexts(Leaves->PageCanvas()->Recording()).empty());
+    EXPECT_EQ(Probe->YPos(), y0 + 2 * line);
+}
+
+TEST_F(LeavesTest, AFontThatCannotMeasureRaisesTheFitError) {
+    Engine.SetFailing(true);
+    Create();
+    Leaves->BeginDoc();
+    try {
+        Leaves->WriteText("some words to wrap");
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "GetTextExtentExPointA WinApi error in TLeaves");
+    }
+    Leaves->EndDoc();  // the document can still be finished
+    EXPECT_EQ(Leaves->PageCount(), 1);
+}
+
+TEST_F(LeavesTest, AngledTextTurnsTheFontForOneOutputOnly) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("<<pagenumber>>");
+    const int y = Probe->YPos();
+    Leaves->WriteAngledText("Turned <<pagenumber>>", 50, 30);
+    Leaves->WriteTextAt("Upright", 50);
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    const auto texts = DrawnTexts(rec);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1].Text, "Turned <<pagenumber>>");  // no substitution
+    EXPECT_EQ(texts[1].X, Probe->MmToDeviceX(50));
+    EXPECT_EQ(texts[1].Y, y);
+    EXPECT_EQ(Probe->YPos(), y);
+    const auto fontOf = [&](size_t i) {
+        size_t n = 0;
+        for (const TDrawOp& op : rec.Ops)
+            if (const auto* t = std::get_if<TTextOp>(&op); t && n++ == i) return rec.Fonts[t->FontIndex].Font;
+        return TLogFont{};
+    };
+    EXPECT_EQ(fontOf(1).Escapement, 300);
+    EXPECT_EQ(fontOf(1).Orientation, 300);
+    EXPECT_EQ(fontOf(1).OutPrecision, 7);
+    EXPECT_EQ(fontOf(2).Escapement, 0);
+    EXPECT_EQ(fontOf(2).FaceName, fontOf(1).FaceName);
+}
