@@ -65,7 +65,9 @@ public:
 
 protected:
     int MeasureAdvance(char32_t ch) const override {
-        const QList<QPointF> adv = FRaw.advancesForGlyphIndexes(QList<quint32>{Glyph(ch)});
+        // Design metrics: the advance scales with the size, free of hinting.
+        const QList<QPointF> adv = FRaw.advancesForGlyphIndexes(
+            QList<quint32>{Glyph(ch)}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
         return adv.isEmpty() ? 0 : static_cast<int>(std::lround(adv.first().x()));
     }
 
