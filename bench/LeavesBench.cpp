@@ -53,7 +53,8 @@ void BM_JustifiedProse(benchmark::State& state) {
     state.counters["paragraphs"] = paragraphs;
     state.counters["bytes_per_page"] = BytesPerPage(l);
 }
-BENCHMARK(BM_JustifiedProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Five repetitions: the summary takes their median, which a busy moment does not move.
+BENCHMARK(BM_JustifiedProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // One paragraph as long as Pages pages of prose: the time per page must not
 // grow with the paragraph's length (no re-measuring, no copying per line).
@@ -65,6 +66,6 @@ void BM_OneLongParagraph(benchmark::State& state) {
     TimeJustifiedDocument(state, doc, [&](TLeaves& l) { l.WriteText(paragraph); });
     SetPageCounters(state, doc.Leaves().PageCount());
 }
-BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace

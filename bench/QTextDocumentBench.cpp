@@ -52,6 +52,6 @@ void BM_QTextDocumentProse(benchmark::State& state) {
     state.counters["qt_pages"] = laidOut;
     state.counters["paragraphs"] = paragraphs;
 }
-BENCHMARK(BM_QTextDocumentProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QTextDocumentProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 }  // namespace
