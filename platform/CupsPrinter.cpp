@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 
@@ -62,19 +63,32 @@ QPrinter& TCupsPrinter::Device() const {
         if (name.isEmpty() || info.isNull())
             throw Exception(QStringLiteral("There is no default printer currently selected."));
         FDevice = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        // High resolution alone is Qt's fixed 1200 dpi, whatever the printer; the
+        // printer's own resolution is its pixel grid. Qt does not expose the default
+        // of several, so the finest is taken.
+        const QList<int> resolutions = info.supportedResolutions();
+        if (!resolutions.isEmpty()) FDevice->setResolution(*std::max_element(resolutions.begin(), resolutions.end()));
         FDevice->setPageOrientation(ToQt(FOrientation));
     }
     return *FDevice;
 }
 
 // Read in standard mode: a running job paints in full-page mode, which would
-// otherwise report the printable area as the whole sheet.
+// otherwise report the printable area as the whole sheet. Qt keeps the printer's
+// margins on the same sides in landscape, but the unprintable edges turn with the
+// sheet: landscape is the portrait sheet with its axes exchanged.
 TCupsPrinter::TSheet TCupsPrinter::Sheet() const {
     QPrinter& device = Device();
     QPageLayout layout = device.pageLayout();
     layout.setMode(QPageLayout::StandardMode);
+    layout.setOrientation(QPageLayout::Portrait);
     const int dpi = device.resolution();
-    return {layout.fullRectPixels(dpi), layout.paintRectPixels(dpi)};
+    TSheet sheet{layout.fullRectPixels(dpi), layout.paintRectPixels(dpi)};
+    if (FOrientation == TPrinterOrientation::poLandscape) {
+        const auto exchanged = [](const QRect& r) { return QRect(r.y(), r.x(), r.height(), r.width()); };
+        sheet = {exchanged(sheet.Full), exchanged(sheet.Printable)};
+    }
+    return sheet;
 }
 
 void TCupsPrinter::SetOrientation(TPrinterOrientation o) {
