@@ -215,7 +215,7 @@ private:
     void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
 
     // Word check
-    void CollectUnknownWords(const QString& text);
+    void CollectUnknownWords(QStringView text);
 
     // Preview
     int DeviceToScreenX(int value) const;

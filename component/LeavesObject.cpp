@@ -34,7 +34,6 @@ TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
 
     FHasPrinter = PrinterInstalled();
     LoadPrinterMetrics();
-    FPageCanvas.reset();
 
     FPreviewBox = new TPreviewBox(viewport());
     FPreviewBox->OnPaint = [this](QPainter& p) { PaintPreview(p); };

@@ -62,7 +62,7 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
 }
 
 void TLeaves::CheckAndDraw(int x, QStringView text) {
-    if (FCheckWords) CollectUnknownWords(text.toString());
+    if (FCheckWords) CollectUnknownWords(text);
     FPageCanvas->TextOut(x, FYPos, text);
 }
 

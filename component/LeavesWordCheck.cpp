@@ -9,9 +9,9 @@ bool StartsRun(QChar c) { return c == u'\'' || IsDigit(c) || IsLetter(c); }
 bool InRun(QChar c) { return StartsRun(c) || c == u'-'; }
 }  // namespace
 
-void TLeaves::CollectUnknownWords(const QString& text) {
+void TLeaves::CollectUnknownWords(QStringView text) {
     if (!FUnknownWords || !FDictionary || text.isEmpty()) return;
-    QString lower = text;
+    QString lower = text.toString();
     for (QChar& c : lower)
         if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
     const qsizetype n = lower.indexOf(QChar(0)) >= 0 ? lower.indexOf(QChar(0)) : lower.size();

@@ -55,7 +55,10 @@ void TMetafileCanvas::SetTextJustification(int extra, int count) {
 
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
-    if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FFace ? FFace : FEngine.Face(FFont.Log));
+    if (FFontIndex < 0) {
+        CurrentFace();
+        FFontIndex = FRecording.AddFont(FFont.Log, FFace);
+    }
     const QByteArray utf8 = text.toUtf8();
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);
