@@ -14,7 +14,8 @@ void TLeaves::CollectUnknownWords(QStringView text) {
     QString lower = text.toString();
     for (QChar& c : lower)
         if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-    const qsizetype n = lower.indexOf(QChar(0)) >= 0 ? lower.indexOf(QChar(0)) : lower.size();
+    const qsizetype nul = lower.indexOf(QChar(0));  // the scan ends at a NUL
+    const qsizetype n = nul >= 0 ? nul : lower.size();
     qsizetype i = 0;
     while (i < n) {
         while (i < n && !StartsRun(lower[i])) ++i;

@@ -30,9 +30,9 @@ TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
     return old;
 }
 
-const TFontFace& TMetafileCanvas::CurrentFace() const {
+const std::shared_ptr<const TFontFace>& TMetafileCanvas::FaceHandle() const {
     if (!FFace) FFace = FEngine.Face(FFont.Log);
-    return *FFace;
+    return FFace;
 }
 
 int TMetafileCanvas::TextWidth(QStringView text) const { return CurrentFace().TextWidth(text); }
@@ -55,10 +55,7 @@ void TMetafileCanvas::SetTextJustification(int extra, int count) {
 
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
-    if (FFontIndex < 0) {
-        CurrentFace();
-        FFontIndex = FRecording.AddFont(FFont.Log, FFace);
-    }
+    if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
     const QByteArray utf8 = text.toUtf8();
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);

@@ -67,7 +67,9 @@ public:
     const TRecording& Recording() const { return FRecording; }
 
 private:
-    const TFontFace& CurrentFace() const;
+    // The face of the current font, looked up once per font.
+    const std::shared_ptr<const TFontFace>& FaceHandle() const;
+    const TFontFace& CurrentFace() const { return *FaceHandle(); }
 
     TMetafile& FTarget;
     TFontEngine& FEngine;
