@@ -1,0 +1,14 @@
+#pragma once
+// The dictionary file "words.txt": one word per line.
+#include <QString>
+
+class TStringList;
+
+// The file the program reads: "words.txt" in the current folder; when that
+// does not exist, the copy installed with the program. Returns the current
+// folder's name when neither exists, so that the error names what was looked for.
+QString DictionaryPath();
+
+// Loads the dictionary into List, sorted (case-insensitive). Throws Exception
+// naming the file and the system's reason when it cannot be read.
+void LoadDictionary(TStringList& list);

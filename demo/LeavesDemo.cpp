@@ -1,0 +1,21 @@
+// LeavesDemo: the demonstration program of the TLeaves component.
+#include "CommandLine.h"
+#include "DemoApplication.h"
+#include "Glyphs.h"
+#include "Unit1.h"
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    ChooseOffscreenWithoutDisplay();
+    TDemoApplication app(argc, argv);
+    app.setWindowIcon(ApplicationIcon());
+    const TDemoOptions options = ParseCommandLine(app);
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "%s: no display is available (set DISPLAY), or write the report with --export-pdf FILE\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        return 1;
+    }
+    TForm1 form1;
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The preview window: a TLeaves that shows a finished document, between a
+// tool bar (paging, six zoom steps, print, save as PDF, close) and a status
+// bar with the page, the zoom and the printer with its paper.
+#include <QDialog>
+#include <array>
+
+class QAction;
+class QLabel;
+class QStatusBar;
+class QToolBar;
+class TLeaves;
+enum class TZoomStatus : unsigned char;
+
+// The zoom steps of the In and Out buttons, in percent.
+inline constexpr std::array<int, 6> ZoomLevels{25, 50, 75, 100, 150, 200};
+
+class TPreviewForm : public QDialog {
+public:
+    // Owner: the window that this one covers when shown.
+    explicit TPreviewForm(QWidget* owner);
+
+    TLeaves* Leaves1 = nullptr;  // owned as a Qt child
+    QToolBar* ToolBar1 = nullptr;
+    QAction* btnFirst = nullptr;
+    QAction* btnPrev = nullptr;
+    QAction* btnNext = nullptr;
+    QAction* btnLast = nullptr;
+    QAction* btnZoomIn = nullptr;
+    QAction* btnZoomOut = nullptr;
+    QAction* btnClose = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    QString PanelText(int index) const;
+    int ZoomIndex() const { return FZoomIndex; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FormShow();
+    void btnFirstClick(QAction* sender);
+    void btnZoomInClick();
+    void btnZoomOutClick();
+    void Leaves1PreviewPageChanged();
+    void Leaves1ZoomChanged(int zoom, TZoomStatus status);
+    void UpdateButtons();
+    void ApplyZoomIndex(int index);
+
+    std::array<QLabel*, 3> FPanels{};
+    int FZoomIndex = 0;
+};

@@ -1,0 +1,117 @@
+#include "SampleReport.h"
+
+#include "Leaves.h"
+#include <QImage>
+#include <QString>
+
+namespace {
+
+const QString Sentence = QStringLiteral(
+    "The quick brown fox jumps over the lazy dog. Love the Lord your God with all your heart and mind and "
+    "strength, and love your neighbour as yourself. ");
+
+// Four paragraphs of four sentences, each paragraph followed by an empty line.
+QString Paragraphs() {
+    QString t = Sentence;
+    t = t + t;
+    t = t + t + QStringLiteral("\n\n");
+    t = t + t;
+    return t + t;
+}
+
+void SetStyle(TLeaves& leaves, int size, TFontStyles style) {
+    leaves.Font().SetStyle(style);
+    leaves.Font().SetSize(size);
+}
+
+void WriteTitle(TLeaves& leaves, const QString& title) {
+    SetStyle(leaves, 20, unsigned(TFontStyle::fsBold));
+    leaves.WriteText(title);
+    SetStyle(leaves, 10, 0);
+}
+
+void WriteHeading(TLeaves& leaves, const QString& heading) {
+    WriteTitle(leaves, heading);
+    leaves.NewLine();
+}
+
+int PageWidthMm(const TLeaves& leaves) {
+    TPoint size;
+    leaves.GetPaperSizeMm(size);
+    return size.X;
+}
+
+void WritePageSetup(TLeaves& leaves) {
+    leaves.SetMargins(TRect{10, 15, 10, 12});
+    leaves.Font().SetName(QStringLiteral("Arial"));
+    SetStyle(leaves, 10, unsigned(TFontStyle::fsBold));
+}
+
+void WriteIntroduction(TLeaves& leaves) {
+    leaves.NewLines(2);
+    leaves.SetTextAlign(TTextAlign::taCenter);
+    leaves.WriteText(QStringLiteral("Click left mouse button to zoom in"));
+    leaves.WriteText(QStringLiteral("Click right mouse button to zoom out"));
+    leaves.NewLines(2);
+}
+
+void WriteTabDemo(TLeaves& leaves) {
+    leaves.SetTextAlign(TTextAlign::taJustified);
+    WriteTitle(leaves, QStringLiteral("Tab Demo"));
+    leaves.SetTabstops({30});
+    leaves.WriteText(QStringLiteral("\t*\t*\t*\t*"));
+    leaves.WriteText(QStringLiteral(
+        "\tThe asterisks show tabstops.\tAnd now some more text justified and wrapping around to the next line. "
+        "Try changing the SetTabstops() command to 40mm too."));
+    leaves.NewLines(3);
+}
+
+void WritePaperSize(TLeaves& leaves) {
+    leaves.NewLine();
+    leaves.SetTextAlign(TTextAlign::taCenter);
+    TPoint size;
+    leaves.GetPaperSizeMm(size);
+    leaves.WriteText(QStringLiteral("Paper width = %1mm and height = %2mm").arg(size.X).arg(size.Y));
+    leaves.SetTextAlign(TTextAlign::taJustified);
+    leaves.NewLine();
+    leaves.NewLines(3);
+}
+
+void WriteChapter(TLeaves& leaves, const QString& title) {
+    WriteHeading(leaves, title);
+    leaves.WriteText(Paragraphs());
+}
+
+void WriteGraphics(TLeaves& leaves, int centre) {
+    WriteHeading(leaves, QStringLiteral("Printing an image, an arrow and some angled text ..."));
+    const int top = leaves.GetYPos();
+    leaves.SetYPos(top + 32);
+    leaves.NewLine();
+    leaves.WriteAngledText(QStringLiteral("Enter here!"), centre - 4, 20);
+    leaves.NewLines(3);
+    leaves.NewLine();
+}
+
+void WriteEnd(TLeaves& leaves) {
+    leaves.NewLines(2);
+    leaves.SetTextAlign(TTextAlign::taCenter);
+    leaves.Font().SetStyle(unsigned(TFontStyle::fsBold));
+    leaves.WriteText(QStringLiteral("The End!"));
+}
+
+}  // namespace
+
+void WriteSampleReport(TLeaves& leaves, const QImage& picture) {
+    (void)picture;
+    leaves.BeginDoc();
+    const int centre = PageWidthMm(leaves) / 2;
+    WritePageSetup(leaves);
+    WriteIntroduction(leaves);
+    WriteTabDemo(leaves);
+    WritePaperSize(leaves);
+    WriteChapter(leaves, QStringLiteral("Chapter One"));
+    WriteGraphics(leaves, centre);
+    WriteChapter(leaves, QStringLiteral("Chapter Two"));
+    WriteEnd(leaves);
+    leaves.EndDoc();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The sample report: one document that shows every feature of the component.
+class QImage;
+class TLeaves;
+
+// Writes the report into Leaves, from BeginDoc to EndDoc; Picture is the image
+// the report draws centred on the page.
+void WriteSampleReport(TLeaves& leaves, const QImage& picture);

@@ -1,0 +1,28 @@
+#include "ToolBar.h"
+
+#include "Glyphs.h"
+#include <QAction>
+#include <QToolBar>
+
+QToolBar* CreateToolBar(QWidget* parent) {
+    auto* toolBar = new QToolBar(parent);
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    toolBar->setFont(font);
+    return toolBar;
+}
+
+QAction* AddToolButton(QToolBar* toolBar, const QString& caption, const QString& glyph, QSize buttonSize) {
+    auto* action = new QAction(Glyph(glyph), caption, toolBar);
+    // The button shows the icon text; kept with its '&' the button underlines
+    // the letter and takes Alt+letter as its shortcut.
+    action->setIconText(caption);
+    toolBar->addAction(action);
+    toolBar->widgetForAction(action)->setMinimumSize(buttonSize);
+    return action;
+}

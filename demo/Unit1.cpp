@@ -1,0 +1,76 @@
+#include "Unit1.h"
+
+#include "Dictionary.h"
+#include "Glyphs.h"
+#include "Leaves.h"
+#include "Preview.h"
+#include "SampleReport.h"
+#include "StringList.h"
+#include "ToolBar.h"
+#include "UnknownWordLines.h"
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+const QSize ButtonSize(86, 36);
+}
+
+TForm1::TForm1() {
+    setWindowTitle(QStringLiteral("TLeaves Demo"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    setFont(font);
+    setGeometry(407, 131, 429, 585);
+    CreateToolBar();
+    CreatePanel();
+}
+
+void TForm1::CreateToolBar() {
+    ToolBar1 = ::CreateToolBar(this);
+    btnPreviewReport = AddToolButton(ToolBar1, QStringLiteral("Preview &Report"), QStringLiteral("preview-report"), ButtonSize);
+    ToolBar1->addSeparator();
+    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize);
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    connect(btnPreviewReport, &QAction::triggered, this, &TForm1::btnPreviewReportClick);
+    connect(btnClose, &QAction::triggered, this, &TForm1::btnCloseClick);
+}
+
+void TForm1::CreatePanel() {
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1 = new QLabel(Panel1);
+    Image1->setPixmap(QPixmap::fromImage(SamplePicture()));
+    Image1->setGeometry(13, 15, 64, 64);
+    Image1->hide();
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setReadOnly(true);
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo1);
+    Memo1->hide();
+    setCentralWidget(Panel1);
+}
+
+void TForm1::btnPreviewReportClick() {
+    TStringList dictionary;
+    LoadDictionary(dictionary);
+    TStringList unknownWords;
+    // The window, its component and its pages go when the command ends,
+    // also when writing or showing the report fails.
+    const auto previewForm = std::make_unique<TPreviewForm>(this);
+    previewForm->Leaves1->SetDictionary(&dictionary);
+    previewForm->Leaves1->SetUnknownWords(&unknownWords);
+    WriteSampleReport(*previewForm->Leaves1, Image1->pixmap().toImage());
+    previewForm->exec();
+    Memo1->clear();
+    const QStringList lines = UnknownWordLines(unknownWords);
+    if (lines.isEmpty()) return;
+    Memo1->setPlainText(lines.join(u'\n'));
+    Memo1->show();
+}
+
+void TForm1::btnCloseClick() { close(); }

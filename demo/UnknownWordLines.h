@@ -1,0 +1,9 @@
+#pragma once
+// The lines that report the words a document held that the dictionary does
+// not: an empty line, a title, an empty line, then one line per occurrence
+// with the number of its page. No lines when every word was found.
+#include <QStringList>
+
+class TStringList;
+
+QStringList UnknownWordLines(const TStringList& unknownWords);

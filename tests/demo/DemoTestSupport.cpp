@@ -1,0 +1,38 @@
+#include "DemoTestSupport.h"
+
+#include "Screen.h"
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+void DemoTest::SetUp() {
+    ASSERT_TRUE(Folder.isValid());
+    FOldFolder = QDir::currentPath();
+    QDir::setCurrent(Folder.path());
+    Screen::SetPixelsPerInch(96);
+    UsePrinter();
+}
+
+void DemoTest::TearDown() {
+    SetPrinter(nullptr);
+    Screen::SetPixelsPerInch(0);
+    QDir::setCurrent(FOldFolder);
+}
+
+void DemoTest::UsePrinter(TTestPrinterSetup setup) { SetPrinter(std::make_unique<TTestPrinter>(std::move(setup))); }
+
+TTestPrinter& DemoTest::TestPrinterNow() { return dynamic_cast<TTestPrinter&>(Printer()); }
+
+void DemoTest::WriteWords(const QStringList& words) {
+    QFile file(QStringLiteral("words.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& w : words) file.write((w + u'\n').toUtf8());
+}
+
+void ClickButton(QAction* action) {
+    auto* toolBar = qobject_cast<QToolBar*>(action->parent());
+    ASSERT_NE(toolBar, nullptr);
+    QWidget* button = toolBar->widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}

@@ -1,0 +1,93 @@
+// The main window's preview command, driven through its button: the
+// dictionary it reads and the unknown-word list it shows afterwards.
+#include "DemoTestSupport.h"
+#include "Leaves.h"
+#include "Preview.h"
+#include "Unit1.h"
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+class MainWindowTest : public DemoTest {
+protected:
+    void SetUp() override {
+        DemoTest::SetUp();
+        Form1.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form1));
+    }
+
+    // Clicks "Preview Report" and closes the preview with Escape; returns the memo's lines.
+    QStringList PreviewAndClose() {
+        bool shown = false;
+        WhenModal<TPreviewForm>([&shown](TPreviewForm& preview) {
+            shown = true;
+            QTest::keyClick(preview.Leaves1, Qt::Key_Escape);
+        });
+        ClickButton(Form1.btnPreviewReport);
+        EXPECT_TRUE(shown);
+        return Form1.Memo1->toPlainText().split(u'\n');
+    }
+
+    TForm1 Form1;
+};
+
+const QString Title = QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ...");
+
+TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
+    WriteWords({});
+    const QStringList lines = PreviewAndClose();
+    EXPECT_TRUE(Form1.Memo1->isVisible());
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines.mid(0, 3), QStringList({QString(), Title, QString()}));
+    const QRegularExpression entry(QStringLiteral("^[a-z][a-z0-9'-]* on line [1-9][0-9]*$"));
+    for (const QString& line : lines.mid(3)) EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
+    // Every occurrence gets its own line: "the" is in the sentence twice,
+    // which the report writes 32 times.
+    EXPECT_GE(lines.filter(QRegularExpression(QStringLiteral("^the on line "))).size(), 64);
+    EXPECT_TRUE(lines.contains(QStringLiteral("click on line 1")));
+    EXPECT_EQ(lines.last().section(u' ', 0, 0), QStringLiteral("end"));
+    EXPECT_NE(lines.last(), QStringLiteral("end on line 1"));
+}
+
+TEST_F(MainWindowTest, CompleteDictionaryLeavesTheMemoEmptyButVisible) {
+    WriteWords({});
+    QStringList words;
+    for (const QString& line : PreviewAndClose().mid(3)) words.append(line.section(u' ', 0, 0));
+    // Every word of the report in capitals: the look-up ignores case.
+    WriteWords(words.join(u'\n').toUpper().split(u'\n'));
+    PreviewAndClose();
+    EXPECT_TRUE(Form1.Memo1->isVisible());
+    EXPECT_EQ(Form1.Memo1->toPlainText(), QString());
+}
+
+TEST_F(MainWindowTest, CompleteDictionaryOnFirstPreviewKeepsTheMemoHidden) {
+    WriteWords({});
+    QStringList words;
+    for (const QString& line : PreviewAndClose().mid(3)) words.append(line.section(u' ', 0, 0));
+    TForm1 fresh;
+    fresh.show();
+    WriteWords(words);
+    WhenModal<TPreviewForm>([](TPreviewForm& preview) { QTest::keyClick(preview.Leaves1, Qt::Key_Escape); });
+    ClickButton(fresh.btnPreviewReport);
+    EXPECT_FALSE(fresh.Memo1->isVisible());
+}
+
+TEST_F(MainWindowTest, MissingDictionaryShowsTheErrorAndPreviewsNothing) {
+    QString message;
+    bool previewed = false;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        message = box.text();
+        previewed = dynamic_cast<TPreviewForm*>(box.parentWidget()) != nullptr;
+        box.accept();
+    });
+    ClickButton(Form1.btnPreviewReport);
+    EXPECT_EQ(message, QStringLiteral("Cannot open file \"words.txt\". No such file or directory."));
+    EXPECT_FALSE(previewed);
+    EXPECT_TRUE(Form1.findChildren<TPreviewForm*>().isEmpty());
+    EXPECT_FALSE(Form1.Memo1->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The preview window driven through its buttons and keys.
+#include "DemoTestSupport.h"
+#include "Leaves.h"
+#include "Preview.h"
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class PreviewWindowTest : public DemoTest {
+protected:
+    // A preview window over Owner with a document of Pages pages, shown.
+    void Show(int pages, QRect ownerGeometry = QRect(100, 100, 577, 500)) {
+        Owner = std::make_unique<QWidget>();
+        Owner->setGeometry(ownerGeometry);
+        Form = new TPreviewForm(Owner.get());
+        TLeaves& leaves = *Form->Leaves1;
+        leaves.BeginDoc();
+        for (int page = 1; page <= pages; ++page) {
+            leaves.WriteText(QStringLiteral("Page %1").arg(page));
+            if (page < pages) leaves.NewPage();
+        }
+        leaves.EndDoc();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+    }
+
+    // Makes the fitted page of the default test sheet show at Zoom percent,
+    // by the height of the window.
+    void FitAt(int zoom) {
+        const TTestPrinterSetup sheet;
+        const double pageOnScreen = double(sheet.Height) * 96 / sheet.DpiY;
+        const int client = 20 + int(std::ceil(zoom * pageOnScreen / 100)) + 1;
+        Form->resize(2000, Form->height() + client - Form->Leaves1->ClientHeight());
+        QCoreApplication::processEvents();
+    }
+
+    void ExpectNavigation(bool first, bool prev, bool next, bool last) {
+        EXPECT_EQ(Form->btnFirst->isEnabled(), first);
+        EXPECT_EQ(Form->btnPrev->isEnabled(), prev);
+        EXPECT_EQ(Form->btnNext->isEnabled(), next);
+        EXPECT_EQ(Form->btnLast->isEnabled(), last);
+    }
+
+    std::unique_ptr<QWidget> Owner;
+    TPreviewForm* Form = nullptr;  // owned by Owner
+};
+
+TEST_F(PreviewWindowTest, OnePageDocumentDisablesAllNavigation) {
+    Show(1);
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 1"));
+    ExpectNavigation(false, false, false, false);
+}
+
+TEST_F(PreviewWindowTest, ShownDocumentCoversTheOwnerAndFitsThePage) {
+    Show(3);
+    EXPECT_EQ(Form->geometry(), Owner->geometry());
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
+    EXPECT_EQ(Form->PanelText(2), QStringLiteral("Test Printer"));
+    ExpectNavigation(false, false, true, true);
+}
+
+TEST_F(PreviewWindowTest, ButtonsPageThroughTheDocument) {
+    Show(3);
+    ClickButton(Form->btnNext);
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 2 of 3"));
+    ExpectNavigation(true, true, true, true);
+    ClickButton(Form->btnLast);
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 3 of 3"));
+    ExpectNavigation(true, true, false, false);
+    ClickButton(Form->btnPrev);
+    EXPECT_EQ(Form->Leaves1->PreviewPage(), 2);
+    ClickButton(Form->btnFirst);
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
+    ExpectNavigation(false, false, true, true);
+}
+
+TEST_F(PreviewWindowTest, ZoomStepsStartFromTheFirstLevelNotBelowTheFit) {
+    Show(1);
+    FitAt(57);
+    ASSERT_EQ(Form->Leaves1->Zoom(), 57);
+    EXPECT_EQ(Form->ZoomIndex(), 2);
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
+    ClickButton(Form->btnZoomIn);
+    EXPECT_EQ(Form->Leaves1->Zoom(), 100);
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("100%"));
+    ClickButton(Form->btnZoomOut);
+    EXPECT_EQ(Form->Leaves1->Zoom(), 75);
+    ClickButton(Form->btnZoomOut);
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("50%"));
+}
+
+TEST_F(PreviewWindowTest, FitAboveTheTopLevelCanOnlyZoomOut) {
+    // A small sheet, 1000 by 1400 printer pixels at 600 dpi, fits at well over 150 %.
+    TTestPrinterSetup small;
+    small.Width = 1000;
+    small.Height = 1400;
+    UsePrinter(small);
+    Show(1);
+    ASSERT_GT(Form->Leaves1->Zoom(), 150);
+    EXPECT_EQ(Form->ZoomIndex(), 5);
+    const int fit = Form->Leaves1->Zoom();
+    ClickButton(Form->btnZoomIn);
+    EXPECT_EQ(Form->Leaves1->Zoom(), fit);
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
+    ClickButton(Form->btnZoomOut);
+    EXPECT_EQ(Form->Leaves1->Zoom(), 150);
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("150%"));
+}
+
+TEST_F(PreviewWindowTest, EscapeClosesWhicheverControlHasTheFocus) {
+    for (const bool onComponent : {true, false}) {
+        SCOPED_TRACE(onComponent ? "focus on the preview" : "focus on the window");
+        Show(2);
+        QWidget* target = onComponent ? static_cast<QWidget*>(Form->Leaves1) : Form;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(Form->isVisible());
+    }
+}
+
+TEST_F(PreviewWindowTest, WithoutPrinterTheStatusBarSaysSo) {
+    UsePrinter(TTestPrinterSetup{.Names = {}});
+    Show(1);
+    EXPECT_EQ(Form->PanelText(2), QStringLiteral("No printer installed"));
+}
+
+}  // namespace
