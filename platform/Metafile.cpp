@@ -69,9 +69,11 @@ struct TPlayer {
         const QRectF dest = ExclusiveRect(op.Dest).translated(Dx, Dy);
         if (dest.width() == 0 || dest.height() == 0) return;
         // The stored image keeps its own resolution and is scaled here, for
-        // this painter, so every device gets the sharpest version it can show.
+        // this painter, so every device gets the sharpest version it can show;
+        // a PDF keeps the pixels exact instead of recompressing them as JPEG.
         Painter.save();
         Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        Painter.setRenderHint(QPainter::LosslessImageRendering, true);
         // Qt's drawImage does not mirror for a negative extent: flip the
         // coordinate system instead, so the image still spans the two edges.
         Painter.translate(dest.topLeft());

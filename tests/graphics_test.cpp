@@ -275,6 +275,7 @@ TEST_F(LeavesTest, PdfOfPagesSharingABitmapEmbedsItOnce) {
         const QStringList cols = row.simplified().split(' ');
         ASSERT_GT(cols.size(), 11) << row.toStdString();
         objects.insert(cols[10] + ' ' + cols[11]);  // the image's PDF object number and generation
+        EXPECT_EQ(cols[8], "image") << "pixels kept exact (Flate), not recompressed: " << row.toStdString();
     }
     EXPECT_FALSE(rows.isEmpty());
     EXPECT_EQ(objects.size(), 1) << rows.join('\n').toStdString();
