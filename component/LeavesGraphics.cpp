@@ -24,6 +24,7 @@ void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoi
     const double length = std::sqrt(dx * dx + dy * dy);
     const double ux = dx / length, uy = dy / length;  // along the shaft
     const double nx = dy / length, ny = -dx / length;  // across it
+    // Base plus (Sign 1) or minus (Sign -1) Delta rounded, saturated to an int.
     const auto offset = [](int base, double delta, int sign) {
         return SaturateInt(int64_t{base} + int64_t{sign} * RoundEven(delta));
     };
