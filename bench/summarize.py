@@ -19,8 +19,8 @@ def load(path):
             m = re.match(r"([^/]+)(?:/(\d+))?", b["name"])
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
-    return {k: {c: median(r[c] for r in v) for c in ("time_per_page", "pages_per_s", "bytes_per_page")
-                if c in v[0]} for k, v in runs.items()}
+    counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels")
+    return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
 
 
 def main(path):
@@ -56,6 +56,13 @@ def main(path):
     print(f"bytes per page target <= 16384: {verdict(bytes_per_page <= 16384)}")
     print(f"layout speedup vs QTextDocument: {speedup:.1f}x")
     print(f"recorded bytes per page: {bytes_per_page}")
+
+    for n in (10, 1000):
+        bitmap = runs.get(("BM_SharedBitmapPages", n))
+        if bitmap:
+            print(f"shared bitmap, {n} pages, pixel buffers held: {bitmap['pixel_buffers']:.0f}")
+            print(f"shared bitmap, {n} pages, bytes per page beside the pixels: "
+                  f"{bitmap['bytes_per_page_beside_pixels']:.0f}")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
 //   LeavesGroups.cpp       keep-together groups
+//   LeavesGraphics.cpp     rectangles, bitmaps and arrows
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
 #include "Font.h"
@@ -87,6 +88,15 @@ struct TLineBreak {
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);
+// Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
+// a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
+// caller's (QImage's foreign-data constructors) must outlive the page images.
+void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap);
+// Draws a line from FromPt to ToPt with a right-angled triangular head of
+// HeadSize pixels at ToPt: filled with the pen colour when Filled, else with
+// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
+void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
+                       bool filled);
 
 class TLeaves : public TScrollBox {
 public:
@@ -163,6 +173,13 @@ public:
     void ClearColumnHeaders();
     void EndGroup();
 
+    // --- Graphics, in millimetres from the page's (or group's) top-left corner;
+    // none of them moves the current position.
+    void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
+    // The whole bitmap stretched to fill RectMm; the bitmap is not changed.
+    void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+    void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
+
 protected:
     void Resize() override;
     void showEvent(QShowEvent* event) override;
@@ -181,6 +198,9 @@ private:
     // Products are formed in 64 bits; results saturate to the int range.
     int MmToDeviceX(int64_t mm) const;
     int MmToDeviceY(int64_t mm) const;
+    // Pen width of rules and outlines: rule-width units scaled by the font
+    // size, one pixel more for a bold font when WiderWhenBold.
+    int LinePenWidth(bool widerWhenBold) const;
 
     // Page flow
     void RequireDocument() const;

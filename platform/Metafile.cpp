@@ -1,5 +1,6 @@
 #include "Metafile.h"
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -18,7 +19,10 @@ QBrush BrushFor(const TBrushSpec& b) {
     return b.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgba(b.Color));
 }
 
-QRectF ExclusiveRect(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
+// In doubles: the width and height of a rectangle over saturated edges do not fit an int.
+QRectF ExclusiveRect(const TRect& r) {
+    return QRectF(r.Left, r.Top, static_cast<double>(r.Right) - r.Left, static_cast<double>(r.Bottom) - r.Top);
+}
 
 // Replays one recording; Dx, Dy move every operation.
 struct TPlayer {
@@ -62,7 +66,20 @@ struct TPlayer {
         Painter.fillRect(ExclusiveRect(op.Rect).translated(Dx, Dy), BrushFor(op.Brush));
     }
     void operator()(const TImageOp& op) const {
-        Painter.drawImage(ExclusiveRect(op.Dest).translated(Dx, Dy), Rec.Images[op.ImageIndex]);
+        const QRectF dest = ExclusiveRect(op.Dest).translated(Dx, Dy);
+        if (dest.width() == 0 || dest.height() == 0) return;
+        // The stored image keeps its own resolution and is scaled here, for
+        // this painter, so every device gets the sharpest version it can show;
+        // a PDF keeps the pixels exact instead of recompressing them as JPEG.
+        Painter.save();
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        Painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        // Qt's drawImage does not mirror for a negative extent: flip the
+        // coordinate system instead, so the image still spans the two edges.
+        Painter.translate(dest.topLeft());
+        Painter.scale(dest.width() < 0 ? -1 : 1, dest.height() < 0 ? -1 : 1);
+        Painter.drawImage(QRectF(0, 0, std::abs(dest.width()), std::abs(dest.height())), Rec.Images[op.ImageIndex]);
+        Painter.restore();
     }
 };
 
@@ -75,11 +92,20 @@ unsigned short TRecording::AddFont(const TLogFont& font, const std::shared_ptr<c
     return static_cast<unsigned short>(Fonts.size() - 1);
 }
 
+unsigned TRecording::AddImage(const QImage& image) {
+    const qint64 key = image.cacheKey();
+    for (size_t i = 0; i < Images.size(); ++i)
+        if (Images[i].cacheKey() == key) return static_cast<unsigned>(i);
+    Images.push_back(image);
+    return static_cast<unsigned>(Images.size() - 1);
+}
+
 void TRecording::Append(const TRecording& other, int dx, int dy) {
     const unsigned textBase = static_cast<unsigned>(TextPool.size());
-    const unsigned imageBase = static_cast<unsigned>(Images.size());
     TextPool.append(other.TextPool);
-    Images.insert(Images.end(), other.Images.begin(), other.Images.end());
+    std::vector<unsigned> imageMap;
+    imageMap.reserve(other.Images.size());
+    for (const QImage& image : other.Images) imageMap.push_back(AddImage(image));
     std::vector<unsigned short> fontMap;
     fontMap.reserve(other.Fonts.size());
     for (const TRecordedFont& f : other.Fonts) fontMap.push_back(AddFont(f.Font, f.Face));
@@ -98,7 +124,7 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
                     for (QPoint& p : o.Points) p += QPoint(dx, dy);
                 } else if constexpr (std::is_same_v<T, TImageOp>) {
                     o.Dest = {o.Dest.Left + dx, o.Dest.Top + dy, o.Dest.Right + dx, o.Dest.Bottom + dy};
-                    o.ImageIndex += imageBase;
+                    o.ImageIndex = imageMap[o.ImageIndex];
                 } else {
                     o.Rect = {o.Rect.Left + dx, o.Rect.Top + dy, o.Rect.Right + dx, o.Rect.Bottom + dy};
                 }
@@ -108,12 +134,15 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     }
 }
 
-size_t TRecording::MemoryBytes() const {
+size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const {
     size_t bytes = sizeof(*this) + Ops.capacity() * sizeof(TDrawOp) +
                    static_cast<size_t>(TextPool.capacity()) + Fonts.capacity() * sizeof(TRecordedFont);
     for (const TDrawOp& op : Ops)
         if (const auto* p = std::get_if<TPolygonOp>(&op)) bytes += p->Points.capacity() * sizeof(QPoint);
-    for (const QImage& img : Images) bytes += sizeof(QImage) + static_cast<size_t>(img.sizeInBytes());
+    bytes += Images.capacity() * sizeof(QImage);
+    for (const QImage& img : Images)
+        if (!countedImages || countedImages->insert(img.cacheKey()).second)
+            bytes += static_cast<size_t>(img.sizeInBytes());
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <memory>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct TLineOp { int X1, Y1, X2, Y2; TPenSpec Pen; };
 struct TPolygonOp { std::vector<QPoint> Points; TPenSpec Pen; TBrushSpec Brush; };
 struct TRectangleOp { TRect Rect; TPenSpec Pen; TBrushSpec Brush; };
 struct TFillRectOp { TRect Rect; TBrushSpec Brush; };
+// A bitmap stretched into Dest; a reversed edge mirrors it.
 struct TImageOp { TRect Dest; unsigned ImageIndex; };
 
 using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp>;
@@ -59,13 +61,19 @@ struct TRecording {
     std::vector<TDrawOp> Ops;
     QByteArray TextPool;
     std::vector<TRecordedFont> Fonts;
-    std::vector<QImage> Images;
+    std::vector<QImage> Images;  // shared handles, one per distinct image (by cacheKey)
 
     // Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
     unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);
-    // Bytes held by the recording, containers' spare capacity included.
-    size_t MemoryBytes() const;
+    // The index of Image in the image table, adding a shared handle (never a
+    // pixel copy) the first time it is seen.
+    unsigned AddImage(const QImage& image);
+    // Bytes held by the recording, containers' spare capacity included. The
+    // pixels of an image whose cacheKey is already in CountedImages are not
+    // counted again; a set shared over the pages of a document counts each
+    // shared image once.
+    size_t MemoryBytes(std::unordered_set<qint64>* countedImages = nullptr) const;
 };
 
 class TMetafile {

@@ -84,6 +84,6 @@ void TMetafileCanvas::FillRect(const TRect& rect) { FRecording.Ops.push_back(TFi
 void TMetafileCanvas::Draw(int x, int y, const TMetafile& image) { FRecording.Append(image.Content(), x, y); }
 
 void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
-    FRecording.Images.push_back(image);
-    FRecording.Ops.push_back(TImageOp{rect, static_cast<unsigned>(FRecording.Images.size() - 1)});
+    if (image.isNull()) return;
+    FRecording.Ops.push_back(TImageOp{rect, FRecording.AddImage(image)});
 }

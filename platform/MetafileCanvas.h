@@ -60,7 +60,8 @@ public:
     void FillRect(const TRect& rect);
     // Draws another image one to one at (x, y).
     void Draw(int x, int y, const TMetafile& image);
-    // Draws a bitmap scaled into Rect.
+    // Draws a bitmap scaled into Rect, keeping a shared handle to its pixels;
+    // a null image draws nothing.
     void StretchDraw(const TRect& rect, const QImage& image);
 
     // The recording so far (for inspection while the canvas is open).
