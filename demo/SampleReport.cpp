@@ -66,7 +66,9 @@ void WriteTabDemo(TLeaves& leaves) {
     leaves.NewLines(3);
 }
 
+// The sheet's size, centred in a frame 25 mm in from both edges of the page.
 void WritePaperSize(TLeaves& leaves) {
+    const int top = leaves.GetYPos();
     leaves.NewLine();
     leaves.SetTextAlign(TTextAlign::taCenter);
     TPoint size;
@@ -74,6 +76,7 @@ void WritePaperSize(TLeaves& leaves) {
     leaves.WriteText(QStringLiteral("Paper width = %1mm and height = %2mm").arg(size.X).arg(size.Y));
     leaves.SetTextAlign(TTextAlign::taJustified);
     leaves.NewLine();
+    leaves.DrawRectangle(25, top, size.X - 25, leaves.GetYPos());
     leaves.NewLines(3);
 }
 
@@ -82,13 +85,21 @@ void WriteChapter(TLeaves& leaves, const QString& title) {
     leaves.WriteText(Paragraphs());
 }
 
-void WriteGraphics(TLeaves& leaves, int centre) {
+// A 32 mm square picture centred on the page, text at 20 degrees below it and
+// a red arrow pointing up at the text.
+void WriteGraphics(TLeaves& leaves, int centre, const QImage& picture) {
     WriteHeading(leaves, QStringLiteral("Printing an image, an arrow and some angled text ..."));
     const int top = leaves.GetYPos();
+    leaves.DrawBitmap(TRect{centre - 16, top, centre + 16, top + 32}, picture);
     leaves.SetYPos(top + 32);
     leaves.NewLine();
     leaves.WriteAngledText(QStringLiteral("Enter here!"), centre - 4, 20);
+    const int arrowHead = leaves.GetYPos();
     leaves.NewLines(3);
+    const int arrowTail = leaves.GetYPos();
+    leaves.PageCanvas()->Pen.Color = QColor(Qt::red).rgba();
+    leaves.DrawArrow(TPoint{centre + 22, arrowTail}, TPoint{centre + 12, arrowHead}, 3, true);
+    leaves.PageCanvas()->Pen.Color = QColor(Qt::black).rgba();
     leaves.NewLine();
 }
 
@@ -102,7 +113,6 @@ void WriteEnd(TLeaves& leaves) {
 }  // namespace
 
 void WriteSampleReport(TLeaves& leaves, const QImage& picture) {
-    (void)picture;
     leaves.BeginDoc();
     const int centre = PageWidthMm(leaves) / 2;
     WritePageSetup(leaves);
@@ -110,7 +120,7 @@ void WriteSampleReport(TLeaves& leaves, const QImage& picture) {
     WriteTabDemo(leaves);
     WritePaperSize(leaves);
     WriteChapter(leaves, QStringLiteral("Chapter One"));
-    WriteGraphics(leaves, centre);
+    WriteGraphics(leaves, centre, picture);
     WriteChapter(leaves, QStringLiteral("Chapter Two"));
     WriteEnd(leaves);
     leaves.EndDoc();

@@ -4,6 +4,7 @@
 #include "Glyphs.h"
 #include "Leaves.h"
 #include "Preview.h"
+#include "PrinterChoice.h"
 #include "SampleReport.h"
 #include "StringList.h"
 #include "ToolBar.h"
@@ -59,11 +60,15 @@ void TForm1::btnPreviewReportClick() {
     TStringList dictionary;
     LoadDictionary(dictionary);
     TStringList unknownWords;
+    // Read before the preview's component exists: creating it puts the
+    // printer back to the component's own orientation.
+    const TPrinterOrientation orientation = ChosenPrinterOrientation();
     // The window, its component and its pages go when the command ends,
     // also when writing or showing the report fails.
     const auto previewForm = std::make_unique<TPreviewForm>(this);
     previewForm->Leaves1->SetDictionary(&dictionary);
     previewForm->Leaves1->SetUnknownWords(&unknownWords);
+    previewForm->Leaves1->SetOrientation(orientation);
     WriteSampleReport(*previewForm->Leaves1, Image1->pixmap().toImage());
     previewForm->exec();
     Memo1->clear();

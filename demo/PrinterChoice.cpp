@@ -1,0 +1,12 @@
+#include "PrinterChoice.h"
+
+#include "Leaves.h"
+
+TPrinterOrientation ChosenPrinterOrientation() {
+    if (!PrinterInstalled()) return TPrinterOrientation::poPortrait;
+    try {
+        return Printer().Orientation();
+    } catch (...) {
+        return TPrinterOrientation::poPortrait;  // the component falls back to the screen's sheet too
+    }
+}

@@ -1,0 +1,129 @@
+// The sample report laid out on the screen's A4 and, through the test
+// printer, on Letter and on landscape A4: what is centred stays centred on
+// each sheet.
+#include "DemoTestSupport.h"
+#include "Glyphs.h"
+#include "Leaves.h"
+#include "SampleReport.h"
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Sheet {
+    const char* Name;
+    std::optional<TTestPrinterSetup> Printer;  // none: no printer installed, the screen's A4
+    TPrinterOrientation Orientation;
+    int Dpi;
+    int WidthMm, HeightMm;
+};
+
+TTestPrinterSetup Letter() {
+    TTestPrinterSetup letter;
+    letter.Width = 5100;  // 8.5 by 11 inches at 600 dpi
+    letter.Height = 6600;
+    return letter;
+}
+
+const Sheet Sheets[] = {
+    {"screen A4", std::nullopt, TPrinterOrientation::poPortrait, 96, 210, 297},
+    {"Letter", Letter(), TPrinterOrientation::poPortrait, 600, 216, 279},
+    {"landscape A4", TTestPrinterSetup{}, TPrinterOrientation::poLandscape, 600, 297, 210},
+};
+
+class SampleReportTest : public DemoTest, public ::testing::WithParamInterface<Sheet> {
+protected:
+    void SetUp() override {
+        DemoTest::SetUp();
+        const Sheet& sheet = GetParam();
+        UsePrinter(sheet.Printer.value_or(TTestPrinterSetup{.Names = {}}));
+        Leaves = new TLeaves(&Window);
+        Leaves->SetOrientation(sheet.Orientation);
+        WriteSampleReport(*Leaves, SamplePicture());
+    }
+
+    int Mm(int mm) const { return static_cast<int>(std::lround(mm * GetParam().Dpi / 25.4)); }
+    int Centre() const { return GetParam().WidthMm / 2; }
+
+    // The first text operation that starts with Text, and its page (1-based).
+    std::optional<std::pair<int, TTextOp>> FindText(const QString& text) const {
+        for (int i = 0; i < Leaves->PageCount(); ++i)
+            for (const TDrawOp& op : Leaves->Page(i).Ops())
+                if (const auto* t = std::get_if<TTextOp>(&op))
+                    if (Leaves->Page(i).TextOf(*t).startsWith(text)) return std::pair{i + 1, *t};
+        return std::nullopt;
+    }
+
+    template <class Op>
+    std::vector<Op> OpsOf(int page) const {
+        std::vector<Op> out;
+        for (const TDrawOp& op : Leaves->Page(page - 1).Ops())
+            if (const auto* o = std::get_if<Op>(&op)) out.push_back(*o);
+        return out;
+    }
+
+    QWidget Window;
+    TLeaves* Leaves = nullptr;  // owned by Window
+};
+
+TEST_P(SampleReportTest, PaperSizeLineIsCentredInItsFrame) {
+    const Sheet& sheet = GetParam();
+    TPoint size;
+    Leaves->GetPaperSizeMm(size);
+    ASSERT_EQ(size, (TPoint{sheet.WidthMm, sheet.HeightMm}));
+    const auto line = FindText(QStringLiteral("Paper width = %1mm and height = %2mm").arg(sheet.WidthMm).arg(sheet.HeightMm));
+    ASSERT_TRUE(line);
+    const TTextOp& text = line->second;
+    const int width = Leaves->Page(line->first - 1).FontOf(text).Face->TextWidth(Leaves->Page(line->first - 1).TextOf(text));
+    EXPECT_NEAR(text.X + width / 2.0, Mm(sheet.WidthMm) / 2.0, Mm(1));
+    // The frame: a closed outline 25 mm in from both edges, around the line.
+    bool framed = false;
+    for (const TPolygonOp& frame : OpsOf<TPolygonOp>(line->first)) {
+        const QRect box = QPolygon(QList<QPoint>(frame.Points.begin(), frame.Points.end())).boundingRect();
+        framed |= frame.Points.size() == 4 && std::abs(box.left() - Mm(25)) <= 1 &&
+                  std::abs(box.right() - Mm(sheet.WidthMm - 25)) <= 1 && box.top() < text.Y && box.bottom() > text.Y;
+    }
+    EXPECT_TRUE(framed);
+}
+
+TEST_P(SampleReportTest, PictureArrowAndAngledTextAreCentred) {
+    const auto angled = FindText(QStringLiteral("Enter here!"));
+    ASSERT_TRUE(angled);
+    EXPECT_EQ(angled->second.X, Mm(Centre() - 4));
+    const int page = angled->first;
+    // The picture ends above the angled text, on its page or the one before.
+    std::vector<TImageOp> images = OpsOf<TImageOp>(page);
+    if (images.empty() && page > 1) images = OpsOf<TImageOp>(page - 1);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].Dest.Left, Mm(Centre() - 16));
+    EXPECT_EQ(images[0].Dest.Right, Mm(Centre() + 16));
+    EXPECT_NEAR(images[0].Dest.Height(), Mm(32), 1);
+    // The filled red head at (c + 12, y4), on the line of the angled text.
+    bool head = false;
+    for (const TPolygonOp& polygon : OpsOf<TPolygonOp>(page))
+        for (const QPoint& p : polygon.Points)
+            head |= polygon.Brush.Color == QColor(Qt::red).rgba() && std::abs(p.x() - Mm(Centre() + 12)) <= 1;
+    EXPECT_TRUE(head);
+}
+
+TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
+    const auto one = FindText(QStringLiteral("Chapter One"));
+    const auto two = FindText(QStringLiteral("Chapter Two"));
+    const auto end = FindText(QStringLiteral("The End!"));
+    ASSERT_TRUE(one && two && end);
+    EXPECT_LE(one->first, two->first);
+    EXPECT_EQ(end->first, Leaves->PageCount());
+    EXPECT_GE(Leaves->PageCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SampleReportTest, ::testing::ValuesIn(Sheets),
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+}  // namespace
