@@ -30,8 +30,8 @@ TDemoOptions ParseCommandLine(const QCoreApplication& app) {
     parser.addOption(exportPdf);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\n%s", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser.positionalArguments().constFirst()), qPrintable(parser.helpText()));
+        std::fprintf(stderr, "%s: unexpected argument '%s'; see --help\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.positionalArguments().constFirst()));
         std::exit(1);
     }
     TDemoOptions options;

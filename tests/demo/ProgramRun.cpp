@@ -1,0 +1,28 @@
+#include "ProgramRun.h"
+
+#include <QProcess>
+
+QProcessEnvironment ProgramEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+TProgramRun RunProgram(const QStringList& arguments, const QString& folder, const QProcessEnvironment& environment,
+                       int timeoutMs) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(LEAVES_DEMO_PROGRAM), arguments);
+    TProgramRun run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.Crashed = true;
+    }
+    run.Crashed |= process.exitStatus() != QProcess::NormalExit;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Runs the demo program as its own process and collects what it said.
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct TProgramRun {
+    int ExitCode = -1;
+    bool Crashed = false;
+    QString Out;
+    QString Err;
+};
+
+// The environment of the tests less the platform choice, so that the program
+// decides itself, as it does when a user starts it.
+QProcessEnvironment ProgramEnvironment();
+TProgramRun RunProgram(const QStringList& arguments, const QString& folder,
+                       const QProcessEnvironment& environment = ProgramEnvironment(), int timeoutMs = 120000);

@@ -1,0 +1,78 @@
+// The program as a user meets it: started on a private X server, driven by
+// real clicks and keys through the window system. Saves a screenshot of each
+// window in the build folder's screenshots/.
+#include "DemoTestSupport.h"
+#include "XvfbSession.h"
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+class EndToEndTest : public DemoTest {
+protected:
+    void Click(const QString& window, int x, int y) {
+        X.Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                           QString::number(x), QString::number(y), QStringLiteral("click"),
+                                           QStringLiteral("1")});
+    }
+    // Without a window manager a window has the keyboard only when given it.
+    void Keys(const QString& window, const QStringList& keys) {
+        X.Tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        X.Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                      QStringLiteral("100")} + keys);
+    }
+    // A screenshot saved for the README; it must show more than a blank window.
+    void Screenshot(const QString& window, const QString& name) {
+        const QString file = QDir(QStringLiteral(LEAVES_SCREENSHOT_DIR)).filePath(name);
+        QDir().mkpath(QStringLiteral(LEAVES_SCREENSHOT_DIR));
+        X.Screenshot(window, file);
+        const QImage shot(file);
+        ASSERT_FALSE(shot.isNull()) << file.toStdString();
+        EXPECT_GT(shot.width(), 300);
+        EXPECT_GT(shot.colorCount() == 0 ? shot.convertToFormat(QImage::Format_Indexed8).colorCount() : shot.colorCount(), 8);
+    }
+
+    TXvfbSession X;
+};
+
+TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
+    ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
+    // The current folder has no words.txt: the copy beside the program serves.
+    QProcess program;
+    program.setProcessEnvironment(X.Environment());
+    program.setWorkingDirectory(Folder.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(LEAVES_DEMO_PROGRAM), QStringList());
+    ASSERT_TRUE(program.waitForStarted());
+
+    const QString main = X.WaitForWindow(QStringLiteral("^TLeaves Demo$"));
+    ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+    Click(main, 53, 22);  // "Preview Report"
+    const QString preview = X.WaitForWindow(QStringLiteral("^Preview$"));
+    ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
+    Keys(preview, {QStringLiteral("alt+n")});  // the Next button's key
+    Click(preview, 191, 22);                   // "In"
+    QThread::msleep(500);
+    Screenshot(preview, QStringLiteral("preview-window.png"));
+    Keys(preview, {QStringLiteral("Escape")});
+    ASSERT_TRUE(X.WaitForNoWindow(QStringLiteral("^Preview$"))) << "Escape did not close the preview";
+
+    // The memo's text, copied through the clipboard as a user would.
+    Click(main, 200, 300);
+    Keys(main, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    const QString memo = X.Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                          QStringLiteral("clipboard")});
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ...")))
+        << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("\nsettabstops on line 1"))) << memo.toStdString();
+    Screenshot(main, QStringLiteral("main-window.png"));
+
+    Keys(main, {QStringLiteral("alt+c")});  // "Close"
+    ASSERT_TRUE(program.waitForFinished(30000)) << "Close did not end the program";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+}  // namespace
