@@ -20,6 +20,10 @@ QBrush BrushFor(const TBrushSpec& b) {
 
 QRectF ExclusiveRect(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
 
+QString PoolText(const QByteArray& pool, unsigned start, unsigned length) {
+    return QString::fromUtf8(pool.constData() + start, static_cast<qsizetype>(length));
+}
+
 // Replays one recording; Dx, Dy move every operation.
 struct TPlayer {
     QPainter& Painter;
@@ -64,6 +68,18 @@ struct TPlayer {
     void operator()(const TImageOp& op) const {
         Painter.drawImage(ExclusiveRect(op.Dest).translated(Dx, Dy), Rec.Images[op.ImageIndex]);
     }
+    void operator()(const TTextRectOp& op) const {
+        // An empty or inverted rectangle shows nothing, as the clip of nothing.
+        if (op.Clip.Width() <= 0 || op.Clip.Height() <= 0) return;
+        const QRectF clip = ExclusiveRect(op.Clip).translated(Dx, Dy);
+        Painter.save();
+        Painter.setClipRect(clip, Qt::IntersectClip);
+        if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
+        const TRecordedFont& font = Rec.Fonts[op.FontIndex];
+        font.Face->Draw(Painter, op.X + Dx, op.Y + Dy, PoolText(Rec.TextPool, op.TextStart, op.TextLength),
+                        QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement, 0, 0);
+        Painter.restore();
+    }
 };
 
 }  // namespace
@@ -96,6 +112,11 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
                     o.X1 += dx; o.Y1 += dy; o.X2 += dx; o.Y2 += dy;
                 } else if constexpr (std::is_same_v<T, TPolygonOp>) {
                     for (QPoint& p : o.Points) p += QPoint(dx, dy);
+                } else if constexpr (std::is_same_v<T, TTextRectOp>) {
+                    o.Clip = {o.Clip.Left + dx, o.Clip.Top + dy, o.Clip.Right + dx, o.Clip.Bottom + dy};
+                    o.X += dx; o.Y += dy;
+                    o.TextStart += textBase;
+                    o.FontIndex = fontMap[o.FontIndex];
                 } else if constexpr (std::is_same_v<T, TImageOp>) {
                     o.Dest = {o.Dest.Left + dx, o.Dest.Top + dy, o.Dest.Right + dx, o.Dest.Bottom + dy};
                     o.ImageIndex += imageBase;
@@ -120,6 +141,10 @@ size_t TRecording::MemoryBytes() const {
 QString TMetafile::TextOf(const TTextOp& op) const {
     return QString::fromUtf8(FContent.TextPool.constData() + op.TextStart,
                              static_cast<qsizetype>(op.TextLength));
+}
+
+QString TMetafile::TextOf(const TTextRectOp& op) const {
+    return PoolText(FContent.TextPool, op.TextStart, op.TextLength);
 }
 
 void TMetafile::Play(QPainter& painter, int x, int y) const {
