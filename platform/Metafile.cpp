@@ -69,9 +69,11 @@ struct TPlayer {
         Painter.drawImage(ExclusiveRect(op.Dest).translated(Dx, Dy), Rec.Images[op.ImageIndex]);
     }
     void operator()(const TTextRectOp& op) const {
-        // An empty or inverted rectangle shows nothing, as the clip of nothing.
-        if (op.Clip.Width() <= 0 || op.Clip.Height() <= 0) return;
-        const QRectF clip = ExclusiveRect(op.Clip).translated(Dx, Dy);
+        // An empty or inverted rectangle shows nothing. Edges are compared and
+        // moved as doubles: a saturated edge must not overflow.
+        if (op.Clip.Right <= op.Clip.Left || op.Clip.Bottom <= op.Clip.Top) return;
+        const QRectF clip(QPointF(double(op.Clip.Left) + Dx, double(op.Clip.Top) + Dy),
+                          QPointF(double(op.Clip.Right) + Dx, double(op.Clip.Bottom) + Dy));
         Painter.save();
         Painter.setClipRect(clip, Qt::IntersectClip);
         if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
