@@ -119,10 +119,24 @@ void TLeaves::BeginColumnedLine() {
     const bool freshPage = !begun || FPageNumber != page;
     if (!freshPage && !LinesFit(static_cast<int>(FColumnHeaderList.size()) + 2)) BreakPage();
     const int start = FPageNumber;
+    const bool startedFresh = freshPage || start != page;
     DrawColumnHeaders();
-    // Heading rows that break even a fresh page would fill every page they
-    // were repeated on: they are drawn this once and not repeated.
-    if (FPageNumber != start && (freshPage || start != page)) FColumnHeadersUnfit = true;
+    // Heading rows that do not fit on a fresh page, with a line below them,
+    // would fill every page they were repeated on: they are drawn this once
+    // and not repeated. A page break among them is an ordinary one.
+    if (FPageNumber != start) {
+        if (startedFresh) FColumnHeadersUnfit = true;
+        return;
+    }
+    if (LinesFit(1)) return;
+    if (startedFresh) {
+        FColumnHeadersUnfit = true;
+        return;
+    }
+    // Heading rows taller than the room asked for left no line for the row
+    // below them: it goes to the next page, under the headings drawn there.
+    BreakPage();
+    BeginColumnedLine();  // on a fresh page, so once only
 }
 
 void TLeaves::DrawColumnHeaders() {

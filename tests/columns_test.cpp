@@ -233,6 +233,22 @@ TEST_F(ColumnsTest, DueHeadingsNeedRoomForThemselvesAndTwoLines) {
     EXPECT_EQ(Cells().back().Text, "last");
 }
 
+TEST_F(ColumnsTest, RowLeftWithoutALineUnderTallHeadingsGoesToTheNextPageUnderThem) {
+    CreateLedger();
+    Leaves->Font().SetSize(36);  // em 127: a heading line of 158 + 31 = 189 px, three body lines
+    Leaves->AddColumnHeader({"Big"});
+    Leaves->Font().SetSize(12);
+    Leaves->WriteText("prose");
+    // Room for the heading line (and the three body lines asked for), but not
+    // for its gap of 63 px and a row.
+    Probe->SetYPosDevice(kUsableBottom - 189 - 60);
+    Leaves->WriteColumns({"row"});
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(TextsOf(Cells()), (QStringList{"Big", "row"}));
+    Leaves->EndDoc();
+    EXPECT_EQ(TextsOf(CellsOfPage(0)), QStringList{"Big"});  // the copy that left no room
+}
+
 TEST_F(ColumnsTest, HeadingsTallerThanAPageAreDrawnOnceAndNeverLoop) {
     CreateLedger();
     const int perPage = (kUsableBottom - Probe->TopMargin() - 1) / kLine;
@@ -247,7 +263,9 @@ TEST_F(ColumnsTest, HeadingsTallerThanAPageAreDrawnOnceAndNeverLoop) {
     for (int p = 0; p < Leaves->PageCount(); ++p)
         for (const TDrawnCell& c : CellsOfPage(p)) headings += c.Text.startsWith('h');
     EXPECT_EQ(headings, perPage + 5);
-    EXPECT_EQ(CellsOfPage(0).front().Text, "h0");  // the first page is not left empty
+    const auto first = CellsOfPage(0);
+    ASSERT_FALSE(first.empty());  // the first page is not left empty
+    EXPECT_EQ(first.front().Text, "h0");
 }
 
 TEST_F(ColumnsTest, RulesGoUnderCurrencyColumnsOnly) {
@@ -289,6 +307,19 @@ TEST_F(ColumnsTest, GroupLearnsOfItsColumnsAndHeadings) {
     EXPECT_TRUE(Probe->GroupHasColumnHeader());
     Leaves->EndGroup();
     EXPECT_EQ(TextsOf(Cells()), (QStringList{"Item", "before", "in group", "Item", "More", "in group"}));
+}
+
+TEST_F(ColumnsTest, WordsOfDrawnCellsAreChecked) {
+    Create(At254Dpi());
+    TStringList dictionary, unknown;
+    dictionary.Add("item");
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->AddColumn(20, 60, TColumnKind::ckLeft);
+    Leaves->AddColumnHeader({"Item"});
+    Leaves->WriteColumns({"Totl", "beyond the columns"});
+    EXPECT_EQ(unknown.ToStringList(), QStringList{"totl"});
 }
 
 }  // namespace
