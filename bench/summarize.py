@@ -7,6 +7,7 @@ from statistics import median
 
 SIZES = (1, 10, 100, 1000)
 OURS, QT = "BM_JustifiedProse", "BM_QTextDocumentProse"
+TABLE_OURS, TABLE_QT = "BM_LedgerTable", "BM_QTextDocumentLedger"
 
 
 def load(path):
@@ -23,8 +24,28 @@ def load(path):
     return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
 
 
+def table_summary(runs):
+    """The ledger: columned rows against a QTextDocument table."""
+    if (TABLE_OURS, None) not in runs or (TABLE_QT, None) not in runs:
+        return False
+    ours, qt = runs[(TABLE_OURS, None)], runs[(TABLE_QT, None)]
+    speedup = qt["time_per_page"] / ours["time_per_page"]
+    bytes_per_page = round(ours["bytes_per_page"])
+    verdict = lambda ok: "met" if ok else "MISSED"
+    print(f"table time per page (us): TLeaves {ours['time_per_page'] * 1e6:.1f}, "
+          f"QTextDocument {qt['time_per_page'] * 1e6:.1f}")
+    print(f"table speedup target >= 20x: {verdict(speedup >= 20)}")
+    print(f"table bytes per page target < 24576: {verdict(bytes_per_page < 24576)}")
+    print(f"table layout speedup vs QTextDocument: {speedup:.1f}x")
+    print(f"table recorded bytes per page: {bytes_per_page}")
+    return True
+
+
 def main(path):
     runs = load(path)
+    has_table = table_summary(runs)
+    if has_table and not any(fam in (OURS, QT) for fam, _ in runs):
+        return  # a run filtered to the table benchmarks
     missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
     if missing:
         sys.exit("missing results: " + ", ".join(missing))

@@ -25,6 +25,7 @@
 #include "StringList.h"
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -97,6 +98,11 @@ void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage
 // the brush colour. Coinciding ends or a head size of 0 or less draw no head.
 void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
                        bool filled);
+// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
+QString NegToParentheses(const QString& s);
+// Takes the text before Row's first NUL and leaves Row with what follows it;
+// a row without a NUL is taken whole.
+QString PopField(QString& row);
 
 class TLeaves : public TScrollBox {
 public:
@@ -169,6 +175,11 @@ public:
     // --- Header, footer, columns, groups ----------------------------------------
     void ClearHeader();
     void ClearFooter();
+    // Columns: edges in millimetres from the page's left edge; returns the index.
+    int AddColumn(int leftMm, int rightMm, TColumnKind kind);
+    void AddColumnHeader(const QStringList& texts);
+    void WriteColumns(const QStringList& fields);
+    void DrawColumnLines(bool isDouble);
     void ClearColumns();
     void ClearColumnHeaders();
     void EndGroup();
@@ -234,6 +245,15 @@ private:
     void DrawPageFooter();
     void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
 
+    // Columns
+    void GetColumn(int index, TColumnRec& rec) const;
+    // Makes sure a line fits and draws the heading rows when they are due on
+    // this page, first breaking the page when they and two lines do not fit.
+    void BeginColumnedLine();
+    void DrawColumnHeaders();
+    // One columned row at the current position, then a line advance.
+    void WriteColumnCells(const QStringList& fields);
+
     // Word check
     void CollectUnknownWords(QStringView text);
 
@@ -291,6 +311,7 @@ private:
     int FFooterGap = 0;
     bool FInHeaderFooter = false;
     bool FColumnHeaderDone = false;
+    bool FColumnHeadersUnfit = false;  // the heading rows do not fit on a fresh page
     bool FGroupHasColumnHeader = false;
     bool FGroupHasColumns = false;
     int FGroupLimit = 0;

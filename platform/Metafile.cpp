@@ -24,6 +24,10 @@ QRectF ExclusiveRect(const TRect& r) {
     return QRectF(r.Left, r.Top, static_cast<double>(r.Right) - r.Left, static_cast<double>(r.Bottom) - r.Top);
 }
 
+QString PoolText(const QByteArray& pool, unsigned start, unsigned length) {
+    return QString::fromUtf8(pool.constData() + start, static_cast<qsizetype>(length));
+}
+
 // Replays one recording; Dx, Dy move every operation.
 struct TPlayer {
     QPainter& Painter;
@@ -81,6 +85,20 @@ struct TPlayer {
         Painter.drawImage(QRectF(0, 0, std::abs(dest.width()), std::abs(dest.height())), Rec.Images[op.ImageIndex]);
         Painter.restore();
     }
+    void operator()(const TTextRectOp& op) const {
+        // An empty or inverted rectangle shows nothing. Edges are compared and
+        // moved as doubles: a saturated edge must not overflow.
+        if (op.Clip.Right <= op.Clip.Left || op.Clip.Bottom <= op.Clip.Top) return;
+        const QRectF clip(QPointF(double(op.Clip.Left) + Dx, double(op.Clip.Top) + Dy),
+                          QPointF(double(op.Clip.Right) + Dx, double(op.Clip.Bottom) + Dy));
+        Painter.save();
+        Painter.setClipRect(clip, Qt::IntersectClip);
+        if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
+        const TRecordedFont& font = Rec.Fonts[op.FontIndex];
+        font.Face->Draw(Painter, op.X + Dx, op.Y + Dy, PoolText(Rec.TextPool, op.TextStart, op.TextLength),
+                        QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement, 0, 0);
+        Painter.restore();
+    }
 };
 
 }  // namespace
@@ -122,6 +140,11 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
                     o.X1 += dx; o.Y1 += dy; o.X2 += dx; o.Y2 += dy;
                 } else if constexpr (std::is_same_v<T, TPolygonOp>) {
                     for (QPoint& p : o.Points) p += QPoint(dx, dy);
+                } else if constexpr (std::is_same_v<T, TTextRectOp>) {
+                    o.Clip = {o.Clip.Left + dx, o.Clip.Top + dy, o.Clip.Right + dx, o.Clip.Bottom + dy};
+                    o.X += dx; o.Y += dy;
+                    o.TextStart += textBase;
+                    o.FontIndex = fontMap[o.FontIndex];
                 } else if constexpr (std::is_same_v<T, TImageOp>) {
                     o.Dest = {o.Dest.Left + dx, o.Dest.Top + dy, o.Dest.Right + dx, o.Dest.Bottom + dy};
                     o.ImageIndex = imageMap[o.ImageIndex];
@@ -149,6 +172,10 @@ size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const 
 QString TMetafile::TextOf(const TTextOp& op) const {
     return QString::fromUtf8(FContent.TextPool.constData() + op.TextStart,
                              static_cast<qsizetype>(op.TextLength));
+}
+
+QString TMetafile::TextOf(const TTextRectOp& op) const {
+    return PoolText(FContent.TextPool, op.TextStart, op.TextLength);
 }
 
 void TMetafile::Play(QPainter& painter, int x, int y) const {

@@ -42,6 +42,17 @@ struct TTextOp {
     int JustifyExtra;                // extra pixels spread over JustifyCount spaces
     int JustifyCount;
 };
+// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
+// filled with FillColor first. No justification, no text background.
+struct TTextRectOp {
+    TRect Clip;
+    int X, Y;
+    unsigned TextStart, TextLength;
+    unsigned short FontIndex;
+    bool Filled;
+    QRgb Color;
+    QRgb FillColor;
+};
 struct TLineOp { int X1, Y1, X2, Y2; TPenSpec Pen; };
 struct TPolygonOp { std::vector<QPoint> Points; TPenSpec Pen; TBrushSpec Brush; };
 struct TRectangleOp { TRect Rect; TPenSpec Pen; TBrushSpec Brush; };
@@ -49,7 +60,7 @@ struct TFillRectOp { TRect Rect; TBrushSpec Brush; };
 // A bitmap stretched into Dest; a reversed edge mirrors it.
 struct TImageOp { TRect Dest; unsigned ImageIndex; };
 
-using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp>;
+using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp, TTextRectOp>;
 
 struct TRecordedFont {
     TLogFont Font;
@@ -89,6 +100,7 @@ public:
     // The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
     const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
+    QString TextOf(const TTextRectOp& op) const;
 
     // Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
@@ -50,6 +51,10 @@ public:
     void SetTextJustification(int extra, int count);
     void TextOut(int x, int y, QStringView text);
     void TextOut(int x, int y, const QString& text) { TextOut(x, y, QStringView(text)); }
+    // Draws Text with its top-left corner at (X, Y), clipped to Rect; unless the
+    // brush is clear, Rect is filled with the brush colour first.
+    void TextRect(const TRect& rect, int x, int y, QStringView text);
+    void TextRect(const TRect& rect, int x, int y, const QString& text) { TextRect(rect, x, y, QStringView(text)); }
 
     // Lines, shapes and images.
     void MoveTo(int x, int y);
@@ -71,6 +76,9 @@ private:
     // The face of the current font, looked up once per font.
     const std::shared_ptr<const TFontFace>& FaceHandle() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
+    // Puts Text into the recording's pool; returns its start and byte length.
+    std::pair<unsigned, unsigned> PoolText(QStringView text);
+    unsigned short CurrentFontIndex();
 
     TMetafile& FTarget;
     TFontEngine& FEngine;
