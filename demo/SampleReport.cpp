@@ -41,10 +41,23 @@ int PageWidthMm(const TLeaves& leaves) {
     return size.X;
 }
 
-void WritePageSetup(TLeaves& leaves) {
+// Three columns about the page's centre: items, quantities and costs, with
+// negative costs in parentheses; bold underlined headings on every page.
+void AddColumns(TLeaves& leaves, int centre) {
+    leaves.SetNegsToParenthesesInCurrCols(true);
+    leaves.AddColumn(centre - 60, centre - 5, TColumnKind::ckLeft);
+    leaves.AddColumn(centre, centre + 25, TColumnKind::ckRight);
+    leaves.AddColumn(centre + 40, centre + 60, TColumnKind::ckCurrency);
+    leaves.Font().SetStyle(unsigned(TFontStyle::fsBold) | unsigned(TFontStyle::fsUnderline));
+    leaves.AddColumnHeader({QStringLiteral("Item"), QStringLiteral("Quantity"), QStringLiteral("Cost")});
+    leaves.Font().SetStyle(0);
+}
+
+void WritePageSetup(TLeaves& leaves, int centre) {
     leaves.SetMargins(TRect{10, 15, 10, 12});
     leaves.Font().SetName(QStringLiteral("Arial"));
     SetStyle(leaves, 10, unsigned(TFontStyle::fsBold));
+    AddColumns(leaves, centre);
 }
 
 void WriteIntroduction(TLeaves& leaves) {
@@ -87,6 +100,23 @@ void WriteChapter(TLeaves& leaves, const QString& title) {
 
 // A 32 mm square picture centred on the page, text at 20 degrees below it and
 // a red arrow pointing up at the text.
+// A small ledger with single and double rules under the costs.
+void WriteColumnedTable(TLeaves& leaves) {
+    leaves.NewLine();
+    WriteHeading(leaves, QStringLiteral("Now a columned report ..."));
+    leaves.WriteColumns({QStringLiteral("Oak bookcase with five shelves"), QStringLiteral("2"), QStringLiteral("1,000.00")});
+    leaves.WriteColumns({QStringLiteral("Credit for returned product"), QStringLiteral("-1"), QStringLiteral("-500.00")});
+    leaves.WriteColumns({QStringLiteral("Brass reading lamp"), QStringLiteral("1"), QStringLiteral("500.00")});
+    for (int i = 0; i < 5; ++i) leaves.WriteColumns({QStringLiteral("These are just extra lines ...")});
+    leaves.DrawColumnLines(false);
+    leaves.Font().SetStyle(unsigned(TFontStyle::fsBold));
+    leaves.WriteColumns({QStringLiteral("Total"), QString(), QStringLiteral("1,000.00"),
+                         QStringLiteral("Ignored as no 4th column defined")});
+    leaves.Font().SetStyle(0);
+    leaves.DrawColumnLines(true);
+    leaves.NewLines(3);
+}
+
 void WriteGraphics(TLeaves& leaves, int centre, const QImage& picture) {
     WriteHeading(leaves, QStringLiteral("Printing an image, an arrow and some angled text ..."));
     const int top = leaves.GetYPos();
@@ -115,11 +145,12 @@ void WriteEnd(TLeaves& leaves) {
 void WriteSampleReport(TLeaves& leaves, const QImage& picture) {
     leaves.BeginDoc();
     const int centre = PageWidthMm(leaves) / 2;
-    WritePageSetup(leaves);
+    WritePageSetup(leaves, centre);
     WriteIntroduction(leaves);
     WriteTabDemo(leaves);
     WritePaperSize(leaves);
     WriteChapter(leaves, QStringLiteral("Chapter One"));
+    WriteColumnedTable(leaves);
     WriteGraphics(leaves, centre, picture);
     WriteChapter(leaves, QStringLiteral("Chapter Two"));
     WriteEnd(leaves);

@@ -47,12 +47,28 @@ protected:
     int Mm(int mm) const { return static_cast<int>(std::lround(mm * GetParam().Dpi / 25.4)); }
     int Centre() const { return GetParam().WidthMm / 2; }
 
-    // The first text operation that starts with Text, and its page (1-based).
-    std::optional<std::pair<int, TTextOp>> FindText(const QString& text) const {
-        for (int i = 0; i < Leaves->PageCount(); ++i)
-            for (const TDrawOp& op : Leaves->Page(i).Ops())
+    // A drawn run of text, plain or clipped to a column.
+    struct Drawn {
+        int Page;  // 1-based
+        int X, Y, Width;
+        QString Text;
+        int Right() const { return X + Width; }
+    };
+
+    // The first run of text that starts with Text.
+    std::optional<Drawn> FindText(const QString& text) const {
+        for (int i = 0; i < Leaves->PageCount(); ++i) {
+            const TMetafile& page = Leaves->Page(i);
+            for (const TDrawOp& op : page.Ops()) {
+                std::optional<Drawn> run;
                 if (const auto* t = std::get_if<TTextOp>(&op))
-                    if (Leaves->Page(i).TextOf(*t).startsWith(text)) return std::pair{i + 1, *t};
+                    run = Drawn{i + 1, t->X, t->Y, page.FontOf(*t).Face->TextWidth(page.TextOf(*t)), page.TextOf(*t)};
+                else if (const auto* r = std::get_if<TTextRectOp>(&op))
+                    run = Drawn{i + 1, r->X, r->Y, page.Content().Fonts[r->FontIndex].Face->TextWidth(page.TextOf(*r)),
+                                page.TextOf(*r)};
+                if (run && run->Text.startsWith(text)) return run;
+            }
+        }
         return std::nullopt;
     }
 
@@ -75,15 +91,13 @@ TEST_P(SampleReportTest, PaperSizeLineIsCentredInItsFrame) {
     ASSERT_EQ(size, (TPoint{sheet.WidthMm, sheet.HeightMm}));
     const auto line = FindText(QStringLiteral("Paper width = %1mm and height = %2mm").arg(sheet.WidthMm).arg(sheet.HeightMm));
     ASSERT_TRUE(line);
-    const TTextOp& text = line->second;
-    const int width = Leaves->Page(line->first - 1).FontOf(text).Face->TextWidth(Leaves->Page(line->first - 1).TextOf(text));
-    EXPECT_NEAR(text.X + width / 2.0, Mm(sheet.WidthMm) / 2.0, Mm(1));
+    EXPECT_NEAR(line->X + line->Width / 2.0, Mm(sheet.WidthMm) / 2.0, Mm(1));
     // The frame: a closed outline 25 mm in from both edges, around the line.
     bool framed = false;
-    for (const TPolygonOp& frame : OpsOf<TPolygonOp>(line->first)) {
+    for (const TPolygonOp& frame : OpsOf<TPolygonOp>(line->Page)) {
         const QRect box = QPolygon(QList<QPoint>(frame.Points.begin(), frame.Points.end())).boundingRect();
         framed |= frame.Points.size() == 4 && std::abs(box.left() - Mm(25)) <= 1 &&
-                  std::abs(box.right() - Mm(sheet.WidthMm - 25)) <= 1 && box.top() < text.Y && box.bottom() > text.Y;
+                  std::abs(box.right() - Mm(sheet.WidthMm - 25)) <= 1 && box.top() < line->Y && box.bottom() > line->Y;
     }
     EXPECT_TRUE(framed);
 }
@@ -91,8 +105,8 @@ TEST_P(SampleReportTest, PaperSizeLineIsCentredInItsFrame) {
 TEST_P(SampleReportTest, PictureArrowAndAngledTextAreCentred) {
     const auto angled = FindText(QStringLiteral("Enter here!"));
     ASSERT_TRUE(angled);
-    EXPECT_EQ(angled->second.X, Mm(Centre() - 4));
-    const int page = angled->first;
+    EXPECT_EQ(angled->X, Mm(Centre() - 4));
+    const int page = angled->Page;
     // The picture ends above the angled text, on its page or the one before.
     std::vector<TImageOp> images = OpsOf<TImageOp>(page);
     if (images.empty() && page > 1) images = OpsOf<TImageOp>(page - 1);
@@ -108,13 +122,33 @@ TEST_P(SampleReportTest, PictureArrowAndAngledTextAreCentred) {
     EXPECT_TRUE(head);
 }
 
+TEST_P(SampleReportTest, TableColumnsStandAboutThePageCentre) {
+    const auto heading = FindText(QStringLiteral("Item"));
+    const auto first = FindText(QStringLiteral("Oak bookcase"));
+    ASSERT_TRUE(heading && first);
+    EXPECT_EQ(heading->Page, first->Page);
+    EXPECT_LT(heading->Y, first->Y);
+    EXPECT_EQ(first->X, Mm(Centre() - 60));
+    const auto quantity = FindText(QStringLiteral("-1"));
+    const auto credit = FindText(QStringLiteral("(500.00)"));
+    const auto cost = FindText(QStringLiteral("1,000.00"));
+    ASSERT_TRUE(quantity && credit && cost);
+    EXPECT_NEAR(quantity->Right(), Mm(Centre() + 25), 1);
+    // Costs stand right in their column, the closing parenthesis hanging past the figures.
+    EXPECT_NEAR(cost->Right(), Mm(Centre() + 60), Mm(3));
+    EXPECT_GT(credit->X, Mm(Centre() + 40));
+    EXPECT_GT(credit->Right(), cost->Right());
+    EXPECT_FALSE(FindText(QStringLiteral("-500.00")));
+    EXPECT_FALSE(FindText(QStringLiteral("Ignored")));
+}
+
 TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
     const auto one = FindText(QStringLiteral("Chapter One"));
     const auto two = FindText(QStringLiteral("Chapter Two"));
     const auto end = FindText(QStringLiteral("The End!"));
     ASSERT_TRUE(one && two && end);
-    EXPECT_LE(one->first, two->first);
-    EXPECT_EQ(end->first, Leaves->PageCount());
+    EXPECT_LE(one->Page, two->Page);
+    EXPECT_EQ(end->Page, Leaves->PageCount());
     EXPECT_GE(Leaves->PageCount(), 2);
 }
 
