@@ -1,12 +1,8 @@
 #include "Unit1.h"
 
-#include "Dictionary.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "Preview.h"
-#include "PrinterChoice.h"
-#include "SampleReport.h"
-#include "StringList.h"
+#include "ReportRun.h"
 #include "ToolBar.h"
 #include "UnknownWordLines.h"
 #include <QAction>
@@ -57,22 +53,14 @@ void TForm1::CreatePanel() {
 }
 
 void TForm1::btnPreviewReportClick() {
-    TStringList dictionary;
-    LoadDictionary(dictionary);
-    TStringList unknownWords;
-    // Read before the preview's component exists: creating it puts the
-    // printer back to the component's own orientation.
-    const TPrinterOrientation orientation = ChosenPrinterOrientation();
+    TReportRun run;
     // The window, its component and its pages go when the command ends,
     // also when writing or showing the report fails.
     const auto previewForm = std::make_unique<TPreviewForm>(this);
-    previewForm->Leaves1->SetDictionary(&dictionary);
-    previewForm->Leaves1->SetUnknownWords(&unknownWords);
-    previewForm->Leaves1->SetOrientation(orientation);
-    WriteSampleReport(*previewForm->Leaves1, Image1->pixmap().toImage());
+    run.Write(*previewForm->Leaves1, Image1->pixmap().toImage());
     previewForm->exec();
     Memo1->clear();
-    const QStringList lines = UnknownWordLines(unknownWords);
+    const QStringList lines = UnknownWordLines(run.UnknownWords());
     if (lines.isEmpty()) return;
     Memo1->setPlainText(lines.join(u'\n'));
     Memo1->show();

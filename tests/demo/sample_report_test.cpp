@@ -4,7 +4,7 @@
 #include "DemoTestSupport.h"
 #include "Glyphs.h"
 #include "Leaves.h"
-#include "SampleReport.h"
+#include "ReportRun.h"
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -39,9 +39,12 @@ protected:
         DemoTest::SetUp();
         const Sheet& sheet = GetParam();
         UsePrinter(sheet.Printer.value_or(TTestPrinterSetup{.Names = {}}));
+        // The orientation as printer set-up leaves it.
+        if (sheet.Printer) TestPrinterNow().SetOrientation(sheet.Orientation);
+        WriteWords({});
+        Run = std::make_unique<TReportRun>();
         Leaves = new TLeaves(&Window);
-        Leaves->SetOrientation(sheet.Orientation);
-        WriteSampleReport(*Leaves, SamplePicture());
+        Run->Write(*Leaves, SamplePicture());
     }
 
     int Mm(int mm) const { return static_cast<int>(std::lround(mm * GetParam().Dpi / 25.4)); }
@@ -80,6 +83,7 @@ protected:
         return out;
     }
 
+    std::unique_ptr<TReportRun> Run;  // outlives the component, which holds its lists
     QWidget Window;
     TLeaves* Leaves = nullptr;  // owned by Window
 };

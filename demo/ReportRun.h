@@ -1,0 +1,26 @@
+#pragma once
+// One run of the sample report: its dictionary and unknown-word lists, and
+// the printer orientation chosen in printer set-up. Create it before the
+// component that the report is written into: creating a component puts the
+// printer back to the component's own orientation.
+#include "Printer.h"
+#include "StringList.h"
+
+class QImage;
+class TLeaves;
+
+class TReportRun {
+public:
+    // Loads "words.txt"; throws Exception naming the file when it cannot be read.
+    TReportRun();
+
+    // Hands Leaves both word lists and the chosen orientation, then writes the
+    // sample report into it. The lists must outlive Leaves' use of them.
+    void Write(TLeaves& leaves, const QImage& picture);
+    const TStringList& UnknownWords() const { return FUnknownWords; }
+
+private:
+    TStringList FDictionary;
+    TStringList FUnknownWords;
+    TPrinterOrientation FOrientation;
+};
