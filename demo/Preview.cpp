@@ -2,9 +2,9 @@
 
 #include "Glyphs.h"
 #include "Leaves.h"
+#include "PixelFont.h"
 #include "ToolBar.h"
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QShortcut>
 #include <QShowEvent>
@@ -20,9 +20,7 @@ const QSize ButtonSize(39, 36);
 
 TPreviewForm::TPreviewForm(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Preview"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setGeometry(244, 190, 577, 300);
     FormCreate();
 }

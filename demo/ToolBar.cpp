@@ -1,6 +1,7 @@
 #include "ToolBar.h"
 
 #include "Glyphs.h"
+#include "PixelFont.h"
 #include <QAction>
 #include <QToolBar>
 
@@ -11,9 +12,7 @@ QToolBar* CreateToolBar(QWidget* parent) {
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    toolBar->setFont(font);
+    toolBar->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     return toolBar;
 }
 

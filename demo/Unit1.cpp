@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Glyphs.h"
+#include "PixelFont.h"
 #include "Preview.h"
 #include "ReportRun.h"
 #include "ToolBar.h"
@@ -18,9 +19,7 @@ const QSize ButtonSize(86, 36);
 
 TForm1::TForm1() {
     setWindowTitle(QStringLiteral("TLeaves Demo"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(PixelFont(QStringLiteral("Arial"), 12));
     setGeometry(407, 131, 429, 585);
     CreateToolBar();
     CreatePanel();
