@@ -19,12 +19,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form1));
     }
 
-    // Clicks "Preview Report" and closes the preview with Escape; returns the memo's lines.
-    QStringList PreviewAndClose() {
+    // Clicks "Preview Report" and closes the preview with Escape, or with its
+    // Close button; returns the memo's lines.
+    QStringList PreviewAndClose(bool withEscape = true) {
         bool shown = false;
-        WhenModal<TPreviewForm>([&shown](TPreviewForm& preview) {
+        WhenModal<TPreviewForm>([&shown, withEscape](TPreviewForm& preview) {
             shown = true;
-            QTest::keyClick(preview.Leaves1, Qt::Key_Escape);
+            if (withEscape) QTest::keyClick(preview.Leaves1, Qt::Key_Escape);
+            else ClickButton(preview.btnClose);
         });
         ClickButton(Form1.btnPreviewReport);
         EXPECT_TRUE(shown);
@@ -50,6 +52,13 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     EXPECT_TRUE(lines.contains(QStringLiteral("click on line 1")));
     EXPECT_EQ(lines.last().section(u' ', 0, 0), QStringLiteral("end"));
     EXPECT_NE(lines.last(), QStringLiteral("end on line 1"));
+}
+
+TEST_F(MainWindowTest, CloseButtonGivesTheSameListAsEscape) {
+    WriteWords({QStringLiteral("the"), QStringLiteral("quick")});
+    const QStringList afterEscape = PreviewAndClose(true);
+    EXPECT_EQ(PreviewAndClose(false), afterEscape);
+    EXPECT_FALSE(afterEscape.contains(QStringLiteral("quick on line 1")));
 }
 
 TEST_F(MainWindowTest, CompleteDictionaryLeavesTheMemoEmptyButVisible) {
