@@ -44,7 +44,7 @@ void TPreviewForm::FormCreate() {
 }
 
 void TPreviewForm::CreateToolBar() {
-    ToolBar1 = ::CreateToolBar(this);
+    ToolBar1 = CreateFlatToolBar(this);
     btnFirst = AddToolButton(ToolBar1, QStringLiteral("&First"), QStringLiteral("first"), ButtonSize);
     btnPrev = AddToolButton(ToolBar1, QStringLiteral("Pre&v"), QStringLiteral("prev"), ButtonSize);
     btnNext = AddToolButton(ToolBar1, QStringLiteral("&Next"), QStringLiteral("next"), ButtonSize);

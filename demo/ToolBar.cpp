@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QToolBar>
 
-QToolBar* CreateToolBar(QWidget* parent) {
+QToolBar* CreateFlatToolBar(QWidget* parent) {
     auto* toolBar = new QToolBar(parent);
     toolBar->setMovable(false);
     toolBar->setFloatable(false);

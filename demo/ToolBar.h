@@ -9,6 +9,6 @@ class QAction;
 class QToolBar;
 class QWidget;
 
-QToolBar* CreateToolBar(QWidget* parent);
+QToolBar* CreateFlatToolBar(QWidget* parent);
 // A button of at least ButtonSize pixels with the named glyph.
 QAction* AddToolButton(QToolBar* toolBar, const QString& caption, const QString& glyph, QSize buttonSize);

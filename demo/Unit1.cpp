@@ -26,7 +26,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::CreateToolBar() {
-    ToolBar1 = ::CreateToolBar(this);
+    ToolBar1 = CreateFlatToolBar(this);
     btnPreviewReport = AddToolButton(ToolBar1, QStringLiteral("Preview &Report"), QStringLiteral("preview-report"), ButtonSize);
     ToolBar1->addSeparator();
     btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize);
