@@ -409,7 +409,8 @@ TEST_F(CupsPrinter, PrintJobsReachTheQueue) {
         EXPECT_EQ(Geometry(printer), sheet);  // painting the full page leaves the margins reported
         for (int page = 0; page < c.Pages; ++page) {
             if (page > 0) printer.NewPage();
-            printer.Canvas().drawLine(sheet.OffsetX, sheet.OffsetY, sheet.Width - 1, sheet.Height - 1);
+            // From the printable area's corner, the canvas origin, to the sheet's far corner.
+            printer.Canvas().drawLine(0, 0, sheet.Width - sheet.OffsetX - 1, sheet.Height - sheet.OffsetY - 1);
         }
         printer.EndDoc();
         EXPECT_FALSE(printer.Printing());

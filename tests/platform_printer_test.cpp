@@ -95,7 +95,7 @@ TEST(TestPrinter, RecordsPagesInDevicePixels) {
     printer.Canvas().setPen(Qt::NoPen);
     printer.Canvas().drawRect(1000, 1000, 1000, 2000);  // the sheet's lower right quarter
     printer.NewPage();
-    printer.Canvas().drawRect(0, 0, 500, 500);  // brush and pen carry over to the new page
+    printer.Canvas().drawRect(0, 0, 500, 500);  // brush, pen and origin carry over to the new page
     printer.EndDoc();
 
     EXPECT_FALSE(printer.Printing());
@@ -111,6 +111,10 @@ TEST(TestPrinter, RecordsPagesInDevicePixels) {
     const QImage& second = printer.Pages()[1];
     EXPECT_EQ(second.pixel(20, 20), qRgb(0, 0, 0));
     EXPECT_EQ(second.pixel(60, 60), qRgb(255, 255, 255));
+    // The origin is the printable area's corner, 40 by 70 pixels into the sheet.
+    EXPECT_EQ(second.pixel(3, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(second.pixel(20, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(second.pixel(4, 7), qRgb(0, 0, 0));
 
     printer.SetOrientation(TPrinterOrientation::poLandscape);
     printer.BeginDoc("Wide");
