@@ -175,10 +175,12 @@ void DestroyPrinter() { Instance().reset(); }
 
 }  // namespace
 
+std::unique_ptr<TPrinter> CreateCupsPrinter() { return std::make_unique<TCupsPrinter>(); }
+
 TPrinter& Printer() {
     std::unique_ptr<TPrinter>& printer = Instance();
     if (!printer) {
-        printer = std::make_unique<TCupsPrinter>();
+        printer = CreateCupsPrinter();
         qRemovePostRoutine(DestroyPrinter);
         qAddPostRoutine(DestroyPrinter);
     }

@@ -65,6 +65,8 @@ private:
 
 // The printer object shared by the whole application (CUPS unless replaced).
 TPrinter& Printer();
+// A new CUPS printer object, the kind Printer() holds unless replaced.
+std::unique_ptr<TPrinter> CreateCupsPrinter();
 // Replaces the application-wide printer; nullptr restores the CUPS printer.
 void SetPrinter(std::unique_ptr<TPrinter> printer);
 
