@@ -1,5 +1,6 @@
 #include "PdfTools.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -44,3 +45,13 @@ QString PdfInfo(const QString& pdf, const QString& key) {
 QStringList PdfFonts(const QString& pdf) { return Rows(Run("pdffonts", {pdf})); }
 
 QStringList PdfImages(const QString& pdf) { return Rows(Run("pdfimages", {"-list", pdf})); }
+
+QList<qint64> EmbeddedFontSizes(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression length1(R"(/Length1 (\d+))");
+    QList<qint64> sizes;
+    for (const QRegularExpressionMatch& m : length1.globalMatch(QString::fromLatin1(file.readAll())))
+        sizes << m.captured(1).toLongLong();
+    return sizes;
+}

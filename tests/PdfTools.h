@@ -13,3 +13,6 @@ QString PdfInfo(const QString& pdf, const QString& key);
 // The rows of pdffonts or of pdfimages -list, headings left out.
 QStringList PdfFonts(const QString& pdf);
 QStringList PdfImages(const QString& pdf);
+// The unpacked size of every font program embedded in the file (TrueType
+// /Length1), in bytes: a subset is a small part of its font file.
+QList<qint64> EmbeddedFontSizes(const QString& pdf);
