@@ -19,12 +19,29 @@ def load(path):
             m = re.match(r"([^/]+)(?:/(\d+))?", b["name"])
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
-    return {k: {c: median(r[c] for r in v) for c in ("time_per_page", "pages_per_s", "bytes_per_page")
+    return {k: {c: median(r[c] for r in v) for c in ("time_per_page", "pages_per_s", "bytes_per_page", "pdf_bytes")
                 if c in v[0]} for k, v in runs.items()}
+
+
+def pdf_export(runs):
+    """PDF export against QTextDocument::print, when both ran."""
+    ours, qt = runs.get(("BM_PdfExport", 100)), runs.get(("BM_QTextDocumentPdf", 100))
+    if not ours or not qt:
+        return
+    speedup = qt["time_per_page"] / ours["time_per_page"]
+    ratio = ours["pdf_bytes"] / qt["pdf_bytes"]
+    verdict = lambda ok: "met" if ok else "MISSED"
+    print(f"pdf export time per page (us): TLeaves {ours['time_per_page'] * 1e6:.0f}, "
+          f"QTextDocument {qt['time_per_page'] * 1e6:.0f}")
+    print(f"pdf export speedup target >= 2.5x: {verdict(speedup >= 2.5)}")
+    print(f"pdf bytes ratio target <= 0.75: {verdict(ratio <= 0.75)}")
+    print(f"pdf export speedup vs QTextDocument: {speedup:.1f} x")
+    print(f"pdf bytes ratio vs QTextDocument: {ratio:.2f}")
 
 
 def main(path):
     runs = load(path)
+    pdf_export(runs)
     missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
     if missing:
         sys.exit("missing results: " + ", ".join(missing))
