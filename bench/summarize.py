@@ -24,18 +24,26 @@ def load(path):
 
 
 def pdf_export(runs):
-    """PDF export against QTextDocument::print, when both ran."""
-    ours, qt = runs.get(("BM_PdfExport", 100)), runs.get(("BM_QTextDocumentPdf", 100))
-    if not ours or not qt:
+    """PDF export against QTextDocument::print, when both ran: writing pages
+    laid out beforehand, and from the text (layout and writing)."""
+    pairs = {"writing": ("BM_PdfExport", "BM_QTextDocumentPdf"),
+             "from text": ("BM_PdfFromText", "BM_QTextDocumentPdfFromText")}
+    speedups = {}
+    for label, (ours, qt) in pairs.items():
+        if (ours, 100) in runs and (qt, 100) in runs:
+            o, q = runs[(ours, 100)], runs[(qt, 100)]
+            speedups[label] = q["time_per_page"] / o["time_per_page"]
+            print(f"pdf {label}, time per page (us): TLeaves {o['time_per_page'] * 1e6:.0f}, "
+                  f"QTextDocument {q['time_per_page'] * 1e6:.0f} ({speedups[label]:.1f} x)")
+    if "writing" not in speedups:
         return
-    speedup = qt["time_per_page"] / ours["time_per_page"]
-    ratio = ours["pdf_bytes"] / qt["pdf_bytes"]
+    ratio = runs[("BM_PdfExport", 100)]["pdf_bytes"] / runs[("BM_QTextDocumentPdf", 100)]["pdf_bytes"]
     verdict = lambda ok: "met" if ok else "MISSED"
-    print(f"pdf export time per page (us): TLeaves {ours['time_per_page'] * 1e6:.0f}, "
-          f"QTextDocument {qt['time_per_page'] * 1e6:.0f}")
-    print(f"pdf export speedup target >= 2.5x: {verdict(speedup >= 2.5)}")
+    print(f"pdf export speedup target >= 2.5x: {verdict(speedups['writing'] >= 2.5)}")
     print(f"pdf bytes ratio target <= 0.75: {verdict(ratio <= 0.75)}")
-    print(f"pdf export speedup vs QTextDocument: {speedup:.1f} x")
+    print(f"pdf export speedup vs QTextDocument: {speedups['writing']:.1f} x")
+    if "from text" in speedups:
+        print(f"pdf from text speedup vs QTextDocument: {speedups['from text']:.1f} x")
     print(f"pdf bytes ratio vs QTextDocument: {ratio:.2f}")
 
 

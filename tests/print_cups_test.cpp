@@ -7,6 +7,7 @@
 #include "PdfTools.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -113,6 +114,25 @@ TEST_F(CupsPrinting, ErrorWhileDrawingLeavesNothingInTheQueue) {
     ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();
     EXPECT_TRUE(PageLog().value(0).startsWith("1|")) << "the failed job took no job number";
     EXPECT_EQ(PdfPageTexts(SpooledFile(1)), kPageTexts.mid(0, 2));
+    EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
+// A queue that refuses the job: the scheduler's reason reaches the caller and
+// the print file is removed all the same.
+TEST_F(CupsPrinting, RefusedJobIsAnErrorAndLeavesNoFile) {
+    const QString reject = QFileInfo(FLpadmin).dir().filePath("cupsreject");
+    if (!QFileInfo(reject).isExecutable()) GTEST_SKIP() << "cupsreject is not installed";
+    const TRun refused = Run(reject, {"-h", FSocket, QueueName});
+    ASSERT_TRUE(refused.Ok) << refused.Output.toStdString();
+    try {
+        FLeaves->Print(1, 0);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot print on %1: ").arg(QueueName)))
+            << e.Message().toStdString();
+        EXPECT_GT(e.Message().size(), QStringLiteral("Cannot print on %1: ").arg(QueueName).size());
+    }
+    EXPECT_FALSE(Printer().Printing());
     EXPECT_TRUE(QDir(FTempDir).isEmpty());
 }
 
