@@ -92,6 +92,21 @@ TEST_F(PdfExport, RangeOfPages) {
     EXPECT_EQ(PdfPageTexts(pdf), kPageTexts.mid(1));
 }
 
+// Pages of a printer with unequal resolutions keep their sheet and text.
+TEST_F(PdfExport, UnequalResolutionsKeepTheSheet) {
+    TTestPrinterSetup sheet;
+    sheet.DpiX = 300;
+    sheet.Width = 2480;  // A4 at 300 by 600 dpi
+    Create(sheet);
+    Leaves->BeginDoc();
+    Leaves->WriteText(kPageTexts[0]);
+    Leaves->EndDoc();
+    const QString pdf = Path("wide.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    EXPECT_TRUE(PdfInfo(pdf, "Page size").endsWith("(A4)")) << PdfInfo(pdf, "Page size").toStdString();
+    EXPECT_EQ(PdfPageTexts(pdf), kPageTexts.mid(0, 1));
+}
+
 // The message names the file and the system's reason; nothing is left behind,
 // and a file already there stays as it was.
 TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
