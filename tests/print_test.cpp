@@ -178,12 +178,18 @@ TEST_F(Printing, ForcedScreenResolutionFillsTheSheet) {
     Leaves->SetForceScreenResolution(true);
     WriteThreePages();
     ASSERT_EQ(Probe->PageWidth(), 794);
-    Leaves->Print(3, 3);
-    const QImage& sheet = TestPrinterNow().Pages().at(0);
-    ASSERT_EQ(sheet.size(), QSize(827, 1169));
-    EXPECT_EQ(MarkedPages(sheet, 827.0 / 794, 1169.0 / Probe->PageHeight()), std::vector<int>{3});
-    EXPECT_EQ(sheet.pixel(0, 0), kGrey);
-    EXPECT_EQ(sheet.pixel(826, 1168), kGrey);
+    const double sx = 827.0 / 794, sy = 1169.0 / Probe->PageHeight();
+    // Switched off after the layout, the pages are still screen pixels.
+    for (const bool force : {true, false}) {
+        SCOPED_TRACE(force ? "forced" : "switched off");
+        Leaves->SetForceScreenResolution(force);
+        Leaves->Print(3, 3);
+        const QImage& sheet = TestPrinterNow().Pages().at(0);
+        ASSERT_EQ(sheet.size(), QSize(827, 1169));
+        EXPECT_EQ(MarkedPages(sheet, sx, sy), std::vector<int>{3});
+        EXPECT_EQ(sheet.pixel(0, 0), kGrey);
+        EXPECT_EQ(sheet.pixel(826, 1168), kGrey);
+    }
 }
 
 TEST_F(Printing, NoPrinterIsAnErrorBeforeAnyJob) {
