@@ -139,7 +139,7 @@ BrowseLocalProtocols none
 WebInterface No
 DefaultAuthType None
 PreserveJobFiles Yes
-PageLogFormat %j|%{job-name}|%{media}|%{copies}|%{sides}|%{multiple-document-handling}
+PageLogFormat %j|%{job-name}|%{media}|%{copies}|%{sides}|%{multiple-document-handling}|%{job-priority}
 LogLevel info
 <Location />
   Order allow,deny

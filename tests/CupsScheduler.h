@@ -103,7 +103,7 @@ protected:
         }
     }
 
-    // One line per finished job: "id|name|media|copies|sides|collation".
+    // One line per finished job: "id|name|media|copies|sides|collation|priority".
     QStringList PageLog() {
         QFile log(FDir->filePath("log/page_log"));
         if (!log.open(QIODevice::ReadOnly)) return {};

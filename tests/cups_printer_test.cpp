@@ -133,7 +133,7 @@ TEST_F(CupsPrinter, PrintJobsReachTheQueue) {
         const QString id = QStringLiteral("%1-%2 ").arg(QueueName).arg(job);
         EXPECT_TRUE(std::any_of(jobs.begin(), jobs.end(), [&](const QString& l) { return l.startsWith(id); }))
             << jobs.join('\n').toStdString();
-        EXPECT_EQ(PageLog().value(job - 1), QStringLiteral("%1|Leaves test document|A4|1|one-sided|separate-documents-collated-copies").arg(job));
+        EXPECT_EQ(PageLog().value(job - 1), QStringLiteral("%1|Leaves test document|A4|1|one-sided|separate-documents-collated-copies|50").arg(job));
 
         const TPdfJob pdf = ReadPdf(Spooled(job));
         EXPECT_EQ(pdf.Pages, c.Pages);

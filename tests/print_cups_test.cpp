@@ -66,7 +66,7 @@ protected:
 TEST_F(CupsPrinting, PageRangeArrivesAsOneJob) {
     FLeaves->Print(2, 3);
     ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();
-    EXPECT_EQ(PageLog(), QStringList{"1|" + JobTitle() + "|A4|1|one-sided|separate-documents-collated-copies"});
+    EXPECT_EQ(PageLog(), QStringList{"1|" + JobTitle() + "|A4|1|one-sided|separate-documents-collated-copies|50"});
     const QString pdf = SpooledFile(1);
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "2");
     EXPECT_TRUE(PdfInfo(pdf, "Page size").endsWith("(A4)")) << PdfInfo(pdf, "Page size").toStdString();
@@ -86,11 +86,24 @@ TEST_F(CupsPrinting, PrintDialogChoicesGoWithTheJob) {
     ApplyPrintDialogSettings(dialog);
     FLeaves->Print(1, 1);
     ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();
-    EXPECT_EQ(PageLog(), QStringList{"1|" + JobTitle() + "|Letter|2|two-sided-long-edge|separate-documents-uncollated-copies"});
+    EXPECT_EQ(PageLog(), QStringList{"1|" + JobTitle() + "|Letter|2|two-sided-long-edge|separate-documents-uncollated-copies|50"});
     const QString pdf = SpooledFile(1);
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
     EXPECT_TRUE(PdfInfo(pdf, "Page size").startsWith("612 x 792")) << PdfInfo(pdf, "Page size").toStdString();
     EXPECT_EQ(PdfPageTexts(pdf), kPageTexts.mid(0, 1));
+}
+
+// A printer instance (lpoptions) prints on its queue. (Its saved options are
+// read from the home folder libcups saw first in this process, so they are not
+// checked here.)
+TEST_F(CupsPrinting, InstancePrintsOnItsQueue) {
+    const QString instance = QString(QueueName) + "/urgent";
+    const TRun saved = Run("lpoptions", {"-h", FSocket, "-p", instance, "-o", "job-priority=90"});
+    if (!saved.Ok) GTEST_SKIP() << "lpoptions cannot save an instance: " << saved.Output.toStdString();
+    Printer().SelectPrinter(instance);
+    FLeaves->Print(1, 1);
+    ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();
+    EXPECT_TRUE(PageLog().value(0).startsWith("1|" + JobTitle() + "|A4|")) << PageLog().value(0).toStdString();
 }
 
 // The error passes to the caller; no job is queued (lpstat, the spool folder,

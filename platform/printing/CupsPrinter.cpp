@@ -156,7 +156,7 @@ void TCupsPrinter::EndDoc() {
     RequireJob();
     const std::unique_ptr<TSpool> spool = std::move(FSpool);
     spool->Writer->Finish();
-    if (!spool->File.flush())
+    if (!spool->File.flush() || spool->File.error() != QFileDevice::NoError)
         throw Exception(QStringLiteral("Cannot write the print file %1: %2")
                             .arg(spool->File.fileName(), spool->File.errorString()));
     SubmitPdfJob(spool->File.fileName(), spool->Job);
