@@ -73,7 +73,7 @@ TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
     ASSERT_EQ(embedded.size(), 1);
     EXPECT_LT(embedded[0], fontFile / 4) << "a subset of the font's " << fontFile << " bytes";
 
-    // One use per page, all of one image object; the rectangles are no images.
+    // One use per page, all of one image object, not JPEG; the rectangles are no images.
     const QStringList images = PdfImages(pdf);
     ASSERT_EQ(images.size(), 3) << images.join('\n').toStdString();
     std::set<QString> objects;
@@ -81,6 +81,7 @@ TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
         const QStringList i = row.split(' ', Qt::SkipEmptyParts);
         ASSERT_GE(i.size(), 12) << row.toStdString();
         EXPECT_EQ(i.mid(3, 2), QStringList({"40", "20"}));
+        EXPECT_EQ(i[8], "image") << "stored without loss: " << row.toStdString();
         objects.insert(i[10] + ' ' + i[11]);
     }
     EXPECT_EQ(objects.size(), 1u);

@@ -24,6 +24,8 @@ TPdfPageWriter::TPdfPageWriter(QIODevice& out, const TPdfSheet& sheet, const QSt
     FWriter.setTitle(title);
     FWriter.setCreator(QCoreApplication::applicationName());
     if (!FPainter.begin(&FWriter)) throw Exception(QStringLiteral("Cannot start the PDF document."));
+    // Bitmaps of a report (logos, charts) are kept exact rather than JPEG-compressed.
+    FPainter.setRenderHint(QPainter::LosslessImageRendering);
     // One writer resolution: vertical pixels are scaled to it.
     if (sheet.DpiY != sheet.DpiX) FPainter.scale(1.0, static_cast<double>(sheet.DpiX) / sheet.DpiY);
 }
