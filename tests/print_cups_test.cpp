@@ -75,6 +75,14 @@ TEST_F(CupsPrinting, PageRangeArrivesAsOneJob) {
     EXPECT_TRUE(QDir(FTempDir).isEmpty());
 }
 
+TEST_F(CupsPrinting, PaperNameOfTheQueue) {
+    EXPECT_EQ(GetPaperName(), "A4 (210 x 297mm)");
+    Printer().SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(GetPaperName(), "A4 (297 x 210mm)");
+    Printer().SetPaper(QPageSize(QPageSize::Letter));
+    EXPECT_EQ(GetPaperName(), "Letter (11 x 8½\")");
+}
+
 // Copies, collation, duplex and paper as chosen in Qt's print dialog; the pages
 // laid out for A4 fill the Letter sheet.
 TEST_F(CupsPrinting, PrintDialogChoicesGoWithTheJob) {
