@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPageSize>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -127,14 +128,13 @@ TEST_F(Printing, ChangedPrinterStretchesEveryPrint) {
     half.Height = 585;
     half.OffsetX = 10;
     half.OffsetY = 25;
-    const auto paperFor = [](TTestPrinter& p) { p.SetPaper(QPageSize(QPageSize::A5)); };
     struct TCase {
         const char* Name;
         std::function<void(TTestPrinter&)> Change;
     };
     const TCase cases[] = {
         {"another printer", [&](TTestPrinter& p) { p.SelectPrinter("Second"); p.SetSheet(half); }},
-        {"another paper", paperFor},
+        {"another paper", [](TTestPrinter& p) { p.SetPaper(QPageSize(QPageSize::A5)); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
