@@ -1,6 +1,7 @@
 // LeavesDemo: the demonstration program of the TLeaves component.
 #include "CommandLine.h"
 #include "DemoApplication.h"
+#include "ExportReport.h"
 #include "Glyphs.h"
 #include "Unit1.h"
 #include <cstdio>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     TDemoApplication app(argc, argv);
     app.setWindowIcon(ApplicationIcon());
     const TDemoOptions options = ParseCommandLine(app);
+    if (!options.ExportPdf.isEmpty()) return ExportSampleReport(options.ExportPdf);
     if (!HasDisplay()) {
         std::fprintf(stderr, "%s: no display is available (set DISPLAY), or write the report with --export-pdf FILE\n",
                      qPrintable(QCoreApplication::applicationName()));

@@ -3,8 +3,11 @@
 #include "Glyphs.h"
 #include "Leaves.h"
 #include "PixelFont.h"
+#include "PrinterDialogs.h"
 #include "ToolBar.h"
 #include <QAction>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QShortcut>
 #include <QShowEvent>
@@ -16,9 +19,24 @@ namespace {
 
 const QSize ButtonSize(39, 36);
 
+// Shows the wait cursor for its lifetime, restored also when an exception leaves.
+class TWaitCursor {
+public:
+    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QString AskPdfFileNameWithDialog(QWidget* parent) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), QStringLiteral("report.pdf"),
+                                        QStringLiteral("PDF documents (*.pdf)"));
+}
+
 }  // namespace
 
-TPreviewForm::TPreviewForm(QWidget* owner) : QDialog(owner) {
+TPreviewForm::TPreviewForm(QWidget* owner)
+    : QDialog(owner), AskPdfFileName(AskPdfFileNameWithDialog) {
     setWindowTitle(QStringLiteral("Preview"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setGeometry(244, 190, 577, 300);
@@ -53,6 +71,9 @@ void TPreviewForm::CreateToolBar() {
     btnZoomIn = AddToolButton(ToolBar1, QStringLiteral("&In"), QStringLiteral("zoom-in"), ButtonSize);
     btnZoomOut = AddToolButton(ToolBar1, QStringLiteral("&Out"), QStringLiteral("zoom-out"), ButtonSize);
     ToolBar1->addSeparator();
+    btnPrint = AddToolButton(ToolBar1, QStringLiteral("&Print"), QStringLiteral("print"), ButtonSize);
+    btnSavePdf = AddToolButton(ToolBar1, QStringLiteral("Save as P&DF..."), QStringLiteral("save-pdf"), ButtonSize);
+    ToolBar1->addSeparator();
     btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize);
     for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) {
         button->setEnabled(false);
@@ -60,6 +81,8 @@ void TPreviewForm::CreateToolBar() {
     }
     connect(btnZoomIn, &QAction::triggered, this, &TPreviewForm::btnZoomInClick);
     connect(btnZoomOut, &QAction::triggered, this, &TPreviewForm::btnZoomOutClick);
+    connect(btnPrint, &QAction::triggered, this, &TPreviewForm::BtnPrintClick);
+    connect(btnSavePdf, &QAction::triggered, this, &TPreviewForm::btnSavePdfClick);
     connect(btnClose, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -96,7 +119,8 @@ void TPreviewForm::FormShow() {
         btnNext->setEnabled(true);
         btnLast->setEnabled(true);
     }
-    FPanels[2]->setText(PrinterInstalled() ? GetPrinterName() : QStringLiteral("No printer installed"));
+    FPanels[2]->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
+                                           : QStringLiteral("No printer installed"));
 }
 
 void TPreviewForm::btnFirstClick(QAction* sender) {
@@ -123,6 +147,23 @@ void TPreviewForm::btnZoomInClick() {
 
 void TPreviewForm::btnZoomOutClick() {
     if (FZoomIndex > 0) ApplyZoomIndex(FZoomIndex - 1);
+}
+
+void TPreviewForm::BtnPrintClick() {
+    int from = 1, to = Leaves1->PageCount();
+    if (!AskPrintRange(this, from, to)) return;
+    {
+        const TWaitCursor wait;
+        Leaves1->Print(from, to);
+    }
+    accept();
+}
+
+void TPreviewForm::btnSavePdfClick() {
+    const QString fileName = AskPdfFileName(this);
+    if (fileName.isEmpty()) return;
+    const TWaitCursor wait;
+    Leaves1->ExportPdf(fileName, 1, Leaves1->PageCount());
 }
 
 void TPreviewForm::Leaves1PreviewPageChanged() {

@@ -4,6 +4,7 @@
 // bar with the page, the zoom and the printer with its paper.
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -28,11 +29,17 @@ public:
     QAction* btnLast = nullptr;
     QAction* btnZoomIn = nullptr;
     QAction* btnZoomOut = nullptr;
+    QAction* btnPrint = nullptr;
+    QAction* btnSavePdf = nullptr;
     QAction* btnClose = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
     QString PanelText(int index) const;
     int ZoomIndex() const { return FZoomIndex; }
+
+    // Asks for the file to save the document in as PDF; empty when the user
+    // cancels. Qt's file dialog unless replaced.
+    std::function<QString(QWidget* parent)> AskPdfFileName;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +52,8 @@ private:
     void btnFirstClick(QAction* sender);
     void btnZoomInClick();
     void btnZoomOutClick();
+    void BtnPrintClick();
+    void btnSavePdfClick();
     void Leaves1PreviewPageChanged();
     void Leaves1ZoomChanged(int zoom, TZoomStatus status);
     void UpdateButtons();

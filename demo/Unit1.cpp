@@ -3,6 +3,7 @@
 #include "Glyphs.h"
 #include "PixelFont.h"
 #include "Preview.h"
+#include "PrinterDialogs.h"
 #include "ReportRun.h"
 #include "ToolBar.h"
 #include "UnknownWordLines.h"
@@ -29,9 +30,12 @@ void TForm1::CreateToolBar() {
     ToolBar1 = CreateFlatToolBar(this);
     btnPreviewReport = AddToolButton(ToolBar1, QStringLiteral("Preview &Report"), QStringLiteral("preview-report"), ButtonSize);
     ToolBar1->addSeparator();
+    btnPrinterSetup = AddToolButton(ToolBar1, QStringLiteral("Printer &Setup"), QStringLiteral("printer-setup"), ButtonSize);
+    ToolBar1->addSeparator();
     btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
     connect(btnPreviewReport, &QAction::triggered, this, &TForm1::btnPreviewReportClick);
+    connect(btnPrinterSetup, &QAction::triggered, this, &TForm1::btnPrinterSetupClick);
     connect(btnClose, &QAction::triggered, this, &TForm1::btnCloseClick);
 }
 
@@ -64,5 +68,8 @@ void TForm1::btnPreviewReportClick() {
     Memo1->setPlainText(lines.join(u'\n'));
     Memo1->show();
 }
+
+// The choice is read by the next preview and by printing.
+void TForm1::btnPrinterSetupClick() { RunPrinterSetup(this); }
 
 void TForm1::btnCloseClick() { close(); }

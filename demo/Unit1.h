@@ -17,6 +17,7 @@ public:
 
     QToolBar* ToolBar1 = nullptr;
     QAction* btnPreviewReport = nullptr;
+    QAction* btnPrinterSetup = nullptr;
     QAction* btnClose = nullptr;
     QFrame* Panel1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -25,6 +26,7 @@ public:
     // Builds the sample report, shows it in the preview window until that
     // closes, then lists the unknown words in the memo.
     void btnPreviewReportClick();
+    void btnPrinterSetupClick();
     void btnCloseClick();
 
 private:

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 class DemoTest : public ::testing::Test {
 protected:
@@ -59,3 +60,6 @@ void WhenModal(std::function<void(T&)> action) {
     });
     timer->start();
 }
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

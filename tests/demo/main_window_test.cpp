@@ -6,6 +6,8 @@
 #include "Unit1.h"
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -97,6 +99,27 @@ TEST_F(MainWindowTest, MissingDictionaryShowsTheErrorAndPreviewsNothing) {
     EXPECT_FALSE(previewed);
     EXPECT_TRUE(Form1.findChildren<TPreviewForm*>().isEmpty());
     EXPECT_FALSE(Form1.Memo1->isVisible());
+}
+
+TEST_F(MainWindowTest, PrinterSetupChoiceShapesTheNextPreview) {
+    WriteWords({});
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    ClickButton(Form1.btnPrinterSetup);
+    EXPECT_EQ(TestPrinterNow().Orientation(), TPrinterOrientation::poPortrait);
+
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) {
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        dialog.accept();
+    });
+    ClickButton(Form1.btnPrinterSetup);
+    EXPECT_EQ(TestPrinterNow().Orientation(), TPrinterOrientation::poLandscape);
+    TPoint sheet;
+    WhenModal<TPreviewForm>([&sheet](TPreviewForm& preview) {
+        preview.Leaves1->GetPaperSizeMm(sheet);
+        preview.reject();
+    });
+    ClickButton(Form1.btnPreviewReport);
+    EXPECT_EQ(sheet, (TPoint{297, 210}));
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 #include "DemoTestSupport.h"
 #include "Leaves.h"
 #include "Preview.h"
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -58,7 +64,7 @@ TEST_F(PreviewWindowTest, ShownDocumentCoversTheOwnerAndFitsThePage) {
     EXPECT_EQ(Form->geometry(), Owner->geometry());
     EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
     EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
-    EXPECT_EQ(Form->PanelText(2), QStringLiteral("Test Printer"));
+    EXPECT_EQ(Form->PanelText(2), QStringLiteral("Test Printer  -  A4 (210 x 297mm)"));
     ExpectNavigation(false, false, true, true);
 }
 
@@ -125,6 +131,87 @@ TEST_F(PreviewWindowTest, WithoutPrinterTheStatusBarSaysSo) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(1);
     EXPECT_EQ(Form->PanelText(2), QStringLiteral("No printer installed"));
+}
+
+TEST_F(PreviewWindowTest, CancellingThePrintDialogLeavesAllAsItWas) {
+    Show(3);
+    ClickButton(Form->btnNext);
+    const int zoom = Form->Leaves1->Zoom();
+    bool asked = false;
+    WhenModal<QPrintDialog>([&asked](QPrintDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    ClickButton(Form->btnPrint);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->Leaves1->PreviewPage(), 2);
+    EXPECT_EQ(Form->Leaves1->Zoom(), zoom);
+    EXPECT_EQ(Form->Leaves1->PageCount(), 3);
+    EXPECT_EQ(TestPrinterNow().JobsEnded(), 0);
+}
+
+TEST_F(PreviewWindowTest, PrintingARangePrintsItsPagesAndCloses) {
+    Show(3);
+    int offeredFrom = 0, offeredTo = 0;
+    WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
+        offeredFrom = dialog.fromPage();
+        offeredTo = dialog.toPage();
+        // The dialog's own page-range fields, as the user fills them in.
+        dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+        dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+        dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
+        dialog.accept();
+    });
+    ClickButton(Form->btnPrint);
+    EXPECT_EQ(offeredFrom, 1);
+    EXPECT_EQ(offeredTo, 3);
+    EXPECT_EQ(TestPrinterNow().JobsEnded(), 1);
+    EXPECT_EQ(TestPrinterNow().Pages().size(), 2u);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(Form->result(), QDialog::Accepted);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewWindowTest, PrintFailureIsShownAndTheWindowStaysOpen) {
+    UsePrinter(TTestPrinterSetup{.Names = {}});
+    Show(2);
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    QString message;
+    WhenModal<QMessageBox>([&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    ClickButton(Form->btnPrint);
+    EXPECT_EQ(message, QStringLiteral("No printer driver is currently installed."));
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewWindowTest, SaveAsPdfWritesTheDocumentAndKeepsTheWindowOpen) {
+    Show(2);
+    const QString file = Folder.filePath(QStringLiteral("preview.pdf"));
+    Form->AskPdfFileName = [&file](QWidget*) { return file; };
+    ClickButton(Form->btnSavePdf);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(PreviewWindowTest, SaveAsPdfToAnUnwritableFileShowsTheError) {
+    Show(1);
+    const QString file = Folder.filePath(QStringLiteral("missing-folder/preview.pdf"));
+    Form->AskPdfFileName = [&file](QWidget*) { return file; };
+    QString message;
+    WhenModal<QMessageBox>([&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    ClickButton(Form->btnSavePdf);
+    EXPECT_TRUE(message.contains(file)) << message.toStdString();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace

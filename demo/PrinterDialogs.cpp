@@ -1,0 +1,58 @@
+#include "PrinterDialogs.h"
+
+#include "Exception.h"
+#include "Leaves.h"
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+// Makes the dialog's printer start at the application printer's printer,
+// paper and orientation, so that accepting the dialog unchanged changes nothing.
+void StartAtCurrentPrinter(QPrinter& printer) {
+    if (!PrinterInstalled()) return;
+    try {
+        const TPrinter& current = Printer();
+        printer.setPrinterName(current.PrinterName());
+        QSizeF sheetMm(current.PhysicalWidth() * 25.4 / current.DpiX(), current.PhysicalHeight() * 25.4 / current.DpiY());
+        if (sheetMm.width() > sheetMm.height()) sheetMm.transpose();  // the paper is named in portrait
+        printer.setPageSize(QPageSize(sheetMm, QPageSize::Millimeter));
+        printer.setPageOrientation(current.Orientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                              : QPageLayout::Portrait);
+    } catch (const Exception&) {
+        // A printer that cannot answer: the dialog starts at Qt's defaults.
+    }
+}
+}  // namespace
+
+bool AskPrintRange(QWidget* parent, int& from, int& to) {
+    QPrinter printer;
+    StartAtCurrentPrinter(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(from, to);
+    dialog.setFromTo(from, to);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    ApplyPrintDialogSettings(printer);
+    // A range the user typed; zero when all pages are chosen.
+    if (printer.fromPage() > 0) {
+        from = printer.fromPage();
+        to = printer.toPage();
+    }
+    return true;
+}
+
+bool RunPrinterSetup(QWidget* parent) {
+    QPrinter printer;
+    StartAtCurrentPrinter(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog confirms a choice here rather than printing.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    ApplyPrintDialogSettings(printer);
+    return true;
+}

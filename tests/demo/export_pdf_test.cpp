@@ -1,0 +1,78 @@
+// --export-pdf: the sample report as a PDF, written without a display.
+#include "DemoTestSupport.h"
+#include "Leaves.h"
+#include "ProgramRun.h"
+#include "ReportRun.h"
+#include "Glyphs.h"
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class ExportPdfTest : public DemoTest {
+protected:
+    // Headless, and with a print server that does not exist: no printer, so
+    // the report is laid out on the screen's A4 whatever this machine has.
+    static QProcessEnvironment Headless() {
+        QProcessEnvironment env = ProgramEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        return env;
+    }
+    TProgramRun Export(const QString& file) {
+        return RunProgram({QStringLiteral("--export-pdf"), file}, Folder.path(), Headless());
+    }
+    static QString Tool(const QString& program, const QStringList& arguments) {
+        QProcess tool;
+        tool.start(program, arguments);
+        tool.waitForFinished(60000);
+        EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+    // The component's page count for the sample report on the screen's A4.
+    int PagesOnScreenA4() {
+        UsePrinter(TTestPrinterSetup{.Names = {}});
+        WriteWords({});
+        TReportRun run;
+        QWidget window;
+        auto* leaves = new TLeaves(&window);
+        run.Write(*leaves, SamplePicture());
+        return leaves->PageCount();
+    }
+};
+
+TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
+    // No words.txt here: the copy beside the program serves.
+    const QString pdf = Folder.filePath(QStringLiteral("report.pdf"));
+    const TProgramRun run = Export(pdf);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith(QStringLiteral("\nThe following words weren't found in the \"words.txt\" dictionary ...\n\n")))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("\nsettabstops on line 1\n"))) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(pdf));
+
+    const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* section : {"Click left mouse button to zoom in", "Tab Demo",
+                                "The asterisks show tabstops.", "Paper width = 210mm and height = 297mm", "Chapter One",
+                                "Now a columned report ...", "Credit for returned product", "(500.00)", "Total",
+                                "Printing an image, an arrow and some angled text ...", "Chapter Two", "The End!"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
+    EXPECT_FALSE(text.contains(QStringLiteral("Ignored as no 4th column defined")));
+
+    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    EXPECT_EQ(pages.captured(1).toInt(), PagesOnScreenA4());
+}
+
+TEST_F(ExportPdfTest, UnwritableFileFailsWithItsMessage) {
+    const QString pdf = Folder.filePath(QStringLiteral("missing-folder/report.pdf"));
+    const TProgramRun run = Export(pdf);
+    EXPECT_FALSE(run.Crashed);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains(pdf)) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
