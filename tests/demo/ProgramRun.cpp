@@ -8,6 +8,14 @@ QProcessEnvironment ProgramEnvironment() {
     return env;
 }
 
+QProcessEnvironment HeadlessEnvironment() {
+    QProcessEnvironment env = ProgramEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    return env;
+}
+
 TProgramRun RunProgram(const QStringList& arguments, const QString& folder, const QProcessEnvironment& environment,
                        int timeoutMs) {
     QProcess process;

@@ -14,5 +14,9 @@ struct TProgramRun {
 // The environment of the tests less the platform choice, so that the program
 // decides itself, as it does when a user starts it.
 QProcessEnvironment ProgramEnvironment();
+// The same without a display, and with a print server that does not exist:
+// no printer, so a report is laid out on the screen's A4 whatever this
+// machine has installed.
+QProcessEnvironment HeadlessEnvironment();
 TProgramRun RunProgram(const QStringList& arguments, const QString& folder,
                        const QProcessEnvironment& environment = ProgramEnvironment(), int timeoutMs = 120000);

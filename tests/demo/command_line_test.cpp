@@ -7,13 +7,9 @@ namespace {
 class CommandLineTest : public DemoTest {
 protected:
     // No display: the program must choose the offscreen platform itself.
-    static QProcessEnvironment Headless() {
-        QProcessEnvironment env = ProgramEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return env;
+    TProgramRun Run(const QStringList& arguments) {
+        return RunProgram(arguments, Folder.path(), HeadlessEnvironment());
     }
-    TProgramRun Run(const QStringList& arguments) { return RunProgram(arguments, Folder.path(), Headless()); }
 };
 
 TEST_F(CommandLineTest, HelpAndVersionAnswerWithoutADisplay) {

@@ -1,9 +1,9 @@
 // --export-pdf: the sample report as a PDF, written without a display.
 #include "DemoTestSupport.h"
+#include "Glyphs.h"
 #include "Leaves.h"
 #include "ProgramRun.h"
 #include "ReportRun.h"
-#include "Glyphs.h"
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -11,17 +11,8 @@ namespace {
 
 class ExportPdfTest : public DemoTest {
 protected:
-    // Headless, and with a print server that does not exist: no printer, so
-    // the report is laid out on the screen's A4 whatever this machine has.
-    static QProcessEnvironment Headless() {
-        QProcessEnvironment env = ProgramEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-        return env;
-    }
     TProgramRun Export(const QString& file) {
-        return RunProgram({QStringLiteral("--export-pdf"), file}, Folder.path(), Headless());
+        return RunProgram({QStringLiteral("--export-pdf"), file}, Folder.path(), HeadlessEnvironment());
     }
     static QString Tool(const QString& program, const QStringList& arguments) {
         QProcess tool;
