@@ -31,19 +31,25 @@ TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
 
     FZoomTimer = new QTimer(this);
     FZoomTimer->setInterval(200);
+    connect(FZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTick(); });
 
     FHasPrinter = PrinterInstalled();
     LoadPrinterMetrics();
 
     FPreviewBox = new TPreviewBox(viewport());
     FPreviewBox->OnPaint = [this](QPainter& p) { PaintPreview(p); };
+    FPreviewBox->OnMouseDown = [this](QMouseEvent& e) { PreviewMouseDown(e); };
+    FPreviewBox->OnMouseUp = [this](QMouseEvent& e) { PreviewMouseUp(e); };
     SetScrolledChild(FPreviewBox);
 
     FZoomStatus = TZoomStatus::zsPercent;
     FZoom = 100;
 }
 
-TLeaves::~TLeaves() { ClearDocument(); }
+TLeaves::~TLeaves() {
+    FZoomTimer->stop();
+    ClearDocument();
+}
 
 void TLeaves::SetColor(const QColor& c) {
     FColor = c;

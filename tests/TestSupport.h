@@ -4,6 +4,7 @@
 // to the component's fields.
 #include "Exception.h"
 #include "Leaves.h"
+#include "PreviewBox.h"
 #include "TestPrinter.h"
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,6 +40,11 @@ public:
     const std::array<int, 20>& TabStops() const { return L.FTabStops; }
     int TabCount() const { return L.FTabCount; }
     bool CheckWords() const { return L.FCheckWords; }
+    QWidget* PreviewBox() const { return L.FPreviewBox; }
+    bool ZoomTimerActive() const;
+    int ZoomTimerInterval() const;
+    int DeviceToScreenX(int v) const { return L.DeviceToScreenX(v); }
+    int DeviceToScreenY(int v) const { return L.DeviceToScreenY(v); }
 
     void LoadPrinterMetrics() { L.LoadPrinterMetrics(); }
     int MmToDeviceX(int64_t mm) const { return L.MmToDeviceX(mm); }
