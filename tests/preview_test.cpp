@@ -44,20 +44,22 @@ TEST_F(ZoomTest, PrinterPageAtFiftyPercentRoundsToNearest) {
     EXPECT_EQ(Box()->size(), QSize(417, 581));
 }
 
-// From 100 %, where both scroll bars show, to fit: the bars go once the box
-// is small, and the zoom is computed again for the whole client area.
+// From 100 %, where both scroll bars show, to fit: the bars go at once when
+// the box becomes small, and the zoom is computed for the whole client area.
 TEST_F(ZoomTest, FitInSixHundredByFourHundred) {
     Show(600, 400);
     Record();
     Leaves->SetZoom(-2);
-    Settle();
     ASSERT_EQ(Leaves->ClientWidth(), 600);
     ASSERT_EQ(Leaves->ClientHeight(), 400);
     EXPECT_EQ(Leaves->Zoom(), 33);
     EXPECT_EQ(Leaves->ZoomStatus(), TZoomStatus::zsFit);
     EXPECT_EQ(BoxRect(Box()), QRect(159, 4, 282, 391));
+    // The bars going resize the client area, which reports the zoom once more.
     ASSERT_FALSE(Events.empty());
-    EXPECT_EQ(Events.back(), (TZoomEvent{33, TZoomStatus::zsFit}));
+    for (const TZoomEvent& e : Events) EXPECT_EQ(e, (TZoomEvent{33, TZoomStatus::zsFit}));
+    Settle();
+    EXPECT_EQ(BoxRect(Box()), QRect(159, 4, 282, 391));
 }
 
 // The grabbed box: background, a white sheet (10, 10, 272, 381) with a grey
