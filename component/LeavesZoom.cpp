@@ -10,6 +10,15 @@
 namespace {
 const QColor kFrameGrey(128, 128, 128);
 
+// Fills the frame of Outer that lies outside Inner (a rectangle inside it)
+// with Colour: four strips, so that no pixel is filled twice.
+void FillBorder(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& colour) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), colour);
+    painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom()), colour);
+    painter.fillRect(QRect(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()), colour);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height()), colour);
+}
+
 // Zoom that makes Pixels device pixels at Dpi fill Room screen pixels.
 int FitZoom(int room, int dpi, int pixels) {
     const double v = static_cast<double>(int64_t{room} * dpi * 100);
@@ -36,14 +45,17 @@ void TLeaves::PositionPreviewBox() {
 }
 
 // Everything is filled as whole pixels of the box, so frame and shadow are
-// exact at any device pixel ratio; the page itself is replayed as vectors
-// through the painter's scale, never as a stretched bitmap.
+// exact at any device pixel ratio, and each pixel once (at 200 % the box has
+// millions). The page itself is replayed as vectors through the painter's
+// scale, never as a stretched bitmap.
 void TLeaves::PaintPreview(QPainter& painter) {
     const int cw = FPreviewBox->width(), ch = FPreviewBox->height();
-    painter.fillRect(QRect(0, 0, cw, ch), FColor);
+    const QRect box(0, 0, cw, ch);
     const QRect sheet = TRect{10, 10, cw - 10, ch - 10}.ToQRect();
-    painter.fillRect(sheet, kFrameGrey);
-    painter.fillRect(sheet.adjusted(1, 1, -1, -1), Qt::white);
+    const QRect paper = sheet.adjusted(1, 1, -1, -1);
+    FillBorder(painter, box, sheet, FColor);
+    FillBorder(painter, sheet, paper, kFrameGrey);
+    painter.fillRect(paper, Qt::white);
     // Between BeginDoc and EndDoc the shown page may not exist yet.
     if (FPreviewPage >= 1 && FPreviewPage <= PageCount())
         FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet);

@@ -398,3 +398,16 @@ TEST_F(NavigationTest, InputWithoutAFinishedDocumentIsHarmless) {
     Leaves->EndDoc();
     EXPECT_EQ(Leaves->PreviewPage(), 1);
 }
+
+// A sheet narrower than one screen pixel: the step still places the view,
+// with no division by a page width of 0.
+TEST_F(NavigationTest, ZoomOnASheetSmallerThanAPixel) {
+    Show(200, 200, Sheet(1, 1));
+    Leaves->SetZoom(10);
+    ASSERT_EQ(Probe->DeviceToScreenX(1), 0);
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Leaves->Zoom(), 20);
+    EXPECT_EQ(Box()->size(), QSize(20, 20));
+    EXPECT_EQ(H(), 0);
+    EXPECT_EQ(V(), 0);
+}
