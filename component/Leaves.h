@@ -244,6 +244,7 @@ private:
     int DeviceToScreenX(int value) const;
     int DeviceToScreenY(int value) const;
     void PositionPreviewBox();
+    int WidthZoom() const;
     void PaintPreview(QPainter& painter);
     void CreateWnd();
     // Lays the preview out again for the current mode: fit and width recompute

@@ -5,6 +5,7 @@
 #include "Rounding.h"
 #include "Screen.h"
 #include <QPainter>
+#include <QScrollBar>
 #include <QShowEvent>
 
 namespace {
@@ -24,16 +25,29 @@ int FitZoom(int room, int dpi, int pixels) {
     const double v = static_cast<double>(int64_t{room} * dpi * 100);
     return TruncInt(v / pixels / Screen::PixelsPerInch());
 }
+
+// Value device pixels at Dpi as screen pixels at Zoom percent.
+int ToScreen(int value, int dpi, int zoom) {
+    const double v = static_cast<double>(int64_t{value} * Screen::PixelsPerInch());
+    return RoundEven(v / dpi * zoom / 100);
+}
 }  // namespace
 
-int TLeaves::DeviceToScreenX(int value) const {
-    const double v = static_cast<double>(int64_t{value} * Screen::PixelsPerInch());
-    return RoundEven(v / FDpiX * FZoom / 100);
-}
+int TLeaves::DeviceToScreenX(int value) const { return ToScreen(value, FDpiX, FZoom); }
+int TLeaves::DeviceToScreenY(int value) const { return ToScreen(value, FDpiY, FZoom); }
 
-int TLeaves::DeviceToScreenY(int value) const {
-    const double v = static_cast<double>(int64_t{value} * Screen::PixelsPerInch());
-    return RoundEven(v / FDpiY * FZoom / 100);
+// The zoom that fits the width, or, when the page then needs the vertical
+// bar, the width left beside the bar. Deciding from the client area without
+// bars gives the same answer whether the bar shows or not: from the current
+// width, a page that needs the bar only when wide would make it come and go
+// for ever. At least 1, even in a window too narrow for any sheet: -1 or -2
+// would read as a mode request and block every later one.
+int TLeaves::WidthZoom() const {
+    const QSize full = maximumViewportSize();
+    const int zoom = Max(FitZoom(full.width() - 20, FDpiX, FPageWidth), 1);
+    if (int64_t{ToScreen(FPageHeight, FDpiY, zoom)} + 20 <= full.height()) return zoom;
+    const int bar = verticalScrollBar()->sizeHint().width();
+    return Max(FitZoom(full.width() - bar - 20, FDpiX, FPageWidth), 1);
 }
 
 void TLeaves::PositionPreviewBox() {
@@ -74,13 +88,11 @@ void TLeaves::SetZoom(int value) {
         return;
     }
     if (value == FZoom) return;
-    const int zx = FitZoom(ClientWidth() - 20, FDpiX, FPageWidth);
     if (value == -2) {
-        FZoom = Max(Min(zx, FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)), 10);
+        FZoom = Max(Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth),
+                        FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)), 10);
     } else if (value == -1) {
-        // At least 1 even in a window too narrow for any sheet: a zoom of -1
-        // or -2 would be taken for the request and block every later one.
-        FZoom = Max(zx, 1);
+        FZoom = WidthZoom();
     } else {
         FZoom = value;
     }

@@ -153,6 +153,23 @@ TEST_F(ZoomTest, FitNeverBelowTenAndWidthNeverBelowOne) {
     EXPECT_EQ(Leaves->Zoom(), 33);
 }
 
+// 830 pixels high: at the full 600 pixels' width (73 %) the sheet needs the
+// vertical bar, beside the bar (71 %) it does not. The zoom settles at 71
+// instead of making the bar come and go for ever.
+TEST_F(ZoomTest, WidthModeSettlesWhereThePageNeedsTheBarOnlyWhenWide) {
+    Show(600, 830);
+    Record();
+    Leaves->SetZoom(-1);
+    Settle();
+    EXPECT_EQ(Leaves->Zoom(), 71);
+    EXPECT_LT(Events.size(), 5u);
+    const size_t settled = Events.size();
+    QTest::qWait(200);
+    EXPECT_EQ(Events.size(), settled);
+    EXPECT_EQ(Leaves->ClientWidth(), 600);  // no bar: the 584-pixel box fits
+    EXPECT_EQ(Box()->width(), 584);
+}
+
 TEST_F(ZoomTest, ValuesOutOfRangeChangeNothing) {
     Show(600, 400);
     Leaves->SetZoom(-2);
