@@ -185,6 +185,7 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // One wheel step: a line up or down, as the Up and Down keys.
     virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, QPoint mousePos);
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -182,6 +182,19 @@ bool TLeaves::DoMouseWheel(TShiftState, int wheelDelta, QPoint) {
     return true;
 }
 
+// While the preview has the focus its keys are its own, ahead of any
+// shortcut of the window that holds it.
+bool TLeaves::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (IsNavigationKey(VirtualKeyOf(key), ShiftStateOf(key.modifiers()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return TScrollBox::event(event);
+}
+
 void TLeaves::keyPressEvent(QKeyEvent* event) {
     TKey key = VirtualKeyOf(*event);
     const TShiftState shift = ShiftStateOf(event->modifiers());

@@ -3,6 +3,7 @@
 // wheel, and one paint per step.
 #include "PreviewFixture.h"
 #include <QCursor>
+#include <QShortcut>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -335,6 +336,25 @@ TEST_F(NavigationTest, KeysArePassedOnTranslated) {
     EXPECT_EQ(reachedWindow, 1);
     Key(Qt::Key_Down);
     EXPECT_EQ(reachedWindow, 1);
+}
+
+// A window's shortcut on a navigation key does not take it from the
+// focused preview.
+TEST_F(NavigationTest, FocusedPreviewKeepsItsKeysFromShortcuts) {
+    ShowLargePages();
+    int shortcuts = 0;
+    QShortcut pageDown(QKeySequence(Qt::Key_PageDown), Window.get());
+    QObject::connect(&pageDown, &QShortcut::activated, [&] { ++shortcuts; });
+    QShortcut print(QKeySequence(Qt::CTRL | Qt::Key_P), Window.get());
+    QObject::connect(&print, &QShortcut::activated, [&] { ++shortcuts; });
+    Window->activateWindow();
+    Leaves->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(shortcuts, 0);
+    EXPECT_GT(V(), 0);
+    Key(Qt::Key_P, Qt::ControlModifier);  // not a key of the preview
+    EXPECT_EQ(shortcuts, 1);
 }
 
 TEST_F(NavigationTest, WheelScrollsOneLineStepPerNotch) {
