@@ -60,19 +60,20 @@ void TLeaves::PositionPreviewBox() {
 
 // Everything is filled as whole pixels of the box, so frame and shadow are
 // exact at any device pixel ratio, and each pixel once (at 200 % the box has
-// millions). The page itself is replayed as vectors through the painter's
-// scale, never as a stretched bitmap.
+// millions). The page is replayed as vectors through the painter's scale,
+// never as a stretched bitmap, and unclipped (a clip costs a fifth of the
+// paint at 200 %): the border and shadow, painted after it, cover whatever it
+// draws beyond the sheet, as a clip to the sheet would.
 void TLeaves::PaintPreview(QPainter& painter) {
     const int cw = FPreviewBox->width(), ch = FPreviewBox->height();
-    const QRect box(0, 0, cw, ch);
     const QRect sheet = TRect{10, 10, cw - 10, ch - 10}.ToQRect();
     const QRect paper = sheet.adjusted(1, 1, -1, -1);
-    FillBorder(painter, box, sheet, FColor);
     FillBorder(painter, sheet, paper, kFrameGrey);
     painter.fillRect(paper, Qt::white);
     // Between BeginDoc and EndDoc the shown page may not exist yet.
     if (FPreviewPage >= 1 && FPreviewPage <= PageCount())
-        FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet);
+        FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet, false);
+    FillBorder(painter, QRect(0, 0, cw, ch), sheet, FColor);
     painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
     painter.fillRect(TRect{13, ch - 10, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
 }

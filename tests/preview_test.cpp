@@ -85,6 +85,30 @@ TEST_F(ZoomTest, SheetFrameAndShadowPixels) {
         EXPECT_EQ(img.pixel(c.X, c.Y) & 0xffffff, c.Colour & 0xffffff) << "at " << c.X << ", " << c.Y;
 }
 
+// Text running off the page's right edge is cut at the sheet: the border
+// and shadow beside it keep their colours.
+TEST_F(ZoomTest, PageContentStopsAtTheSheetEdge) {
+    Show(600, 400);
+    Leaves->BeginDoc();
+    Leaves->Font().SetSize(40);
+    Leaves->WriteTextAt(QStringLiteral("WWWWWWWWWW"), 190);
+    Leaves->EndDoc();
+    Leaves->SetZoom(-2);
+    Settle();
+    const QImage img = Box()->grab().toImage();
+    const int cw = img.width();
+    const QRgb back = Leaves->Color().rgb() & 0xffffff, grey = qRgb(128, 128, 128) & 0xffffff;
+    int inkOnSheet = 0;
+    for (int y = 10; y < 80; ++y) {
+        for (int x = cw - 20; x < cw - 11; ++x) inkOnSheet += qGray(img.pixel(x, y)) < 100;
+        for (int x = cw - 10; x < cw; ++x) {
+            const QRgb c = img.pixel(x, y) & 0xffffff;
+            EXPECT_TRUE(c == back || c == grey) << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(inkOnSheet, 0);  // the text does reach the edge
+}
+
 // Painting honours the device pixel ratio: on a 2x surface the sheet has
 // twice the pixels each way, the frame is two pixels wide, and the page's
 // text is drawn at the finer resolution rather than stretched.
