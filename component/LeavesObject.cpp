@@ -53,8 +53,10 @@ TLeaves::~TLeaves() {
 
 void TLeaves::SetColor(const QColor& c) {
     FColor = c;
+    // The viewport fills with its background role (Base, white, for a scroll
+    // area): the colour goes there, so the client area around the sheet has it.
     QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Window, c);
+    pal.setColor(viewport()->backgroundRole(), c);
     viewport()->setPalette(pal);
     viewport()->setAutoFillBackground(true);
 }

@@ -109,6 +109,18 @@ TEST_F(ZoomTest, PageContentStopsAtTheSheetEdge) {
     EXPECT_GT(inkOnSheet, 0);  // the text does reach the edge
 }
 
+// The client area around a small sheet has the component's colour too.
+TEST_F(ZoomTest, BackgroundAroundTheSheetHasTheColour) {
+    Show(600, 400);
+    Leaves->SetColor(QColor(10, 120, 200));
+    Leaves->SetZoom(-2);
+    Settle();
+    const QImage img = Leaves->viewport()->grab().toImage();
+    ASSERT_EQ(Box()->x(), 159);
+    for (QPoint p : {QPoint(5, 5), QPoint(100, 200), QPoint(159 + 5, 200), QPoint(590, 390)})
+        EXPECT_EQ(img.pixel(p) & 0xffffff, qRgb(10, 120, 200) & 0xffffff) << p.x() << ", " << p.y();
+}
+
 // Painting honours the device pixel ratio: on a 2x surface the sheet has
 // twice the pixels each way, the frame is two pixels wide, and the page's
 // text is drawn at the finer resolution rather than stretched.
