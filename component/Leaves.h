@@ -16,9 +16,11 @@
 //   LeavesGraphics.cpp     rectangles, bitmaps and arrows
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
+//   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 #include "Font.h"
 #include "Geometry.h"
+#include "InputCodes.h"
 #include "Metafile.h"
 #include "MetafileCanvas.h"
 #include "Printer.h"
@@ -45,6 +47,9 @@ enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
 using TNewPageEvent = std::function<void(TLeaves* sender, int pageNumber)>;
 using TZoomChangedEvent = std::function<void(TLeaves* sender, int zoom, TZoomStatus status)>;
+using TKeyEvent = std::function<void(TLeaves* sender, TKey& key, TShiftState shift)>;
+// X and Y in the component's client coordinates.
+using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
 // A header or footer entry: its style word, font name and the margins in force
 // when it was added.
@@ -152,6 +157,10 @@ public:
     TNotifyEvent OnStartColumnHeader, OnEndColumnHeader;
     TNotifyEvent OnPreviewPageChanged;
     TZoomChangedEvent OnZoomChanged;
+    TKeyEvent OnKeyDown;
+    // Assigning OnMouseDown switches the mouse zoom off: clicks go to it instead.
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
 
     // --- Public properties ----------------------------------------------------
     int PreviewPage() const { return FPreviewPage; }
@@ -215,6 +224,21 @@ public:
 protected:
     void Resize() override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // Navigation: the handlers below run for the translated Qt events and may
+    // be overridden. KeyDown ends by firing OnKeyDown, MouseDown by firing
+    // OnMouseDown, MouseUp by firing OnMouseUp.
+    virtual void KeyDown(TKey& key, TShiftState shift);
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // One wheel step: a line up or down, as the Up and Down keys.
+    virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, QPoint mousePos);
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     friend class TLeavesProbe;  // white-box access for the tests
@@ -292,9 +316,21 @@ private:
     int DeviceToScreenX(int value) const;
     int DeviceToScreenY(int value) const;
     void PositionPreviewBox();
+    int WidthZoom() const;
     void PaintPreview(QPainter& painter);
     void CreateWnd();
+    // Lays the preview out again for the current mode: fit and width recompute
+    // the zoom, a percentage keeps it.
     void ApplyZoomMode();
+    // The line step and the box for the zoom in FZoom.
+    void ApplyZoom();
+
+    // Navigation
+    void GotoPage(int page, int vertPos);
+    void ZoomAt(int x, int y, bool zoomIn);
+    void ZoomTimerTick();
+    void PreviewMouseDown(QMouseEvent& event);
+    void PreviewMouseUp(QMouseEvent& event);
 
     // Fields, in declaration order.
     TPreviewBox* FPreviewBox = nullptr;                 // owned as a Qt child
@@ -357,4 +393,8 @@ private:
     TFont FFont;
     QColor FColor;
     bool FWndCreated = false;
+    // Wheel turns not yet worth a whole step (120 units), for scrolling and
+    // for Ctrl + wheel zooming.
+    int FWheelRest = 0;
+    int FZoomWheelRest = 0;
 };

@@ -187,10 +187,10 @@ void TMetafile::Play(QPainter& painter, int x, int y) const {
     painter.restore();
 }
 
-void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest) const {
+void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) const {
     if (FWidth <= 0 || FHeight <= 0) return;
     painter.save();
-    painter.setClipRect(dest, Qt::IntersectClip);
+    if (clip) painter.setClipRect(dest, Qt::IntersectClip);
     painter.translate(dest.topLeft());
     painter.scale(dest.width() / FWidth, dest.height() / FHeight);
     Play(painter);

@@ -104,8 +104,9 @@ public:
 
     // Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;
-    // Plays the whole image (Width by Height) scaled into Dest.
-    void PlayScaled(QPainter& painter, const QRectF& dest) const;
+    // Plays the whole image (Width by Height) scaled into Dest; unclipped, what
+    // the image draws beyond its size shows beyond Dest (a clip is costly).
+    void PlayScaled(QPainter& painter, const QRectF& dest, bool clip = true) const;
 
 private:
     int FWidth = 0;

@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 #include "Screen.h"
+#include <QTimer>
+
+bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
+int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
 
 void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
 

@@ -4,6 +4,7 @@
 // to the component's fields.
 #include "Exception.h"
 #include "Leaves.h"
+#include "PreviewBox.h"
 #include "TestPrinter.h"
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ public:
     bool CheckWords() const { return L.FCheckWords; }
     bool GroupHasColumns() const { return L.FGroupHasColumns; }
     bool GroupHasColumnHeader() const { return L.FGroupHasColumnHeader; }
+    QWidget* PreviewBox() const { return L.FPreviewBox; }
+    bool ZoomTimerActive() const;
+    int ZoomTimerInterval() const;
+    int DeviceToScreenX(int v) const { return L.DeviceToScreenX(v); }
+    int DeviceToScreenY(int v) const { return L.DeviceToScreenY(v); }
 
     void LoadPrinterMetrics() { L.LoadPrinterMetrics(); }
     int MmToDeviceX(int64_t mm) const { return L.MmToDeviceX(mm); }
