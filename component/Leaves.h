@@ -76,7 +76,8 @@ bool PrinterInstalled();
 QString GetPrinterName();
 QString TrimRightBlanks(const QString& s);
 // Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
-// remainder goes to Rest.
+// remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
+// the whole text (less its leading spaces).
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
 // The same cut as indices: the line part is Text[0, LineEnd), the rest starts
 // at RestStart (Text's size when nothing is left).
@@ -85,6 +86,10 @@ struct TLineBreak {
     qsizetype RestStart;
 };
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+// The same, except that a cut that would leave Text whole (nothing fits) takes
+// its first character (a surrogate pair is one): for line loops that would
+// otherwise repeat the same line without end.
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);
 
@@ -157,6 +162,15 @@ public:
     void SetTabstops(const std::vector<int>& tabs);
 
     // --- Header, footer, columns, groups ----------------------------------------
+    // Entries keep the font, alignment and margins current when added. A
+    // positioned header entry (XMm from the sheet's left edge, 1 to 65535)
+    // shares its line with the entry after it.
+    void AddHeaderText(const QString& text);
+    void AddHeaderTextAt(const QString& text, int xMm);
+    void AddHeaderLine(bool isDouble);
+    // Each footer entry reserves one line at the bottom of every page.
+    void AddFooterText(const QString& text);
+    void AddFooterLine(bool isDouble);
     void ClearHeader();
     void ClearFooter();
     void ClearColumns();
@@ -190,10 +204,16 @@ private:
     void OpenPageCanvas(TMetafile& metafile);
     void ApplyFont();
     int LineHeight();
+    // The page position where the body ends and the footer's gap begins.
+    int ContentLimit() const;
     bool LinesFit(int n);
+    // Whether the position is below where a fresh page's body begins, so that a
+    // page break gives more room.
+    bool BelowBodyTop() const { return FYPos > FBodyTop; }
     void EnsureLineFits();
     void GetTextArea(int& left, int& right) const;
-    void AdvanceBy(int64_t distance);
+    // Begins the page if needed, then moves down Count lines.
+    void AdvanceLines(int count);
 
     // Text primitives and lines
     void WriteAligned(const QString& text);
@@ -213,6 +233,11 @@ private:
     void DrawPageHeader();
     void DrawPageFooter();
     void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
+    void InitFooterGap();
+    // An entry with the current style and margins, Flags or'ed with ExtraFlags.
+    THdrFtrEntry NewHdrFtrEntry(const QString& text, int extraFlags) const;
+    static int RuleFlag(bool isDouble);
+    void AddFooterEntry(THdrFtrEntry entry);
 
     // Word check
     void CollectUnknownWords(QStringView text);
@@ -267,6 +292,7 @@ private:
     bool FNegsToParenthesesInCurrCols = false;
     bool FForceScreenResolution = false;
     bool FPageBegun = false;
+    int FBodyTop = 0;  // where a body begins on a fresh page: top margin plus this page's header
     int FFooterHeight = 0;
     int FFooterGap = 0;
     bool FInHeaderFooter = false;

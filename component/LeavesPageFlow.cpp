@@ -53,9 +53,11 @@ void TLeaves::BreakPage() {
     OpenPageCanvas(*FPageList.back());
     ++FPageNumber;
     FYPos = FTopMargin;
-    if (OnNewPage) OnNewPage(this, PageCount());
+    // The flags are cleared first, so that what a handler draws begins the new
+    // page (its header comes first) and the page is kept.
     FPageBegun = false;
     FColumnHeaderDone = false;
+    if (OnNewPage) OnNewPage(this, PageCount());
 }
 
 void TLeaves::OpenPageCanvas(TMetafile& metafile) {
@@ -99,33 +101,44 @@ int TLeaves::LineHeight() {
     return FBaseLineHeight;
 }
 
+int TLeaves::ContentLimit() const {
+    // A footer reserve taller than the page would put the footer above the top
+    // margin, over the header: the limit, and the footer below it, stay at or
+    // below the top margin.
+    return Max(SaturateInt(int64_t{FPageHeight} - FBottomMargin - FFooterHeight), FTopMargin);
+}
+
 bool TLeaves::LinesFit(int n) {
     const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
-    return bottom < int64_t{FPageHeight} - FBottomMargin - FFooterHeight;
+    return bottom < ContentLimit();
 }
 
 void TLeaves::EnsureLineFits() {
     if (FInHeaderFooter) return;
     if (!FPageBegun) DrawPageHeader();
-    if (LinesFit(1)) return;
+    // A line that does not fit below a fresh page's header fits on no page:
+    // it goes here rather than leaving empty pages behind.
+    if (LinesFit(1) || !BelowBodyTop()) return;
     BreakPage();
     if (!FPageBegun) DrawPageHeader();
 }
 
-void TLeaves::AdvanceBy(int64_t distance) {
-    if (!FPageBegun) DrawPageHeader();
-    FYPos = SaturateInt(FYPos + distance);
+void TLeaves::AdvanceLines(int count) {
+    // A footer's own line advances must not begin the page it finishes. The
+    // header comes before the line height is read: it may change the font.
+    if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
+    FYPos = SaturateInt(FYPos + int64_t{count} * LineHeight());
 }
 
 void TLeaves::NewLine() {
     RequireDocument();
-    AdvanceBy(LineHeight());
+    AdvanceLines(1);
 }
 
 void TLeaves::NewLines(int count) {
     RequireDocument();
     if (count < 1) return;
-    AdvanceBy(int64_t{count} * LineHeight());
+    AdvanceLines(count);
 }
 
 void TLeaves::SetMargins(const TRect& rectMm) {
