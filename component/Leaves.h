@@ -175,6 +175,9 @@ public:
     void ClearFooter();
     void ClearColumns();
     void ClearColumnHeaders();
+    // Keeps the output up to EndGroup on one page: when it does not fit below
+    // the position where it began, it moves whole to the next page.
+    void BeginGroup();
     void EndGroup();
 
 protected:
@@ -201,15 +204,17 @@ private:
     // Closes the current page (footer) and starts the next one.
     void BreakPage();
     void ClearDocument();
-    void OpenPageCanvas(TMetafile& metafile);
+    void OpenPageCanvas(TMetafile& metafile, TCanvasStart start = TCanvasStart::csEmpty);
+    // Closes the canvas; a page closed for good gives back its spare room.
+    void ClosePage();
     void ApplyFont();
     int LineHeight();
     // The page position where the body ends and the footer's gap begins.
     int ContentLimit() const;
     bool LinesFit(int n);
-    // Whether the position is below where a fresh page's body begins, so that a
-    // page break gives more room.
-    bool BelowBodyTop() const { return FYPos > FBodyTop; }
+    // Whether the page position is below where a fresh page's body begins, so
+    // that a page break gives more room.
+    bool BelowBodyTop() const;
     void EnsureLineFits();
     void GetTextArea(int& left, int& right) const;
     // Begins the page if needed, then moves down Count lines.
@@ -238,6 +243,12 @@ private:
     THdrFtrEntry NewHdrFtrEntry(const QString& text, int extraFlags) const;
     static int RuleFlag(bool isDouble);
     void AddFooterEntry(THdrFtrEntry entry);
+
+    // Groups
+    // Closes the group buffer's canvas and reopens the last page with its content.
+    void ReopenLastPage();
+    // Puts the group buffer on the new page below its header (and headings).
+    void PlaceCarriedGroup(int groupHeight);
 
     // Word check
     void CollectUnknownWords(QStringView text);

@@ -44,8 +44,14 @@ void TLeaves::NewPage() {
 }
 
 void TLeaves::BreakPage() {
+    // A group that began at the top of its page's body would gain no room on
+    // the next page: it stays where it is and the page breaks under it.
+    if (FGroupMetafile && FGroupTop <= FBodyTop) EndGroup();
+    const bool carryGroup = FGroupMetafile != nullptr;
+    const int groupHeight = FYPos;
+    if (carryGroup) ReopenLastPage();  // the footer goes on the page, the group does not
     DrawPageFooter();
-    FPageCanvas.reset();
+    ClosePage();
     auto page = std::make_unique<TMetafile>();
     page->SetWidth(FPageWidth);
     page->SetHeight(FPageHeight);
@@ -58,10 +64,17 @@ void TLeaves::BreakPage() {
     FPageBegun = false;
     FColumnHeaderDone = false;
     if (OnNewPage) OnNewPage(this, PageCount());
+    if (carryGroup) PlaceCarriedGroup(groupHeight);
 }
 
-void TLeaves::OpenPageCanvas(TMetafile& metafile) {
-    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile);
+void TLeaves::ClosePage() {
+    if (!FPageCanvas) return;
+    FPageCanvas.reset();
+    if (!FPageList.empty()) FPageList.back()->Squeeze();
+}
+
+void TLeaves::OpenPageCanvas(TMetafile& metafile, TCanvasStart start) {
+    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine(), start);
     ApplyFont();
     FPageCanvas->Pen.Width = FDpiY / Max(1, Screen::PixelsPerInch());
 }
@@ -110,7 +123,13 @@ int TLeaves::ContentLimit() const {
 
 bool TLeaves::LinesFit(int n) {
     const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
-    return bottom < ContentLimit();
+    // An open group counts from its top, and its limit is the room it had there.
+    return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
+}
+
+bool TLeaves::BelowBodyTop() const {
+    const int64_t pagePos = FGroupMetafile ? int64_t{FGroupTop} + FYPos : FYPos;
+    return pagePos > FBodyTop;
 }
 
 void TLeaves::EnsureLineFits() {
@@ -158,7 +177,7 @@ void TLeaves::EndDoc() {
     RequireDocument();
     EndGroup();  // an open group is placed on its page, not lost
     DrawPageFooter();
-    FPageCanvas.reset();
+    ClosePage();
     if (FPageList.size() > 1 && !FPageBegun) FPageList.pop_back();
     FPreviewPage = 1;
     if (OnPreviewPageChanged) OnPreviewPageChanged(this);

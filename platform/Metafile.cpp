@@ -1,4 +1,5 @@
 #include "Metafile.h"
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -83,7 +84,10 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     std::vector<unsigned short> fontMap;
     fontMap.reserve(other.Fonts.size());
     for (const TRecordedFont& f : other.Fonts) fontMap.push_back(AddFont(f.Font, f.Face));
-    Ops.reserve(Ops.size() + other.Ops.size());
+    // Grown geometrically: appending group after group to one page stays in
+    // proportion to what is appended.
+    const size_t needed = Ops.size() + other.Ops.size();
+    if (needed > Ops.capacity()) Ops.reserve(std::max(needed, 2 * Ops.capacity()));
     for (TDrawOp op : other.Ops) {
         std::visit(
             [&](auto& o) {
@@ -115,6 +119,11 @@ size_t TRecording::MemoryBytes() const {
         if (const auto* p = std::get_if<TPolygonOp>(&op)) bytes += p->Points.capacity() * sizeof(QPoint);
     for (const QImage& img : Images) bytes += sizeof(QImage) + static_cast<size_t>(img.sizeInBytes());
     return bytes;
+}
+
+void TMetafile::Squeeze() {
+    FContent.Ops.shrink_to_fit();
+    FContent.TextPool.squeeze();
 }
 
 QString TMetafile::TextOf(const TTextOp& op) const {

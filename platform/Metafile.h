@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -77,6 +78,10 @@ public:
 
     const TRecording& Content() const { return FContent; }
     void SetContent(TRecording content) { FContent = std::move(content); }
+    // Hands the content over, leaving the image empty.
+    TRecording TakeContent() { return std::exchange(FContent, {}); }
+    // Gives back the containers' spare room, for an image that is finished.
+    void Squeeze();
     const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
     // The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
