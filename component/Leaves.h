@@ -248,7 +248,7 @@ private:
     // Closes the group buffer's canvas and reopens the last page with its content.
     void ReopenLastPage();
     // Puts the group buffer on the new page below its header (and headings).
-    void PlaceCarriedGroup(int groupHeight);
+    void PlaceCarriedGroup(const TMetafile& group, int height);
 
     // Word check
     void CollectUnknownWords(QStringView text);

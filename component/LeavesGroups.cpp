@@ -42,9 +42,8 @@ void TLeaves::ReopenLastPage() {
     OpenPageCanvas(*FPageList.back(), TCanvasStart::csContinue);
 }
 
-void TLeaves::PlaceCarriedGroup(int groupHeight) {
+void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
-    FPageCanvas->Draw(0, FYPos, *FGroupMetafile);
-    FGroupMetafile.reset();
-    FYPos = SaturateInt(int64_t{FYPos} + groupHeight);
+    FPageCanvas->Draw(0, FYPos, group);
+    FYPos = SaturateInt(int64_t{FYPos} + height);
 }

@@ -47,9 +47,15 @@ void TLeaves::BreakPage() {
     // A group that began at the top of its page's body would gain no room on
     // the next page: it stays where it is and the page breaks under it.
     if (FGroupMetafile && FGroupTop <= FBodyTop) EndGroup();
-    const bool carryGroup = FGroupMetafile != nullptr;
-    const int groupHeight = FYPos;
-    if (carryGroup) ReopenLastPage();  // the footer goes on the page, the group does not
+    // Otherwise the group leaves its page: the footer goes on the page, the
+    // group does not, and from here on no group is open, so that the footer,
+    // a new-page handler and the headings break and fit as on any page.
+    std::unique_ptr<TMetafile> carried;
+    const int carriedHeight = FYPos;
+    if (FGroupMetafile) {
+        ReopenLastPage();
+        carried = std::move(FGroupMetafile);
+    }
     DrawPageFooter();
     ClosePage();
     auto page = std::make_unique<TMetafile>();
@@ -64,7 +70,7 @@ void TLeaves::BreakPage() {
     FPageBegun = false;
     FColumnHeaderDone = false;
     if (OnNewPage) OnNewPage(this, PageCount());
-    if (carryGroup) PlaceCarriedGroup(groupHeight);
+    if (carried) PlaceCarriedGroup(*carried, carriedHeight);
 }
 
 void TLeaves::ClosePage() {

@@ -41,3 +41,11 @@ std::vector<TLineOp> DrawnLines(const TRecording& rec) {
         if (const auto* l = std::get_if<TLineOp>(&op)) out.push_back(*l);
     return out;
 }
+
+QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
+    QStringList out;
+    for (const TDrawnText& t : drawn) out << t.Text;
+    return out;
+}
+
+std::vector<TDrawnText> OpenPageTexts(const TLeaves& leaves) { return DrawnTexts(leaves.PageCanvas()->Recording()); }

@@ -6,14 +6,6 @@ namespace {
 // Test font at 600 dpi: Courier New 12 pt, single-spaced line height 150.
 constexpr int kLine = 150;
 
-QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
-    QStringList out;
-    for (const TDrawnText& t : drawn) out << t.Text;
-    return out;
-}
-
-std::vector<TDrawnText> OpenPageTexts(TLeaves& l) { return DrawnTexts(l.PageCanvas()->Recording()); }
-
 QStringList Numbered(const QString& stem, int from, int to) {
     QStringList out;
     for (int i = from; i < to; ++i) out << stem + QString::number(i);
@@ -71,6 +63,9 @@ TEST_F(LeavesTest, AGroupThatOverflowsMovesWholeBelowTheNextHeader) {
     const int bodyTop = Probe->TopMargin() + kLine + kLine / 2;
     const int limit = Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight();
     const int linesBefore = (limit - bodyTop) / kLine - 3;  // room for three lines after them
+    Leaves->OnNewPage = [](TLeaves* l, int page) {
+        if (page == 2) l->WriteTextAt("DRAFT", 150);  // begins the page: header, then the stamp
+    };
     for (const QString& s : Numbered("b", 0, linesBefore)) Leaves->WriteText(s);
     Leaves->BeginGroup();
     for (const QString& s : Numbered("g", 0, 5)) Leaves->WriteText(s);
@@ -81,8 +76,8 @@ TEST_F(LeavesTest, AGroupThatOverflowsMovesWholeBelowTheNextHeader) {
     ASSERT_EQ(Leaves->PageCount(), 2);
     EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(0))), QStringList{"Head 1"} + Numbered("b", 0, linesBefore) + QStringList{"Foot 1"});
     const auto second = DrawnTexts(Leaves->Page(1));
-    EXPECT_EQ(TextsOf(second), QStringList{"Head 2"} + Numbered("g", 0, 5) + QStringList({"after", "Foot 2"}));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(second[static_cast<size_t>(1 + i)].Y, bodyTop + i * kLine) << i;
+    EXPECT_EQ(TextsOf(second), QStringList({"Head 2", "DRAFT"}) + Numbered("g", 0, 5) + QStringList({"after", "Foot 2"}));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(second[static_cast<size_t>(2 + i)].Y, bodyTop + i * kLine) << i;
 }
 
 TEST_F(LeavesTest, TooLittleRoomForAGroupBreaksThePageInstead) {

@@ -9,12 +9,6 @@ namespace {
 constexpr int kLine = 150;
 constexpr int kAdvance = 50;
 
-QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
-    QStringList out;
-    for (const TDrawnText& t : drawn) out << t.Text;
-    return out;
-}
-
 std::optional<TDrawnText> Find(const std::vector<TDrawnText>& drawn, const QString& text) {
     for (const TDrawnText& t : drawn)
         if (t.Text == text) return t;
@@ -26,14 +20,14 @@ TEST_F(LeavesTest, HeaderPushesTheBodyDownByItsHeightAndHalfALine) {
     Create();
     Leaves->BeginDoc();
     Leaves->WriteText("body");  // no header: the body starts at the top margin
-    EXPECT_EQ(DrawnTexts(Leaves->PageCanvas()->Recording())[0].Y, Probe->TopMargin());
+    EXPECT_EQ(OpenPageTexts(*Leaves)[0].Y, Probe->TopMargin());
 
     Leaves->BeginDoc();
     Leaves->SetTextAlign(TTextAlign::taRight);
     Leaves->AddHeaderText("Title");
     Leaves->SetTextAlign(TTextAlign::taLeft);
     Leaves->WriteText("body");
-    const auto drawn = DrawnTexts(Leaves->PageCanvas()->Recording());
+    const auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(TextsOf(drawn), QStringList({"Title", "body"}));
     const int top = Probe->TopMargin();
     EXPECT_EQ(drawn[0].Y, top);
@@ -100,7 +94,7 @@ TEST_F(LeavesTest, PositionedHeaderEntries) {
     Leaves->WriteText("one");
     Leaves->NewPage();
     Leaves->WriteText("two");
-    const auto drawn = DrawnTexts(Leaves->PageCanvas()->Recording());
+    const auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(TextsOf(drawn), QStringList({"Page 2", "Zero", "Last", "two"}));
     const int top = Probe->TopMargin();
     EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(150));
@@ -122,7 +116,7 @@ TEST_F(LeavesTest, EntriesKeepTheirStyleAndTheBodyGetsItsOwnBack) {
     Leaves->Font().SetStyle(TFontStyles(TFontStyle::fsStrikeOut) | TFontStyles(TFontStyle::fsItalic));
     Leaves->SetMargins({10, 10, 10, 10});
     Leaves->WriteText("body");
-    const auto drawn = DrawnTexts(Leaves->PageCanvas()->Recording());
+    const auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(30));
     EXPECT_EQ(drawn[1].X, Probe->MmToDeviceX(10));
@@ -221,7 +215,7 @@ TEST_F(LeavesTest, AnEntryThatRaisesStillRestoresTheBodyStyle) {
     EXPECT_EQ(Probe->RightMargin(), Probe->MmToDeviceX(10));
     Leaves->ClearHeader();
     Leaves->WriteText("body");  // the page has begun: the body is written in its own style
-    const auto drawn = DrawnTexts(Leaves->PageCanvas()->Recording());
+    const auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(10));
 }
@@ -275,7 +269,7 @@ TEST_F(LeavesTest, TextThatFitsNothingAfterATabStopOrANarrowedLineMovesOnWhole) 
     ASSERT_EQ(Probe->PageWidth() - Probe->RightMargin() - Probe->TabStops()[1], 48);
     const int top = Probe->YPos();
     Leaves->WriteText("a\tHello");
-    auto drawn = DrawnTexts(Leaves->PageCanvas()->Recording());
+    auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[1].Text.trimmed(), "Hello");
     EXPECT_EQ(drawn[1].X, Probe->LeftMargin());
@@ -284,7 +278,7 @@ TEST_F(LeavesTest, TextThatFitsNothingAfterATabStopOrANarrowedLineMovesOnWhole) 
     Leaves->BeginDoc();
     Leaves->SetHangIndent(-195);  // wider than the 190 mm text area
     Leaves->WriteText("Hello world");
-    drawn = DrawnTexts(Leaves->PageCanvas()->Recording());
+    drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].Text, "Hello world");
     EXPECT_EQ(drawn[0].X, Probe->LeftMargin());
@@ -293,5 +287,5 @@ TEST_F(LeavesTest, TextThatFitsNothingAfterATabStopOrANarrowedLineMovesOnWhole) 
     Leaves->BeginDoc();
     Leaves->SetMargins({100, 10, 109, 10});  // 24 px: narrower than one character
     Leaves->WriteText("Hi");                 // still written, one character a line
-    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->PageCanvas()->Recording())), QStringList({"H", "i"}));
+    EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"H", "i"}));
 }

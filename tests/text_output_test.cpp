@@ -17,12 +17,6 @@ TTestPrinterSetup At254Dpi() {
     s.Height = 2970;
     return s;
 }
-
-QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
-    QStringList out;
-    for (const TDrawnText& t : drawn) out << t.Text;
-    return out;
-}
 }  // namespace
 
 TEST_F(LeavesTest, PageNumberIsSubstitutedOnceOnTheLineAndAgainAtAPosition) {

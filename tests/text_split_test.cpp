@@ -8,16 +8,24 @@ constexpr int kEm = 10;
 constexpr int kAdvance = kEm / 2;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A canvas of the test engine with a 10 px Courier New.
+struct TenPixelCanvas {
+    TTestFontEngine Engine;
+    TMetafile Image;
+    TMetafileCanvas Canvas{Image, Engine};
+    TenPixelCanvas() {
+        TCanvasFont font;
+        font.Log.FaceName = "Courier New";
+        font.Log.Height = -kEm;
+        Canvas.SetFont(font);
+    }
+};
 }  // namespace
 
 TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
-    TTestFontEngine engine;
-    TMetafile mf;
-    TMetafileCanvas canvas(mf, engine);
-    TCanvasFont font;
-    font.Log.FaceName = "Courier New";
-    font.Log.Height = -kEm;
-    canvas.SetFont(font);
+    TenPixelCanvas c10;
+    const TMetafileCanvas& canvas = c10.Canvas;
 
     struct Case { const char* text; int maxWidth; const char* line; const char* rest; };
     const Case cases[] = {
@@ -50,13 +58,8 @@ TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
 }
 
 TEST(FindProgressingLineBreak, TakesOneCharacterOnlyWhereNothingElseMovesOn) {
-    TTestFontEngine engine;
-    TMetafile mf;
-    TMetafileCanvas canvas(mf, engine);
-    TCanvasFont font;
-    font.Log.FaceName = "Courier New";
-    font.Log.Height = -kEm;
-    canvas.SetFont(font);
+    TenPixelCanvas c10;
+    const TMetafileCanvas& canvas = c10.Canvas;
 
     struct Case { const char* text; int maxWidth; qsizetype lineEnd, restStart; };
     const Case cases[] = {
