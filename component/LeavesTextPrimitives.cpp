@@ -123,12 +123,12 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
     const int p = MulDiv(FLineUnit, FFont.Size(), 8) + (HasStyle(FFont.Style(), TFontStyle::fsBold) ? 1 : 0);
     FPageCanvas->Pen.Width = p;
-    const int m = SaturateInt(int64_t{LineHeight()} / 2 + FYPos);
-    const int y = isDouble ? m - p : m - p / 2;
-    FPageCanvas->MoveTo(x1, y);
-    FPageCanvas->LineTo(x2, y);
+    const int64_t m = int64_t{LineHeight()} / 2 + FYPos;
+    const int64_t y = isDouble ? m - p : m - p / 2;
+    FPageCanvas->MoveTo(x1, SaturateInt(y));
+    FPageCanvas->LineTo(x2, SaturateInt(y));
     if (isDouble) {
-        FPageCanvas->MoveTo(x1, y + 2 * p);
-        FPageCanvas->LineTo(x2, y + 2 * p);
+        FPageCanvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
+        FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }

@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
-// stops and text must lay out without a crash, a hang or undefined behaviour.
+// stops and text, in the body, a header, a footer and a group, must lay out
+// without a crash, a hang or undefined behaviour.
 #include "Exception.h"
 #include "Leaves.h"
 #include "Screen.h"
@@ -62,7 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // refused stop lists are part of the input space
     }
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(in.Data), static_cast<qsizetype>(in.Size));
+    // The same text as header and footer, and once more inside a group.
+    leaves.AddHeaderText(text.left(40));
+    leaves.AddFooterText(text.left(40));
+    leaves.AddFooterLine(true);
     leaves.WriteText(text);
+    leaves.BeginGroup();
+    leaves.WriteText(text);
+    leaves.EndGroup();
     leaves.WriteTextAt(text.left(40), in.Int());
     leaves.WriteAngledText(text.left(40), 20, in.Int());
     leaves.EndDoc();
