@@ -252,6 +252,8 @@ private:
 
     // Word check
     void CollectUnknownWords(QStringView text);
+    // Adds the unknown words of the group just placed, with the current page.
+    void AddGroupUnknownWords();
 
     // Preview
     int DeviceToScreenX(int value) const;
@@ -312,6 +314,7 @@ private:
     bool FGroupHasColumns = false;
     int FGroupLimit = 0;
     int FGroupTop = 0;
+    std::vector<QString> FGroupUnknownWords;  // found inside the open group, not yet listed
     int FSavedStyle = 0;
     QString FSavedFontName;
     TTextAlign FSavedTextAlign = TTextAlign::taLeft;

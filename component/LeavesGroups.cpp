@@ -34,6 +34,7 @@ void TLeaves::EndGroup() {
     ReopenLastPage();
     FPageCanvas->Draw(0, FGroupTop, *FGroupMetafile);
     FGroupMetafile.reset();
+    AddGroupUnknownWords();
     FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);
 }
 
@@ -46,4 +47,5 @@ void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
     FPageCanvas->Draw(0, FYPos, group);
     FYPos = SaturateInt(int64_t{FYPos} + height);
+    AddGroupUnknownWords();
 }

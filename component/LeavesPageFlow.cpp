@@ -31,6 +31,7 @@ void TLeaves::BeginDoc() {
 void TLeaves::ClearDocument() {
     FPageCanvas.reset();
     FGroupMetafile.reset();
+    FGroupUnknownWords.clear();
     FPageList.clear();
     ClearHeader();
     ClearFooter();

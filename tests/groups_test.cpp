@@ -138,7 +138,9 @@ TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter)
             EXPECT_EQ(drawn.back().Text, "Foot") << p;
             for (const TDrawnText& t : drawn) {
                 if (!t.Text.startsWith('g')) continue;
-                if (seen.isEmpty()) EXPECT_EQ(p, c.firstGroupPage);
+                if (seen.isEmpty()) {
+                    EXPECT_EQ(p, c.firstGroupPage);
+                }
                 seen << t.Text;
                 EXPECT_GE(t.Y, Probe->TopMargin());
                 EXPECT_LT(t.Y + kLine, limit) << t.Text.toStdString();
@@ -146,4 +148,26 @@ TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter)
         }
         EXPECT_EQ(seen, group) << c.linesBefore;
     }
+}
+
+TEST_F(LeavesTest, WordsOfAGroupCarryThePageItLandsOn) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->WriteText("before");
+    Leaves->BeginGroup();
+    Leaves->WriteText("stays");
+    Leaves->EndGroup();
+    Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - 2 * kLine - 1);  // room for two lines
+    Leaves->BeginGroup();
+    Leaves->WriteText("moved");
+    Leaves->WriteText("along");
+    Leaves->WriteText("together");  // does not fit: the group goes to page 2
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    ASSERT_EQ(unknown.ToStringList(), QStringList({"before", "stays", "moved", "along", "together"}));
+    const std::vector<intptr_t> pages = {1, 1, 2, 2, 2};
+    for (qsizetype i = 0; i < unknown.Count(); ++i) EXPECT_EQ(unknown.Objects(i), pages[size_t(i)]) << i;
 }
