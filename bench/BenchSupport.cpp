@@ -64,7 +64,8 @@ int ParagraphsFor(int pages) {
 double BytesPerPage(const TLeaves& leaves) {
     if (leaves.PageCount() == 0) return 0;
     size_t bytes = 0;
-    for (int i = 0; i < leaves.PageCount(); ++i) bytes += leaves.Page(i).Content().MemoryBytes();
+    std::unordered_set<qint64> images;  // a bitmap shared by many pages is held once
+    for (int i = 0; i < leaves.PageCount(); ++i) bytes += leaves.Page(i).Content().MemoryBytes(&images);
     return static_cast<double>(bytes) / leaves.PageCount();
 }
 

@@ -33,7 +33,8 @@ void UseProseFont(TLeaves& leaves);
 // Paragraphs of kProse that fill exactly Pages justified pages on the
 // component: the last one still ends on page Pages. Measured once, untimed.
 int ParagraphsFor(int pages);
-// Sum of the recorded bytes of all pages, divided by the page count.
+// Sum of the recorded bytes of all pages (a shared bitmap counted once),
+// divided by the page count.
 double BytesPerPage(const TLeaves& leaves);
 // Time per page and pages per second, Pages per iteration.
 void SetPageCounters(benchmark::State& state, int pages);

@@ -7,6 +7,7 @@ from statistics import median
 
 SIZES = (1, 10, 100, 1000)
 OURS, QT = "BM_JustifiedProse", "BM_QTextDocumentProse"
+TABLE_OURS, TABLE_QT = "BM_LedgerTable", "BM_QTextDocumentLedger"
 
 
 def load(path):
@@ -19,12 +20,33 @@ def load(path):
             m = re.match(r"([^/]+)(?:/(\d+))?", b["name"])
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
-    return {k: {c: median(r[c] for r in v) for c in ("time_per_page", "pages_per_s", "bytes_per_page", "real_time")
-                if c in v[0]} for k, v in runs.items()}
+    counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels",
+                "real_time")
+    return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
+
+
+def table_summary(runs):
+    """The ledger: columned rows against a QTextDocument table."""
+    if (TABLE_OURS, None) not in runs or (TABLE_QT, None) not in runs:
+        return False
+    ours, qt = runs[(TABLE_OURS, None)], runs[(TABLE_QT, None)]
+    speedup = qt["time_per_page"] / ours["time_per_page"]
+    bytes_per_page = round(ours["bytes_per_page"])
+    verdict = lambda ok: "met" if ok else "MISSED"
+    print(f"table time per page (us): TLeaves {ours['time_per_page'] * 1e6:.1f}, "
+          f"QTextDocument {qt['time_per_page'] * 1e6:.1f}")
+    print(f"table speedup target >= 20x: {verdict(speedup >= 20)}")
+    print(f"table bytes per page target < 24576: {verdict(bytes_per_page < 24576)}")
+    print(f"table layout speedup vs QTextDocument: {speedup:.1f}x")
+    print(f"table recorded bytes per page: {bytes_per_page}")
+    return True
 
 
 def main(path):
     runs = load(path)
+    has_table = table_summary(runs)
+    if has_table and not any(fam in (OURS, QT) for fam, _ in runs):
+        return  # a run filtered to the table benchmarks
     missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
     if missing:
         sys.exit("missing results: " + ", ".join(missing))
@@ -59,6 +81,13 @@ def main(path):
         print(f"group end on a 100000-op page vs a 100-op page: {group(100000) / group(100):.2f}")
     print(f"layout speedup vs QTextDocument: {speedup:.1f}x")
     print(f"recorded bytes per page: {bytes_per_page}")
+
+    for n in (10, 1000):
+        bitmap = runs.get(("BM_SharedBitmapPages", n))
+        if bitmap:
+            print(f"shared bitmap, {n} pages, pixel buffers held: {bitmap['pixel_buffers']:.0f}")
+            print(f"shared bitmap, {n} pages, bytes per page beside the pixels: "
+                  f"{bitmap['bytes_per_page_beside_pixels']:.0f}")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
 //   LeavesGroups.cpp       keep-together groups
+//   LeavesGraphics.cpp     rectangles, bitmaps and arrows
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
 #include "Font.h"
@@ -24,6 +25,7 @@
 #include "StringList.h"
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -92,6 +94,20 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);
+// Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
+// a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
+// caller's (QImage's foreign-data constructors) must outlive the page images.
+void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap);
+// Draws a line from FromPt to ToPt with a right-angled triangular head of
+// HeadSize pixels at ToPt: filled with the pen colour when Filled, else with
+// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
+void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
+                       bool filled);
+// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
+QString NegToParentheses(const QString& s);
+// Takes the text before Row's first NUL and leaves Row with what follows it;
+// a row without a NUL is taken whole.
+QString PopField(QString& row);
 
 class TLeaves : public TScrollBox {
 public:
@@ -173,12 +189,24 @@ public:
     void AddFooterLine(bool isDouble);
     void ClearHeader();
     void ClearFooter();
+    // Columns: edges in millimetres from the page's left edge; returns the index.
+    int AddColumn(int leftMm, int rightMm, TColumnKind kind);
+    void AddColumnHeader(const QStringList& texts);
+    void WriteColumns(const QStringList& fields);
+    void DrawColumnLines(bool isDouble);
     void ClearColumns();
     void ClearColumnHeaders();
     // Keeps the output up to EndGroup on one page: when it does not fit below
     // the position where it began, it moves whole to the next page.
     void BeginGroup();
     void EndGroup();
+
+    // --- Graphics, in millimetres from the page's (or group's) top-left corner;
+    // none of them moves the current position.
+    void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
+    // The whole bitmap stretched to fill RectMm; the bitmap is not changed.
+    void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+    void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
 
 protected:
     void Resize() override;
@@ -198,6 +226,9 @@ private:
     // Products are formed in 64 bits; results saturate to the int range.
     int MmToDeviceX(int64_t mm) const;
     int MmToDeviceY(int64_t mm) const;
+    // Pen width of rules and outlines: rule-width units scaled by the font
+    // size, one pixel more for a bold font when WiderWhenBold.
+    int LinePenWidth(bool widerWhenBold) const;
 
     // Page flow
     void RequireDocument() const;
@@ -249,6 +280,15 @@ private:
     void ReopenLastPage();
     // Puts the group buffer on the new page below its header (and headings).
     void PlaceCarriedGroup(const TMetafile& group, int height);
+
+    // Columns
+    void GetColumn(int index, TColumnRec& rec) const;
+    // Makes sure a line fits and draws the heading rows when they are due on
+    // this page, first breaking the page when they and two lines do not fit.
+    void BeginColumnedLine();
+    void DrawColumnHeaders();
+    // One columned row at the current position, then a line advance.
+    void WriteColumnCells(const QStringList& fields);
 
     // Word check
     void CollectUnknownWords(QStringView text);
@@ -310,6 +350,7 @@ private:
     int FFooterGap = 0;
     bool FInHeaderFooter = false;
     bool FColumnHeaderDone = false;
+    bool FColumnHeadersUnfit = false;  // the heading rows do not fit on a fresh page
     bool FGroupHasColumnHeader = false;
     bool FGroupHasColumns = false;
     int FGroupLimit = 0;

@@ -1,11 +1,191 @@
-// Columns and their heading rows.
+// Columns and their heading rows: rows of texts placed in columns, clipped so
+// that no text runs into the next column that holds one, headings repeated
+// above the first columned line of every page, and rules under amounts.
+#include "Exception.h"
 #include "Leaves.h"
+#include "Rounding.h"
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+constexpr qsizetype kMaxHeadingTexts = 20;
+
+// A cell's text ends at its first NUL, as a written line does.
+QString CellText(const QString& value) {
+    const qsizetype nul = value.indexOf(QChar(0));
+    return nul < 0 ? value : value.left(nul);
+}
+
+// Draws one cell of a row whose line spans Top to Bottom. ClipRight is where
+// the next text to the right begins, or the text area ends; a hanging ")" may
+// reach up to HangLimit, so that it never covers the next text.
+void DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& text, int top, int bottom,
+              int clipRight, int64_t hangLimit) {
+    const int64_t w = canvas.TextWidth(text);
+    switch (col.Kind) {
+        case TColumnKind::ckLeft:
+            canvas.TextRect({col.Left, top, clipRight, bottom}, col.Left, top, text);
+            return;
+        case TColumnKind::ckRight:
+            canvas.TextRect({col.Left, top, col.Right, bottom}, SaturateInt(col.Right - w - 1), top, text);
+            return;
+        case TColumnKind::ckCurrency:
+            if (!text.endsWith(u')')) {
+                canvas.TextRect({col.Left, top, col.Right, bottom}, SaturateInt(col.Right - w - 1), top, text);
+                return;
+            }
+            // The last digit ends where an amount without parentheses ends;
+            // the ")" hangs past the column's right edge.
+            const int64_t paren = canvas.TextWidth(QStringLiteral(")"));
+            const int right = SaturateInt(std::min(col.Right + paren, hangLimit));
+            canvas.TextRect({col.Left, top, right, bottom}, SaturateInt(col.Right - w + paren - 1), top, text);
+            return;
+    }
+}
+}  // namespace
+
+QString NegToParentheses(const QString& s) {
+    if (s.isEmpty() || s[0] != u'-') return s;
+    return u'(' + s.mid(1) + u')';
+}
+
+QString PopField(QString& row) {
+    const qsizetype nul = row.indexOf(QChar(0));
+    if (nul < 0) return std::exchange(row, QString());
+    QString field = row.left(nul);
+    row.remove(0, nul + 1);
+    return field;
+}
+
+int TLeaves::AddColumn(int leftMm, int rightMm, TColumnKind kind) {
+    const int left = MmToDeviceX(leftMm);
+    const int right = MmToDeviceX(rightMm);
+    if (!FColumnList.empty() && left < FColumnList.back().Right) throw Exception(QStringLiteral("Columns overlap!"));
+    FColumnList.push_back({left, right, kind});
+    return static_cast<int>(FColumnList.size() - 1);
+}
+
+void TLeaves::AddColumnHeader(const QStringList& texts) {
+    TColumnHeaderRow row;
+    row.Style = EncodeStyle();
+    for (const QString& t : texts) {
+        row.Texts += t;
+        row.Texts += QChar(0);
+    }
+    FColumnHeaderList.push_back(std::move(row));
+    FColumnHeaderDone = false;
+    FColumnHeadersUnfit = false;
+}
 
 void TLeaves::ClearColumnHeaders() {
     FColumnHeaderList.clear();
+    FColumnHeadersUnfit = false;
 }
 
 void TLeaves::ClearColumns() {
     FColumnList.clear();
     ClearColumnHeaders();
+}
+
+void TLeaves::GetColumn(int index, TColumnRec& rec) const {
+    if (index < 0 || static_cast<size_t>(index) >= FColumnList.size()) {
+        rec.Left = rec.Right = 0;
+        return;
+    }
+    rec = FColumnList[static_cast<size_t>(index)];
+}
+
+void TLeaves::WriteColumns(const QStringList& fields) {
+    RequireDocument();
+    BeginColumnedLine();
+    WriteColumnCells(fields);
+}
+
+void TLeaves::DrawColumnLines(bool isDouble) {
+    RequireDocument();
+    BeginColumnedLine();
+    for (const TColumnRec& col : FColumnList)
+        if (col.Kind == TColumnKind::ckCurrency) DrawRule(col.Left, col.Right, isDouble);
+    NewLine();
+}
+
+void TLeaves::BeginColumnedLine() {
+    const bool begun = FPageBegun;
+    const int page = FPageNumber;
+    EnsureLineFits();
+    if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
+    // On a page that holds nothing yet a break would only leave it empty.
+    const bool freshPage = !begun || FPageNumber != page;
+    if (!freshPage && !LinesFit(static_cast<int>(FColumnHeaderList.size()) + 2)) BreakPage();
+    const int start = FPageNumber;
+    const bool startedFresh = freshPage || start != page;
+    DrawColumnHeaders();
+    // Heading rows that do not fit on a fresh page, with a line below them,
+    // would fill every page they were repeated on: they are drawn this once
+    // and not repeated. A page break among them is an ordinary one.
+    if (FPageNumber != start) {
+        if (startedFresh) FColumnHeadersUnfit = true;
+        return;
+    }
+    if (LinesFit(1)) return;
+    if (startedFresh) {
+        FColumnHeadersUnfit = true;
+        return;
+    }
+    // Heading rows taller than the room asked for left no line for the row
+    // below them: it goes to the next page, under the headings drawn there.
+    BreakPage();
+    BeginColumnedLine();  // on a fresh page, so once only
+}
+
+void TLeaves::DrawColumnHeaders() {
+    if (FColumnHeaderList.empty() || FColumnList.empty()) return;
+    EnsureLineFits();
+    FColumnHeaderDone = true;
+    const int size = FFont.Size();
+    const TFontStyles style = FFont.Style();
+    const TTextAlign align = FTextAlign;
+    if (OnStartColumnHeader) OnStartColumnHeader(this);
+    // A copy: a page-break handler may change the heading rows meanwhile.
+    const std::vector<TColumnHeaderRow> rows = FColumnHeaderList;
+    for (const TColumnHeaderRow& row : rows) {
+        DecodeStyle(row.Style);
+        QString rest = row.Texts;
+        QStringList texts;
+        while (texts.size() < kMaxHeadingTexts && !rest.isEmpty()) texts << PopField(rest);
+        WriteColumnCells(texts);
+    }
+    if (OnEndColumnHeader) OnEndColumnHeader(this);
+    FYPos = SaturateInt(int64_t{FYPos} + FBaseLineHeight / 3);
+    FFont.SetSize(size);
+    FFont.SetStyle(style);
+    FTextAlign = align;
+    // A page break among the heading rows is an ordinary one: they count as
+    // drawn on the page where they end.
+    FColumnHeaderDone = true;
+    if (FGroupMetafile) FGroupHasColumnHeader = true;
+}
+
+void TLeaves::WriteColumnCells(const QStringList& fields) {
+    EnsureLineFits();
+    if (FGroupMetafile) FGroupHasColumns = true;
+    const int top = FYPos;
+    const int bottom = SaturateInt(int64_t{top} + LineHeight());
+    int textLeft, clipRight;
+    GetTextArea(textLeft, clipRight);
+    int64_t hangLimit = INT64_MAX;
+    // Right to left, so that each text knows where the next one begins.
+    for (qsizetype i = fields.size() - 1; i >= 0; --i) {
+        if (i >= static_cast<qsizetype>(FColumnList.size()) || fields[i].isEmpty()) continue;
+        TColumnRec col;
+        GetColumn(static_cast<int>(i), col);
+        if (FCheckWords) CollectUnknownWords(fields[i]);
+        QString text = CellText(fields[i]);
+        if (col.Kind == TColumnKind::ckCurrency && FNegsToParenthesesInCurrCols) text = NegToParentheses(text);
+        DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, hangLimit);
+        clipRight = col.Left;
+        hangLimit = col.Left;
+    }
+    NewLine();
 }

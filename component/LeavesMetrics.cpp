@@ -72,6 +72,11 @@ void TLeaves::LoadScreenMetrics() {
 int TLeaves::MmToDeviceX(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiX / 25.4); }
 int TLeaves::MmToDeviceY(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiY / 25.4); }
 
+int TLeaves::LinePenWidth(bool widerWhenBold) const {
+    const int width = MulDiv(FLineUnit, FFont.Size(), 8);
+    return widerWhenBold && HasStyle(FFont.Style(), TFontStyle::fsBold) ? SaturateInt(int64_t{width} + 1) : width;
+}
+
 void TLeaves::GetPaperSizeMm(TPoint& size) const {
     size.X = MulDiv(FPageWidth, 254, SaturateInt(int64_t{FDpiX} * 10));
     size.Y = MulDiv(FPageHeight, 254, SaturateInt(int64_t{FDpiY} * 10));

@@ -121,7 +121,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 }
 
 void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
-    const int p = MulDiv(FLineUnit, FFont.Size(), 8) + (HasStyle(FFont.Style(), TFontStyle::fsBold) ? 1 : 0);
+    const int p = LinePenWidth(true);
     FPageCanvas->Pen.Width = p;
     const int64_t m = int64_t{LineHeight()} / 2 + FYPos;
     const int64_t y = isDouble ? m - p : m - p / 2;

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
-// stops and text, in the body, a header, a footer and a group, must lay out
-// without a crash, a hang or undefined behaviour.
+// stops, columns and text, in the body, a header, a footer and a group, must
+// lay out without a crash, a hang or undefined behaviour.
 #include "Exception.h"
 #include "Leaves.h"
 #include "Screen.h"
@@ -62,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
         // refused stop lists are part of the input space
     }
+    try {
+        for (int i = 0; i < 4; ++i) leaves.AddColumn(in.Int() % 400, in.Int() % 400, static_cast<TColumnKind>(in.Byte() % 3));
+    } catch (const Exception&) {
+        // overlapping columns are part of the input space
+    }
+    leaves.SetNegsToParenthesesInCurrCols(true);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(in.Data), static_cast<qsizetype>(in.Size));
     // The same text as header and footer, and once more inside a group.
     leaves.AddHeaderText(text.left(40));
@@ -73,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     leaves.EndGroup();
     leaves.WriteTextAt(text.left(40), in.Int());
     leaves.WriteAngledText(text.left(40), 20, in.Int());
+    const QStringList fields = text.left(400).split(u'|');  // NULs stay inside the fields
+    leaves.AddColumnHeader(fields);
+    leaves.WriteColumns(fields);
+    leaves.DrawColumnLines(true);
     leaves.EndDoc();
     SetPrinter(nullptr);
     SetCurrentFontEngine(nullptr);

@@ -1,6 +1,7 @@
 #include "Metafile.h"
 #include <algorithm>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -19,7 +20,14 @@ QBrush BrushFor(const TBrushSpec& b) {
     return b.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgba(b.Color));
 }
 
-QRectF ExclusiveRect(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
+// In doubles: the width and height of a rectangle over saturated edges do not fit an int.
+QRectF ExclusiveRect(const TRect& r) {
+    return QRectF(r.Left, r.Top, static_cast<double>(r.Right) - r.Left, static_cast<double>(r.Bottom) - r.Top);
+}
+
+QString PoolText(const QByteArray& pool, unsigned start, unsigned length) {
+    return QString::fromUtf8(pool.constData() + start, static_cast<qsizetype>(length));
+}
 
 // Replays one recording; Dx, Dy move every operation.
 struct TPlayer {
@@ -63,7 +71,34 @@ struct TPlayer {
         Painter.fillRect(ExclusiveRect(op.Rect).translated(Dx, Dy), BrushFor(op.Brush));
     }
     void operator()(const TImageOp& op) const {
-        Painter.drawImage(ExclusiveRect(op.Dest).translated(Dx, Dy), Rec.Images[op.ImageIndex]);
+        const QRectF dest = ExclusiveRect(op.Dest).translated(Dx, Dy);
+        if (dest.width() == 0 || dest.height() == 0) return;
+        // The stored image keeps its own resolution and is scaled here, for
+        // this painter, so every device gets the sharpest version it can show;
+        // a PDF keeps the pixels exact instead of recompressing them as JPEG.
+        Painter.save();
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        Painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        // Qt's drawImage does not mirror for a negative extent: flip the
+        // coordinate system instead, so the image still spans the two edges.
+        Painter.translate(dest.topLeft());
+        Painter.scale(dest.width() < 0 ? -1 : 1, dest.height() < 0 ? -1 : 1);
+        Painter.drawImage(QRectF(0, 0, std::abs(dest.width()), std::abs(dest.height())), Rec.Images[op.ImageIndex]);
+        Painter.restore();
+    }
+    void operator()(const TTextRectOp& op) const {
+        // An empty or inverted rectangle shows nothing. Edges are compared and
+        // moved as doubles: a saturated edge must not overflow.
+        if (op.Clip.Right <= op.Clip.Left || op.Clip.Bottom <= op.Clip.Top) return;
+        const QRectF clip(QPointF(double(op.Clip.Left) + Dx, double(op.Clip.Top) + Dy),
+                          QPointF(double(op.Clip.Right) + Dx, double(op.Clip.Bottom) + Dy));
+        Painter.save();
+        Painter.setClipRect(clip, Qt::IntersectClip);
+        if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
+        const TRecordedFont& font = Rec.Fonts[op.FontIndex];
+        font.Face->Draw(Painter, op.X + Dx, op.Y + Dy, PoolText(Rec.TextPool, op.TextStart, op.TextLength),
+                        QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement, 0, 0);
+        Painter.restore();
     }
 };
 
@@ -76,11 +111,20 @@ unsigned short TRecording::AddFont(const TLogFont& font, const std::shared_ptr<c
     return static_cast<unsigned short>(Fonts.size() - 1);
 }
 
+unsigned TRecording::AddImage(const QImage& image) {
+    const qint64 key = image.cacheKey();
+    for (size_t i = 0; i < Images.size(); ++i)
+        if (Images[i].cacheKey() == key) return static_cast<unsigned>(i);
+    Images.push_back(image);
+    return static_cast<unsigned>(Images.size() - 1);
+}
+
 void TRecording::Append(const TRecording& other, int dx, int dy) {
     const unsigned textBase = static_cast<unsigned>(TextPool.size());
-    const unsigned imageBase = static_cast<unsigned>(Images.size());
     TextPool.append(other.TextPool);
-    Images.insert(Images.end(), other.Images.begin(), other.Images.end());
+    std::vector<unsigned> imageMap;
+    imageMap.reserve(other.Images.size());
+    for (const QImage& image : other.Images) imageMap.push_back(AddImage(image));
     std::vector<unsigned short> fontMap;
     fontMap.reserve(other.Fonts.size());
     for (const TRecordedFont& f : other.Fonts) fontMap.push_back(AddFont(f.Font, f.Face));
@@ -100,9 +144,14 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
                     o.X1 += dx; o.Y1 += dy; o.X2 += dx; o.Y2 += dy;
                 } else if constexpr (std::is_same_v<T, TPolygonOp>) {
                     for (QPoint& p : o.Points) p += QPoint(dx, dy);
+                } else if constexpr (std::is_same_v<T, TTextRectOp>) {
+                    o.Clip = {o.Clip.Left + dx, o.Clip.Top + dy, o.Clip.Right + dx, o.Clip.Bottom + dy};
+                    o.X += dx; o.Y += dy;
+                    o.TextStart += textBase;
+                    o.FontIndex = fontMap[o.FontIndex];
                 } else if constexpr (std::is_same_v<T, TImageOp>) {
                     o.Dest = {o.Dest.Left + dx, o.Dest.Top + dy, o.Dest.Right + dx, o.Dest.Bottom + dy};
-                    o.ImageIndex += imageBase;
+                    o.ImageIndex = imageMap[o.ImageIndex];
                 } else {
                     o.Rect = {o.Rect.Left + dx, o.Rect.Top + dy, o.Rect.Right + dx, o.Rect.Bottom + dy};
                 }
@@ -112,12 +161,15 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     }
 }
 
-size_t TRecording::MemoryBytes() const {
+size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const {
     size_t bytes = sizeof(*this) + Ops.capacity() * sizeof(TDrawOp) +
                    static_cast<size_t>(TextPool.capacity()) + Fonts.capacity() * sizeof(TRecordedFont);
     for (const TDrawOp& op : Ops)
         if (const auto* p = std::get_if<TPolygonOp>(&op)) bytes += p->Points.capacity() * sizeof(QPoint);
-    for (const QImage& img : Images) bytes += sizeof(QImage) + static_cast<size_t>(img.sizeInBytes());
+    bytes += Images.capacity() * sizeof(QImage);
+    for (const QImage& img : Images)
+        if (!countedImages || countedImages->insert(img.cacheKey()).second)
+            bytes += static_cast<size_t>(img.sizeInBytes());
     return bytes;
 }
 
@@ -129,6 +181,10 @@ void TMetafile::Squeeze() {
 QString TMetafile::TextOf(const TTextOp& op) const {
     return QString::fromUtf8(FContent.TextPool.constData() + op.TextStart,
                              static_cast<qsizetype>(op.TextLength));
+}
+
+QString TMetafile::TextOf(const TTextRectOp& op) const {
+    return PoolText(FContent.TextPool, op.TextStart, op.TextLength);
 }
 
 void TMetafile::Play(QPainter& painter, int x, int y) const {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,13 +43,25 @@ struct TTextOp {
     int JustifyExtra;                // extra pixels spread over JustifyCount spaces
     int JustifyCount;
 };
+// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
+// filled with FillColor first. No justification, no text background.
+struct TTextRectOp {
+    TRect Clip;
+    int X, Y;
+    unsigned TextStart, TextLength;
+    unsigned short FontIndex;
+    bool Filled;
+    QRgb Color;
+    QRgb FillColor;
+};
 struct TLineOp { int X1, Y1, X2, Y2; TPenSpec Pen; };
 struct TPolygonOp { std::vector<QPoint> Points; TPenSpec Pen; TBrushSpec Brush; };
 struct TRectangleOp { TRect Rect; TPenSpec Pen; TBrushSpec Brush; };
 struct TFillRectOp { TRect Rect; TBrushSpec Brush; };
+// A bitmap stretched into Dest; a reversed edge mirrors it.
 struct TImageOp { TRect Dest; unsigned ImageIndex; };
 
-using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp>;
+using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp, TTextRectOp>;
 
 struct TRecordedFont {
     TLogFont Font;
@@ -60,13 +73,19 @@ struct TRecording {
     std::vector<TDrawOp> Ops;
     QByteArray TextPool;
     std::vector<TRecordedFont> Fonts;
-    std::vector<QImage> Images;
+    std::vector<QImage> Images;  // shared handles, one per distinct image (by cacheKey)
 
     // Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
     unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);
-    // Bytes held by the recording, containers' spare capacity included.
-    size_t MemoryBytes() const;
+    // The index of Image in the image table, adding a shared handle (never a
+    // pixel copy) the first time it is seen.
+    unsigned AddImage(const QImage& image);
+    // Bytes held by the recording, containers' spare capacity included. The
+    // pixels of an image whose cacheKey is already in CountedImages are not
+    // counted again; a set shared over the pages of a document counts each
+    // shared image once.
+    size_t MemoryBytes(std::unordered_set<qint64>* countedImages = nullptr) const;
 };
 
 class TMetafile {
@@ -86,6 +105,7 @@ public:
     // The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
     const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
+    QString TextOf(const TTextRectOp& op) const;
 
     // Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;

@@ -51,15 +51,31 @@ void TMetafileCanvas::SetTextJustification(int extra, int count) {
     FJustifyCount = count > 0 ? count : 0;
 }
 
-void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
-    if (text.isEmpty()) return;
+unsigned short TMetafileCanvas::CurrentFontIndex() {
     if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
+    return static_cast<unsigned short>(FFontIndex);
+}
+
+std::pair<unsigned, unsigned> TMetafileCanvas::PoolText(QStringView text) {
     const QByteArray utf8 = text.toUtf8();
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);
-    FRecording.Ops.push_back(TTextOp{x, y, start, static_cast<unsigned>(utf8.size()),
-                                     static_cast<unsigned short>(FFontIndex), BkMode == TBkMode::bmOpaque,
+    return {start, static_cast<unsigned>(utf8.size())};
+}
+
+void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
+    if (text.isEmpty()) return;
+    const unsigned short font = CurrentFontIndex();
+    const auto [start, length] = PoolText(text);
+    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque,
                                      FFont.Color.rgba(), Brush.Color, FJustifyExtra, FJustifyCount});
+}
+
+void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
+    const unsigned short font = CurrentFontIndex();
+    const auto [start, length] = PoolText(text);
+    FRecording.Ops.push_back(TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear,
+                                         FFont.Color.rgba(), Brush.Color});
 }
 
 void TMetafileCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
@@ -82,6 +98,6 @@ void TMetafileCanvas::FillRect(const TRect& rect) { FRecording.Ops.push_back(TFi
 void TMetafileCanvas::Draw(int x, int y, const TMetafile& image) { FRecording.Append(image.Content(), x, y); }
 
 void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
-    FRecording.Images.push_back(image);
-    FRecording.Ops.push_back(TImageOp{rect, static_cast<unsigned>(FRecording.Images.size() - 1)});
+    if (image.isNull()) return;
+    FRecording.Ops.push_back(TImageOp{rect, FRecording.AddImage(image)});
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
@@ -55,6 +56,10 @@ public:
     void SetTextJustification(int extra, int count);
     void TextOut(int x, int y, QStringView text);
     void TextOut(int x, int y, const QString& text) { TextOut(x, y, QStringView(text)); }
+    // Draws Text with its top-left corner at (X, Y), clipped to Rect; unless the
+    // brush is clear, Rect is filled with the brush colour first.
+    void TextRect(const TRect& rect, int x, int y, QStringView text);
+    void TextRect(const TRect& rect, int x, int y, const QString& text) { TextRect(rect, x, y, QStringView(text)); }
 
     // Lines, shapes and images.
     void MoveTo(int x, int y);
@@ -65,7 +70,8 @@ public:
     void FillRect(const TRect& rect);
     // Draws another image one to one at (x, y).
     void Draw(int x, int y, const TMetafile& image);
-    // Draws a bitmap scaled into Rect.
+    // Draws a bitmap scaled into Rect, keeping a shared handle to its pixels;
+    // a null image draws nothing.
     void StretchDraw(const TRect& rect, const QImage& image);
 
     // The recording so far (for inspection while the canvas is open).
@@ -75,6 +81,9 @@ private:
     // The face of the current font, looked up once per font.
     const std::shared_ptr<const TFontFace>& FaceHandle() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
+    // Puts Text into the recording's pool; returns its start and byte length.
+    std::pair<unsigned, unsigned> PoolText(QStringView text);
+    unsigned short CurrentFontIndex();
 
     TMetafile& FTarget;
     TFontEngine& FEngine;

@@ -39,6 +39,8 @@ public:
     const std::array<int, 20>& TabStops() const { return L.FTabStops; }
     int TabCount() const { return L.FTabCount; }
     bool CheckWords() const { return L.FCheckWords; }
+    bool GroupHasColumns() const { return L.FGroupHasColumns; }
+    bool GroupHasColumnHeader() const { return L.FGroupHasColumnHeader; }
 
     void LoadPrinterMetrics() { L.LoadPrinterMetrics(); }
     int MmToDeviceX(int64_t mm) const { return L.MmToDeviceX(mm); }
@@ -87,6 +89,9 @@ protected:
     TTestFontEngine Engine;
 };
 
+// A 254 dpi A4 sheet (2100 by 2970 px), on which one millimetre is ten pixels.
+TTestPrinterSetup At254Dpi();
+
 // Text operations of a page, in recording order.
 struct TDrawnText {
     int X, Y;
@@ -94,12 +99,22 @@ struct TDrawnText {
     int JustifyExtra;
     int Width;  // natural width plus justification
 };
+// Clipped texts (TextRect) are included, in order.
 // The texts alone, and the text operations of the page being written.
 QStringList TextsOf(const std::vector<TDrawnText>& drawn);
 std::vector<TDrawnText> OpenPageTexts(const TLeaves& leaves);
 std::vector<TDrawnText> DrawnTexts(const TMetafile& page);
 std::vector<TDrawnText> DrawnTexts(const TRecording& rec);
 std::vector<TLineOp> DrawnLines(const TRecording& rec);
+// Clipped text operations (cells of columned rows), in recording order.
+struct TDrawnCell {
+    int X, Y;
+    QString Text;
+    TRect Clip;
+    bool Filled;
+    int Width;  // natural width
+};
+std::vector<TDrawnCell> DrawnCells(const TRecording& rec);
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

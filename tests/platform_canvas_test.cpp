@@ -127,3 +127,43 @@ TEST(MetafileCanvas, JustifiedTextEndsWhereMeasured) {
     EXPECT_NEAR(first, 100, 8);
     EXPECT_NEAR(last, 1500, 8);
 }
+
+TEST(MetafileCanvas, TextRectFillsItsRectangleAndClipsTheTextWhereverItIsPlayed) {
+    TMetafile cells, page;
+    page.SetWidth(400);
+    page.SetHeight(200);
+    {
+        TMetafileCanvas c(cells, RealFontEngine());
+        c.SetFont(Arial(60));
+        c.Brush.Color = qRgb(255, 255, 0);
+        c.TextRect({20, 0, 120, 70}, 0, 0, "WWWWWWWW");  // starts left of its rectangle
+        c.Brush.Style = TBrushStyle::bsClear;
+        c.TextRect({20, 100, 120, 170}, 20, 100, "WWWWWWWW");  // runs past its right
+        c.TextRect({300, 0, 250, 70}, 250, 0, "WWW");           // inverted: nothing
+    }
+    {
+        TMetafileCanvas c(page, RealFontEngine());
+        c.Draw(50, 10, cells);  // the clip moves with the text
+    }
+    QImage img(400, 200, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    {
+        QPainter p(&img);
+        page.Play(p);
+    }
+    const QRect first(70, 10, 100, 70), second(70, 110, 100, 70);
+    int inkInside = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            const bool inside = first.contains(x, y) || second.contains(x, y);
+            if (!inside) {
+                ASSERT_EQ(px, QColor(Qt::gray).rgb()) << x << "," << y;
+            } else if (qGray(px) < 64) {
+                ++inkInside;
+            }
+        }
+    EXPECT_GT(inkInside, 500);
+    EXPECT_EQ(img.pixel(first.left() + 1, first.top() + 1), qRgb(255, 255, 0));    // filled first
+    EXPECT_EQ(img.pixel(second.left() + 1, second.top() + 1), QColor(Qt::gray).rgb());  // clear brush
+}

@@ -9,14 +9,6 @@ namespace {
 constexpr int kEm254 = 42;
 constexpr int kAdvance254 = kEm254 / 2;
 constexpr int kLineHeight254 = (kEm254 + kEm254 / 4) + kEm254 / 4;  // Height + InternalLeading
-
-TTestPrinterSetup At254Dpi() {
-    TTestPrinterSetup s;
-    s.DpiX = s.DpiY = 254;
-    s.Width = 2100;
-    s.Height = 2970;
-    return s;
-}
 }  // namespace
 
 TEST_F(LeavesTest, PageNumberIsSubstitutedOnceOnTheLineAndAgainAtAPosition) {

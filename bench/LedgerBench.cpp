@@ -1,0 +1,191 @@
+// A ledger of about 100 pages: four columns (date, text, quantity, amount), a
+// bold heading row repeated on every page, three rows per entry and negative
+// amounts in parentheses, written by the component and, in the same run, laid
+// out as a QTextDocument table with the same font, column edges and page.
+#include "BenchSupport.h"
+#include "Rounding.h"
+#include "TestPrinter.h"
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPages = 100;
+constexpr int kColumns = 4;
+// Column edges in millimetres from the sheet's left edge.
+constexpr int kEdges[kColumns + 1] = {10, 35, 130, 160, 200};
+constexpr TColumnKind kKinds[kColumns] = {TColumnKind::ckLeft, TColumnKind::ckLeft, TColumnKind::ckRight,
+                                           TColumnKind::ckCurrency};
+const QStringList kHeadings = {"Date", "Description", "Qty", "Amount"};
+
+using TRow = QStringList;
+struct TEntry {
+    TRow Rows[3];
+};
+
+QString Money(int64_t cents) {
+    const QString units = QString::number((cents < 0 ? -cents : cents) / 100);
+    QString grouped;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        if (i > 0 && (units.size() - i) % 3 == 0) grouped += u',';
+        grouped += units[i];
+    }
+    return (cents < 0 ? "-" : "") + grouped + u'.' + QString::number((cents < 0 ? -cents : cents) % 100).rightJustified(2, u'0');
+}
+
+// Entry I of the ledger: a posting, its reference and the running balance.
+TEntry MakeEntry(int i, int64_t& balance) {
+    static const char* const kTexts[] = {"Office supplies and stationery", "Freight, northern warehouse",
+                                         "Consulting services, third quarter", "Refund of overpaid invoice",
+                                         "Maintenance of delivery vehicles"};
+    const int64_t amount = (i % 3 == 2 ? -1 : 1) * (1500 + (i * 7919) % 250000);
+    balance += amount;
+    const QString date = QStringLiteral("2026-%1-%2").arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0'));
+    return {{{date, kTexts[i % 5], QString::number(1 + i % 17), Money(amount)},
+             {"", QStringLiteral("Ref. INV-%1, paid by transfer").arg(10000 + i), "", ""},
+             {"", "Balance", "", Money(balance)}}};
+}
+
+std::vector<TEntry> MakeLedger(int entries) {
+    std::vector<TEntry> ledger;
+    int64_t balance = 0;
+    for (int i = 0; i < entries; ++i) ledger.push_back(MakeEntry(i, balance));
+    return ledger;
+}
+
+void BeginLedger(TLeaves& l) {
+    l.BeginDoc();
+    l.SetNegsToParenthesesInCurrCols(true);
+    for (int c = 0; c < kColumns; ++c) l.AddColumn(kEdges[c], kEdges[c + 1], kKinds[c]);
+    l.Font().SetStyle(static_cast<unsigned>(TFontStyle::fsBold));
+    l.AddColumnHeader(kHeadings);
+    l.Font().SetStyle(0);
+}
+
+void WriteEntry(TLeaves& l, const TEntry& entry) {
+    // An entry's rows belong together: a keep-together group goes around them here.
+    for (const TRow& row : entry.Rows) l.WriteColumns(row);
+}
+
+// Entries that fill exactly kPages pages on the component: the last one still
+// ends on page kPages. Measured once, untimed; it also warms the font cache.
+int EntriesForPages() {
+    static const int entries = [] {
+        TBenchDocument doc;
+        TLeaves& l = doc.Leaves();
+        UseProseFont(l);
+        BeginLedger(l);
+        int64_t balance = 0;
+        int n = 0;
+        for (;; ++n) {
+            WriteEntry(l, MakeEntry(n, balance));
+            if (l.PageCount() > kPages) return n;
+        }
+    }();
+    return entries;
+}
+
+void BM_LedgerTable(benchmark::State& state) {
+    const std::vector<TEntry> ledger = MakeLedger(EntriesForPages());
+    TBenchDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.Renew();
+        UseProseFont(doc.Leaves());
+        TLeaves& l = doc.Leaves();
+        state.ResumeTiming();
+        BeginLedger(l);
+        for (const TEntry& entry : ledger) WriteEntry(l, entry);
+        l.EndDoc();
+    }
+    const TLeaves& l = doc.Leaves();
+    if (l.PageCount() != kPages) {
+        state.SkipWithError("the ledger did not fill the expected number of pages");
+        return;
+    }
+    SetPageCounters(state, kPages);
+    state.counters["entries"] = static_cast<double>(ledger.size());
+    state.counters["bytes_per_page"] = BytesPerPage(l);
+}
+BENCHMARK(BM_LedgerTable)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+int ComponentLineHeight(int em) {
+    TMetafile scratch;
+    TMetafileCanvas canvas(scratch, RealFontEngine());
+    TCanvasFont arial;
+    arial.Log.FaceName = QStringLiteral("Arial");
+    arial.Log.Height = -em;
+    canvas.SetFont(arial);
+    const TTextMetrics& m = canvas.TextMetrics();
+    return m.Height + m.InternalLeading + m.ExternalLeading;
+}
+
+int MmToPixels(int mm) { return RoundEven(mm * TTestPrinterSetup{}.DpiX / 25.4); }
+
+void BM_QTextDocumentLedger(benchmark::State& state) {
+    const std::vector<TEntry> ledger = MakeLedger(EntriesForPages());
+    TBenchDocument doc;  // same setup as the component's runs
+    const TTestPrinterSetup sheet;
+    const int margin = MmToPixels(10);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(MulDiv(10, sheet.DpiY, 72));
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextTableFormat table;
+    table.setHeaderRowCount(1);
+    table.setBorder(0);
+    table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    table.setCellPadding(0);
+    table.setCellSpacing(0);
+    table.setMargin(0);
+    table.setLeftMargin(MmToPixels(kEdges[0]) - margin);
+    QList<QTextLength> widths;
+    for (int c = 0; c < kColumns; ++c)
+        widths << QTextLength(QTextLength::FixedLength, MmToPixels(kEdges[c + 1]) - MmToPixels(kEdges[c]));
+    table.setColumnWidthConstraints(widths);
+    // The component's line: cell height plus internal and external leading.
+    QTextBlockFormat left, right;
+    left.setLineHeight(ComponentLineHeight(font.pixelSize()), QTextBlockFormat::FixedHeight);
+    right = left;
+    right.setAlignment(Qt::AlignRight);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const int rows = 1 + 3 * static_cast<int>(ledger.size());
+    std::unique_ptr<QTextDocument> text;
+    int laidOut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        text = std::make_unique<QTextDocument>();  // the last one goes untimed
+        state.ResumeTiming();
+        text->setUndoRedoEnabled(false);
+        text->setDocumentMargin(0);
+        text->setDefaultFont(font);
+        text->setPageSize(QSizeF(sheet.Width - 2 * margin, sheet.Height - 2 * margin));
+        QTextCursor cursor(text.get());
+        cursor.insertTable(rows, kColumns, table);
+        auto fill = [&](const TRow& row, const QTextCharFormat& format) {
+            for (int c = 0; c < kColumns; ++c) {
+                const bool amount = kKinds[c] == TColumnKind::ckCurrency;
+                cursor.setBlockFormat(kKinds[c] == TColumnKind::ckLeft ? left : right);
+                cursor.insertText(amount ? NegToParentheses(row[c]) : row[c], format);
+                cursor.movePosition(QTextCursor::NextCell);
+            }
+        };
+        fill(kHeadings, bold);
+        for (const TEntry& entry : ledger)
+            for (const TRow& row : entry.Rows) fill(row, QTextCharFormat());
+        laidOut = text->pageCount();
+        benchmark::DoNotOptimize(laidOut);
+    }
+    SetPageCounters(state, kPages);  // per page of the component: both lay out the same rows
+    state.counters["qt_pages"] = laidOut;
+    state.counters["entries"] = static_cast<double>(ledger.size());
+}
+BENCHMARK(BM_QTextDocumentLedger)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Rectangles, bitmaps and arrows placed in millimetres. They begin the page
+// (drawing its header) but never move the current position or break the page:
+// callers place them absolutely and move below them themselves.
+#include "Leaves.h"
+#include "Rounding.h"
+#include <cmath>
+
+void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap) {
+    // The canvas keeps a shared handle to the caller's pixels, not a copy;
+    // scaling happens only when the page is played.
+    canvas.StretchDraw(rect, bitmap);
+}
+
+void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
+                       bool filled) {
+    canvas.MoveTo(fromPt.X, fromPt.Y);
+    canvas.LineTo(toPt.X, toPt.Y);
+    // Coinciding ends give no direction, and a head of no size has no shape:
+    // either way the shaft alone is drawn.
+    if (fromPt == toPt || headSize <= 0) return;
+    // In doubles: the differences and their squares may not fit an int.
+    const double dx = static_cast<double>(toPt.X) - fromPt.X;
+    const double dy = static_cast<double>(toPt.Y) - fromPt.Y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / length, uy = dy / length;  // along the shaft
+    const double nx = dy / length, ny = -dx / length;  // across it
+    // Base plus (Sign 1) or minus (Sign -1) Delta rounded, saturated to an int.
+    const auto offset = [](int base, double delta, int sign) {
+        return SaturateInt(int64_t{base} + int64_t{sign} * RoundEven(delta));
+    };
+    const int bx = offset(toPt.X, headSize * ux, -1);
+    const int by = offset(toPt.Y, headSize * uy, -1);
+    const std::vector<QPoint> head{{toPt.X, toPt.Y},
+                                   {offset(bx, headSize * nx, 1), offset(by, headSize * ny, 1)},
+                                   {offset(bx, headSize * nx, -1), offset(by, headSize * ny, -1)}};
+    const TBrushSpec brush = canvas.Brush;
+    if (filled) canvas.Brush.Color = canvas.Pen.Color;
+    canvas.Polygon(head);
+    canvas.Brush = brush;
+}
+
+void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
+    RequireDocument();
+    if (!FPageBegun) DrawPageHeader();
+    const int l = MmToDeviceX(leftMm), t = MmToDeviceY(topMm);
+    const int r = MmToDeviceX(rightMm), b = MmToDeviceY(bottomMm);
+    FPageCanvas->Pen.Width = LinePenWidth(true);
+    // The four sides, clockwise from the top-left corner, as one closed
+    // outline so that the corners join instead of leaving notches; the inside
+    // stays unpainted.
+    const TBrushSpec brush = FPageCanvas->Brush;
+    FPageCanvas->Brush.Style = TBrushStyle::bsClear;
+    FPageCanvas->Polygon({{l, t}, {r, t}, {r, b}, {l, b}});
+    FPageCanvas->Brush = brush;
+    FPageCanvas->MoveTo(l, t);  // where the outline ends
+}
+
+void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) {
+    RequireDocument();
+    if (!FPageBegun) DrawPageHeader();
+    const TRect rect{MmToDeviceX(rectMm.Left), MmToDeviceY(rectMm.Top), MmToDeviceX(rectMm.Right),
+                     MmToDeviceY(rectMm.Bottom)};
+    DrawBitmapOnCanvas(*FPageCanvas, rect, bitmap);
+}
+
+void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled) {
+    RequireDocument();
+    if (!FPageBegun) DrawPageHeader();
+    const TPoint from{MmToDeviceX(fromMm.X), MmToDeviceY(fromMm.Y)};
+    const TPoint to{MmToDeviceX(toMm.X), MmToDeviceY(toMm.Y)};
+    // The head size goes through the horizontal resolution whatever the
+    // arrow's direction.
+    const int head = MmToDeviceX(Max(headSizeMm, 0));
+    FPageCanvas->Pen.Width = LinePenWidth(false);
+    DrawArrowOnCanvas(*FPageCanvas, from, to, head, filled);
+}
