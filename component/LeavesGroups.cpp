@@ -45,6 +45,12 @@ void TLeaves::ReopenLastPage() {
 
 void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
+    // Rows of the group get this page's column headings above them, unless
+    // the group brought its own.
+    if (FGroupHasColumns) {
+        if (FGroupHasColumnHeader) FColumnHeaderDone = true;
+        else if (!FColumnHeaderDone && !FColumnHeadersUnfit) DrawColumnHeaders();
+    }
     FPageCanvas->Draw(0, FYPos, group);
     FYPos = SaturateInt(int64_t{FYPos} + height);
     AddGroupUnknownWords();

@@ -147,6 +147,11 @@ void TLeaves::EnsureLineFits() {
     if (LinesFit(1) || !BelowBodyTop()) return;
     BreakPage();
     if (!FPageBegun) DrawPageHeader();
+    // A group carried over by the break now stands above the line, which
+    // needs room below it: if there is none, the group keeps the page.
+    if (LinesFit(1) || !BelowBodyTop()) return;
+    BreakPage();
+    if (!FPageBegun) DrawPageHeader();
 }
 
 void TLeaves::AdvanceLines(int count) {

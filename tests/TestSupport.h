@@ -55,18 +55,6 @@ public:
     void WriteLineItem(const QString& t, int style) { L.WriteLineItem(t, style); }
     void CollectUnknownWords(const QString& t) { L.CollectUnknownWords(t); }
     void GetTextArea(int& l, int& r) const { L.GetTextArea(l, r); }
-    // Opens a keep-together buffer at the current position, as a group does:
-    // the page's canvas is closed and output goes to the buffer from y 0.
-    void OpenGroupBuffer() {
-        L.FGroupLimit = L.FPageHeight - L.FYPos - L.FBottomMargin - L.FFooterHeight;
-        L.FPageCanvas.reset();
-        L.FGroupMetafile = std::make_unique<TMetafile>();
-        L.FGroupMetafile->SetWidth(L.FPageWidth);
-        L.FGroupMetafile->SetHeight(L.FGroupLimit + L.FOffsetY);
-        L.OpenPageCanvas(*L.FGroupMetafile);
-        L.FGroupTop = L.FYPos;
-        L.FYPos = 0;
-    }
 
 private:
     TLeaves& L;

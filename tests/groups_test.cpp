@@ -171,3 +171,100 @@ TEST_F(LeavesTest, WordsOfAGroupCarryThePageItLandsOn) {
     const std::vector<intptr_t> pages = {1, 1, 2, 2, 2};
     for (qsizetype i = 0; i < unknown.Count(); ++i) EXPECT_EQ(unknown.Objects(i), pages[size_t(i)]) << i;
 }
+
+// --- Groups of columned rows -----------------------------------------------------
+
+class ColumnGroupsTest : public LeavesTest {
+protected:
+    // A header line and one column with a heading row; rows of the body start
+    // below the header, the heading and its third-of-a-line gap.
+    void CreateTable() {
+        Create();
+        Leaves->BeginDoc();
+        Leaves->AddHeaderText("Head");
+        Leaves->AddColumn(20, 100, TColumnKind::ckLeft);
+        BodyTop = Probe->TopMargin() + kLine + kLine / 2;
+        FirstRow = BodyTop + kLine + kLine / 3;
+        Limit = Probe->PageHeight() - Probe->BottomMargin();
+    }
+    // Rows r0, r1, ... under the headings, leaving room for Free more lines.
+    void FillLeaving(int free) {
+        const int fit = (Limit - FirstRow - 1) / kLine + 1;
+        for (const QString& s : Numbered("r", 0, fit - free)) Leaves->WriteColumns({s});
+    }
+    void WriteRows(const QStringList& rows) {
+        for (const QString& s : rows) Leaves->WriteColumns({s});
+    }
+    int BodyTop = 0, FirstRow = 0, Limit = 0;
+};
+
+TEST_F(ColumnGroupsTest, RowsMovedOnGetTheHeadingsOfTheNewPage) {
+    CreateTable();
+    Leaves->AddColumnHeader({"Item"});
+    FillLeaving(3);
+    Leaves->BeginGroup();
+    WriteRows(Numbered("g", 0, 5));
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto second = DrawnTexts(Leaves->Page(1));
+    EXPECT_EQ(TextsOf(second), QStringList({"Head", "Item"}) + Numbered("g", 0, 5));
+    EXPECT_EQ(second[1].Y, BodyTop);
+    EXPECT_EQ(second[2].Y, FirstRow);
+}
+
+TEST_F(ColumnGroupsTest, AGroupWithItsOwnHeadingsKeepsThemAndGetsNoOthers) {
+    CreateTable();
+    for (const QString& s : Numbered("line", 0, 38)) Leaves->WriteText(s);
+    Leaves->BeginGroup();
+    Leaves->AddColumnHeader({"Item"});  // due, so drawn inside the group
+    WriteRows(Numbered("g", 0, 5));
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(1))), QStringList({"Head", "Item"}) + Numbered("g", 0, 5));
+}
+
+TEST_F(ColumnGroupsTest, HeadingStepBreakingInsideAGroupDrawsTheHeadingsOnce) {
+    CreateTable();
+    Leaves->AddColumnHeader({"Item"});
+    FillLeaving(4);
+    Leaves->BeginGroup();
+    Leaves->WriteColumns({"g0"});
+    Leaves->AddColumnHeader({"More"});  // the headings are due again, with no room for them
+    Leaves->WriteColumns({"g1"});
+    Leaves->EndGroup();
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto second = DrawnTexts(Leaves->Page(1));
+    EXPECT_EQ(TextsOf(second), QStringList({"Head", "Item", "More", "g0", "g1"}));
+    EXPECT_EQ(second[3].Y, BodyTop + 2 * kLine + kLine / 3);
+    EXPECT_EQ(second[4].Y, second[3].Y + kLine);
+}
+
+TEST_F(ColumnGroupsTest, TheRowAfterAGroupThatFillsThePageGetsItsOwnRoom) {
+    CreateTable();
+    Leaves->AddColumnHeader({"Item"});
+    // A line stamped on every new page pushes the moved group down by as much
+    // as the row above it took on the first page: the group fills page 2.
+    Leaves->OnNewPage = [](TLeaves* l, int page) {
+        if (page > 1) l->WriteText("continued");
+    };
+    Leaves->WriteColumns({"r0"});
+    Leaves->BeginGroup();
+    const QStringList group = Numbered("g", 0, 60);
+    WriteRows(group);
+    Leaves->EndDoc();
+    QStringList rows;
+    for (int p = 0; p < Leaves->PageCount(); ++p) {
+        const auto drawn = DrawnTexts(Leaves->Page(p));
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_LT(drawn[i].Y + kLine, Limit) << drawn[i].Text.toStdString() << " on page " << p + 1;
+            if (!drawn[i].Text.startsWith('g')) continue;
+            rows << drawn[i].Text;
+            if (i > 0 && !drawn[i - 1].Text.startsWith('g')) {
+                EXPECT_EQ(drawn[i - 1].Text, "Item") << p + 1;  // rows start under headings
+            }
+        }
+    }
+    EXPECT_EQ(rows, group);
+    EXPECT_EQ(Leaves->PageCount(), 3);
+}
