@@ -80,8 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     leaves.WriteTextAt(text.left(40), in.Int());
     leaves.WriteAngledText(text.left(40), 20, in.Int());
     const QStringList fields = text.left(400).split(u'|');  // NULs stay inside the fields
-    leaves.AddColumnHeader(fields);
     leaves.WriteColumns(fields);
+    leaves.BeginGroup();  // rows moved with or without headings of their own
+    leaves.AddColumnHeader(fields);
+    for (int i = 0; i < 3; ++i) leaves.WriteColumns(fields);
+    leaves.EndGroup();
     leaves.DrawColumnLines(true);
     leaves.EndDoc();
     SetPrinter(nullptr);
