@@ -143,15 +143,14 @@ void TLeaves::EnsureLineFits() {
     if (FInHeaderFooter) return;
     if (!FPageBegun) DrawPageHeader();
     // A line that does not fit below a fresh page's header fits on no page:
-    // it goes here rather than leaving empty pages behind.
-    if (LinesFit(1) || !BelowBodyTop()) return;
-    BreakPage();
-    if (!FPageBegun) DrawPageHeader();
-    // A group carried over by the break now stands above the line, which
-    // needs room below it: if there is none, the group keeps the page.
-    if (LinesFit(1) || !BelowBodyTop()) return;
-    BreakPage();
-    if (!FPageBegun) DrawPageHeader();
+    // it goes here rather than leaving empty pages behind. A second break is
+    // taken only when a group carried over by the first stands above the
+    // line with no room left below it: the group keeps that page.
+    for (int breaks = 0; breaks < 2; ++breaks) {
+        if (LinesFit(1) || !BelowBodyTop()) return;
+        BreakPage();
+        if (!FPageBegun) DrawPageHeader();
+    }
 }
 
 void TLeaves::AdvanceLines(int count) {

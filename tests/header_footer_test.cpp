@@ -22,18 +22,24 @@ TEST_F(LeavesTest, HeaderPushesTheBodyDownByItsHeightAndHalfALine) {
     Leaves->WriteText("body");  // no header: the body starts at the top margin
     EXPECT_EQ(OpenPageTexts(*Leaves)[0].Y, Probe->TopMargin());
 
-    Leaves->BeginDoc();
-    Leaves->SetTextAlign(TTextAlign::taRight);
-    Leaves->AddHeaderText("Title");
-    Leaves->SetTextAlign(TTextAlign::taLeft);
-    Leaves->WriteText("body");
-    const auto drawn = OpenPageTexts(*Leaves);
-    ASSERT_EQ(TextsOf(drawn), QStringList({"Title", "body"}));
-    const int top = Probe->TopMargin();
-    EXPECT_EQ(drawn[0].Y, top);
-    EXPECT_EQ(drawn[0].X, Probe->PageWidth() - Probe->RightMargin() - 5 * kAdvance - 1);  // the entry's own alignment
-    EXPECT_EQ(drawn[1].Y, top + kLine + kLine / 2);
-    EXPECT_EQ(drawn[1].X, Probe->LeftMargin());  // the body's alignment is back
+    // The header is single-spaced whatever the body's spacing.
+    for (TLineSpacing spacing : {TLineSpacing::lsSingle, TLineSpacing::lsDouble}) {
+        Leaves->BeginDoc();
+        Leaves->SetLineSpacing(spacing);
+        Leaves->SetTextAlign(TTextAlign::taRight);
+        Leaves->AddHeaderText("Title");
+        Leaves->AddHeaderText("Subtitle");
+        Leaves->SetTextAlign(TTextAlign::taLeft);
+        Leaves->WriteText("body");
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_EQ(TextsOf(drawn), QStringList({"Title", "Subtitle", "body"}));
+        const int top = Probe->TopMargin();
+        EXPECT_EQ(drawn[0].Y, top);
+        EXPECT_EQ(drawn[0].X, Probe->PageWidth() - Probe->RightMargin() - 5 * kAdvance - 1);  // the entry's own alignment
+        EXPECT_EQ(drawn[1].Y, top + kLine);
+        EXPECT_EQ(drawn[2].Y, top + 2 * kLine + kLine / 2);
+        EXPECT_EQ(drawn[2].X, Probe->LeftMargin());  // the body's alignment is back
+    }
 }
 
 TEST_F(LeavesTest, FooterOfARuleAndATextSitsOnTheBottomMargin) {
