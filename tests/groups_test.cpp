@@ -1,6 +1,7 @@
 // Keep-together groups: kept in place when they fit, moved whole below the
 // next page's header when they do not, never lost or looping.
 #include "TestSupport.h"
+#include <algorithm>
 
 namespace {
 // Test font at 600 dpi: Courier New 12 pt, single-spaced line height 150.
@@ -38,6 +39,7 @@ TEST_F(LeavesTest, AGroupThatFitsStaysWhereItBegan) {
     Leaves->WriteText("first");
     Leaves->SetYPos(10);
     Leaves->WriteText("at ten");
+    Leaves->DrawRectangle(20, 10, 40, 20);
     EXPECT_THROW(
         try { Leaves->BeginGroup(); } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Group already started!");
@@ -51,6 +53,11 @@ TEST_F(LeavesTest, AGroupThatFitsStaysWhereItBegan) {
     EXPECT_EQ(drawn[1].Y, groupTop);
     EXPECT_EQ(drawn[2].Y, Probe->MmToDeviceY(50) + Probe->MmToDeviceY(10));  // 10 mm into a group at 50 mm
     EXPECT_EQ(drawn[3].Y, drawn[2].Y + kLine);
+    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
+    const auto rectangle =
+        std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
+    ASSERT_NE(rectangle, ops.end());
+    EXPECT_EQ(std::get<TPolygonOp>(*rectangle).Points[0].y(), Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
     Leaves->EndDoc();
     EXPECT_EQ(Leaves->PageCount(), 1);
 }
