@@ -21,7 +21,7 @@ def load(path):
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
     counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels",
-                "real_time")
+                "pdf_bytes", "real_time")
     return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
 
 
@@ -42,11 +42,36 @@ def table_summary(runs):
     return True
 
 
+def pdf_export(runs):
+    """PDF export against QTextDocument::print, when both ran: writing pages
+    laid out beforehand, and from the text (layout and writing)."""
+    pairs = {"writing": ("BM_PdfExport", "BM_QTextDocumentPdf"),
+             "from text": ("BM_PdfFromText", "BM_QTextDocumentPdfFromText")}
+    speedups = {}
+    for label, (ours, qt) in pairs.items():
+        if (ours, 100) in runs and (qt, 100) in runs:
+            o, q = runs[(ours, 100)], runs[(qt, 100)]
+            speedups[label] = q["time_per_page"] / o["time_per_page"]
+            print(f"pdf {label}, time per page (us): TLeaves {o['time_per_page'] * 1e6:.0f}, "
+                  f"QTextDocument {q['time_per_page'] * 1e6:.0f} ({speedups[label]:.1f} x)")
+    if "writing" not in speedups:
+        return
+    ratio = runs[("BM_PdfExport", 100)]["pdf_bytes"] / runs[("BM_QTextDocumentPdf", 100)]["pdf_bytes"]
+    verdict = lambda ok: "met" if ok else "MISSED"
+    print(f"pdf export speedup target >= 2.5x: {verdict(speedups['writing'] >= 2.5)}")
+    print(f"pdf bytes ratio target <= 0.75: {verdict(ratio <= 0.75)}")
+    print(f"pdf export speedup vs QTextDocument: {speedups['writing']:.1f} x")
+    if "from text" in speedups:
+        print(f"pdf from text speedup vs QTextDocument: {speedups['from text']:.1f} x")
+    print(f"pdf bytes ratio vs QTextDocument: {ratio:.2f}")
+
+
 def main(path):
     runs = load(path)
-    has_table = table_summary(runs)
-    if has_table and not any(fam in (OURS, QT) for fam, _ in runs):
-        return  # a run filtered to the table benchmarks
+    table_summary(runs)
+    pdf_export(runs)
+    if not any(fam in (OURS, QT) for fam, _ in runs):
+        return  # a run filtered to other benchmarks
     missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
     if missing:
         sys.exit("missing results: " + ", ".join(missing))

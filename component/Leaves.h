@@ -16,6 +16,7 @@
 //   LeavesGraphics.cpp     rectangles, bitmaps and arrows
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
+//   LeavesPrint.cpp        paper name, printing a page range, PDF export
 #include "Font.h"
 #include "Geometry.h"
 #include "Metafile.h"
@@ -73,9 +74,21 @@ struct TColumnHeaderRow {
     int Style = 0;
 };
 
+// The device a document is laid out for: the printer's name and the metrics
+// read for it.
+struct TDeviceMetrics {
+    QString PrinterName;
+    int DpiX = 0, DpiY = 0;
+    int PageWidth = 0, PageHeight = 0;
+    int OffsetX = 0, OffsetY = 0;
+    friend bool operator==(const TDeviceMetrics&, const TDeviceMetrics&) = default;
+};
+
 // Unit-level routines.
 bool PrinterInstalled();
 QString GetPrinterName();
+// The current printer's paper by name; "Unknown paper" when it cannot be asked.
+QString GetPaperName();
 QString TrimRightBlanks(const QString& s);
 // Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
 // remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
@@ -176,6 +189,14 @@ public:
     void WriteText(const QString& text);
     void SetTabstops(std::initializer_list<int> tabs) { SetTabstops(std::vector<int>(tabs)); }
     void SetTabstops(const std::vector<int>& tabs);
+
+    // --- Printing and export ---------------------------------------------------
+    // Prints pages FromPage to ToPage (1-based; ToPage 0 is the last page) as
+    // one job on the application's printer; a job that fails is not printed.
+    void Print(int fromPage, int toPage);
+    // Writes the same pages one to one to a PDF file; throws an Exception naming
+    // the file and the reason when it cannot, leaving no file behind.
+    void ExportPdf(const QString& fileName, int fromPage, int toPage);
 
     // --- Header, footer, columns, groups ----------------------------------------
     // Entries keep the font, alignment and margins current when added. A
@@ -295,6 +316,16 @@ private:
     // Adds the unknown words of the group just placed, with the current page.
     void AddGroupUnknownWords();
 
+    // Printing
+    TDeviceMetrics CurrentMetrics() const;
+    bool PrinterChanged();
+    // Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
+    // when First > Last.
+    struct TPageRange {
+        int First, Last;
+    };
+    TPageRange PageRange(int fromPage, int toPage) const;
+
     // Preview
     int DeviceToScreenX(int value) const;
     int DeviceToScreenY(int value) const;
@@ -340,6 +371,7 @@ private:
     int FPageHeight = 0;
     int FOffsetX = 0;
     int FOffsetY = 0;
+    TDeviceMetrics FLayoutDevice;  // what the current document is laid out for
     int FZoom = 0;
     TZoomStatus FZoomStatus = TZoomStatus::zsPercent;
     bool FNegsToParenthesesInCurrCols = false;

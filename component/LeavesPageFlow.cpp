@@ -16,6 +16,7 @@ void TLeaves::BeginDoc() {
     // that fails here leaves the previous document intact, and the default
     // tab stops are converted with the new document's resolution.
     LoadPrinterMetrics();
+    FLayoutDevice = CurrentMetrics();
     ClearDocument();
     FHangIndent = 0;
     FTextAlign = TTextAlign::taLeft;

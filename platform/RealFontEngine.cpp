@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -37,18 +38,27 @@ public:
 
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
               TFontStyles style, int escapement, int extra, int breakCount) const override {
-        TRunTransform transform(painter, x, y, escapement);
+        // A level run is placed by its glyph positions alone: the painter's
+        // transform stays as it is, so a PDF or printer gets no state change per run.
+        std::optional<TRunTransform> turn;
+        QPoint origin(x, y);
+        if (escapement != 0) {
+            turn.emplace(painter, x, y, escapement);
+            origin = QPoint(0, 0);
+        }
         std::vector<char32_t> codes;
         const std::vector<int> offsets = GlyphOffsets(text, extra, breakCount, &codes);
-        const int baseline = Metrics().Ascent;
+        const int baseline = origin.y() + Metrics().Ascent;
         QList<quint32> glyphs;
         QList<QPointF> positions;
         glyphs.reserve(static_cast<qsizetype>(codes.size()));
         positions.reserve(static_cast<qsizetype>(codes.size()));
         for (size_t i = 0; i < codes.size(); ++i) {
-            if (codes[i] < 32) continue;  // control characters advance but show nothing
+            // Blanks and control characters advance but show nothing; a PDF
+            // reader finds the word gaps from the glyphs' positions.
+            if (codes[i] <= 32) continue;
             glyphs.push_back(Glyph(codes[i]));
-            positions.push_back(QPointF(offsets[i], baseline));
+            positions.push_back(QPointF(origin.x() + offsets[i], baseline));
         }
         painter.setPen(color);
         if (!glyphs.isEmpty()) {
@@ -58,9 +68,12 @@ public:
             run.setPositions(positions);
             painter.drawGlyphRun(QPointF(0, 0), run);
         }
-        const int width = codes.empty() ? 0 : offsets.back() + Advance(codes.back());
-        DrawDecorations(painter, style, baseline, width, Metrics().Ascent, FRaw.lineThickness(),
-                        FRaw.underlinePosition());
+        if (HasStyle(style, TFontStyle::fsUnderline) || HasStyle(style, TFontStyle::fsStrikeOut)) {
+            const TRunTransform at(painter, origin.x(), origin.y(), 0);
+            const int width = codes.empty() ? 0 : offsets.back() + Advance(codes.back());
+            DrawDecorations(painter, style, Metrics().Ascent, width, Metrics().Ascent, FRaw.lineThickness(),
+                            FRaw.underlinePosition());
+        }
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "Screen.h"
 #include "TestPrinter.h"
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,6 +52,10 @@ TEST(TestPrinter, NamesAndCurrentPrinter) {
     EXPECT_EQ(printer.PrinterName(), "Second");
     printer.SetCurrent(2);
     EXPECT_THROW(printer.PrinterName(), Exception);
+    printer.SelectPrinter("First");
+    EXPECT_EQ(printer.PrinterName(), "First");
+    EXPECT_THROW(printer.SelectPrinter("Third"), Exception);
+    EXPECT_EQ(printer.PrinterName(), "First");
 
     TTestPrinterSetup none = Sheet();
     none.Names.clear();
@@ -59,6 +64,17 @@ TEST(TestPrinter, NamesAndCurrentPrinter) {
     EXPECT_THROW(empty.PrinterName(), Exception);
     EXPECT_THROW(empty.BeginDoc("job"), Exception);
     EXPECT_FALSE(empty.Printing());
+}
+
+// A paper is the sheet at the printer's resolution, offsets kept.
+TEST(TestPrinter, PaperSetsTheSheet) {
+    TTestPrinter printer(Sheet());
+    printer.SetPaper(QPageSize(QPageSize::Letter));  // 8.5 by 11 inches at 300 by 600 dpi
+    EXPECT_EQ(printer.PhysicalWidth(), 2550);
+    EXPECT_EQ(printer.PhysicalHeight(), 6600);
+    EXPECT_EQ(printer.PhysicalOffsetX(), 40);
+    printer.SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(printer.PhysicalWidth(), 6600);
 }
 
 TEST(TestPrinter, FailingQueriesAllThrow) {
@@ -95,7 +111,7 @@ TEST(TestPrinter, RecordsPagesInDevicePixels) {
     printer.Canvas().setPen(Qt::NoPen);
     printer.Canvas().drawRect(1000, 1000, 1000, 2000);  // the sheet's lower right quarter
     printer.NewPage();
-    printer.Canvas().drawRect(0, 0, 500, 500);  // brush and pen carry over to the new page
+    printer.Canvas().drawRect(0, 0, 500, 500);  // brush, pen and origin carry over to the new page
     printer.EndDoc();
 
     EXPECT_FALSE(printer.Printing());
@@ -111,6 +127,10 @@ TEST(TestPrinter, RecordsPagesInDevicePixels) {
     const QImage& second = printer.Pages()[1];
     EXPECT_EQ(second.pixel(20, 20), qRgb(0, 0, 0));
     EXPECT_EQ(second.pixel(60, 60), qRgb(255, 255, 255));
+    // The origin is the printable area's corner, 40 by 70 pixels into the sheet.
+    EXPECT_EQ(second.pixel(3, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(second.pixel(20, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(second.pixel(4, 7), qRgb(0, 0, 0));
 
     printer.SetOrientation(TPrinterOrientation::poLandscape);
     printer.BeginDoc("Wide");

@@ -1,6 +1,7 @@
 #include "TestPrinter.h"
 
 #include "Exception.h"
+#include <QPageSize>
 #include <utility>
 
 namespace {
@@ -37,7 +38,25 @@ QString TTestPrinter::PrinterName() const {
     return FSetup.Names.at(FCurrent);
 }
 
+void TTestPrinter::SelectPrinter(const QString& name) {
+    const qsizetype index = FSetup.Names.indexOf(name);
+    if (index < 0) throw Exception(QStringLiteral("There is no printer named \"%1\".").arg(name));
+    FCurrent = static_cast<int>(index);
+}
+
 void TTestPrinter::SetOrientation(TPrinterOrientation o) { FOrientation = o; }
+
+void TTestPrinter::SetPaper(const QPageSize& size) {
+    const QSizeF points = size.size(QPageSize::Point);
+    FSetup.Width = qRound(points.width() * FSetup.DpiX / 72);
+    FSetup.Height = qRound(points.height() * FSetup.DpiY / 72);
+}
+
+void TTestPrinter::SetSheet(const TTestPrinterSetup& sheet) {
+    const QStringList names = FSetup.Names;
+    FSetup = sheet;
+    FSetup.Names = names;
+}
 
 int TTestPrinter::DpiX() const {
     Check();
@@ -73,6 +92,8 @@ void TTestPrinter::BeginDoc(const QString& title) {
     if (FPrinting) throw Exception(QStringLiteral("A print job is already in progress."));
     PrinterName();  // a job needs a printer, as on a real system
     FTitle = title;
+    FJobOrientation = FOrientation;
+    ++FJobsBegun;
     FPages.clear();
     FPrinting = true;
     StartPage();
@@ -124,6 +145,9 @@ void TTestPrinter::StartPage() {
     if (!FPainter) FPainter = std::make_unique<QPainter>();
     FPainter->begin(&FPages.back());
     FPainter->scale(scale, scale);  // callers paint in device pixels
+    // from the corner of the printable area
+    FPainter->translate(Axis(FOrientation, FSetup.OffsetX, FSetup.OffsetY, false),
+                        Axis(FOrientation, FSetup.OffsetX, FSetup.OffsetY, true));
 }
 
 void TTestPrinter::FinishPage() { FPainter->end(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A configurable printer for tests: name, resolution, sheet and offsets as given
 // (in portrait; landscape exchanges them), records the pages of its jobs as
-// images, and can be told to fail its queries.
+// images of the whole sheet, and can be told to fail its queries.
 #include "Printer.h"
 #include <QImage>
 #include <QPainter>
@@ -27,8 +27,11 @@ public:
 
     QStringList Printers() const override;
     QString PrinterName() const override;
+    void SelectPrinter(const QString& name) override;
     TPrinterOrientation Orientation() const override { return FOrientation; }
     void SetOrientation(TPrinterOrientation o) override;
+    // The portrait sheet becomes the paper's size at the printer's resolution.
+    void SetPaper(const QPageSize& size) override;
     int DpiX() const override;
     int DpiY() const override;
     int PhysicalWidth() const override;
@@ -46,7 +49,11 @@ public:
     // Test controls and results.
     void SetFailQueries(bool fail) { FFail = fail; }
     void SetCurrent(int index) { FCurrent = index; }
+    // Replaces resolution, sheet and offsets, keeping the names.
+    void SetSheet(const TTestPrinterSetup& sheet);
     const QString& JobTitle() const { return FTitle; }
+    TPrinterOrientation JobOrientation() const { return FJobOrientation; }
+    int JobsBegun() const { return FJobsBegun; }
     int JobsEnded() const { return FJobsEnded; }
     const std::vector<QImage>& Pages() const { return FPages; }
 
@@ -61,6 +68,8 @@ private:
     int FCurrent = 0;
     bool FPrinting = false;
     QString FTitle;
+    TPrinterOrientation FJobOrientation = TPrinterOrientation::poPortrait;
+    int FJobsBegun = 0;
     int FJobsEnded = 0;
     std::vector<QImage> FPages;
     std::unique_ptr<QPainter> FPainter;

@@ -1,0 +1,131 @@
+// Printing: the current printer's paper by name, a page range printed as one
+// job, and the same page images exported to a vector PDF file.
+#include "Exception.h"
+#include "Leaves.h"
+#include "PdfPageWriter.h"
+#include "Rounding.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+struct TPaperName {
+    int Width, Height;  // whole millimetres, in the orientation named
+    const char16_t* Name;
+};
+
+// Sizes match exactly; the sheet's orientation is part of the name.
+constexpr TPaperName kPaperNames[] = {
+    {210, 148, u"A5 (210 x 148mm)"},     {297, 210, u"A4 (297 x 210mm)"},
+    {279, 216, u"Letter (11 x 8½\")"},   {356, 216, u"Legal (14 x 8½\")"},
+    {420, 297, u"A3 (420 x 297mm)"},     {148, 210, u"A5 (148 x 210mm)"},
+    {210, 297, u"A4 (210 x 297mm)"},     {216, 279, u"Letter (8½ x 11\")"},
+    {216, 356, u"Legal (8½ x 14\")"},    {297, 420, u"A3 (297 x 420mm)"},
+};
+
+QString JobTitle() { return QCoreApplication::applicationName() + QStringLiteral(" document"); }
+
+}  // namespace
+
+QString GetPaperName() {
+    int width = 0, height = 0;
+    try {
+        const TPrinter& printer = Printer();
+        const int dpiX = printer.DpiX();
+        const int dpiY = printer.DpiY();
+        if (dpiX <= 0 || dpiY <= 0) return QStringLiteral("Unknown paper");
+        width = MulDiv(printer.PhysicalWidth(), 254, SaturateInt(int64_t{dpiX} * 10));
+        height = MulDiv(printer.PhysicalHeight(), 254, SaturateInt(int64_t{dpiY} * 10));
+    } catch (...) {
+        // The name is shown to the user: a printer that cannot answer has no known paper.
+        return QStringLiteral("Unknown paper");
+    }
+    for (const TPaperName& paper : kPaperNames)
+        if (paper.Width == width && paper.Height == height) return QString::fromUtf16(paper.Name);
+    return QStringLiteral("Custom (%1 x %2mm)").arg(width).arg(height);
+}
+
+TDeviceMetrics TLeaves::CurrentMetrics() const {
+    return {FPrinterName, FDpiX, FDpiY, FPageWidth, FPageHeight, FOffsetX, FOffsetY};
+}
+
+// Another printer, or, in printer mode, the same one with another resolution or
+// sheet (a paper chosen in the print dialog) than the metrics last read.
+bool TLeaves::PrinterChanged() {
+    if (GetPrinterName() != FPrinterName) return true;
+    if (FForceScreenResolution) return false;
+    TPrinter& printer = Printer();
+    if (printer.Orientation() != FOrientation) printer.SetOrientation(FOrientation);
+    const TDeviceMetrics now{FPrinterName,           printer.DpiX(),           printer.DpiY(),
+                             printer.PhysicalWidth(), printer.PhysicalHeight(), printer.PhysicalOffsetX(),
+                             printer.PhysicalOffsetY()};
+    return now != CurrentMetrics();
+}
+
+// In 64 bits, so that no page number overflows; any negative last index is empty.
+TLeaves::TPageRange TLeaves::PageRange(int fromPage, int toPage) const {
+    const int64_t last = PageCount() - 1;
+    const int64_t first = std::max<int64_t>(int64_t{fromPage} - 1, 0);
+    const int64_t end = toPage == 0 ? last : std::min<int64_t>(int64_t{toPage} - 1, last);
+    return {static_cast<int>(std::min<int64_t>(first, last + 1)), static_cast<int>(std::max<int64_t>(end, -1))};
+}
+
+void TLeaves::Print(int fromPage, int toPage) {
+    const QString noPrinter = QStringLiteral("No printer driver is currently installed.");
+    if (!FHasPrinter) throw Exception(noPrinter);
+    if (PrinterChanged()) {
+        LoadPrinterMetrics();
+        if (!FHasPrinter) throw Exception(noPrinter);  // the printer no longer answers
+    }
+    // Pages go one to one only onto the device they were laid out for; any
+    // other is filled with the whole sheet, however many prints ago it changed.
+    const bool stretch = FLayoutDevice != CurrentMetrics();
+    const TPageRange range = PageRange(fromPage, toPage);
+    TPrinter& printer = Printer();
+    printer.SetOrientation(Orientation());
+    printer.BeginDoc(JobTitle());
+    try {
+        for (int index = range.First; index <= range.Last; ++index) {
+            const TMetafile& page = *FPageList[static_cast<size_t>(index)];
+            QPainter& canvas = printer.Canvas();
+            if (FForceScreenResolution) {
+                const int width = printer.PhysicalWidth();
+                const int height = printer.PhysicalHeight();
+                const int offsetX = printer.PhysicalOffsetX();
+                const int offsetY = printer.PhysicalOffsetY();
+                page.PlayScaled(canvas, QRectF(-offsetX, -offsetY, width, height));
+            } else if (stretch) {
+                page.PlayScaled(canvas, QRectF(-FOffsetX, -FOffsetY, FPageWidth, FPageHeight));
+            } else {
+                page.Play(canvas, -FOffsetX, -FOffsetY);
+            }
+            if (index < range.Last) printer.NewPage();
+        }
+        printer.EndDoc();
+    } catch (...) {
+        printer.Abort();  // nothing of a failed job is printed
+        throw;
+    }
+}
+
+void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    const TPageRange range = PageRange(fromPage, toPage);
+    if (range.First > range.Last)
+        throw Exception(QStringLiteral("Cannot write %1: there are no pages in the range.").arg(shownName));
+    // Written beside the target and renamed onto it only when complete.
+    QSaveFile file(fileName);
+    const auto failure = [&] { return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, file.errorString())); };
+    if (!file.open(QIODevice::WriteOnly)) throw failure();
+    const TMetafile& first = *FPageList[static_cast<size_t>(range.First)];
+    TPdfPageWriter writer(file, PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY),
+                          JobTitle());
+    for (int index = range.First; index <= range.Last; ++index) {
+        if (index > range.First) writer.NewPage();
+        FPageList[static_cast<size_t>(index)]->Play(writer.Painter());
+    }
+    writer.Finish();
+    if (!file.commit()) throw failure();
+}

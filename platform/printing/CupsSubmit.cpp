@@ -1,0 +1,66 @@
+#include "CupsSubmit.h"
+
+#include "Exception.h"
+#include <QFile>
+#include <algorithm>
+#include <cups/cups.h>
+
+namespace {
+
+// The option set of one job, freed whatever happens.
+class TCupsOptions {
+public:
+    TCupsOptions() = default;
+    ~TCupsOptions() { cupsFreeOptions(FCount, FOptions); }
+    TCupsOptions(const TCupsOptions&) = delete;
+    TCupsOptions& operator=(const TCupsOptions&) = delete;
+
+    // Replaces an option of the same name.
+    void Add(const char* name, const char* value) { FCount = cupsAddOption(name, value, FCount, &FOptions); }
+    void Add(const char* name, const QByteArray& value) { Add(name, value.constData()); }
+    int Count() const { return FCount; }
+    cups_option_t* Options() const { return FOptions; }
+
+private:
+    int FCount = 0;
+    cups_option_t* FOptions = nullptr;
+};
+
+const char* Sides(TDuplex duplex) {
+    switch (duplex) {
+    case TDuplex::dpLongSide: return "two-sided-long-edge";
+    case TDuplex::dpShortSide: return "two-sided-short-edge";
+    case TDuplex::dpNone: break;
+    }
+    return "one-sided";
+}
+
+}  // namespace
+
+int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
+    // "queue/instance" names a set of saved options for the queue (lpoptions):
+    // the job goes to the queue with those options, the dialog's over them.
+    const QByteArray queue = job.Queue.section('/', 0, 0).toUtf8();
+    const QByteArray instance = job.Queue.section('/', 1).toUtf8();
+    TCupsOptions options;
+    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                             instance.isEmpty() ? nullptr : instance.constData())) {
+        for (int i = 0; i < dest->num_options; ++i) options.Add(dest->options[i].name, dest->options[i].value);
+        cupsFreeDests(1, dest);
+    }
+    options.Add("copies", QByteArray::number(std::max(1, job.Options.Copies)));
+    options.Add("multiple-document-handling", job.Options.Collate ? "separate-documents-collated-copies"
+                                                                   : "separate-documents-uncollated-copies");
+    options.Add("sides", Sides(job.Options.Duplex));
+    options.Add("orientation-requested", job.Orientation == TPrinterOrientation::poLandscape ? "4" : "3");
+    if (!job.Media.isEmpty()) options.Add("media", job.Media.toUtf8());
+    // The file's pages are final: the queue takes them as the PDF they are.
+    options.Add("document-format", CUPS_FORMAT_PDF);
+
+    const int id = cupsPrintFile(queue.constData(), QFile::encodeName(fileName).constData(),
+                                 job.Title.toUtf8().constData(), options.Count(), options.Options());
+    if (id == 0)
+        throw Exception(QStringLiteral("Cannot print on %1: %2")
+                            .arg(job.Queue, QString::fromUtf8(cupsLastErrorString())));
+    return id;
+}

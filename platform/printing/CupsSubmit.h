@@ -1,0 +1,17 @@
+#pragma once
+// Hands a finished PDF file to a CUPS queue as one job.
+#include "Printer.h"
+#include <QString>
+
+struct TCupsJob {
+    QString Queue;
+    QString Title;
+    QString Media;  // the paper's keyword (e.g. "A4"); empty leaves the queue's default
+    TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+    TJobOptions Options;
+};
+
+// Submits the PDF at FileName and returns the job's id; throws Exception with
+// the scheduler's reason when the queue refuses it. The file may be removed as
+// soon as this returns: its content has been sent.
+int SubmitPdfJob(const QString& fileName, const TCupsJob& job);

@@ -1,0 +1,57 @@
+#include "PdfTools.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+QString Run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Both tools print two heading lines above their rows.
+QStringList Rows(const QString& output) { return output.split('\n', Qt::SkipEmptyParts).mid(2); }
+
+}  // namespace
+
+bool PdfToolsInstalled() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
+    return true;
+}
+
+QStringList PdfPageTexts(const QString& pdf) {
+    QStringList pages = Run("pdftotext", {pdf, "-"}).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();  // after the last page
+    for (QString& page : pages) page = page.simplified();
+    return pages;
+}
+
+QString PdfInfo(const QString& pdf, const QString& key) {
+    const QRegularExpression line("^" + QRegularExpression::escape(key) + R"(:\s*(.*)$)",
+                                  QRegularExpression::MultilineOption);
+    return line.match(Run("pdfinfo", {pdf})).captured(1).trimmed();
+}
+
+QStringList PdfFonts(const QString& pdf) { return Rows(Run("pdffonts", {pdf})); }
+
+QStringList PdfImages(const QString& pdf) { return Rows(Run("pdfimages", {"-list", pdf})); }
+
+QList<qint64> EmbeddedFontSizes(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression length1(R"(/Length1 (\d+))");
+    QList<qint64> sizes;
+    for (const QRegularExpressionMatch& m : length1.globalMatch(QString::fromLatin1(file.readAll())))
+        sizes << m.captured(1).toLongLong();
+    return sizes;
+}

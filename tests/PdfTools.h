@@ -1,0 +1,18 @@
+#pragma once
+// What poppler's command-line tools read from a PDF file: its pages' text, its
+// information, fonts and images. Tests skip when the tools are missing.
+#include <QString>
+#include <QStringList>
+
+// Whether pdfinfo, pdftotext, pdffonts and pdfimages can be run.
+bool PdfToolsInstalled();
+// The text of each page, in order (pdftotext, reading order).
+QStringList PdfPageTexts(const QString& pdf);
+// A value of pdfinfo's report, e.g. "Pages" or "Page size".
+QString PdfInfo(const QString& pdf, const QString& key);
+// The rows of pdffonts or of pdfimages -list, headings left out.
+QStringList PdfFonts(const QString& pdf);
+QStringList PdfImages(const QString& pdf);
+// The unpacked size of every font program embedded in the file (TrueType
+// /Length1), in bytes: a subset is a small part of its font file.
+QList<qint64> EmbeddedFontSizes(const QString& pdf);

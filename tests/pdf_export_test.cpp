@@ -1,0 +1,145 @@
+// Export of page images to a vector PDF file, on a machine without printers:
+// the text stays text in page order, fonts are embedded as subsets, a bitmap on
+// every page is stored once, and a file that cannot be written is an error
+// that leaves no file behind.
+#include "PdfTools.h"
+#include "TestSupport.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <set>
+
+namespace {
+
+const QStringList kPageTexts = {"Page one: alpha", "Page two: bravo", "Page three: charlie"};
+
+// The file fontconfig gives for a family.
+QString RealFontFile(const QString& family) {
+    QProcess p;
+    p.start("fc-match", {"-f", "%{file}", family});
+    return p.waitForFinished(5000) ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
+}
+
+class PdfExport : public LeavesTest {
+protected:
+    void SetUp() override {
+        LeavesTest::SetUp();
+        if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
+        ASSERT_TRUE(FDir.isValid());
+        SetCurrentFontEngine(nullptr);  // real fonts, so the PDF holds real text
+        TTestPrinterSetup none;
+        none.Names.clear();
+        Create(none);
+
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        Leaves->BeginDoc();
+        for (const QString& text : kPageTexts) {
+            if (text != kPageTexts.first()) Leaves->NewPage();
+            Leaves->WriteText(text);
+            TMetafileCanvas& canvas = *Leaves->PageCanvas();
+            canvas.Rectangle(100, 200, 300, 260);
+            canvas.StretchDraw({100, 300, 180, 340}, logo);
+        }
+        Leaves->EndDoc();
+        ASSERT_EQ(Leaves->PageCount(), 3);
+    }
+
+    QString Path(const QString& name) const { return FDir.filePath(name); }
+
+    QTemporaryDir FDir;
+};
+
+TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
+    const QString pdf = Path("report.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "3");
+    EXPECT_TRUE(PdfInfo(pdf, "Page size").endsWith("(A4)")) << PdfInfo(pdf, "Page size").toStdString();
+    EXPECT_EQ(PdfPageTexts(pdf), kPageTexts);
+
+    // Embedded, with a Unicode map for search and copy. Qt names its subsets
+    // without the usual tag, so pdffonts cannot tell them: their size shows it.
+    const QStringList fonts = PdfFonts(pdf);
+    ASSERT_EQ(fonts.size(), 1) << fonts.join('\n').toStdString();
+    const QStringList f = fonts[0].split(' ', Qt::SkipEmptyParts);  // name type encoding emb sub uni object ID
+    ASSERT_GE(f.size(), 7) << fonts[0].toStdString();
+    EXPECT_EQ(f[f.size() - 5], "yes") << "embedded: " << fonts[0].toStdString();
+    EXPECT_EQ(f[f.size() - 3], "yes") << "Unicode map: " << fonts[0].toStdString();
+    const qint64 fontFile = QFileInfo(RealFontFile("Liberation Mono")).size();
+    ASSERT_GT(fontFile, 0);
+    const QList<qint64> embedded = EmbeddedFontSizes(pdf);
+    ASSERT_EQ(embedded.size(), 1);
+    EXPECT_LT(embedded[0], fontFile / 4) << "a subset of the font's " << fontFile << " bytes";
+
+    // One use per page, all of one image object, not JPEG; the rectangles are no images.
+    const QStringList images = PdfImages(pdf);
+    ASSERT_EQ(images.size(), 3) << images.join('\n').toStdString();
+    std::set<QString> objects;
+    for (const QString& row : images) {
+        const QStringList i = row.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(i.size(), 12) << row.toStdString();
+        EXPECT_EQ(i.mid(3, 2), QStringList({"40", "20"}));
+        EXPECT_EQ(i[8], "image") << "stored without loss: " << row.toStdString();
+        objects.insert(i[10] + ' ' + i[11]);
+    }
+    EXPECT_EQ(objects.size(), 1u);
+}
+
+TEST_F(PdfExport, RangeOfPages) {
+    const QString pdf = Path("range.pdf");
+    Leaves->ExportPdf(pdf, 2, 3);
+    EXPECT_EQ(PdfPageTexts(pdf), kPageTexts.mid(1));
+}
+
+// Pages of a printer with unequal resolutions keep their sheet and text.
+TEST_F(PdfExport, UnequalResolutionsKeepTheSheet) {
+    TTestPrinterSetup sheet;
+    sheet.DpiX = 300;
+    sheet.Width = 2480;  // A4 at 300 by 600 dpi
+    Create(sheet);
+    Leaves->BeginDoc();
+    Leaves->WriteText(kPageTexts[0]);
+    Leaves->EndDoc();
+    const QString pdf = Path("wide.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    EXPECT_TRUE(PdfInfo(pdf, "Page size").endsWith("(A4)")) << PdfInfo(pdf, "Page size").toStdString();
+    EXPECT_EQ(PdfPageTexts(pdf), kPageTexts.mid(0, 1));
+}
+
+// The message names the file and the system's reason; nothing is left behind,
+// and a file already there stays as it was.
+TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
+    QFile old(Path("old.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    struct TCase {
+        QString File;
+        int From, To;
+        QString Reason;
+    };
+    const TCase cases[] = {
+        {Path("missing/report.pdf"), 1, 0, "No such file or directory"},
+        {Path("."), 1, 0, ""},  // a folder
+        {Path("old.pdf"), 3, 2, "there are no pages in the range."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        try {
+            Leaves->ExportPdf(c.File, c.From, c.To);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith("Cannot write " + QDir::toNativeSeparators(c.File) + ": "))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().endsWith(c.Reason)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(Path("missing")));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{"old.pdf"});
+    QFile kept(Path("old.pdf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+}
+
+}  // namespace
