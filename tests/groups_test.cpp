@@ -2,6 +2,7 @@
 // next page's header when they do not, never lost or looping.
 #include "TestSupport.h"
 #include <algorithm>
+#include <climits>
 
 namespace {
 // Test font at 600 dpi: Courier New 12 pt, single-spaced line height 150.
@@ -274,4 +275,17 @@ TEST_F(ColumnGroupsTest, TheRowAfterAGroupThatFillsThePageGetsItsOwnRoom) {
     }
     EXPECT_EQ(rows, group);
     EXPECT_EQ(Leaves->PageCount(), 3);
+}
+
+TEST_F(LeavesTest, GroupContentAtTheEndOfTheIntRangeMovesDownWithoutOverflow) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("x");
+    Leaves->SetYPos(50);
+    Leaves->BeginGroup();
+    Leaves->DrawRectangle(10, 1 << 30, 20, 1 << 30);  // beyond any sheet: saturated device pixels
+    Leaves->EndGroup();
+    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
+    ASSERT_TRUE(std::holds_alternative<TPolygonOp>(ops.back()));
+    for (const QPoint& p : std::get<TPolygonOp>(ops.back()).Points) EXPECT_EQ(p.y(), INT_MAX);
 }
