@@ -21,7 +21,7 @@ def load(path):
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
     counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels",
-                "pdf_bytes", "seconds_per_paint")
+                "pdf_bytes", "seconds_per_paint", "real_time")
     return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
 
 
@@ -117,6 +117,9 @@ def main(path):
     print(f"per-page time flat within 25 %: max/min {spread:.2f} ({verdict(spread <= 1.25)})")
     print(f"speedup target >= 10x: {verdict(speedup >= 10)}")
     print(f"bytes per page target <= 16384: {verdict(bytes_per_page <= 16384)}")
+    group = lambda n: runs.get(("BM_GroupEndOnAFullPage", n), {}).get("real_time")
+    if group(100) and group(100000):
+        print(f"group end on a 100000-op page vs a 100-op page: {group(100000) / group(100):.2f}")
     print(f"layout speedup vs QTextDocument: {speedup:.1f}x")
     print(f"recorded bytes per page: {bytes_per_page}")
 

@@ -62,6 +62,14 @@ std::vector<TLineOp> DrawnLines(const TRecording& rec) {
     return out;
 }
 
+QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
+    QStringList out;
+    for (const TDrawnText& t : drawn) out << t.Text;
+    return out;
+}
+
+std::vector<TDrawnText> OpenPageTexts(const TLeaves& leaves) { return DrawnTexts(leaves.PageCanvas()->Recording()); }
+
 std::vector<TDrawnCell> DrawnCells(const TRecording& rec) {
     std::vector<TDrawnCell> out;
     for (const TDrawOp& op : rec.Ops)
