@@ -68,8 +68,12 @@ void BeginLedger(TLeaves& l) {
 }
 
 void WriteEntry(TLeaves& l, const TEntry& entry) {
-    // An entry's rows belong together: a keep-together group goes around them here.
+    // An entry's rows belong together: an entry that does not fit moves whole
+    // to the next page. (QTextTable has no way to keep rows together; its run
+    // lays out the same rows without.)
+    l.BeginGroup();
     for (const TRow& row : entry.Rows) l.WriteColumns(row);
+    l.EndGroup();
 }
 
 // Entries that fill exactly kPages pages on the component: the last one still

@@ -21,7 +21,7 @@ def load(path):
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
     counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels",
-                "pdf_bytes")
+                "pdf_bytes", "seconds_per_paint", "real_time")
     return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
 
 
@@ -66,10 +66,26 @@ def pdf_export(runs):
     print(f"pdf bytes ratio vs QTextDocument: {ratio:.2f}")
 
 
+def preview(runs):
+    """The preview's paint of one dense page, beside QTextDocument's."""
+    ms = lambda fam, z: runs[(fam, z)]["seconds_per_paint"] * 1e3
+    zooms = [z for z in (50, 100, 200) if ("BM_PreviewPaint", z) in runs]
+    for z in zooms:
+        print(f"preview paint ms at {z}%: {ms('BM_PreviewPaint', z):.2f}")
+        if ("BM_QTextDocumentPaint", z) in runs:
+            print(f"QTextDocument paint ms at {z}%: {ms('BM_QTextDocumentPaint', z):.2f}")
+    if 200 in zooms:
+        print(f"preview paint target < 4 ms at 200%: {'met' if ms('BM_PreviewPaint', 200) < 4 else 'MISSED'}")
+        if ("BM_QTextDocumentPaint", 200) in runs:
+            speedup = ms("BM_QTextDocumentPaint", 200) / ms("BM_PreviewPaint", 200)
+            print(f"preview paint speedup vs QTextDocument: {speedup:.2f} x")
+
+
 def main(path):
     runs = load(path)
     table_summary(runs)
     pdf_export(runs)
+    preview(runs)
     if not any(fam in (OURS, QT) for fam, _ in runs):
         return  # a run filtered to other benchmarks
     missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
@@ -101,6 +117,9 @@ def main(path):
     print(f"per-page time flat within 25 %: max/min {spread:.2f} ({verdict(spread <= 1.25)})")
     print(f"speedup target >= 10x: {verdict(speedup >= 10)}")
     print(f"bytes per page target <= 16384: {verdict(bytes_per_page <= 16384)}")
+    group = lambda n: runs.get(("BM_GroupEndOnAFullPage", n), {}).get("real_time")
+    if group(100) and group(100000):
+        print(f"group end on a 100000-op page vs a 100-op page: {group(100000) / group(100):.2f}")
     print(f"layout speedup vs QTextDocument: {speedup:.1f}x")
     print(f"recorded bytes per page: {bytes_per_page}")
 

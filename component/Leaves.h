@@ -16,9 +16,11 @@
 //   LeavesGraphics.cpp     rectangles, bitmaps and arrows
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
+//   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 #include "Font.h"
 #include "Geometry.h"
+#include "InputCodes.h"
 #include "Metafile.h"
 #include "MetafileCanvas.h"
 #include "Printer.h"
@@ -45,6 +47,9 @@ enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
 using TNewPageEvent = std::function<void(TLeaves* sender, int pageNumber)>;
 using TZoomChangedEvent = std::function<void(TLeaves* sender, int zoom, TZoomStatus status)>;
+using TKeyEvent = std::function<void(TLeaves* sender, TKey& key, TShiftState shift)>;
+// X and Y in the component's client coordinates.
+using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
 // A header or footer entry: its style word, font name and the margins in force
 // when it was added.
@@ -91,7 +96,8 @@ QString GetPrinterName();
 QString GetPaperName();
 QString TrimRightBlanks(const QString& s);
 // Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
-// remainder goes to Rest.
+// remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
+// the whole text (less its leading spaces).
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
 // The same cut as indices: the line part is Text[0, LineEnd), the rest starts
 // at RestStart (Text's size when nothing is left).
@@ -100,6 +106,10 @@ struct TLineBreak {
     qsizetype RestStart;
 };
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+// The same, except that a cut that would leave Text whole (nothing fits) takes
+// its first character (a surrogate pair is one): for line loops that would
+// otherwise repeat the same line without end.
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);
 // Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
@@ -152,6 +162,10 @@ public:
     TNotifyEvent OnStartColumnHeader, OnEndColumnHeader;
     TNotifyEvent OnPreviewPageChanged;
     TZoomChangedEvent OnZoomChanged;
+    TKeyEvent OnKeyDown;
+    // Assigning OnMouseDown switches the mouse zoom off: clicks go to it instead.
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
 
     // --- Public properties ----------------------------------------------------
     int PreviewPage() const { return FPreviewPage; }
@@ -194,6 +208,15 @@ public:
     void ExportPdf(const QString& fileName, int fromPage, int toPage);
 
     // --- Header, footer, columns, groups ----------------------------------------
+    // Entries keep the font, alignment and margins current when added. A
+    // positioned header entry (XMm from the sheet's left edge, 1 to 65535)
+    // shares its line with the entry after it.
+    void AddHeaderText(const QString& text);
+    void AddHeaderTextAt(const QString& text, int xMm);
+    void AddHeaderLine(bool isDouble);
+    // Each footer entry reserves one line at the bottom of every page.
+    void AddFooterText(const QString& text);
+    void AddFooterLine(bool isDouble);
     void ClearHeader();
     void ClearFooter();
     // Columns: edges in millimetres from the page's left edge; returns the index.
@@ -203,6 +226,9 @@ public:
     void DrawColumnLines(bool isDouble);
     void ClearColumns();
     void ClearColumnHeaders();
+    // Keeps the output up to EndGroup on one page: when it does not fit below
+    // the position where it began, it moves whole to the next page.
+    void BeginGroup();
     void EndGroup();
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
@@ -215,6 +241,21 @@ public:
 protected:
     void Resize() override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // Navigation: the handlers below run for the translated Qt events and may
+    // be overridden. KeyDown ends by firing OnKeyDown, MouseDown by firing
+    // OnMouseDown, MouseUp by firing OnMouseUp.
+    virtual void KeyDown(TKey& key, TShiftState shift);
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // One wheel step: a line up or down, as the Up and Down keys.
+    virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, QPoint mousePos);
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     friend class TLeavesProbe;  // white-box access for the tests
@@ -239,13 +280,21 @@ private:
     // Closes the current page (footer) and starts the next one.
     void BreakPage();
     void ClearDocument();
-    void OpenPageCanvas(TMetafile& metafile);
+    void OpenPageCanvas(TMetafile& metafile, TCanvasStart start = TCanvasStart::csEmpty);
+    // Closes the canvas; a page closed for good gives back its spare room.
+    void ClosePage();
     void ApplyFont();
     int LineHeight();
+    // The page position where the body ends and the footer's gap begins.
+    int ContentLimit() const;
     bool LinesFit(int n);
+    // Whether the page position is below where a fresh page's body begins, so
+    // that a page break gives more room.
+    bool BelowBodyTop() const;
     void EnsureLineFits();
     void GetTextArea(int& left, int& right) const;
-    void AdvanceBy(int64_t distance);
+    // Begins the page if needed, then moves down Count lines.
+    void AdvanceLines(int count);
 
     // Text primitives and lines
     void WriteAligned(const QString& text);
@@ -265,6 +314,17 @@ private:
     void DrawPageHeader();
     void DrawPageFooter();
     void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
+    void InitFooterGap();
+    // An entry with the current style and margins, Flags or'ed with ExtraFlags.
+    THdrFtrEntry NewHdrFtrEntry(const QString& text, int extraFlags) const;
+    static int RuleFlag(bool isDouble);
+    void AddFooterEntry(THdrFtrEntry entry);
+
+    // Groups
+    // Closes the group buffer's canvas and reopens the last page with its content.
+    void ReopenLastPage();
+    // Puts the group buffer on the new page below its header (and headings).
+    void PlaceCarriedGroup(const TMetafile& group, int height);
 
     // Columns
     void GetColumn(int index, TColumnRec& rec) const;
@@ -277,6 +337,8 @@ private:
 
     // Word check
     void CollectUnknownWords(QStringView text);
+    // Adds the unknown words of the group just placed, with the current page.
+    void AddGroupUnknownWords();
 
     // Printing
     TDeviceMetrics CurrentMetrics() const;
@@ -292,9 +354,21 @@ private:
     int DeviceToScreenX(int value) const;
     int DeviceToScreenY(int value) const;
     void PositionPreviewBox();
+    int WidthZoom() const;
     void PaintPreview(QPainter& painter);
     void CreateWnd();
+    // Lays the preview out again for the current mode: fit and width recompute
+    // the zoom, a percentage keeps it.
     void ApplyZoomMode();
+    // The line step and the box for the zoom in FZoom.
+    void ApplyZoom();
+
+    // Navigation
+    void GotoPage(int page, int vertPos);
+    void ZoomAt(int x, int y, bool zoomIn);
+    void ZoomTimerTick();
+    void PreviewMouseDown(QMouseEvent& event);
+    void PreviewMouseUp(QMouseEvent& event);
 
     // Fields, in declaration order.
     TPreviewBox* FPreviewBox = nullptr;                 // owned as a Qt child
@@ -339,6 +413,7 @@ private:
     bool FNegsToParenthesesInCurrCols = false;
     bool FForceScreenResolution = false;
     bool FPageBegun = false;
+    int FBodyTop = 0;  // where a body begins on a fresh page: top margin plus this page's header
     int FFooterHeight = 0;
     int FFooterGap = 0;
     bool FInHeaderFooter = false;
@@ -348,6 +423,7 @@ private:
     bool FGroupHasColumns = false;
     int FGroupLimit = 0;
     int FGroupTop = 0;
+    std::vector<QString> FGroupUnknownWords;  // found inside the open group, not yet listed
     int FSavedStyle = 0;
     QString FSavedFontName;
     TTextAlign FSavedTextAlign = TTextAlign::taLeft;
@@ -357,4 +433,8 @@ private:
     TFont FFont;
     QColor FColor;
     bool FWndCreated = false;
+    // Wheel turns not yet worth a whole step (120 units), for scrolling and
+    // for Ctrl + wheel zooming.
+    int FWheelRest = 0;
+    int FZoomWheelRest = 0;
 };

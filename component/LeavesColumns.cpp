@@ -117,7 +117,15 @@ void TLeaves::BeginColumnedLine() {
     if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
     // On a page that holds nothing yet a break would only leave it empty.
     const bool freshPage = !begun || FPageNumber != page;
-    if (!freshPage && !LinesFit(static_cast<int>(FColumnHeaderList.size()) + 2)) BreakPage();
+    if (!freshPage && !LinesFit(static_cast<int>(FColumnHeaderList.size()) + 2)) {
+        BreakPage();
+        // A group carried over by the break brought the headings along; the
+        // row still needs its room below the group, as any row does.
+        if (FColumnHeaderDone) {
+            BeginColumnedLine();
+            return;
+        }
+    }
     const int start = FPageNumber;
     const bool startedFresh = freshPage || start != page;
     DrawColumnHeaders();

@@ -31,24 +31,32 @@ TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
 
     FZoomTimer = new QTimer(this);
     FZoomTimer->setInterval(200);
+    connect(FZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTick(); });
 
     FHasPrinter = PrinterInstalled();
     LoadPrinterMetrics();
 
     FPreviewBox = new TPreviewBox(viewport());
     FPreviewBox->OnPaint = [this](QPainter& p) { PaintPreview(p); };
+    FPreviewBox->OnMouseDown = [this](QMouseEvent& e) { PreviewMouseDown(e); };
+    FPreviewBox->OnMouseUp = [this](QMouseEvent& e) { PreviewMouseUp(e); };
     SetScrolledChild(FPreviewBox);
 
     FZoomStatus = TZoomStatus::zsPercent;
     FZoom = 100;
 }
 
-TLeaves::~TLeaves() { ClearDocument(); }
+TLeaves::~TLeaves() {
+    FZoomTimer->stop();
+    ClearDocument();
+}
 
 void TLeaves::SetColor(const QColor& c) {
     FColor = c;
+    // The viewport fills with its background role (Base, white, for a scroll
+    // area): the colour goes there, so the client area around the sheet has it.
     QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Window, c);
+    pal.setColor(viewport()->backgroundRole(), c);
     viewport()->setPalette(pal);
     viewport()->setAutoFillBackground(true);
 }

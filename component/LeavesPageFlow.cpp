@@ -32,6 +32,7 @@ void TLeaves::BeginDoc() {
 void TLeaves::ClearDocument() {
     FPageCanvas.reset();
     FGroupMetafile.reset();
+    FGroupUnknownWords.clear();
     FPageList.clear();
     ClearHeader();
     ClearFooter();
@@ -45,8 +46,20 @@ void TLeaves::NewPage() {
 }
 
 void TLeaves::BreakPage() {
+    // A group that began at the top of its page's body would gain no room on
+    // the next page: it stays where it is and the page breaks under it.
+    if (FGroupMetafile && FGroupTop <= FBodyTop) EndGroup();
+    // Otherwise the group leaves its page: the footer goes on the page, the
+    // group does not, and from here on no group is open, so that the footer,
+    // a new-page handler and the headings break and fit as on any page.
+    std::unique_ptr<TMetafile> carried;
+    const int carriedHeight = FYPos;
+    if (FGroupMetafile) {
+        ReopenLastPage();
+        carried = std::move(FGroupMetafile);
+    }
     DrawPageFooter();
-    FPageCanvas.reset();
+    ClosePage();
     auto page = std::make_unique<TMetafile>();
     page->SetWidth(FPageWidth);
     page->SetHeight(FPageHeight);
@@ -54,13 +67,22 @@ void TLeaves::BreakPage() {
     OpenPageCanvas(*FPageList.back());
     ++FPageNumber;
     FYPos = FTopMargin;
-    if (OnNewPage) OnNewPage(this, PageCount());
+    // The flags are cleared first, so that what a handler draws begins the new
+    // page (its header comes first) and the page is kept.
     FPageBegun = false;
     FColumnHeaderDone = false;
+    if (OnNewPage) OnNewPage(this, PageCount());
+    if (carried) PlaceCarriedGroup(*carried, carriedHeight);
 }
 
-void TLeaves::OpenPageCanvas(TMetafile& metafile) {
-    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile);
+void TLeaves::ClosePage() {
+    if (!FPageCanvas) return;
+    FPageCanvas.reset();
+    if (!FPageList.empty()) FPageList.back()->Squeeze();
+}
+
+void TLeaves::OpenPageCanvas(TMetafile& metafile, TCanvasStart start) {
+    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine(), start);
     ApplyFont();
     FPageCanvas->Pen.Width = FDpiY / Max(1, Screen::PixelsPerInch());
 }
@@ -100,33 +122,54 @@ int TLeaves::LineHeight() {
     return FBaseLineHeight;
 }
 
+int TLeaves::ContentLimit() const {
+    // A footer reserve taller than the page would put the footer above the top
+    // margin, over the header: the limit, and the footer below it, stay at or
+    // below the top margin.
+    return Max(SaturateInt(int64_t{FPageHeight} - FBottomMargin - FFooterHeight), FTopMargin);
+}
+
 bool TLeaves::LinesFit(int n) {
     const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
-    return bottom < int64_t{FPageHeight} - FBottomMargin - FFooterHeight;
+    // An open group counts from its top, and its limit is the room it had there.
+    return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
+}
+
+bool TLeaves::BelowBodyTop() const {
+    const int64_t pagePos = FGroupMetafile ? int64_t{FGroupTop} + FYPos : FYPos;
+    return pagePos > FBodyTop;
 }
 
 void TLeaves::EnsureLineFits() {
     if (FInHeaderFooter) return;
     if (!FPageBegun) DrawPageHeader();
-    if (LinesFit(1)) return;
-    BreakPage();
-    if (!FPageBegun) DrawPageHeader();
+    // A line that does not fit below a fresh page's header fits on no page:
+    // it goes here rather than leaving empty pages behind. A second break is
+    // taken only when a group carried over by the first stands above the
+    // line with no room left below it: the group keeps that page.
+    for (int breaks = 0; breaks < 2; ++breaks) {
+        if (LinesFit(1) || !BelowBodyTop()) return;
+        BreakPage();
+        if (!FPageBegun) DrawPageHeader();
+    }
 }
 
-void TLeaves::AdvanceBy(int64_t distance) {
-    if (!FPageBegun) DrawPageHeader();
-    FYPos = SaturateInt(FYPos + distance);
+void TLeaves::AdvanceLines(int count) {
+    // A footer's own line advances must not begin the page it finishes. The
+    // header comes before the line height is read: it may change the font.
+    if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
+    FYPos = SaturateInt(FYPos + int64_t{count} * LineHeight());
 }
 
 void TLeaves::NewLine() {
     RequireDocument();
-    AdvanceBy(LineHeight());
+    AdvanceLines(1);
 }
 
 void TLeaves::NewLines(int count) {
     RequireDocument();
     if (count < 1) return;
-    AdvanceBy(int64_t{count} * LineHeight());
+    AdvanceLines(count);
 }
 
 void TLeaves::SetMargins(const TRect& rectMm) {
@@ -146,7 +189,7 @@ void TLeaves::EndDoc() {
     RequireDocument();
     EndGroup();  // an open group is placed on its page, not lost
     DrawPageFooter();
-    FPageCanvas.reset();
+    ClosePage();
     if (FPageList.size() > 1 && !FPageBegun) FPageList.pop_back();
     FPreviewPage = 1;
     if (OnPreviewPageChanged) OnPreviewPageChanged(this);

@@ -61,12 +61,16 @@ void TLeaves::WriteWrapped(const QString& text) {
         GetTextArea(areaLeft, right);
         int64_t left = areaLeft;
         int64_t w = int64_t{right} - areaLeft;
+        // A first line narrowed by a negative indent may stay empty: the next
+        // line has the whole width. Any other line must take something.
+        bool narrowedFirst = false;
         if (indent != 0) {
             if (first) {
                 first = false;
                 if (indent < 0) {
                     left -= indent;
                     w += indent;
+                    narrowedFirst = true;
                 }
             } else if (indent > 0 && w > indent) {
                 left += indent;
@@ -74,7 +78,8 @@ void TLeaves::WriteWrapped(const QString& text) {
             }
         }
         const QStringView rest = QStringView(paragraph).mid(pos);
-        const TLineBreak brk = FindLineBreak(*FPageCanvas, rest, SaturateInt(w));
+        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, rest, SaturateInt(w))
+                                             : FindProgressingLineBreak(*FPageCanvas, rest, SaturateInt(w));
         const bool moreFollows = brk.RestStart < rest.size();
         const QString carry = OutputTabbedLine(rest.left(brk.LineEnd).toString(), moreFollows, SaturateInt(left), right);
         if (!carry.isEmpty()) {

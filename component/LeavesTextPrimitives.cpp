@@ -31,9 +31,6 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     qsizetype fit = 0;
     if (!canvas.FitCount(text, maxWidth, fit))
         throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
-    // A line always takes at least one character (a surrogate pair is one),
-    // so that a width narrower than any character cannot stall the layout.
-    if (fit == 0) fit = (text[0].isHighSurrogate() && n > 1 && text[1].isLowSurrogate()) ? 2 : 1;
     if (fit >= n) return {n, n};
     // Positions below count characters from 1: B is the break, R the start of
     // the rest, E the end of the line part.
@@ -45,6 +42,13 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     qsizetype e = b;
     while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
     return {e, r - 1};
+}
+
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
+    const TLineBreak brk = FindLineBreak(canvas, text, maxWidth);
+    if (brk.RestStart > 0 || text.isEmpty()) return brk;
+    const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+    return {one, one};
 }
 
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
@@ -74,7 +78,7 @@ void TLeaves::WriteAligned(const QString& text) {
         int left, right;
         GetTextArea(left, right);
         const QStringView rest = QStringView(paragraph).mid(pos);
-        const TLineBreak brk = FindLineBreak(*FPageCanvas, rest, SaturateInt(int64_t{right} - left));
+        const TLineBreak brk = FindProgressingLineBreak(*FPageCanvas, rest, SaturateInt(int64_t{right} - left));
         const QStringView s = rest.left(brk.LineEnd);
         const int64_t w = FPageCanvas->TextWidth(s);
         const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
@@ -119,12 +123,12 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
     FPageCanvas->Pen.Width = p;
-    const int m = SaturateInt(int64_t{LineHeight()} / 2 + FYPos);
-    const int y = isDouble ? m - p : m - p / 2;
-    FPageCanvas->MoveTo(x1, y);
-    FPageCanvas->LineTo(x2, y);
+    const int64_t m = int64_t{LineHeight()} / 2 + FYPos;
+    const int64_t y = isDouble ? m - p : m - p / 2;
+    FPageCanvas->MoveTo(x1, SaturateInt(y));
+    FPageCanvas->LineTo(x2, SaturateInt(y));
     if (isDouble) {
-        FPageCanvas->MoveTo(x1, y + 2 * p);
-        FPageCanvas->LineTo(x2, y + 2 * p);
+        FPageCanvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
+        FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }

@@ -26,6 +26,15 @@ void TLeaves::CollectUnknownWords(QStringView text) {
         qsizetype end = i;
         while (end > start && (lower[end - 1] == u'\'' || lower[end - 1] == u'-')) --end;
         const QString word = lower.mid(start, end - start);
-        if (FDictionary->IndexOf(word) < 0) FUnknownWords->AddObject(word, PageCount());
+        if (FDictionary->IndexOf(word) >= 0) continue;
+        // A group's words wait for the page the group lands on.
+        if (FGroupMetafile) FGroupUnknownWords.push_back(word);
+        else FUnknownWords->AddObject(word, PageCount());
     }
+}
+
+void TLeaves::AddGroupUnknownWords() {
+    if (FUnknownWords)
+        for (const QString& word : FGroupUnknownWords) FUnknownWords->AddObject(word, PageCount());
+    FGroupUnknownWords.clear();
 }

@@ -5,16 +5,49 @@
 #include "Rounding.h"
 #include "Screen.h"
 #include <QPainter>
+#include <QScrollBar>
 #include <QShowEvent>
 
-int TLeaves::DeviceToScreenX(int value) const {
-    const double v = static_cast<double>(int64_t{value} * Screen::PixelsPerInch());
-    return RoundEven(v / FDpiX * FZoom / 100);
+namespace {
+const QColor kFrameGrey(128, 128, 128);
+
+// Fills the frame of Outer that lies outside Inner (a rectangle inside it)
+// with Colour: four strips, so that no pixel is filled twice.
+void FillBorder(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& colour) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), colour);
+    painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom()), colour);
+    painter.fillRect(QRect(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()), colour);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height()), colour);
 }
 
-int TLeaves::DeviceToScreenY(int value) const {
+// Zoom that makes Pixels device pixels at Dpi fill Room screen pixels.
+int FitZoom(int room, int dpi, int pixels) {
+    const double v = static_cast<double>(int64_t{room} * dpi * 100);
+    return TruncInt(v / pixels / Screen::PixelsPerInch());
+}
+
+// Value device pixels at Dpi as screen pixels at Zoom percent.
+int ToScreen(int value, int dpi, int zoom) {
     const double v = static_cast<double>(int64_t{value} * Screen::PixelsPerInch());
-    return RoundEven(v / FDpiY * FZoom / 100);
+    return RoundEven(v / dpi * zoom / 100);
+}
+}  // namespace
+
+int TLeaves::DeviceToScreenX(int value) const { return ToScreen(value, FDpiX, FZoom); }
+int TLeaves::DeviceToScreenY(int value) const { return ToScreen(value, FDpiY, FZoom); }
+
+// The zoom that fits the width, or, when the page then needs the vertical
+// bar, the width left beside the bar. Deciding from the client area without
+// bars gives the same answer whether the bar shows or not: from the current
+// width, a page that needs the bar only when wide would make it come and go
+// for ever. At least 1, even in a window too narrow for any sheet: -1 or -2
+// would read as a mode request and block every later one.
+int TLeaves::WidthZoom() const {
+    const QSize full = maximumViewportSize();
+    const int zoom = Max(FitZoom(full.width() - 20, FDpiX, FPageWidth), 1);
+    if (int64_t{ToScreen(FPageHeight, FDpiY, zoom)} + 20 <= full.height()) return zoom;
+    const int bar = verticalScrollBar()->sizeHint().width();
+    return Max(FitZoom(full.width() - bar - 20, FDpiX, FPageWidth), 1);
 }
 
 void TLeaves::PositionPreviewBox() {
@@ -25,19 +58,24 @@ void TLeaves::PositionPreviewBox() {
     SetChildBounds(left, top, w, h);
 }
 
+// Everything is filled as whole pixels of the box, so frame and shadow are
+// exact at any device pixel ratio, and each pixel once (at 200 % the box has
+// millions). The page is replayed as vectors through the painter's scale,
+// never as a stretched bitmap, and unclipped (a clip costs a fifth of the
+// paint at 200 %): the border and shadow, painted after it, cover whatever it
+// draws beyond the sheet, as a clip to the sheet would.
 void TLeaves::PaintPreview(QPainter& painter) {
     const int cw = FPreviewBox->width(), ch = FPreviewBox->height();
-    painter.fillRect(QRect(0, 0, cw, ch), FColor);
-    const QRect sheet(10, 10, cw - 20, ch - 20);
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(sheet).adjusted(0.5, 0.5, -0.5, -0.5));
+    const QRect sheet = TRect{10, 10, cw - 10, ch - 10}.ToQRect();
+    const QRect paper = sheet.adjusted(1, 1, -1, -1);
+    FillBorder(painter, sheet, paper, kFrameGrey);
+    painter.fillRect(paper, Qt::white);
     // Between BeginDoc and EndDoc the shown page may not exist yet.
     if (FPreviewPage >= 1 && FPreviewPage <= PageCount())
-        FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet);
-    const QColor grey(128, 128, 128);
-    painter.fillRect(QRect(QPoint(cw - 10, 13), QPoint(cw - 8, ch - 8)), grey);
-    painter.fillRect(QRect(QPoint(13, ch - 10), QPoint(cw - 8, ch - 8)), grey);
+        FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet, false);
+    FillBorder(painter, QRect(0, 0, cw, ch), sheet, FColor);
+    painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
+    painter.fillRect(TRect{13, ch - 10, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
 }
 
 void TLeaves::SetZoom(int value) {
@@ -45,21 +83,29 @@ void TLeaves::SetZoom(int value) {
     else if (value == -1) FZoomStatus = TZoomStatus::zsWidth;
     else if (value >= 10 && value <= 200) FZoomStatus = TZoomStatus::zsPercent;
     else return;
-    if (value == FZoom || !FWndCreated) return;
-    FZoom = value;
-    const double ppi = Screen::PixelsPerInch();
-    const int zx = TruncInt(static_cast<double>(int64_t{ClientWidth() - 20} * FDpiX * 100) / FPageWidth / ppi);
-    if (value == -2) {
-        const int zy = TruncInt(static_cast<double>(int64_t{ClientHeight() - 20} * FDpiY * 100) / FPageHeight / ppi);
-        FZoom = Max(Min(zx, zy), 10);
-    } else if (value == -1) {
-        FZoom = zx;
+    if (!FWndCreated) {
+        // Kept for the window's creation, which lays the preview out.
+        if (FZoomStatus == TZoomStatus::zsPercent) FZoom = value;
+        return;
     }
+    if (value == FZoom) return;
+    if (value == -2) {
+        FZoom = Max(Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth),
+                        FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)), 10);
+    } else if (value == -1) {
+        FZoom = WidthZoom();
+    } else {
+        FZoom = value;
+    }
+    ApplyZoom();
+    if (OnZoomChanged) OnZoomChanged(this, FZoom, FZoomStatus);
+}
+
+void TLeaves::ApplyZoom() {
     const int step = DeviceToScreenY(LineHeight());
     HorzScrollBar().SetIncrement(step);
     VertScrollBar().SetIncrement(step);
     PositionPreviewBox();
-    if (OnZoomChanged) OnZoomChanged(this, FZoom, FZoomStatus);
 }
 
 void TLeaves::SetPreviewPage(int page) {
@@ -72,9 +118,12 @@ void TLeaves::SetPreviewPage(int page) {
     if (OnPreviewPageChanged) OnPreviewPageChanged(this);
 }
 
+// A percentage is laid out again as it stands (a new document may have a
+// sheet of another shape); fit and width are computed afresh and reported.
 void TLeaves::ApplyZoomMode() {
+    if (!FWndCreated) return;
     switch (FZoomStatus) {
-        case TZoomStatus::zsPercent: SetZoom(FZoom); break;
+        case TZoomStatus::zsPercent: ApplyZoom(); break;
         case TZoomStatus::zsWidth: SetZoom(-1); break;
         case TZoomStatus::zsFit: SetZoom(-2); break;
     }
@@ -83,7 +132,7 @@ void TLeaves::ApplyZoomMode() {
 // The window exists from its first showing on; the zoom mode is applied then.
 void TLeaves::CreateWnd() {
     FWndCreated = true;
-    Resize();
+    ApplyZoomMode();
 }
 
 void TLeaves::showEvent(QShowEvent* event) {
@@ -91,10 +140,4 @@ void TLeaves::showEvent(QShowEvent* event) {
     if (!FWndCreated) CreateWnd();
 }
 
-void TLeaves::Resize() {
-    switch (FZoomStatus) {
-        case TZoomStatus::zsPercent: PositionPreviewBox(); break;
-        case TZoomStatus::zsWidth: SetZoom(-1); break;
-        case TZoomStatus::zsFit: SetZoom(-2); break;
-    }
-}
+void TLeaves::Resize() { ApplyZoomMode(); }

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
-// stops, columns and text must lay out without a crash, a hang or undefined
-// behaviour.
+// stops, columns and text, in the body, a header, a footer and a group, must
+// lay out without a crash, a hang or undefined behaviour.
 #include "Exception.h"
 #include "Leaves.h"
 #include "Screen.h"
@@ -69,12 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     leaves.SetNegsToParenthesesInCurrCols(true);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(in.Data), static_cast<qsizetype>(in.Size));
+    // The same text as header and footer, and once more inside a group.
+    leaves.AddHeaderText(text.left(40));
+    leaves.AddFooterText(text.left(40));
+    leaves.AddFooterLine(true);
     leaves.WriteText(text);
+    leaves.BeginGroup();
+    leaves.WriteText(text);
+    leaves.EndGroup();
     leaves.WriteTextAt(text.left(40), in.Int());
     leaves.WriteAngledText(text.left(40), 20, in.Int());
     const QStringList fields = text.left(400).split(u'|');  // NULs stay inside the fields
-    leaves.AddColumnHeader(fields);
     leaves.WriteColumns(fields);
+    leaves.BeginGroup();  // rows moved with or without headings of their own
+    leaves.AddColumnHeader(fields);
+    for (int i = 0; i < 3; ++i) leaves.WriteColumns(fields);
+    leaves.EndGroup();
     leaves.DrawColumnLines(true);
     leaves.EndDoc();
     SetPrinter(nullptr);

@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 #include "Screen.h"
+#include <QTimer>
+
+bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
+int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
 
 void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
 
@@ -57,6 +61,14 @@ std::vector<TLineOp> DrawnLines(const TRecording& rec) {
         if (const auto* l = std::get_if<TLineOp>(&op)) out.push_back(*l);
     return out;
 }
+
+QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
+    QStringList out;
+    for (const TDrawnText& t : drawn) out << t.Text;
+    return out;
+}
+
+std::vector<TDrawnText> OpenPageTexts(const TLeaves& leaves) { return DrawnTexts(leaves.PageCanvas()->Recording()); }
 
 std::vector<TDrawnCell> DrawnCells(const TRecording& rec) {
     std::vector<TDrawnCell> out;

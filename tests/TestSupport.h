@@ -4,6 +4,7 @@
 // to the component's fields.
 #include "Exception.h"
 #include "Leaves.h"
+#include "PreviewBox.h"
 #include "TestPrinter.h"
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ public:
     bool CheckWords() const { return L.FCheckWords; }
     bool GroupHasColumns() const { return L.FGroupHasColumns; }
     bool GroupHasColumnHeader() const { return L.FGroupHasColumnHeader; }
+    QWidget* PreviewBox() const { return L.FPreviewBox; }
+    bool ZoomTimerActive() const;
+    int ZoomTimerInterval() const;
+    int DeviceToScreenX(int v) const { return L.DeviceToScreenX(v); }
+    int DeviceToScreenY(int v) const { return L.DeviceToScreenY(v); }
 
     void LoadPrinterMetrics() { L.LoadPrinterMetrics(); }
     int MmToDeviceX(int64_t mm) const { return L.MmToDeviceX(mm); }
@@ -55,18 +61,6 @@ public:
     void WriteLineItem(const QString& t, int style) { L.WriteLineItem(t, style); }
     void CollectUnknownWords(const QString& t) { L.CollectUnknownWords(t); }
     void GetTextArea(int& l, int& r) const { L.GetTextArea(l, r); }
-    // Opens a keep-together buffer at the current position, as a group does:
-    // the page's canvas is closed and output goes to the buffer from y 0.
-    void OpenGroupBuffer() {
-        L.FGroupLimit = L.FPageHeight - L.FYPos - L.FBottomMargin - L.FFooterHeight;
-        L.FPageCanvas.reset();
-        L.FGroupMetafile = std::make_unique<TMetafile>();
-        L.FGroupMetafile->SetWidth(L.FPageWidth);
-        L.FGroupMetafile->SetHeight(L.FGroupLimit + L.FOffsetY);
-        L.OpenPageCanvas(*L.FGroupMetafile);
-        L.FGroupTop = L.FYPos;
-        L.FYPos = 0;
-    }
 
 private:
     TLeaves& L;
@@ -100,6 +94,9 @@ struct TDrawnText {
     int Width;  // natural width plus justification
 };
 // Clipped texts (TextRect) are included, in order.
+// The texts alone, and the text operations of the page being written.
+QStringList TextsOf(const std::vector<TDrawnText>& drawn);
+std::vector<TDrawnText> OpenPageTexts(const TLeaves& leaves);
 std::vector<TDrawnText> DrawnTexts(const TMetafile& page);
 std::vector<TDrawnText> DrawnTexts(const TRecording& rec);
 std::vector<TLineOp> DrawnLines(const TRecording& rec);

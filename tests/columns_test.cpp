@@ -296,13 +296,13 @@ TEST_F(ColumnsTest, GroupLearnsOfItsColumnsAndHeadings) {
     CreateLedger();
     Leaves->AddColumnHeader({"Item"});
     Leaves->WriteColumns({"before"});
-    Probe->OpenGroupBuffer();
+    Leaves->BeginGroup();
     Leaves->WriteColumns({"in group"});
     EXPECT_TRUE(Probe->GroupHasColumns());
     EXPECT_FALSE(Probe->GroupHasColumnHeader());  // drawn before the group
     Leaves->EndGroup();
     Leaves->AddColumnHeader({"More"});  // due again
-    Probe->OpenGroupBuffer();
+    Leaves->BeginGroup();
     Leaves->WriteColumns({"in group"});
     EXPECT_TRUE(Probe->GroupHasColumnHeader());
     Leaves->EndGroup();

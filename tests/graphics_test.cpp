@@ -220,7 +220,7 @@ TEST_F(LeavesTest, ThousandPagesOfTheSameBitmapHoldItsPixelsOnce) {
         for (int i = 0; i < 3; ++i) Leaves->DrawBitmap({10, 10 + 60 * i, 60, 60 + 60 * i}, bitmap);
     }
     // Through a keep-together buffer the bitmap reaches the page once more.
-    Probe->OpenGroupBuffer();
+    Leaves->BeginGroup();
     Leaves->DrawBitmap({10, 0, 60, 50}, bitmap);
     Leaves->EndGroup();
     Leaves->EndDoc();

@@ -192,7 +192,7 @@ TEST_F(LeavesTest, EndDocPlacesAnOpenGroupOnItsPage) {
     Leaves->BeginDoc();
     Leaves->WriteText("before the group");
     const int groupTop = Probe->YPos();
-    Probe->OpenGroupBuffer();
+    Leaves->BeginGroup();
     Leaves->WriteText("inside the group");
     Leaves->EndDoc();
     const auto texts = DrawnTexts(Leaves->Page(0));

@@ -15,14 +15,6 @@ constexpr int kLineHeight = (kEm + kEm / 4) + kEm / 4;  // 150
 constexpr int kPageWidth = 4961;
 constexpr int kPageHeight = 7016;
 
-QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
-    QStringList out;
-    for (const TDrawnText& t : drawn) out << t.Text;
-    return out;
-}
-
-std::vector<TDrawnText> OpenPageTexts(TLeaves& l) { return DrawnTexts(l.PageCanvas()->Recording()); }
-
 // Twenty nine-letter words: three lines of the default text area.
 QString LongParagraph() { return QStringLiteral("abcdefghi ").repeated(20).trimmed(); }
 

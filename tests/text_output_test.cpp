@@ -9,12 +9,6 @@ namespace {
 constexpr int kEm254 = 42;
 constexpr int kAdvance254 = kEm254 / 2;
 constexpr int kLineHeight254 = (kEm254 + kEm254 / 4) + kEm254 / 4;  // Height + InternalLeading
-
-QStringList TextsOf(const std::vector<TDrawnText>& drawn) {
-    QStringList out;
-    for (const TDrawnText& t : drawn) out << t.Text;
-    return out;
-}
 }  // namespace
 
 TEST_F(LeavesTest, PageNumberIsSubstitutedOnceOnTheLineAndAgainAtAPosition) {

@@ -8,16 +8,24 @@ constexpr int kEm = 10;
 constexpr int kAdvance = kEm / 2;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A canvas of the test engine with a 10 px Courier New.
+struct TenPixelCanvas {
+    TTestFontEngine Engine;
+    TMetafile Image;
+    TMetafileCanvas Canvas{Image, Engine};
+    TenPixelCanvas() {
+        TCanvasFont font;
+        font.Log.FaceName = "Courier New";
+        font.Log.Height = -kEm;
+        Canvas.SetFont(font);
+    }
+};
 }  // namespace
 
 TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
-    TTestFontEngine engine;
-    TMetafile mf;
-    TMetafileCanvas canvas(mf, engine);
-    TCanvasFont font;
-    font.Log.FaceName = "Courier New";
-    font.Log.Height = -kEm;
-    canvas.SetFont(font);
+    TenPixelCanvas c10;
+    const TMetafileCanvas& canvas = c10.Canvas;
 
     struct Case { const char* text; int maxWidth; const char* line; const char* rest; };
     const Case cases[] = {
@@ -32,13 +40,11 @@ TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
         {"   word", 7 * kAdvance, "   word", ""},        // leading spaces kept
         {"x     ", 2 * kAdvance, "x", " "},               // one space is carried over, not five
         {"", 0, "", ""},
-        // Too narrow for anything: one character still goes on the line.
-        {"abc", kAdvance - 1, "a", "bc"},
-        {"abc", 0, "a", "bc"},
-        {"abc", -20, "a", "bc"},
-        {"a", 0, "a", ""},
+        // Too narrow for anything: an empty line part and the whole text as the rest.
+        {"abc", kAdvance - 1, "", "abc"},
+        {"abc", -20, "", "abc"},
+        {"  abc", 0, "", "abc"},
         // A surrogate pair is one character.
-        {"\U0001F600bc", 0, "\U0001F600", "bc"},
         {"\U0001F600\U0001F600", kAdvance + kAdvance / 2, "\U0001F600", "\U0001F600"},
         {"a\U0001F600b", kAdvance + kAdvance / 2, "a", "\U0001F600b"},
     };
@@ -48,6 +54,26 @@ TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
         SplitToFit(canvas, line, rest, c.maxWidth);
         EXPECT_EQ(line, U(c.line)) << c.text << " in " << c.maxWidth;
         EXPECT_EQ(rest, U(c.rest)) << c.text << " in " << c.maxWidth;
+    }
+}
+
+TEST(FindProgressingLineBreak, TakesOneCharacterOnlyWhereNothingElseMovesOn) {
+    TenPixelCanvas c10;
+    const TMetafileCanvas& canvas = c10.Canvas;
+
+    struct Case { const char* text; int maxWidth; qsizetype lineEnd, restStart; };
+    const Case cases[] = {
+        {"abc", 0, 1, 1},
+        {"a", -20, 1, 1},
+        {"\U0001F600bc", 0, 2, 2},     // a surrogate pair is not split
+        {"  abc", 0, 0, 2},             // dropping the leading blanks is progress enough
+        {"aa bb", 3 * kAdvance, 2, 3},  // something fits: the ordinary cut
+    };
+    for (const Case& c : cases) {
+        const QString text = U(c.text);
+        const TLineBreak brk = FindProgressingLineBreak(canvas, text, c.maxWidth);
+        EXPECT_EQ(brk.LineEnd, c.lineEnd) << c.text;
+        EXPECT_EQ(brk.RestStart, c.restStart) << c.text;
     }
 }
 

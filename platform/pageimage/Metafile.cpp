@@ -1,4 +1,6 @@
 #include "Metafile.h"
+#include "Rounding.h"
+#include <algorithm>
 #include <QPainter>
 #include <cmath>
 
@@ -127,29 +129,39 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     std::vector<unsigned short> fontMap;
     fontMap.reserve(other.Fonts.size());
     for (const TRecordedFont& f : other.Fonts) fontMap.push_back(AddFont(f.Font, f.Face));
-    Ops.reserve(Ops.size() + other.Ops.size());
+    // Grown geometrically: appending group after group to one page stays in
+    // proportion to what is appended.
+    const size_t needed = Ops.size() + other.Ops.size();
+    if (needed > Ops.capacity()) Ops.reserve(std::max(needed, 2 * Ops.capacity()));
+    // Coordinates saturate: content recorded far outside the sheet stays there.
+    const auto x = [dx](int& v) { v = SaturateInt(int64_t{v} + dx); };
+    const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };
+    const auto rect = [&](TRect& r) { x(r.Left); y(r.Top); x(r.Right); y(r.Bottom); };
     for (TDrawOp op : other.Ops) {
         std::visit(
             [&](auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TTextOp>) {
-                    o.X += dx; o.Y += dy;
+                    x(o.X); y(o.Y);
                     o.TextStart += textBase;
                     o.FontIndex = fontMap[o.FontIndex];
                 } else if constexpr (std::is_same_v<T, TLineOp>) {
-                    o.X1 += dx; o.Y1 += dy; o.X2 += dx; o.Y2 += dy;
+                    x(o.X1); y(o.Y1); x(o.X2); y(o.Y2);
                 } else if constexpr (std::is_same_v<T, TPolygonOp>) {
-                    for (QPoint& p : o.Points) p += QPoint(dx, dy);
+                    for (QPoint& p : o.Points) {
+                        x(p.rx());
+                        y(p.ry());
+                    }
                 } else if constexpr (std::is_same_v<T, TTextRectOp>) {
-                    o.Clip = {o.Clip.Left + dx, o.Clip.Top + dy, o.Clip.Right + dx, o.Clip.Bottom + dy};
-                    o.X += dx; o.Y += dy;
+                    rect(o.Clip);
+                    x(o.X); y(o.Y);
                     o.TextStart += textBase;
                     o.FontIndex = fontMap[o.FontIndex];
                 } else if constexpr (std::is_same_v<T, TImageOp>) {
-                    o.Dest = {o.Dest.Left + dx, o.Dest.Top + dy, o.Dest.Right + dx, o.Dest.Bottom + dy};
+                    rect(o.Dest);
                     o.ImageIndex = imageMap[o.ImageIndex];
                 } else {
-                    o.Rect = {o.Rect.Left + dx, o.Rect.Top + dy, o.Rect.Right + dx, o.Rect.Bottom + dy};
+                    rect(o.Rect);
                 }
             },
             op);
@@ -167,6 +179,11 @@ size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const 
         if (!countedImages || countedImages->insert(img.cacheKey()).second)
             bytes += static_cast<size_t>(img.sizeInBytes());
     return bytes;
+}
+
+void TMetafile::Squeeze() {
+    FContent.Ops.shrink_to_fit();
+    FContent.TextPool.squeeze();
 }
 
 QString TMetafile::TextOf(const TTextOp& op) const {
@@ -187,10 +204,10 @@ void TMetafile::Play(QPainter& painter, int x, int y) const {
     painter.restore();
 }
 
-void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest) const {
+void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) const {
     if (FWidth <= 0 || FHeight <= 0) return;
     painter.save();
-    painter.setClipRect(dest, Qt::IntersectClip);
+    if (clip) painter.setClipRect(dest, Qt::IntersectClip);
     painter.translate(dest.topLeft());
     painter.scale(dest.width() / FWidth, dest.height() / FHeight);
     Play(painter);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
 
     const TRecording& Content() const { return FContent; }
     void SetContent(TRecording content) { FContent = std::move(content); }
+    // Hands the content over, leaving the image empty.
+    TRecording TakeContent() { return std::exchange(FContent, {}); }
+    // Gives back the containers' spare room, for an image that is finished.
+    void Squeeze();
     const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
     // The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
@@ -104,8 +109,9 @@ public:
 
     // Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;
-    // Plays the whole image (Width by Height) scaled into Dest.
-    void PlayScaled(QPainter& painter, const QRectF& dest) const;
+    // Plays the whole image (Width by Height) scaled into Dest; unclipped, what
+    // the image draws beyond its size shows beyond Dest (a clip is costly).
+    void PlayScaled(QPainter& painter, const QRectF& dest, bool clip = true) const;
 
 private:
     int FWidth = 0;

@@ -1,18 +1,16 @@
 #include "MetafileCanvas.h"
 #include <climits>
 
-TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine)
+TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
     : FTarget(target), FEngine(engine) {
     FFont.Log.FaceName = QStringLiteral("MS Sans Serif");
     FFont.Log.Height = -11;
+    if (start == TCanvasStart::csContinue) FRecording = FTarget.TakeContent();
 }
 
-TMetafileCanvas::~TMetafileCanvas() {
-    // A closed image is not written again: give back the containers' spare room.
-    FRecording.Ops.shrink_to_fit();
-    FRecording.TextPool.squeeze();
-    FTarget.SetContent(std::move(FRecording));
-}
+// The containers keep their spare room: a continued image grows without being
+// copied again. Its owner squeezes an image once it is finished.
+TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording)); }
 
 void TMetafileCanvas::SetFont(const TCanvasFont& font) {
     if (!(font.Log == FFont.Log)) {

@@ -56,9 +56,11 @@ private:
     friend class TScrollBarModel;
     void UpdateRanges();
     void ApplyPosition(TScrollBarModel& bar, int position);
+    void LayOutBarsNow();
 
     TScrollBarModel FHorz{*this, Qt::Horizontal};
     TScrollBarModel FVert{*this, Qt::Vertical};
     QPointer<QWidget> FChild;
     bool FSyncing = false;
+    bool FLayingOut = false;
 };

@@ -21,9 +21,14 @@ struct TCanvasFont {
     QColor Color = Qt::black;
 };
 
+// How a canvas starts: with an empty recording, or continuing the target's own
+// content (taken over, not copied), so that drawing adds to what it holds.
+enum class TCanvasStart : unsigned char { csEmpty, csContinue };
+
 class TMetafileCanvas {
 public:
-    explicit TMetafileCanvas(TMetafile& target, TFontEngine& engine = CurrentFontEngine());
+    explicit TMetafileCanvas(TMetafile& target, TFontEngine& engine = CurrentFontEngine(),
+                             TCanvasStart start = TCanvasStart::csEmpty);
     ~TMetafileCanvas();
     TMetafileCanvas(const TMetafileCanvas&) = delete;
     TMetafileCanvas& operator=(const TMetafileCanvas&) = delete;

@@ -1,5 +1,7 @@
 #include "ScrollBox.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
@@ -61,13 +63,23 @@ void TScrollBox::UpdateRanges() {
             const QRect r = FChild->geometry();
             bar->FRange = std::max(0, (horz ? r.x() + r.width() : r.y() + r.height()) + bar->FPosition);
         }
-        // A non-empty range shows the bar (as needed): Qt lays out the viewport
-        // again later, and the new client size comes back through resizeEvent.
+        // A non-empty range shows the bar (as needed).
         QScrollBar* qt = QtBar(*this, bar->FOrientation);
         qt->setRange(0, std::max(0, bar->FRange - client));
         qt->setPageStep(client);
         ApplyPosition(*bar, bar->FPosition);
     }
+    LayOutBarsNow();
+}
+
+// Qt shows and hides the bars from a queued call; asking for the layout at
+// once gives the new client size before the caller reads it. The viewport's
+// resize comes back through resizeEvent, where the bars may change once more.
+void TScrollBox::LayOutBarsNow() {
+    if (FLayingOut) return;
+    const QScopedValueRollback layingOut(FLayingOut, true);
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
 }
 
 void TScrollBox::ApplyPosition(TScrollBarModel& bar, int position) {

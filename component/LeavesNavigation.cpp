@@ -1,0 +1,236 @@
+// Reading the preview with keys, mouse buttons and wheel: scrolling that runs
+// on to the next or previous page, paging, and zooming around a point, once
+// per click and then every 200 ms while the button is held.
+#include "Leaves.h"
+#include "PreviewBox.h"
+#include "Rounding.h"
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr int kWheelStep = 120;  // one notch of a classic wheel
+
+// Holds the preview's painting back while page, zoom and scroll position
+// change; the box is painted once, for the final state. (Suspending the
+// whole component would paint the box twice: once for each widget that
+// resumes.)
+class TPaintSuspension {
+public:
+    explicit TPaintSuspension(QWidget& box) : FBox(box) { FBox.setUpdatesEnabled(false); }
+    ~TPaintSuspension() { FBox.setUpdatesEnabled(true); }
+    TPaintSuspension(const TPaintSuspension&) = delete;
+    TPaintSuspension& operator=(const TPaintSuspension&) = delete;
+
+private:
+    QWidget& FBox;
+};
+
+// Keys the navigation uses; the others go on to the parent window.
+bool IsNavigationKey(TKey key, TShiftState shift) {
+    switch (key) {
+        case VK::Left: case VK::Up: case VK::Right: case VK::Down:
+        case VK::Prior: case VK::Next: case VK::Home: case VK::End:
+            return true;
+        case VK::Add: case VK::OemPlus: case VK::Subtract: case VK::OemMinus:
+            return HasShift(shift, TShift::ssCtrl);
+        default:
+            return false;
+    }
+}
+
+// The client position of a mouse event, wherever in the component it arrived.
+QPoint ClientPos(const QWidget& viewport, const QMouseEvent& event) {
+    return viewport.mapFromGlobal(event.globalPosition().toPoint());
+}
+
+// Adds Delta to Rest and tells whether a whole step is due; a turn the other
+// way starts afresh.
+bool WheelStepDue(int& rest, int delta) {
+    if ((rest < 0 && delta > 0) || (rest > 0 && delta < 0)) rest = 0;
+    rest += delta;
+    if (std::abs(rest) < kWheelStep) return false;
+    rest %= kWheelStep;
+    return true;
+}
+}  // namespace
+
+void TLeaves::KeyDown(TKey& key, TShiftState shift) {
+    const int s = DeviceToScreenY(LineHeight());
+    TScrollBarModel& vert = VertScrollBar();
+    TScrollBarModel& horz = HorzScrollBar();
+    const bool ctrlOnly = shift == ShiftSet(TShift::ssCtrl);
+    // Scrolls the vertical bar by Distance, down when Forward; when it cannot
+    // move at all, the next (previous) page is shown instead.
+    auto scrollOrTurn = [&](int distance, bool forward) {
+        const int old = vert.Position();
+        vert.SetPosition(SaturateInt(forward ? int64_t{old} + distance : int64_t{old} - distance));
+        if (vert.Position() != old) return;
+        if (forward && FPreviewPage < PageCount()) GotoPage(FPreviewPage + 1, 0);
+        else if (!forward && FPreviewPage > 1) GotoPage(FPreviewPage - 1, vert.Range());
+    };
+    const int screen = Max(ClientHeight() - s, 0);
+    switch (key) {
+        case VK::Down: scrollOrTurn(s, true); break;
+        case VK::Up: scrollOrTurn(s, false); break;
+        case VK::Right: horz.SetPosition(SaturateInt(int64_t{horz.Position()} + Max(s, 0))); break;
+        case VK::Left: horz.SetPosition(SaturateInt(int64_t{horz.Position()} - Min(s, horz.Range()))); break;
+        case VK::Next:
+            if (ctrlOnly && FPreviewPage < PageCount()) GotoPage(PageCount(), 0);
+            else scrollOrTurn(screen, true);
+            break;
+        case VK::Prior:
+            if (ctrlOnly && FPreviewPage > 1) GotoPage(1, 0);
+            else scrollOrTurn(screen, false);
+            break;
+        // As document viewers do: the first page from its top, the last
+        // page from its bottom; on that page already, its top or bottom.
+        case VK::Home:
+            if (FPreviewPage > 1) GotoPage(1, 0);
+            else vert.SetPosition(0);
+            break;
+        case VK::End:
+            if (FPreviewPage < PageCount()) GotoPage(PageCount(), vert.Range());
+            else vert.SetPosition(vert.Range());
+            break;
+        case VK::Add: case VK::OemPlus: case VK::Subtract: case VK::OemMinus:
+            if (HasShift(shift, TShift::ssCtrl)) {
+                FZoomIn = key == VK::Add || key == VK::OemPlus;
+                ZoomTimerTick();
+            }
+            break;
+        default: break;
+    }
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+// Drawing is suspended while the page and the scroll position change, and
+// the result painted once.
+void TLeaves::GotoPage(int page, int vertPos) {
+    {
+        const TPaintSuspension suspended(*FPreviewBox);
+        SetPreviewPage(page);
+        VertScrollBar().SetPosition(vertPos);
+    }
+    FPreviewBox->repaint();
+}
+
+void TLeaves::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (!OnMouseDown) {
+        FZoomIn = button == TMouseButton::mbLeft;
+        ZoomAt(x, y, FZoomIn);
+        if (!FZoomTimer->isActive()) FZoomTimer->start();
+    }
+    if ((focusPolicy() & Qt::ClickFocus) && isEnabled() && !hasFocus()) setFocus(Qt::MouseFocusReason);
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TLeaves::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    FZoomTimer->stop();
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TLeaves::PreviewMouseDown(QMouseEvent& event) {
+    const QPoint p = event.position().toPoint() + FPreviewBox->pos();
+    MouseDown(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
+}
+
+void TLeaves::PreviewMouseUp(QMouseEvent& event) {
+    const QPoint p = event.position().toPoint() + FPreviewBox->pos();
+    MouseUp(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
+}
+
+// One zoom step at the pointer, wherever it is now; outside the component
+// the point is clamped to the page's edge.
+void TLeaves::ZoomTimerTick() {
+    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+    ZoomAt(p.x(), p.y(), FZoomIn);
+}
+
+// One step to the next multiple of ten, keeping the point under (X, Y) at the
+// same place across the page in view. A step past the limits stops the
+// repeat; a step that SetZoom would refuse leaves it running and paints
+// nothing. Resuming the suspended painting paints the box once.
+void TLeaves::ZoomAt(int x, int y, bool zoomIn) {
+    if (zoomIn ? FZoom >= 200 : FZoom <= 20) {
+        FZoomTimer->stop();
+        return;
+    }
+    const double next = zoomIn ? FZoom + 10.0 : FZoom - 10.0;
+    const int target = SaturateInt(int64_t{RoundEven(next / 10)} * 10);
+    if (target < 10 || target > 200) return;
+    const TPaintSuspension suspended(*FPreviewBox);
+    SetZoom(target);
+    // A page narrower than one screen pixel at this zoom counts as one.
+    const int64_t pageW = Max(DeviceToScreenX(FPageWidth), 1);
+    const int64_t pageH = Max(DeviceToScreenY(FPageHeight), 1);
+    const int64_t fx = std::clamp((int64_t{x} - FPreviewBox->x() - 10) * 100 / pageW, int64_t{0}, int64_t{100});
+    const int64_t fy = std::clamp((int64_t{y} - FPreviewBox->y() - 10) * 100 / pageH, int64_t{0}, int64_t{100});
+    TScrollBarModel& horz = HorzScrollBar();
+    TScrollBarModel& vert = VertScrollBar();
+    horz.SetPosition(SaturateInt((int64_t{horz.Range()} - ClientWidth()) * fx / 100));
+    vert.SetPosition(SaturateInt((int64_t{vert.Range()} - ClientHeight()) * fy / 100));
+}
+
+bool TLeaves::DoMouseWheel(TShiftState, int wheelDelta, QPoint) {
+    TKey key = wheelDelta < 0 ? VK::Down : VK::Up;
+    KeyDown(key, 0);
+    return true;
+}
+
+// While the preview has the focus its keys are its own, ahead of any
+// shortcut of the window that holds it.
+bool TLeaves::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (IsNavigationKey(VirtualKeyOf(key), ShiftStateOf(key.modifiers()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return TScrollBox::event(event);
+}
+
+void TLeaves::keyPressEvent(QKeyEvent* event) {
+    TKey key = VirtualKeyOf(*event);
+    const TShiftState shift = ShiftStateOf(event->modifiers());
+    const bool navigation = IsNavigationKey(key, shift);
+    KeyDown(key, shift);
+    event->setAccepted(navigation);
+}
+
+void TLeaves::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = ClientPos(*viewport(), *event);
+    MouseDown(MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), p.x(), p.y());
+}
+
+void TLeaves::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = ClientPos(*viewport(), *event);
+    MouseUp(MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()), p.x(), p.y());
+}
+
+// A classic wheel sends 120 units a notch, a touchpad many small deltas: both
+// make one step per 120 units. Ctrl + wheel zooms around the pointer.
+void TLeaves::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const bool zoom = event->modifiers().testFlag(Qt::ControlModifier);
+    if (!WheelStepDue(zoom ? FZoomWheelRest : FWheelRest, delta)) return;
+    const QPoint p = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+    if (zoom) ZoomAt(p.x(), p.y(), delta > 0);
+    else DoMouseWheel(ShiftStateOf(event->modifiers()), delta, p);
+}
+
+// A button released while the window is hidden never reaches us.
+void TLeaves::hideEvent(QHideEvent* event) {
+    FZoomTimer->stop();
+    TScrollBox::hideEvent(event);
+}

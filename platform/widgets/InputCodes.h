@@ -1,0 +1,33 @@
+#pragma once
+// Keyboard and mouse input in the terms the component's handlers use: the
+// classic virtual-key numbers, a shift state and a mouse button. Qt's events
+// are translated here, at the boundary, so the handlers stay free of Qt keys.
+#include <Qt>
+
+class QKeyEvent;
+
+using TKey = unsigned short;
+
+// Virtual-key numbers of the keys the handlers tell apart.
+namespace VK {
+constexpr TKey Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27;
+constexpr TKey Space = 32, Prior = 33, Next = 34, End = 35, Home = 36;
+constexpr TKey Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46;
+constexpr TKey Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111;
+constexpr TKey F1 = 112;
+constexpr TKey OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190;
+}  // namespace VK
+
+enum class TShift : unsigned char { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+using TShiftState = unsigned;  // a set of TShift bits
+inline bool HasShift(TShiftState s, TShift f) { return (s & static_cast<unsigned>(f)) != 0; }
+inline TShiftState ShiftSet(TShift f) { return static_cast<unsigned>(f); }
+
+enum class TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
+
+// The virtual-key number of a key press; 0 for a key without one.
+TKey VirtualKeyOf(const QKeyEvent& event);
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+// Left, right and middle as themselves; back and forward as the extra
+// buttons; any other button as the second extra button.
+TMouseButton MouseButtonOf(Qt::MouseButton button);

@@ -1,0 +1,291 @@
+// Keep-together groups: kept in place when they fit, moved whole below the
+// next page's header when they do not, never lost or looping.
+#include "TestSupport.h"
+#include <algorithm>
+#include <climits>
+
+namespace {
+// Test font at 600 dpi: Courier New 12 pt, single-spaced line height 150.
+constexpr int kLine = 150;
+
+QStringList Numbered(const QString& stem, int from, int to) {
+    QStringList out;
+    for (int i = from; i < to; ++i) out << stem + QString::number(i);
+    return out;
+}
+}  // namespace
+
+TEST_F(LeavesTest, BeginGroupBeforeAnythingIsOnThePageOpensNoGroup) {
+    Create();
+    Leaves->BeginDoc();
+    for (int round = 0; round < 2; ++round) {  // right after BeginDoc, then after a page break
+        Leaves->BeginGroup();
+        EXPECT_EQ(Leaves->GetYPos(), 10);  // no buffer: the page position is kept
+        Leaves->WriteText("straight onto the page");
+        EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"straight onto the page"}));
+        Leaves->EndGroup();  // does nothing
+        EXPECT_EQ(Probe->YPos(), Probe->TopMargin() + kLine);
+        Leaves->NewPage();
+    }
+}
+
+TEST_F(LeavesTest, AGroupThatFitsStaysWhereItBegan) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("before");
+    Leaves->SetYPos(50);
+    const int groupTop = Probe->YPos();
+    Leaves->BeginGroup();
+    EXPECT_EQ(Leaves->GetYPos(), 0);  // positions count from the top of the group
+    Leaves->WriteText("first");
+    Leaves->SetYPos(10);
+    Leaves->WriteText("at ten");
+    Leaves->DrawRectangle(20, 10, 40, 20);
+    EXPECT_THROW(
+        try { Leaves->BeginGroup(); } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Group already started!");
+            throw;
+        },
+        Exception);
+    Leaves->EndGroup();
+    Leaves->WriteText("after");
+    const auto drawn = OpenPageTexts(*Leaves);
+    ASSERT_EQ(TextsOf(drawn), QStringList({"before", "first", "at ten", "after"}));
+    EXPECT_EQ(drawn[1].Y, groupTop);
+    EXPECT_EQ(drawn[2].Y, Probe->MmToDeviceY(50) + Probe->MmToDeviceY(10));  // 10 mm into a group at 50 mm
+    EXPECT_EQ(drawn[3].Y, drawn[2].Y + kLine);
+    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
+    const auto rectangle =
+        std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
+    ASSERT_NE(rectangle, ops.end());
+    EXPECT_EQ(std::get<TPolygonOp>(*rectangle).Points[0].y(), Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
+    Leaves->EndDoc();
+    EXPECT_EQ(Leaves->PageCount(), 1);
+}
+
+TEST_F(LeavesTest, AGroupThatOverflowsMovesWholeBelowTheNextHeader) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->AddHeaderText("Head <<pagenumber>>");
+    Leaves->AddFooterText("Foot <<pagenumber>>");
+    const int bodyTop = Probe->TopMargin() + kLine + kLine / 2;
+    const int limit = Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight();
+    const int linesBefore = (limit - bodyTop) / kLine - 3;  // room for three lines after them
+    Leaves->OnNewPage = [](TLeaves* l, int page) {
+        if (page == 2) l->WriteTextAt("DRAFT", 150);  // begins the page: header, then the stamp
+    };
+    for (const QString& s : Numbered("b", 0, linesBefore)) Leaves->WriteText(s);
+    Leaves->BeginGroup();
+    for (const QString& s : Numbered("g", 0, 5)) Leaves->WriteText(s);
+    Leaves->EndGroup();  // the group is over already: nothing happens
+    Leaves->WriteText("after");
+    Leaves->EndDoc();
+
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(0))), QStringList{"Head 1"} + Numbered("b", 0, linesBefore) + QStringList{"Foot 1"});
+    const auto second = DrawnTexts(Leaves->Page(1));
+    EXPECT_EQ(TextsOf(second), QStringList({"Head 2", "DRAFT"}) + Numbered("g", 0, 5) + QStringList({"after", "Foot 2"}));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(second[static_cast<size_t>(2 + i)].Y, bodyTop + i * kLine) << i;
+}
+
+TEST_F(LeavesTest, TooLittleRoomForAGroupBreaksThePageInstead) {
+    Create();
+    Leaves->BeginDoc();
+    const int limit = Probe->PageHeight() - Probe->BottomMargin();
+    Leaves->WriteText("first page");
+    Probe->SetYPosDevice(limit - 2 * kLine);  // one line of room, not two
+    Leaves->BeginGroup();
+    EXPECT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(Probe->YPos(), Probe->TopMargin());  // no group: page positions
+    Leaves->WriteText("second page");
+    Leaves->EndGroup();
+    EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"second page"}));
+}
+
+TEST_F(LeavesTest, PenSettingsDoNotSurviveAGroup) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("x");
+    const TPenSpec fresh = Leaves->PageCanvas()->Pen;
+    const auto red = [&] { Leaves->PageCanvas()->Pen.Color = 0xffff0000; };
+    red();
+    Leaves->BeginGroup();
+    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+    red();
+    Leaves->EndGroup();
+    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+    Leaves->BeginGroup();
+    red();
+    Leaves->NewPage();  // the group moves on
+    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+}
+
+TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter) {
+    // Begun a few lines down, the group moves to page 2 with what it has, then
+    // runs on with ordinary page breaks. Begun at the top of a page's body,
+    // moving would gain nothing: it stays and the page breaks under it.
+    struct Case { int linesBefore; int firstGroupPage; };
+    for (const Case c : {Case{3, 1}, Case{0, 0}}) {
+        Create();
+        Leaves->BeginDoc();
+        Leaves->AddFooterText("Foot");
+        Leaves->NewLine();
+        Leaves->SetYPos(10);  // back to the top margin, the page begun
+        for (const QString& s : Numbered("b", 0, c.linesBefore)) Leaves->WriteText(s);
+        Leaves->BeginGroup();
+        const QStringList group = Numbered("g", 0, 100);
+        for (const QString& s : group) Leaves->WriteText(s);
+        Leaves->EndGroup();
+        Leaves->EndDoc();
+
+        const int limit = Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight();
+        QStringList seen;
+        for (int p = 0; p < Leaves->PageCount(); ++p) {
+            const auto drawn = DrawnTexts(Leaves->Page(p));
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_EQ(drawn.back().Text, "Foot") << p;
+            for (const TDrawnText& t : drawn) {
+                if (!t.Text.startsWith('g')) continue;
+                if (seen.isEmpty()) {
+                    EXPECT_EQ(p, c.firstGroupPage);
+                }
+                seen << t.Text;
+                EXPECT_GE(t.Y, Probe->TopMargin());
+                EXPECT_LT(t.Y + kLine, limit) << t.Text.toStdString();
+            }
+        }
+        EXPECT_EQ(seen, group) << c.linesBefore;
+    }
+}
+
+TEST_F(LeavesTest, WordsOfAGroupCarryThePageItLandsOn) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->WriteText("before");
+    Leaves->BeginGroup();
+    Leaves->WriteText("stays");
+    Leaves->EndGroup();
+    Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - 2 * kLine - 1);  // room for two lines
+    Leaves->BeginGroup();
+    Leaves->WriteText("moved");
+    Leaves->WriteText("along");
+    Leaves->WriteText("together");  // does not fit: the group goes to page 2
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    ASSERT_EQ(unknown.ToStringList(), QStringList({"before", "stays", "moved", "along", "together"}));
+    const std::vector<intptr_t> pages = {1, 1, 2, 2, 2};
+    for (qsizetype i = 0; i < unknown.Count(); ++i) EXPECT_EQ(unknown.Objects(i), pages[size_t(i)]) << i;
+}
+
+// --- Groups of columned rows -----------------------------------------------------
+
+class ColumnGroupsTest : public LeavesTest {
+protected:
+    // A header line and one column with a heading row; rows of the body start
+    // below the header, the heading and its third-of-a-line gap.
+    void CreateTable() {
+        Create();
+        Leaves->BeginDoc();
+        Leaves->AddHeaderText("Head");
+        Leaves->AddColumn(20, 100, TColumnKind::ckLeft);
+        BodyTop = Probe->TopMargin() + kLine + kLine / 2;
+        FirstRow = BodyTop + kLine + kLine / 3;
+        Limit = Probe->PageHeight() - Probe->BottomMargin();
+    }
+    // Rows r0, r1, ... under the headings, leaving room for Free more lines.
+    void FillLeaving(int free) {
+        const int fit = (Limit - FirstRow - 1) / kLine + 1;
+        for (const QString& s : Numbered("r", 0, fit - free)) Leaves->WriteColumns({s});
+    }
+    void WriteRows(const QStringList& rows) {
+        for (const QString& s : rows) Leaves->WriteColumns({s});
+    }
+    int BodyTop = 0, FirstRow = 0, Limit = 0;
+};
+
+TEST_F(ColumnGroupsTest, RowsMovedOnGetTheHeadingsOfTheNewPage) {
+    CreateTable();
+    Leaves->AddColumnHeader({"Item"});
+    FillLeaving(3);
+    Leaves->BeginGroup();
+    WriteRows(Numbered("g", 0, 5));
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto second = DrawnTexts(Leaves->Page(1));
+    EXPECT_EQ(TextsOf(second), QStringList({"Head", "Item"}) + Numbered("g", 0, 5));
+    EXPECT_EQ(second[1].Y, BodyTop);
+    EXPECT_EQ(second[2].Y, FirstRow);
+}
+
+TEST_F(ColumnGroupsTest, AGroupWithItsOwnHeadingsKeepsThemAndGetsNoOthers) {
+    CreateTable();
+    for (const QString& s : Numbered("line", 0, 38)) Leaves->WriteText(s);
+    Leaves->BeginGroup();
+    Leaves->AddColumnHeader({"Item"});  // due, so drawn inside the group
+    WriteRows(Numbered("g", 0, 5));
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(1))), QStringList({"Head", "Item"}) + Numbered("g", 0, 5));
+}
+
+TEST_F(ColumnGroupsTest, HeadingStepBreakingInsideAGroupDrawsTheHeadingsOnce) {
+    CreateTable();
+    Leaves->AddColumnHeader({"Item"});
+    FillLeaving(4);
+    Leaves->BeginGroup();
+    Leaves->WriteColumns({"g0"});
+    Leaves->AddColumnHeader({"More"});  // the headings are due again, with no room for them
+    Leaves->WriteColumns({"g1"});
+    Leaves->EndGroup();
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto second = DrawnTexts(Leaves->Page(1));
+    EXPECT_EQ(TextsOf(second), QStringList({"Head", "Item", "More", "g0", "g1"}));
+    EXPECT_EQ(second[3].Y, BodyTop + 2 * kLine + kLine / 3);
+    EXPECT_EQ(second[4].Y, second[3].Y + kLine);
+}
+
+TEST_F(ColumnGroupsTest, TheRowAfterAGroupThatFillsThePageGetsItsOwnRoom) {
+    CreateTable();
+    Leaves->AddColumnHeader({"Item"});
+    // A line stamped on every new page pushes the moved group down by as much
+    // as the row above it took on the first page: the group fills page 2.
+    Leaves->OnNewPage = [](TLeaves* l, int page) {
+        if (page > 1) l->WriteText("continued");
+    };
+    Leaves->WriteColumns({"r0"});
+    Leaves->BeginGroup();
+    const QStringList group = Numbered("g", 0, 60);
+    WriteRows(group);
+    Leaves->EndDoc();
+    QStringList rows;
+    for (int p = 0; p < Leaves->PageCount(); ++p) {
+        const auto drawn = DrawnTexts(Leaves->Page(p));
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_LT(drawn[i].Y + kLine, Limit) << drawn[i].Text.toStdString() << " on page " << p + 1;
+            if (!drawn[i].Text.startsWith('g')) continue;
+            rows << drawn[i].Text;
+            if (i > 0 && !drawn[i - 1].Text.startsWith('g')) {
+                EXPECT_EQ(drawn[i - 1].Text, "Item") << p + 1;  // rows start under headings
+            }
+        }
+    }
+    EXPECT_EQ(rows, group);
+    EXPECT_EQ(Leaves->PageCount(), 3);
+}
+
+TEST_F(LeavesTest, GroupContentAtTheEndOfTheIntRangeMovesDownWithoutOverflow) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText("x");
+    Leaves->SetYPos(50);
+    Leaves->BeginGroup();
+    Leaves->DrawRectangle(10, 1 << 30, 20, 1 << 30);  // beyond any sheet: saturated device pixels
+    Leaves->EndGroup();
+    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
+    ASSERT_TRUE(std::holds_alternative<TPolygonOp>(ops.back()));
+    for (const QPoint& p : std::get<TPolygonOp>(ops.back()).Points) EXPECT_EQ(p.y(), INT_MAX);
+}
