@@ -53,10 +53,22 @@ void AddColumns(TLeaves& leaves, int centre) {
     leaves.Font().SetStyle(0);
 }
 
+// The title at 10 mm and a second text at the right margin on the header's
+// first line, over a rule; a rule over the right-aligned page number below.
+void AddHeaderAndFooter(TLeaves& leaves) {
+    leaves.AddHeaderTextAt(QStringLiteral("This is a quick TLeaves demo"), 10);
+    leaves.SetTextAlign(TTextAlign::taRight);
+    leaves.AddHeaderText(QStringLiteral("Report layout and print preview"));
+    leaves.AddHeaderLine(false);
+    leaves.AddFooterLine(false);
+    leaves.AddFooterText(QStringLiteral("Page <<pagenumber>>"));
+}
+
 void WritePageSetup(TLeaves& leaves, int centre) {
     leaves.SetMargins(TRect{10, 15, 10, 12});
     leaves.Font().SetName(QStringLiteral("Arial"));
     SetStyle(leaves, 10, unsigned(TFontStyle::fsBold));
+    AddHeaderAndFooter(leaves);
     AddColumns(leaves, centre);
 }
 
@@ -98,10 +110,10 @@ void WriteChapter(TLeaves& leaves, const QString& title) {
     leaves.WriteText(Paragraphs());
 }
 
-// A 32 mm square picture centred on the page, text at 20 degrees below it and
-// a red arrow pointing up at the text.
-// A small ledger with single and double rules under the costs.
+// A small ledger with single and double rules under the costs, kept together:
+// when it does not fit on the page it moves whole to the next one.
 void WriteColumnedTable(TLeaves& leaves) {
+    leaves.BeginGroup();
     leaves.NewLine();
     WriteHeading(leaves, QStringLiteral("Now a columned report ..."));
     leaves.WriteColumns({QStringLiteral("Oak bookcase with five shelves"), QStringLiteral("2"), QStringLiteral("1,000.00")});
@@ -114,10 +126,17 @@ void WriteColumnedTable(TLeaves& leaves) {
                          QStringLiteral("Ignored as no 4th column defined")});
     leaves.Font().SetStyle(0);
     leaves.DrawColumnLines(true);
+    leaves.EndGroup();
     leaves.NewLines(3);
 }
 
+// A 32 mm square picture centred on the page, text at 20 degrees below it and
+// a red arrow pointing up at the text. Pictures and arrows do not break the
+// page, so the block is kept together: where it would run into the footer it
+// moves whole to the next page. The empty line that ends it is written as
+// text, which is what checks that the block fits.
 void WriteGraphics(TLeaves& leaves, int centre, const QImage& picture) {
+    leaves.BeginGroup();
     WriteHeading(leaves, QStringLiteral("Printing an image, an arrow and some angled text ..."));
     const int top = leaves.GetYPos();
     leaves.DrawBitmap(TRect{centre - 16, top, centre + 16, top + 32}, picture);
@@ -130,7 +149,8 @@ void WriteGraphics(TLeaves& leaves, int centre, const QImage& picture) {
     leaves.PageCanvas()->Pen.Color = QColor(Qt::red).rgba();
     leaves.DrawArrow(TPoint{centre + 22, arrowTail}, TPoint{centre + 12, arrowHead}, 3, true);
     leaves.PageCanvas()->Pen.Color = QColor(Qt::black).rgba();
-    leaves.NewLine();
+    leaves.WriteText(QString());
+    leaves.EndGroup();
 }
 
 void WriteEnd(TLeaves& leaves) {

@@ -44,10 +44,12 @@ TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
     EXPECT_TRUE(run.Out.contains(pdf));
 
     const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    for (const char* section : {"Click left mouse button to zoom in", "Tab Demo",
+    for (const char* section : {"This is a quick TLeaves demo", "Report layout and print preview",
+                                "Click left mouse button to zoom in", "Tab Demo",
                                 "The asterisks show tabstops.", "Paper width = 210mm and height = 297mm", "Chapter One",
                                 "Now a columned report ...", "Credit for returned product", "(500.00)", "Total",
-                                "Printing an image, an arrow and some angled text ...", "Chapter Two", "The End!"})
+                                "Printing an image, an arrow and some angled text ...", "Chapter Two",
+                                "The End!", "Page 1", "Page 2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
     EXPECT_FALSE(text.contains(QStringLiteral("Ignored as no 4th column defined")));
 

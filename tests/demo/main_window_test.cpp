@@ -51,9 +51,14 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     // Every occurrence gets its own line: "the" is in the sentence twice,
     // which the report writes 32 times.
     EXPECT_GE(lines.filter(QRegularExpression(QStringLiteral("^the on line "))).size(), 64);
+    // In writing order: the header of page 1 first, the footer of the last page last.
+    EXPECT_EQ(lines.mid(3, 6), QStringList({"this on line 1", "is on line 1", "a on line 1", "quick on line 1",
+                                            "tleaves on line 1", "demo on line 1"}));
     EXPECT_TRUE(lines.contains(QStringLiteral("click on line 1")));
-    EXPECT_EQ(lines.last().section(u' ', 0, 0), QStringLiteral("end"));
-    EXPECT_NE(lines.last(), QStringLiteral("end on line 1"));
+    const QString lastPage = lines.last().section(u' ', -1);
+    EXPECT_EQ(lines.last(), QStringLiteral("page on line ") + lastPage);
+    EXPECT_GE(lastPage.toInt(), 2);
+    EXPECT_TRUE(lines.contains(QStringLiteral("end on line ") + lastPage));
 }
 
 TEST_F(MainWindowTest, CloseButtonGivesTheSameListAsEscape) {

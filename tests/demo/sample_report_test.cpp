@@ -18,6 +18,7 @@ struct Sheet {
     TPrinterOrientation Orientation;
     int Dpi;
     int WidthMm, HeightMm;
+    bool TableMoves;  // the table does not fit under chapter one and goes to page 2
 };
 
 TTestPrinterSetup Letter() {
@@ -28,9 +29,9 @@ TTestPrinterSetup Letter() {
 }
 
 const Sheet Sheets[] = {
-    {"screen A4", std::nullopt, TPrinterOrientation::poPortrait, 96, 210, 297},
-    {"Letter", Letter(), TPrinterOrientation::poPortrait, 600, 216, 279},
-    {"landscape A4", TTestPrinterSetup{}, TPrinterOrientation::poLandscape, 600, 297, 210},
+    {"screen A4", std::nullopt, TPrinterOrientation::poPortrait, 96, 210, 297, true},
+    {"Letter", Letter(), TPrinterOrientation::poPortrait, 600, 216, 279, true},
+    {"landscape A4", TTestPrinterSetup{}, TPrinterOrientation::poLandscape, 600, 297, 210, false},
 };
 
 class SampleReportTest : public DemoTest, public ::testing::WithParamInterface<Sheet> {
@@ -58,20 +59,25 @@ protected:
         int Right() const { return X + Width; }
     };
 
-    // The first run of text that starts with Text.
-    std::optional<Drawn> FindText(const QString& text) const {
-        for (int i = 0; i < Leaves->PageCount(); ++i) {
-            const TMetafile& page = Leaves->Page(i);
-            for (const TDrawOp& op : page.Ops()) {
-                std::optional<Drawn> run;
-                if (const auto* t = std::get_if<TTextOp>(&op))
-                    run = Drawn{i + 1, t->X, t->Y, page.FontOf(*t).Face->TextWidth(page.TextOf(*t)), page.TextOf(*t)};
-                else if (const auto* r = std::get_if<TTextRectOp>(&op))
-                    run = Drawn{i + 1, r->X, r->Y, page.Content().Fonts[r->FontIndex].Face->TextWidth(page.TextOf(*r)),
-                                page.TextOf(*r)};
-                if (run && run->Text.startsWith(text)) return run;
-            }
+    // The first run of text on Page (1-based) that starts with Text.
+    std::optional<Drawn> FindTextOnPage(int pageNumber, const QString& text) const {
+        const TMetafile& page = Leaves->Page(pageNumber - 1);
+        for (const TDrawOp& op : page.Ops()) {
+            std::optional<Drawn> run;
+            if (const auto* t = std::get_if<TTextOp>(&op))
+                run = Drawn{pageNumber, t->X, t->Y, page.FontOf(*t).Face->TextWidth(page.TextOf(*t)), page.TextOf(*t)};
+            else if (const auto* r = std::get_if<TTextRectOp>(&op))
+                run = Drawn{pageNumber, r->X, r->Y,
+                            page.Content().Fonts[r->FontIndex].Face->TextWidth(page.TextOf(*r)), page.TextOf(*r)};
+            if (run && run->Text.startsWith(text)) return run;
         }
+        return std::nullopt;
+    }
+
+    // The first run of text in the document that starts with Text.
+    std::optional<Drawn> FindText(const QString& text) const {
+        for (int page = 1; page <= Leaves->PageCount(); ++page)
+            if (auto run = FindTextOnPage(page, text)) return run;
         return std::nullopt;
     }
 
@@ -111,10 +117,12 @@ TEST_P(SampleReportTest, PictureArrowAndAngledTextAreCentred) {
     ASSERT_TRUE(angled);
     EXPECT_EQ(angled->X, Mm(Centre() - 4));
     const int page = angled->Page;
-    // The picture ends above the angled text, on its page or the one before.
-    std::vector<TImageOp> images = OpsOf<TImageOp>(page);
-    if (images.empty() && page > 1) images = OpsOf<TImageOp>(page - 1);
+    // The block is kept together: picture, text and arrow on one page, clear of its footer.
+    const std::vector<TImageOp> images = OpsOf<TImageOp>(page);
     ASSERT_EQ(images.size(), 1u);
+    const auto footer = FindTextOnPage(page, QStringLiteral("Page "));
+    ASSERT_TRUE(footer);
+    EXPECT_LT(images[0].Dest.Bottom, angled->Y);
     EXPECT_EQ(images[0].Dest.Left, Mm(Centre() - 16));
     EXPECT_EQ(images[0].Dest.Right, Mm(Centre() + 16));
     EXPECT_NEAR(images[0].Dest.Height(), Mm(32), 1);
@@ -124,6 +132,11 @@ TEST_P(SampleReportTest, PictureArrowAndAngledTextAreCentred) {
         for (const QPoint& p : polygon.Points)
             head |= polygon.Brush.Color == QColor(Qt::red).rgba() && std::abs(p.x() - Mm(Centre() + 12)) <= 1;
     EXPECT_TRUE(head);
+    for (const TLineOp& line : OpsOf<TLineOp>(page)) {
+        if (line.Pen.Color == QColor(Qt::red).rgba()) {
+            EXPECT_LT(std::max(line.Y1, line.Y2), footer->Y);
+        }
+    }
 }
 
 TEST_P(SampleReportTest, TableColumnsStandAboutThePageCentre) {
@@ -144,6 +157,51 @@ TEST_P(SampleReportTest, TableColumnsStandAboutThePageCentre) {
     EXPECT_GT(credit->Right(), cost->Right());
     EXPECT_FALSE(FindText(QStringLiteral("-500.00")));
     EXPECT_FALSE(FindText(QStringLiteral("Ignored")));
+}
+
+TEST_P(SampleReportTest, EveryPageCarriesHeaderAndFooter) {
+    const int right = Leaves->Page(0).Width() - Mm(10);  // the right margin
+    for (int page = 1; page <= Leaves->PageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const auto title = FindTextOnPage(page, QStringLiteral("This is a quick TLeaves demo"));
+        const auto second = FindTextOnPage(page, QStringLiteral("Report layout and print preview"));
+        const auto number = FindTextOnPage(page, QStringLiteral("Page %1").arg(page));
+        ASSERT_TRUE(title && second && number);
+        EXPECT_EQ(title->X, Mm(10));
+        EXPECT_EQ(second->Y, title->Y);
+        EXPECT_NEAR(second->Right(), right, 2);
+        EXPECT_NEAR(number->Right(), right, 2);
+        // A rule under the header and one over the footer text.
+        int rulesBelowTitle = 0, rulesAboveNumber = 0;
+        for (const TLineOp& line : OpsOf<TLineOp>(page)) {
+            if (line.Y1 != line.Y2 || std::abs(line.X1 - Mm(10)) > 2 || std::abs(line.X2 - right) > 2) continue;
+            rulesBelowTitle += line.Y1 > title->Y && line.Y1 < title->Y + Mm(10);
+            rulesAboveNumber += line.Y1 < number->Y && line.Y1 > number->Y - Mm(10);
+        }
+        EXPECT_GE(rulesBelowTitle, 1);
+        EXPECT_GE(rulesAboveNumber, 1);
+    }
+}
+
+TEST_P(SampleReportTest, TableStaysTogetherBelowAPageHeader) {
+    const auto heading = FindText(QStringLiteral("Now a columned report ..."));
+    const auto total = FindText(QStringLiteral("Total"));
+    ASSERT_TRUE(heading && total);
+    EXPECT_EQ(total->Page, heading->Page);
+    for (const char* row : {"Item", "Oak bookcase", "Credit for returned product", "Brass reading lamp"})
+        EXPECT_EQ(FindText(QString::fromUtf8(row))->Page, heading->Page) << row;
+    // Moved to the next page, the table comes first under the header: nothing
+    // of the chapter before it stands above it there.
+    if (GetParam().TableMoves) {
+        ASSERT_EQ(heading->Page, 2);
+        const auto title = FindTextOnPage(heading->Page, QStringLiteral("This is a quick TLeaves demo"));
+        for (const TDrawOp& op : Leaves->Page(heading->Page - 1).Ops()) {
+            const auto* t = std::get_if<TTextOp>(&op);
+            if (t && t->Y > title->Y && t->Y < heading->Y) {
+                EXPECT_FALSE(Leaves->Page(heading->Page - 1).TextOf(*t).startsWith(u"The quick")) << t->Y;
+            }
+        }
+    }
 }
 
 TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
