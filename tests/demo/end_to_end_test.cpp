@@ -52,13 +52,15 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
     Click(main, 53, 22);  // "Preview Report"
     const QString preview = X.WaitForWindow(QStringLiteral("^Preview$"));
     ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
-    Keys(preview, {QStringLiteral("alt+n")});  // the Next button's key
-    Click(preview, 191, 22);                   // "In"
+    Keys(preview, {QStringLiteral("Next")});  // Page Down: the whole page is in view, so page 2
+    Click(preview, 290, 160);                 // a left click on the page zooms in one step
     QThread::msleep(500);
     Screenshot(preview, QStringLiteral("preview-window.png"));
     Keys(preview, {QStringLiteral("Escape")});
     ASSERT_TRUE(X.WaitForNoWindow(QStringLiteral("^Preview$"))) << "Escape did not close the preview";
 
+    QThread::msleep(300);
+    Screenshot(main, QStringLiteral("main-window.png"));  // the memo as the preview left it
     // The memo's text, copied through the clipboard as a user would.
     Click(main, 200, 300);
     Keys(main, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
@@ -67,7 +69,6 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
     EXPECT_TRUE(memo.startsWith(QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ...")))
         << memo.toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("\nsettabstops on line 1"))) << memo.toStdString();
-    Screenshot(main, QStringLiteral("main-window.png"));
 
     Keys(main, {QStringLiteral("alt+c")});  // "Close"
     ASSERT_TRUE(program.waitForFinished(30000)) << "Close did not end the program";

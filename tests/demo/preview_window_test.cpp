@@ -98,6 +98,33 @@ TEST_F(PreviewWindowTest, ZoomStepsStartFromTheFirstLevelNotBelowTheFit) {
     EXPECT_EQ(Form->PanelText(1), QStringLiteral("50%"));
 }
 
+TEST_F(PreviewWindowTest, MouseZoomStepShowsInTheStatusBar) {
+    Show(1);
+    FitAt(57);
+    auto* sheet = Form->Leaves1->viewport()->findChild<QWidget*>();
+    ASSERT_NE(sheet, nullptr);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->rect().center());
+    EXPECT_EQ(Form->Leaves1->Zoom(), 70);
+    EXPECT_EQ(Form->PanelText(1), QStringLiteral("70%"));
+    EXPECT_EQ(Form->ZoomIndex(), 2);
+    ClickButton(Form->btnZoomIn);
+    EXPECT_EQ(Form->Leaves1->Zoom(), 100);
+}
+
+TEST_F(PreviewWindowTest, KeyboardPagingUpdatesStatusBarAndButtons) {
+    Show(3);
+    QWidget* leaves = Form->Leaves1;
+    QTest::keyClick(leaves, Qt::Key_PageDown);  // the whole page is in view: on to the next
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 2 of 3"));
+    ExpectNavigation(true, true, true, true);
+    QTest::keyClick(leaves, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 3 of 3"));
+    ExpectNavigation(true, true, false, false);
+    QTest::keyClick(leaves, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
+    ExpectNavigation(false, false, true, true);
+}
+
 TEST_F(PreviewWindowTest, FitAboveTheTopLevelCanOnlyZoomOut) {
     // A small sheet, 1000 by 1400 printer pixels at 600 dpi, fits at well over 150 %.
     TTestPrinterSetup small;
