@@ -29,7 +29,7 @@ void LoadDictionary(TStringList& list) {
     const QString path = DictionaryPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot open file \"%1\". %2.").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Exception(QStringLiteral("Cannot open file \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     file.close();
     list.LoadFromFile(path);
     list.SetSorted(true);

@@ -4,6 +4,7 @@
 #include "Leaves.h"
 #include "Preview.h"
 #include "Unit1.h"
+#include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -91,19 +92,32 @@ TEST_F(MainWindowTest, CompleteDictionaryOnFirstPreviewKeepsTheMemoHidden) {
     EXPECT_FALSE(fresh.Memo1->isVisible());
 }
 
-TEST_F(MainWindowTest, MissingDictionaryShowsTheErrorAndPreviewsNothing) {
-    QString message;
-    bool previewed = false;
-    WhenModal<QMessageBox>([&](QMessageBox& box) {
-        message = box.text();
-        previewed = dynamic_cast<TPreviewForm*>(box.parentWidget()) != nullptr;
-        box.accept();
-    });
-    ClickButton(Form1.btnPreviewReport);
-    EXPECT_EQ(message, QStringLiteral("Cannot open file \"words.txt\". No such file or directory."));
-    EXPECT_FALSE(previewed);
-    EXPECT_TRUE(Form1.findChildren<TPreviewForm*>().isEmpty());
-    EXPECT_FALSE(Form1.Memo1->isVisible());
+TEST_F(MainWindowTest, UnreadableDictionaryShowsTheErrorAndPreviewsNothing) {
+    const struct {
+        const char* Case;
+        bool MakeFolder;  // "words.txt" is a folder, not a file
+        const char* Message;
+    } cases[] = {
+        {"missing", false, "Cannot open file \"words.txt\": No such file or directory"},
+        {"a folder", true, "Cannot open file \"words.txt\": file to open is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        if (c.MakeFolder) {
+            ASSERT_TRUE(QDir().mkdir(QStringLiteral("words.txt")));
+        }
+        QString message;
+        bool previewed = false;
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            message = box.text();
+            for (const QObject* child : Form1.children()) previewed |= dynamic_cast<const TPreviewForm*>(child) != nullptr;
+            box.accept();
+        });
+        ClickButton(Form1.btnPreviewReport);
+        EXPECT_EQ(message, QString::fromUtf8(c.Message));
+        EXPECT_FALSE(previewed);
+        EXPECT_FALSE(Form1.Memo1->isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, PrinterSetupChoiceShapesTheNextPreview) {
