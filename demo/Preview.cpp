@@ -3,7 +3,6 @@
 #include "Glyphs.h"
 #include "Leaves.h"
 #include "PixelFont.h"
-#include "PrinterDialogs.h"
 #include "ToolBar.h"
 #include <QAction>
 #include <QFileDialog>
@@ -36,7 +35,7 @@ QString AskPdfFileNameWithDialog(QWidget* parent) {
 }  // namespace
 
 TPreviewForm::TPreviewForm(QWidget* owner)
-    : QDialog(owner), AskPdfFileName(AskPdfFileNameWithDialog) {
+    : QDialog(owner), AskPrintChoice(::AskPrintChoice), AskPdfFileName(AskPdfFileNameWithDialog) {
     setWindowTitle(QStringLiteral("Preview"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setGeometry(244, 190, 577, 300);
@@ -150,11 +149,12 @@ void TPreviewForm::btnZoomOutClick() {
 }
 
 void TPreviewForm::BtnPrintClick() {
-    int from = 1, to = Leaves1->PageCount();
-    if (!AskPrintRange(this, from, to)) return;
+    const std::optional<TPrintChoice> choice = AskPrintChoice(this, Leaves1->PageCount());
+    if (!choice) return;
     {
         const TWaitCursor wait;
-        Leaves1->Print(from, to);
+        if (choice->PdfFile.isEmpty()) Leaves1->Print(choice->From, choice->To);
+        else Leaves1->ExportPdf(choice->PdfFile, choice->From, choice->To);
     }
     accept();
 }

@@ -2,9 +2,11 @@
 // The preview window: a TLeaves that shows a finished document, between a
 // tool bar (paging, six zoom steps, print, save as PDF, close) and a status
 // bar with the page, the zoom and the printer with its paper.
+#include "PrinterDialogs.h"
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -37,6 +39,8 @@ public:
     QString PanelText(int index) const;
     int ZoomIndex() const { return FZoomIndex; }
 
+    // Asks what to print: Qt's print dialog unless replaced.
+    std::function<std::optional<TPrintChoice>(QWidget* parent, int pageCount)> AskPrintChoice;
     // Asks for the file to save the document in as PDF; empty when the user
     // cancels. Qt's file dialog unless replaced.
     std::function<QString(QWidget* parent)> AskPdfFileName;

@@ -26,21 +26,24 @@ void StartAtCurrentPrinter(QPrinter& printer) {
 }
 }  // namespace
 
-bool AskPrintRange(QWidget* parent, int& from, int& to) {
+std::optional<TPrintChoice> AskPrintChoice(QWidget* parent, int pageCount) {
     QPrinter printer;
     StartAtCurrentPrinter(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(from, to);
-    dialog.setFromTo(from, to);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    ApplyPrintDialogSettings(printer);
+    dialog.setMinMax(1, pageCount);
+    dialog.setFromTo(1, pageCount);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    TPrintChoice choice{1, pageCount, QString()};
     // A range the user typed; zero when all pages are chosen.
     if (printer.fromPage() > 0) {
-        from = printer.fromPage();
-        to = printer.toPage();
+        choice.From = printer.fromPage();
+        choice.To = printer.toPage();
     }
-    return true;
+    // "Print to file" makes a PDF, never a job on the printer.
+    if (printer.outputFormat() == QPrinter::PdfFormat) choice.PdfFile = printer.outputFileName();
+    else ApplyPrintDialogSettings(printer);
+    return choice;
 }
 
 bool RunPrinterSetup(QWidget* parent) {
@@ -53,6 +56,9 @@ bool RunPrinterSetup(QWidget* parent) {
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
-    ApplyPrintDialogSettings(printer);
+    // Without a printer there is nothing the choice could apply to; a file
+    // chosen in place of a printer keeps the current printer, with the paper
+    // and orientation picked.
+    if (PrinterInstalled()) ApplyPrintDialogSettings(printer);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 QProcessEnvironment ProgramEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,4 +34,13 @@ TProgramRun RunProgram(const QStringList& arguments, const QString& folder, cons
     run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.Err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+int PdfPageCount(const QString& file) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0) return 0;
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromLocal8Bit(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }

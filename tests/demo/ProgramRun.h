@@ -20,3 +20,7 @@ QProcessEnvironment ProgramEnvironment();
 QProcessEnvironment HeadlessEnvironment();
 TProgramRun RunProgram(const QStringList& arguments, const QString& folder,
                        const QProcessEnvironment& environment = ProgramEnvironment(), int timeoutMs = 120000);
+
+// The number of pages of a PDF file, read with poppler's pdfinfo; 0 when it
+// cannot be read.
+int PdfPageCount(const QString& file);

@@ -5,7 +5,6 @@
 #include "ProgramRun.h"
 #include "ReportRun.h"
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace {
 
@@ -53,10 +52,7 @@ TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
     EXPECT_FALSE(text.contains(QStringLiteral("Ignored as no 4th column defined")));
 
-    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
-    EXPECT_EQ(pages.captured(1).toInt(), PagesOnScreenA4());
+    EXPECT_EQ(PdfPageCount(pdf), PagesOnScreenA4());
 }
 
 TEST_F(ExportPdfTest, UnwritableFileFailsWithItsMessage) {

@@ -2,8 +2,10 @@
 #include "DemoTestSupport.h"
 #include "Leaves.h"
 #include "Preview.h"
+#include "ProgramRun.h"
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -180,19 +182,13 @@ TEST_F(PreviewWindowTest, CancellingThePrintDialogLeavesAllAsItWas) {
 
 TEST_F(PreviewWindowTest, PrintingARangePrintsItsPagesAndCloses) {
     Show(3);
-    int offeredFrom = 0, offeredTo = 0;
-    WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
-        offeredFrom = dialog.fromPage();
-        offeredTo = dialog.toPage();
-        // The dialog's own page-range fields, as the user fills them in.
-        dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-        dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
-        dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
-        dialog.accept();
-    });
+    int offered = 0;
+    Form->AskPrintChoice = [&offered](QWidget*, int pageCount) {
+        offered = pageCount;
+        return std::optional<TPrintChoice>({2, 3, QString()});
+    };
     ClickButton(Form->btnPrint);
-    EXPECT_EQ(offeredFrom, 1);
-    EXPECT_EQ(offeredTo, 3);
+    EXPECT_EQ(offered, 3);
     EXPECT_EQ(TestPrinterNow().JobsEnded(), 1);
     EXPECT_EQ(TestPrinterNow().Pages().size(), 2u);
     EXPECT_FALSE(Form->isVisible());
@@ -200,10 +196,30 @@ TEST_F(PreviewWindowTest, PrintingARangePrintsItsPagesAndCloses) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(PreviewWindowTest, PrintToFileWritesTheChosenPagesAsPdf) {
+    Show(3);
+    const QString file = Folder.filePath(QStringLiteral("printed.pdf"));
+    WhenModal<QPrintDialog>([&](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.fromPage(), 1);
+        EXPECT_EQ(dialog.toPage(), 3);
+        // The dialog's own fields, as the user fills them in: the test
+        // printer is no system printer, so the dialog offers a file.
+        dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+        dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+        dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        dialog.accept();
+    });
+    ClickButton(Form->btnPrint);
+    EXPECT_EQ(TestPrinterNow().JobsEnded(), 0);
+    EXPECT_EQ(PdfPageCount(file), 2);
+    EXPECT_FALSE(Form->isVisible());
+}
+
 TEST_F(PreviewWindowTest, PrintFailureIsShownAndTheWindowStaysOpen) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(2);
-    WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    Form->AskPrintChoice = [](QWidget*, int pageCount) { return std::optional<TPrintChoice>({1, pageCount, QString()}); };
     QString message;
     WhenModal<QMessageBox>([&message](QMessageBox& box) {
         message = box.text();
