@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "Leaves.h"
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -47,6 +48,13 @@ std::optional<TPrintChoice> AskPrintChoice(QWidget* parent, int pageCount) {
 }
 
 bool RunPrinterSetup(QWidget* parent) {
+    if (!PrinterInstalled()) {
+        // Qt's dialog would offer an empty list of printers.
+        QMessageBox::information(parent, QStringLiteral("Printer Setup"),
+                                 QStringLiteral("No printer is installed. Reports are laid out on A4 paper for the "
+                                                "screen; Save as PDF in the preview writes them to a file."));
+        return false;
+    }
     QPrinter printer;
     StartAtCurrentPrinter(printer);
     QPrintDialog dialog(&printer, parent);
@@ -56,9 +64,6 @@ bool RunPrinterSetup(QWidget* parent) {
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
-    // Without a printer there is nothing the choice could apply to; a file
-    // chosen in place of a printer keeps the current printer, with the paper
-    // and orientation picked.
-    if (PrinterInstalled()) ApplyPrintDialogSettings(printer);
+    ApplyPrintDialogSettings(printer);
     return true;
 }

@@ -20,5 +20,5 @@ struct TPrintChoice {
 std::optional<TPrintChoice> AskPrintChoice(QWidget* parent, int pageCount);
 
 // Printer set-up: the user picks printer, paper and orientation. False when
-// cancelled, and then nothing changes.
+// cancelled, and then nothing changes. Without a printer it says so instead.
 bool RunPrinterSetup(QWidget* parent);

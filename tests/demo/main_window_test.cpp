@@ -141,4 +141,15 @@ TEST_F(MainWindowTest, PrinterSetupChoiceShapesTheNextPreview) {
     EXPECT_EQ(sheet, (TPoint{297, 210}));
 }
 
+TEST_F(MainWindowTest, PrinterSetupWithoutPrinterSaysSo) {
+    UsePrinter(TTestPrinterSetup{.Names = {}});
+    QString message;
+    WhenModal<QMessageBox>([&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    ClickButton(Form1.btnPrinterSetup);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("No printer is installed."))) << message.toStdString();
+}
+
 }  // namespace
