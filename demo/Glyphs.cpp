@@ -4,14 +4,23 @@
 #include <QPixmap>
 
 namespace {
+
 QString ArtPath(const QString& file) { return QStringLiteral(":/art/") + file; }
+
+// Both drawings of a picture, so that a high-density screen gets the 32-pixel
+// one (the icon does not look for the @2x file by itself).
+void AddBothSizes(QIcon& icon, const QString& base, QIcon::Mode mode) {
+    icon.addFile(ArtPath(base + QStringLiteral(".png")), QSize(), mode);
+    icon.addFile(ArtPath(base + QStringLiteral("@2x.png")), QSize(), mode);
+}
+
 }  // namespace
 
 QIcon Glyph(const QString& name) {
-    // QIcon picks the @2x file itself on a high-density screen.
-    QIcon icon(ArtPath(name + QStringLiteral(".png")));
-    const QString disabled = ArtPath(name + QStringLiteral("-disabled.png"));
-    if (QFile::exists(disabled)) icon.addFile(disabled, QSize(16, 16), QIcon::Disabled);
+    QIcon icon;
+    AddBothSizes(icon, name, QIcon::Normal);
+    const QString disabled = name + QStringLiteral("-disabled");
+    if (QFile::exists(ArtPath(disabled + QStringLiteral(".png")))) AddBothSizes(icon, disabled, QIcon::Disabled);
     return icon;
 }
 
