@@ -201,10 +201,8 @@ TEST_F(ZoomTest, WidthModeSettlesWhereThePageNeedsTheBarOnlyWhenWide) {
     Leaves->SetZoom(-1);
     Settle();
     EXPECT_EQ(Leaves->Zoom(), 71);
-    EXPECT_LT(Events.size(), 5u);
-    const size_t settled = Events.size();
     QTest::qWait(200);
-    EXPECT_EQ(Events.size(), settled);
+    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{71, TZoomStatus::zsWidth}}));
     EXPECT_EQ(Leaves->ClientWidth(), 600);  // no bar: the 584-pixel box fits
     EXPECT_EQ(Box()->width(), 584);
 }

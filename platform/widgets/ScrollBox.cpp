@@ -74,12 +74,21 @@ void TScrollBox::UpdateRanges() {
 
 // Qt shows and hides the bars from a queued call; asking for the layout at
 // once gives the new client size before the caller reads it. The viewport's
-// resize comes back through resizeEvent, where the bars may change once more.
+// resize comes back through resizeEvent with new ranges, where the other bar
+// may have to come or go: the layout is asked for again then, so that the
+// client size has settled on return. Each bar changes at most once a pass.
 void TScrollBox::LayOutBarsNow() {
-    if (FLayingOut) return;
+    if (FLayingOut) {
+        FLayoutAgain = true;
+        return;
+    }
     const QScopedValueRollback layingOut(FLayingOut, true);
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &request);
+    for (int pass = 0; pass < 3; ++pass) {
+        FLayoutAgain = false;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+        if (!FLayoutAgain) return;
+    }
 }
 
 void TScrollBox::ApplyPosition(TScrollBarModel& bar, int position) {

@@ -63,4 +63,5 @@ private:
     QPointer<QWidget> FChild;
     bool FSyncing = false;
     bool FLayingOut = false;
+    bool FLayoutAgain = false;  // the ranges changed during a layout
 };
