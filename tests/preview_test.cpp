@@ -245,6 +245,20 @@ TEST_F(ZoomTest, EveryResizeInFitModeReports) {
                                                {60, TZoomStatus::zsFit}}));  // 680 * 100 / 1123
 }
 
+// From 71 % in width mode to a client area of 300 by 900: the sheet, wider
+// than the new window, brings the horizontal bar, the new zoom takes it away,
+// and Qt lays the bars out twice over; the one resize is reported once.
+TEST_F(ZoomTest, AResizeThatBringsAndTakesTheBarsReportsOnce) {
+    Show(600, 400);
+    Leaves->SetZoom(-1);
+    Settle();
+    Record();
+    SetClientSize(300, 900);
+    Settle();
+    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{35, TZoomStatus::zsWidth}}));  // 280 * 100 / 794
+    EXPECT_EQ(Leaves->ClientWidth(), 300);
+}
+
 TEST_F(ZoomTest, PercentageWrittenBeforeFirstShowIsKept) {
     Create(NoPrinter());
     Record();

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 QScrollBar* QtBar(const TScrollBox& box, Qt::Orientation o) {
@@ -102,9 +103,24 @@ void TScrollBox::ApplyPosition(TScrollBarModel& bar, int position) {
     QtBar(*this, bar.FOrientation)->setValue(position);
 }
 
+// Qt lays the bars out more than once for one resize of the box, each time
+// resizing the client area: the client areas on the way only update the
+// ranges, and Resize is called once, for the size the box settled at.
+bool TScrollBox::event(QEvent* event) {
+    if (event->type() != QEvent::Resize || FSettlingResize) return QAbstractScrollArea::event(event);
+    bool handled;
+    {
+        const QScopedValueRollback settling(FSettlingResize, true);
+        handled = QAbstractScrollArea::event(event);
+    }
+    if (std::exchange(FClientResized, false)) Resize();
+    return handled;
+}
+
 void TScrollBox::resizeEvent(QResizeEvent*) {
     UpdateRanges();
-    Resize();
+    if (FSettlingResize) FClientResized = true;
+    else Resize();
 }
 
 // The user moved a Qt bar: the model takes the bar's value. Values the model
