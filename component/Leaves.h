@@ -410,6 +410,7 @@ private:
     TDeviceMetrics FLayoutDevice;  // what the current document is laid out for
     int FZoom = 0;
     TZoomStatus FZoomStatus = TZoomStatus::zsPercent;
+    bool FApplyingZoom = false;  // a zoom change is being laid out
     bool FNegsToParenthesesInCurrCols = false;
     bool FForceScreenResolution = false;
     bool FPageBegun = false;

@@ -5,6 +5,7 @@
 #include "Rounding.h"
 #include "Screen.h"
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -89,16 +90,23 @@ void TLeaves::SetZoom(int value) {
         return;
     }
     if (value == FZoom) return;
-    if (value == -2) {
-        FZoom = Max(Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth),
-                        FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)), 10);
-    } else if (value == -1) {
-        FZoom = WidthZoom();
-    } else {
-        FZoom = value;
+    // The box's new size may show or hide the scroll bars, and the client
+    // area they resize computes the zoom again from inside ApplyZoom: only the
+    // outermost call reports, once, with the zoom the layout settled at.
+    const bool outermost = !FApplyingZoom;
+    {
+        const QScopedValueRollback applying(FApplyingZoom, true);
+        if (value == -2) {
+            FZoom = Max(Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth),
+                            FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)), 10);
+        } else if (value == -1) {
+            FZoom = WidthZoom();
+        } else {
+            FZoom = value;
+        }
+        ApplyZoom();
     }
-    ApplyZoom();
-    if (OnZoomChanged) OnZoomChanged(this, FZoom, FZoomStatus);
+    if (outermost && OnZoomChanged) OnZoomChanged(this, FZoom, FZoomStatus);
 }
 
 void TLeaves::ApplyZoom() {

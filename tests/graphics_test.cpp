@@ -89,8 +89,9 @@ TEST(DrawArrowOnCanvas, FilledHeadTakesThePenColourUnfilledTheBrushAndTheBrushIs
     TTestFontEngine engine;
     TMetafile page;
     TMetafileCanvas canvas(page, engine);
-    canvas.Pen.Color = qRgb(255, 0, 0);
-    canvas.Brush.Color = qRgb(0, 255, 0);
+    // Qt's named colours, as a caller sets them; not the enumerators' numbers.
+    canvas.Pen.Color = Qt::red;
+    canvas.Brush.Color = Qt::green;
     DrawArrowOnCanvas(canvas, {0, 0}, {100, 0}, 10, true);
     DrawArrowOnCanvas(canvas, {0, 50}, {100, 50}, 10, false);
     const auto heads = OpsOf<TPolygonOp>(canvas.Recording());

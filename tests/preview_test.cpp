@@ -10,6 +10,9 @@ struct TZoomEvent {
     int Zoom;
     TZoomStatus Status;
     friend bool operator==(const TZoomEvent&, const TZoomEvent&) = default;
+    friend void PrintTo(const TZoomEvent& e, std::ostream* os) {
+        *os << "{" << e.Zoom << ", " << static_cast<int>(e.Status) << "}";
+    }
 };
 
 QRect BoxRect(QWidget* box) { return box->geometry(); }
@@ -55,9 +58,9 @@ TEST_F(ZoomTest, FitInSixHundredByFourHundred) {
     EXPECT_EQ(Leaves->Zoom(), 33);
     EXPECT_EQ(Leaves->ZoomStatus(), TZoomStatus::zsFit);
     EXPECT_EQ(BoxRect(Box()), QRect(159, 4, 282, 391));
-    // The bars going resize the client area, which reports the zoom once more.
-    ASSERT_FALSE(Events.empty());
-    for (const TZoomEvent& e : Events) EXPECT_EQ(e, (TZoomEvent{33, TZoomStatus::zsFit}));
+    // The bars going resize the client area, which computes the zoom again;
+    // the change is still reported once, with the zoom it settled at.
+    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{33, TZoomStatus::zsFit}}));
     Settle();
     EXPECT_EQ(BoxRect(Box()), QRect(159, 4, 282, 391));
 }
@@ -198,10 +201,8 @@ TEST_F(ZoomTest, WidthModeSettlesWhereThePageNeedsTheBarOnlyWhenWide) {
     Leaves->SetZoom(-1);
     Settle();
     EXPECT_EQ(Leaves->Zoom(), 71);
-    EXPECT_LT(Events.size(), 5u);
-    const size_t settled = Events.size();
     QTest::qWait(200);
-    EXPECT_EQ(Events.size(), settled);
+    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{71, TZoomStatus::zsWidth}}));
     EXPECT_EQ(Leaves->ClientWidth(), 600);  // no bar: the 584-pixel box fits
     EXPECT_EQ(Box()->width(), 584);
 }
@@ -239,9 +240,23 @@ TEST_F(ZoomTest, EveryResizeInFitModeReports) {
     SetClientSize(601, 400);  // the same 33 %
     SetClientSize(600, 700);
     Settle();
-    ASSERT_GE(Events.size(), 2u);
-    EXPECT_EQ(Events[0], (TZoomEvent{33, TZoomStatus::zsFit}));
-    EXPECT_EQ(Events.back(), (TZoomEvent{60, TZoomStatus::zsFit}));  // 680 * 100 / 1123
+    // One report for each resize.
+    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{33, TZoomStatus::zsFit},
+                                               {60, TZoomStatus::zsFit}}));  // 680 * 100 / 1123
+}
+
+// From 71 % in width mode to a client area of 300 by 900: the sheet, wider
+// than the new window, brings the horizontal bar, the new zoom takes it away,
+// and Qt lays the bars out twice over; the one resize is reported once.
+TEST_F(ZoomTest, AResizeThatBringsAndTakesTheBarsReportsOnce) {
+    Show(600, 400);
+    Leaves->SetZoom(-1);
+    Settle();
+    Record();
+    SetClientSize(300, 900);
+    Settle();
+    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{35, TZoomStatus::zsWidth}}));  // 280 * 100 / 794
+    EXPECT_EQ(Leaves->ClientWidth(), 300);
 }
 
 TEST_F(ZoomTest, PercentageWrittenBeforeFirstShowIsKept) {

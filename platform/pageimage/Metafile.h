@@ -19,15 +19,29 @@ class QPainter;
 enum class TPenStyle : unsigned char { psSolid, psDash, psDot, psClear };
 enum class TBrushStyle : unsigned char { bsSolid, bsClear };
 
+// A colour as the page image keeps it (ARGB), given as a QRgb, a QColor or one
+// of Qt's named colours. A bare QRgb would take Qt::red as the enumerator's
+// own number, 7: a transparent colour that draws nothing.
+class TRgbColor {
+public:
+    constexpr TRgbColor(QRgb rgba) : FRgba(rgba) {}
+    TRgbColor(const QColor& color) : FRgba(color.rgba()) {}
+    TRgbColor(Qt::GlobalColor color) : FRgba(QColor(color).rgba()) {}
+    constexpr operator QRgb() const { return FRgba; }
+
+private:
+    QRgb FRgba;
+};
+
 struct TPenSpec {
-    QRgb Color = 0xff000000;
+    TRgbColor Color = 0xff000000;
     int Width = 1;
     TPenStyle Style = TPenStyle::psSolid;
     friend bool operator==(const TPenSpec&, const TPenSpec&) = default;
 };
 
 struct TBrushSpec {
-    QRgb Color = 0xffffffff;
+    TRgbColor Color = 0xffffffff;
     TBrushStyle Style = TBrushStyle::bsSolid;
     friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;
 };

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 QScrollBar* QtBar(const TScrollBox& box, Qt::Orientation o) {
@@ -74,12 +75,21 @@ void TScrollBox::UpdateRanges() {
 
 // Qt shows and hides the bars from a queued call; asking for the layout at
 // once gives the new client size before the caller reads it. The viewport's
-// resize comes back through resizeEvent, where the bars may change once more.
+// resize comes back through resizeEvent with new ranges, where the other bar
+// may have to come or go: the layout is asked for again then, so that the
+// client size has settled on return. Each bar changes at most once a pass.
 void TScrollBox::LayOutBarsNow() {
-    if (FLayingOut) return;
+    if (FLayingOut) {
+        FLayoutAgain = true;
+        return;
+    }
     const QScopedValueRollback layingOut(FLayingOut, true);
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &request);
+    for (int pass = 0; pass < 3; ++pass) {
+        FLayoutAgain = false;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+        if (!FLayoutAgain) return;
+    }
 }
 
 void TScrollBox::ApplyPosition(TScrollBarModel& bar, int position) {
@@ -93,9 +103,24 @@ void TScrollBox::ApplyPosition(TScrollBarModel& bar, int position) {
     QtBar(*this, bar.FOrientation)->setValue(position);
 }
 
+// Qt lays the bars out more than once for one resize of the box, each time
+// resizing the client area: the client areas on the way only update the
+// ranges, and Resize is called once, for the size the box settled at.
+bool TScrollBox::event(QEvent* event) {
+    if (event->type() != QEvent::Resize || FSettlingResize) return QAbstractScrollArea::event(event);
+    bool handled;
+    {
+        const QScopedValueRollback settling(FSettlingResize, true);
+        handled = QAbstractScrollArea::event(event);
+    }
+    if (std::exchange(FClientResized, false)) Resize();
+    return handled;
+}
+
 void TScrollBox::resizeEvent(QResizeEvent*) {
     UpdateRanges();
-    Resize();
+    if (FSettlingResize) FClientResized = true;
+    else Resize();
 }
 
 // The user moved a Qt bar: the model takes the bar's value. Values the model

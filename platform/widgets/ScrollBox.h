@@ -47,6 +47,7 @@ public:
     void SetChildBounds(int left, int top, int width, int height);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     // Called after the client area changed size (the scroll bars are up to date).
@@ -63,4 +64,7 @@ private:
     QPointer<QWidget> FChild;
     bool FSyncing = false;
     bool FLayingOut = false;
+    bool FLayoutAgain = false;  // the ranges changed during a layout
+    bool FSettlingResize = false;  // the box itself is being resized
+    bool FClientResized = false;   // the client area changed meanwhile
 };
