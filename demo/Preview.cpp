@@ -35,7 +35,7 @@ QString AskPdfFileNameWithDialog(QWidget* parent) {
 }  // namespace
 
 TPreviewForm::TPreviewForm(QWidget* owner)
-    : QDialog(owner), AskPrintChoice(::AskPrintChoice), AskPdfFileName(AskPdfFileNameWithDialog) {
+    : QDialog(owner), AskPrintChoice(AskPrintChoiceWithDialog), AskPdfFileName(AskPdfFileNameWithDialog) {
     setWindowTitle(QStringLiteral("Preview"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setGeometry(244, 190, 577, 300);

@@ -27,7 +27,7 @@ void StartAtCurrentPrinter(QPrinter& printer) {
 }
 }  // namespace
 
-std::optional<TPrintChoice> AskPrintChoice(QWidget* parent, int pageCount) {
+std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCount) {
     QPrinter printer;
     StartAtCurrentPrinter(printer);
     QPrintDialog dialog(&printer, parent);

@@ -17,7 +17,7 @@ struct TPrintChoice {
 // Asks which pages of a document of PageCount pages to print, offering all
 // of them; "All" keeps the whole document. Nothing when cancelled, and then
 // nothing changes.
-std::optional<TPrintChoice> AskPrintChoice(QWidget* parent, int pageCount);
+std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCount);
 
 // Printer set-up: the user picks printer, paper and orientation. False when
 // cancelled, and then nothing changes. Without a printer it says so instead.
