@@ -49,8 +49,12 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
 
     const QString main = X.WaitForWindow(QStringLiteral("^TLeaves Demo$"));
     ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-    Click(main, 53, 22);  // "Preview Report"
-    const QString preview = X.WaitForWindow(QStringLiteral("^Preview$"));
+    // "Preview Report"; a window just mapped may not take the first click yet.
+    QString preview;
+    for (int attempt = 0; attempt < 3 && preview.isEmpty(); ++attempt) {
+        Click(main, 53, 22);
+        preview = X.WaitForWindow(QStringLiteral("^Preview$"), 20000);
+    }
     ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
     Keys(preview, {QStringLiteral("Next")});  // Page Down: the whole page is in view, so page 2
     Click(preview, 290, 160);                 // a left click on the page zooms in one step
