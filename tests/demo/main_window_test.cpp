@@ -22,14 +22,22 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form1));
     }
 
-    // Clicks "Preview Report" and closes the preview with Escape, or with its
-    // Close button; returns the memo's lines.
-    QStringList PreviewAndClose(bool withEscape = true) {
+    enum class TCloseBy { Escape, CloseButton, Printing };
+
+    // Clicks "Preview Report" and closes the preview with Escape, its Close
+    // button or by printing page 1; returns the memo's lines.
+    QStringList PreviewAndClose(TCloseBy closeBy = TCloseBy::Escape) {
         bool shown = false;
-        WhenModal<TPreviewForm>([&shown, withEscape](TPreviewForm& preview) {
+        WhenModal<TPreviewForm>([&shown, closeBy](TPreviewForm& preview) {
             shown = true;
-            if (withEscape) QTest::keyClick(preview.Leaves1, Qt::Key_Escape);
-            else ClickButton(preview.btnClose);
+            switch (closeBy) {
+                case TCloseBy::Escape: QTest::keyClick(preview.Leaves1, Qt::Key_Escape); break;
+                case TCloseBy::CloseButton: ClickButton(preview.btnClose); break;
+                case TCloseBy::Printing:
+                    preview.AskPrintChoice = [](QWidget*, int) { return std::optional<TPrintChoice>({1, 1, QString()}); };
+                    ClickButton(preview.btnPrint);
+                    break;
+            }
         });
         ClickButton(Form1.btnPreviewReport);
         EXPECT_TRUE(shown);
@@ -62,11 +70,13 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     EXPECT_TRUE(lines.contains(QStringLiteral("end on line ") + lastPage));
 }
 
-TEST_F(MainWindowTest, CloseButtonGivesTheSameListAsEscape) {
+TEST_F(MainWindowTest, EveryWayOfClosingGivesTheSameList) {
     WriteWords({QStringLiteral("the"), QStringLiteral("quick")});
-    const QStringList afterEscape = PreviewAndClose(true);
-    EXPECT_EQ(PreviewAndClose(false), afterEscape);
+    const QStringList afterEscape = PreviewAndClose(TCloseBy::Escape);
     EXPECT_FALSE(afterEscape.contains(QStringLiteral("quick on line 1")));
+    EXPECT_EQ(PreviewAndClose(TCloseBy::CloseButton), afterEscape);
+    EXPECT_EQ(PreviewAndClose(TCloseBy::Printing), afterEscape);
+    EXPECT_EQ(TestPrinterNow().Pages().size(), 1u);
 }
 
 TEST_F(MainWindowTest, CompleteDictionaryLeavesTheMemoEmptyButVisible) {
