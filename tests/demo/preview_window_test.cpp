@@ -86,18 +86,23 @@ TEST_F(PreviewWindowTest, ButtonsPageThroughTheDocument) {
 }
 
 TEST_F(PreviewWindowTest, ZoomStepsStartFromTheFirstLevelNotBelowTheFit) {
-    Show(1);
-    FitAt(57);
-    ASSERT_EQ(Form->Leaves1->Zoom(), 57);
-    EXPECT_EQ(Form->ZoomIndex(), 2);
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
-    ClickButton(Form->btnZoomIn);
-    EXPECT_EQ(Form->Leaves1->Zoom(), 100);
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("100%"));
-    ClickButton(Form->btnZoomOut);
-    EXPECT_EQ(Form->Leaves1->Zoom(), 75);
-    ClickButton(Form->btnZoomOut);
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("50%"));
+    // From a fit of 57 % (level 2, 75 %): In goes to 100 %, not 75 %; Out to 50 %.
+    const struct {
+        bool In;
+        int Zoom;
+        const char* Panel;
+    } cases[] = {{true, 100, "100%"}, {false, 50, "50%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Panel);
+        Show(1);
+        FitAt(57);
+        ASSERT_EQ(Form->Leaves1->Zoom(), 57);
+        EXPECT_EQ(Form->ZoomIndex(), 2);
+        EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
+        ClickButton(c.In ? Form->btnZoomIn : Form->btnZoomOut);
+        EXPECT_EQ(Form->Leaves1->Zoom(), c.Zoom);
+        EXPECT_EQ(Form->PanelText(1), QString::fromUtf8(c.Panel));
+    }
 }
 
 TEST_F(PreviewWindowTest, MouseZoomStepShowsInTheStatusBar) {
