@@ -59,14 +59,13 @@ TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
     EXPECT_TRUE(PdfInfo(pdf, "Page size").endsWith("(A4)")) << PdfInfo(pdf, "Page size").toStdString();
     EXPECT_EQ(PdfPageTexts(pdf), kPageTexts);
 
-    // Embedded, with a Unicode map for search and copy. Qt names its subsets
-    // without the usual tag, so pdffonts cannot tell them: their size shows it.
+    // Embedded as a tagged subset, with a Unicode map for search and copy.
     const QStringList fonts = PdfFonts(pdf);
     ASSERT_EQ(fonts.size(), 1) << fonts.join('\n').toStdString();
     const QStringList f = fonts[0].split(' ', Qt::SkipEmptyParts);  // name type encoding emb sub uni object ID
     ASSERT_GE(f.size(), 7) << fonts[0].toStdString();
-    EXPECT_EQ(f[f.size() - 5], "yes") << "embedded: " << fonts[0].toStdString();
-    EXPECT_EQ(f[f.size() - 3], "yes") << "Unicode map: " << fonts[0].toStdString();
+    EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << "emb sub uni: " << fonts[0].toStdString();
+    EXPECT_EQ(f[1] + ' ' + f[2], "CID TrueType") << fonts[0].toStdString();
     const qint64 fontFile = QFileInfo(RealFontFile("Liberation Mono")).size();
     ASSERT_GT(fontFile, 0);
     const QList<qint64> embedded = EmbeddedFontSizes(pdf);
