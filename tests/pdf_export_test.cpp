@@ -86,6 +86,32 @@ TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
     EXPECT_EQ(objects.size(), 1u);
 }
 
+// Two fonts over several pages: each embedded once as its own tagged subset,
+// each page's text in its place.
+TEST_F(PdfExport, TwoFontsOverSeveralPages) {
+    const QStringList texts = {"Sans on one", "Mono on two", "Sans again on three", "Mono again on four"};
+    Leaves->BeginDoc();
+    for (const QString& text : texts) {
+        if (text != texts.first()) Leaves->NewPage();
+        Leaves->Font().SetName(text.startsWith("Sans") ? "Arial" : "Courier New");
+        Leaves->WriteText(text);
+    }
+    Leaves->EndDoc();
+    const QString pdf = Path("fonts.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    EXPECT_EQ(PdfPageTexts(pdf), texts);
+    std::set<QString> names;
+    for (const QString& row : PdfFonts(pdf)) {
+        const QStringList f = row.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(f.size(), 7) << row.toStdString();
+        EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << row.toStdString();
+        EXPECT_EQ(f[0][6], '+') << row.toStdString();
+        names.insert(f[0].mid(7));
+    }
+    EXPECT_EQ(names, std::set<QString>({"LiberationSans", "LiberationMono"}));
+    EXPECT_EQ(EmbeddedFontSizes(pdf).size(), 2);
+}
+
 TEST_F(PdfExport, RangeOfPages) {
     const QString pdf = Path("range.pdf");
     Leaves->ExportPdf(pdf, 2, 3);

@@ -1,5 +1,6 @@
 // The direct PDF writer on recorded pages: what poppler renders of a page
 // matches the page replayed onto an image, and text comes back as text.
+#include "Exception.h"
 #include "MetafileCanvas.h"
 #include "PdfTools.h"
 #include "PdfWriter.h"
@@ -138,6 +139,65 @@ TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
     const QImage replayed = Replayed(page);
     EXPECT_LT(DifferingShare(rendered, replayed, 96), 0.02);
+
+    // The clipped cell shows ink inside its rectangle and nothing past it,
+    // where the rest of its text would be.
+    const auto ink = [&](const QRect& area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) dark += qGray(rendered.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(ink(QRect(20, 110, 130, 30)), 50);
+    EXPECT_EQ(ink(QRect(151, 110, 60, 30)), 0);
+}
+
+// Text keeps its order and word gaps, justified or turned; each page holds its own.
+TEST_F(PdfWriter, TextComesBackWithItsSpaces) {
+    const struct {
+        QString Text;
+        int Escapement, JustifyExtra, JustifyCount;
+    } runs[] = {
+        {QStringLiteral("Justified over four words"), 0, 121, 3},
+        {QStringLiteral("Turned up a quarter"), 900, 0, 0},
+        {QStringLiteral("Turned down"), 2700, 0, 0},
+    };
+    std::vector<TMetafile> pages(std::size(runs));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        TMetafileCanvas canvas(pages[i], RealFontEngine());
+        canvas.SetFont({SansFont(20, 0, runs[i].Escapement), Qt::black});
+        canvas.SetTextJustification(runs[i].JustifyExtra, runs[i].JustifyCount);
+        canvas.TextOut(100, 200, runs[i].Text);
+    }
+    const QString pdf = Write({&pages[0], &pages[1], &pages[2]});
+    EXPECT_EQ(PdfPageTexts(pdf), QStringList({runs[0].Text, runs[1].Text, runs[2].Text}));
+}
+
+// A device that refuses to take the document.
+class TFullDevice : public QIODevice {
+public:
+    TFullDevice() {
+        open(QIODevice::WriteOnly);
+        setErrorString(QStringLiteral("No space left on device"));
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST_F(PdfWriter, DeviceThatRefusesIsAnError) {
+    TMetafile page;
+    DrawEveryOp(page);
+    TFullDevice device;
+    try {
+        TPdfWriter writer(device, QStringLiteral("Test"));
+        writer.AddPage(page.Content(), QSizeF(288, 192), kDpi, kDpi);
+        writer.Finish();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "No space left on device");
+    }
 }
 
 }  // namespace
