@@ -127,4 +127,33 @@ TEST_F(FontSubset, MalformedTablesAreErrorsNamingTheTable) {
     }
 }
 
+// Every table the subset reads, cut at many lengths or with bytes overwritten,
+// gives a font or the error, and never a read outside the table (the
+// sanitizers watch).
+TEST_F(FontSubset, DamagedTablesNeverReadOutside) {
+    const TOutlines outlines(FRaw);
+    const std::vector<uint16_t> used{uint16_t(GlyphOf(FRaw, u'a')), uint16_t(outlines.FirstComposite())};
+    int errors = 0, fonts = 0;
+    const auto subset = [&](const char* tag, const QByteArray& data) {
+        try {
+            SubsetTrueType(TablesWith(FRaw, {{tag, data}}), used);
+            ++fonts;
+        } catch (const Exception&) {
+            ++errors;
+        }
+    };
+    for (const char* tag : {"head", "maxp", "hhea", "hmtx", "loca", "glyf"}) {
+        const QByteArray table = FRaw.fontTable(tag);
+        const qsizetype step = table.size() / 23 + 1;
+        for (qsizetype length = 0; length < table.size(); length += step) subset(tag, table.left(length));
+        for (qsizetype at = 0; at + 1 < table.size(); at += step) {
+            QByteArray damaged = table;
+            PutU16(damaged, at, 0xfff7);
+            subset(tag, damaged);
+        }
+    }
+    EXPECT_GT(errors, 0);
+    EXPECT_GT(fonts, 0);
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ constexpr qsizetype kFlushSize = 1 << 18;
 TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out) {
     FBuffer.reserve(kFlushSize + (1 << 16));
     // The comment of high bytes tells transfer programs the file is binary.
-    FBuffer.append("%PDF-1.5\n%\xe2\xe3\xcf\xd3\n");
+    FBuffer.append("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
 }
 
 int TPdfDocument::ReserveObject() {
