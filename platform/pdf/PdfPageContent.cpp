@@ -32,9 +32,9 @@ public:
         const TRecordedFont& font = FPage.Fonts[op.FontIndex];
         const QString text = PoolText(op.TextStart, op.TextLength);
         if (op.Opaque) {
-            const int width = font.Face->TextWidth(text) + op.JustifyExtra;
-            const int height = font.Face->Metrics().Height;
-            if (width > 0 && height > 0) Fill(QRectF(op.X, op.Y, width, height), op.BackColor);
+            // A negative width (justification taking pixels away) fills leftwards, as Qt does.
+            const double width = double(font.Face->TextWidth(text)) + op.JustifyExtra;
+            Fill(QRectF(op.X, op.Y, width, font.Face->Metrics().Height), op.BackColor);
         }
         Text(font, op.X, op.Y, text, op.Color, op.JustifyExtra, op.JustifyCount);
     }
