@@ -113,18 +113,26 @@ QImage Replayed(const TMetafile& page) {
     return image;
 }
 
-// The share of pixels whose colour differs by more than Threshold in a
-// channel, among those either image marks (not white).
+int ColourDistance(QRgb p, QRgb q) {
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+}
+
+// The share of pixels of A that no pixel of B within one pixel comes near in
+// colour (Threshold in a channel), among those either image marks (not
+// white). Edges that the two renderers smooth or snap differently match;
+// a shape moved, missing or in another colour does not.
 double DifferingShare(const QImage& a, const QImage& b, int threshold) {
     qint64 marked = 0, differing = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (p == 0xffffffff && q == 0xffffffff) continue;
+            const QRgb p = a.pixel(x, y);
+            if (p == 0xffffffff && b.pixel(x, y) == 0xffffffff) continue;
             ++marked;
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            if (d > threshold) ++differing;
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (b.valid(x + dx, y + dy)) nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
+            differing += nearest > threshold;
         }
     return marked ? double(differing) / marked : 0;
 }
@@ -138,7 +146,10 @@ TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     const QImage rendered = RenderPdfPage(pdf, 1, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
     const QImage replayed = Replayed(page);
-    EXPECT_LT(DifferingShare(rendered, replayed, 96), 0.02);
+    // Qt smooths the edges of lines that poppler snaps to whole pixels: some
+    // replayed pixels find no match, while nearly every rendered one does.
+    EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.025);
+    EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.01);
 
     // The clipped cell shows ink inside its rectangle and nothing past it,
     // where the rest of its text would be.

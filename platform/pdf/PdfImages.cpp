@@ -2,6 +2,8 @@
 
 #include "PdfDocument.h"
 #include "PdfSyntax.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -13,8 +15,38 @@ QByteArray ImageDictionary(const QImage& image, const char* colorSpace) {
     d.append(" /ColorSpace ");
     d.append(colorSpace);
     // Replay scales bitmaps smoothly; readers are asked to do the same.
-    d.append(" /BitsPerComponent 8");
+    d.append(" /BitsPerComponent 8 /Interpolate true");
     return d;
+}
+
+// Gives each fully transparent pixel the colour of the nearest visible one in
+// its row (rows with none copy the nearest row that has some). A reader
+// interpolates colour and mask apart; replay scales premultiplied pixels, so
+// what cannot be seen must not darken the edges it blends into.
+void BleedIntoTransparent(QByteArray& rgb, const QByteArray& alpha, int width, int height) {
+    std::vector<int> visibleRows;
+    for (int y = 0; y < height; ++y) {
+        char* row = rgb.data() + qsizetype{y} * width * 3;
+        const char* mask = alpha.constData() + qsizetype{y} * width;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (mask[x] != 0) last = x;
+            else if (last >= 0) std::copy_n(row + last * 3, 3, row + x * 3);
+        }
+        if (last < 0) continue;
+        visibleRows.push_back(y);
+        const int first = static_cast<int>(std::find_if(mask, mask + width, [](char a) { return a != 0; }) - mask);
+        for (int x = 0; x < first; ++x) std::copy_n(row + first * 3, 3, row + x * 3);
+    }
+    if (visibleRows.empty()) return;
+    size_t next = 0;
+    for (int y = 0; y < height; ++y) {
+        while (next + 1 < visibleRows.size() && std::abs(visibleRows[next + 1] - y) <= std::abs(visibleRows[next] - y)) ++next;
+        const int from = visibleRows[next];
+        if (from != y)
+            std::copy_n(rgb.constData() + qsizetype{from} * width * 3, qsizetype{width} * 3,
+                        rgb.data() + qsizetype{y} * width * 3);
+    }
 }
 
 void WriteImage(const QImage& image, int object, TPdfDocument& document) {
@@ -37,6 +69,7 @@ void WriteImage(const QImage& image, int object, TPdfDocument& document) {
     }
     QByteArray dictionary = ImageDictionary(rgba, "/DeviceRGB");
     if (!opaque) {
+        BleedIntoTransparent(rgb, alpha, rgba.width(), rgba.height());
         const int mask = document.ReserveObject();
         document.WriteStream(mask, ImageDictionary(rgba, "/DeviceGray"), alpha);
         dictionary.append(" /SMask ");
