@@ -1,11 +1,12 @@
 // Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
-// stops, columns and text must lay out without a crash, a hang or undefined
-// behaviour.
+// stops, columns and text must lay out and export to PDF without a crash, a
+// hang or undefined behaviour.
 #include "Exception.h"
 #include "Leaves.h"
 #include "Screen.h"
 #include "TestPrinter.h"
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     leaves.WriteColumns(fields);
     leaves.DrawColumnLines(true);
     leaves.EndDoc();
+    // The pages written as PDF: the text of the input through the page content writer.
+    static const QTemporaryDir dir;
+    try {
+        leaves.ExportPdf(dir.filePath(QStringLiteral("fuzz.pdf")), 1, 0);
+    } catch (const Exception&) {
+        // a document without pages is part of the input space
+    }
     SetPrinter(nullptr);
     SetCurrentFontEngine(nullptr);
     return 0;
