@@ -120,11 +120,13 @@ void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
     FPageCanvas->Pen.Width = p;
     const int m = SaturateInt(int64_t{LineHeight()} / 2 + FYPos);
-    const int y = isDouble ? m - p : m - p / 2;
+    // In 64 bits: a rule drawn at the far edge of the coordinate range stays there.
+    const int y = SaturateInt(int64_t{m} - (isDouble ? p : p / 2));
     FPageCanvas->MoveTo(x1, y);
     FPageCanvas->LineTo(x2, y);
     if (isDouble) {
-        FPageCanvas->MoveTo(x1, y + 2 * p);
-        FPageCanvas->LineTo(x2, y + 2 * p);
+        const int second = SaturateInt(int64_t{y} + 2 * int64_t{p});
+        FPageCanvas->MoveTo(x1, second);
+        FPageCanvas->LineTo(x2, second);
     }
 }

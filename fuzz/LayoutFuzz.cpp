@@ -18,7 +18,7 @@ struct TReader {
     int Int() {
         int32_t v = 0;
         const size_t n = Size < sizeof v ? Size : sizeof v;
-        std::memcpy(&v, Data, n);
+        if (n > 0) std::memcpy(&v, Data, n);  // an empty input has no data at all
         Data += n;
         Size -= n;
         return v;
