@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr qsizetype kMaxStringBytes = 16384;
+
 // The part of the graphics state the content sets, to leave out what is set already.
 struct TGraphicsState {
     QRgb Fill = 0xff000000;  // the reader's initial state: opaque black, 1 wide, solid
@@ -173,22 +175,27 @@ private:
         const double perPixel = 1000.0 / font.Size();
         double pen = 0;
         QByteArray string;
+        const auto flush = [&] {
+            if (!string.isEmpty()) AppendLiteralString(FOut, string.constData(), string.size());
+            string.resize(0);
+        };
         for (size_t i = 0; i < run.Codes.size(); ++i) {
             if (run.Codes[i] < 32) continue;
             // Widths are rounded to thousandths: drift below a tenth of that is no move.
             const double shift = std::round((pen - run.Offsets[i] * perPixel) * 1000) / 1000;
             if (std::fabs(shift) >= 0.1) {
-                if (!string.isEmpty()) AppendLiteralString(FOut, string.constData(), string.size());
-                string.clear();
+                flush();
                 AppendNumber(FOut, shift);
                 pen -= shift;
             }
+            // Readers may limit a string to 32767 bytes.
+            if (string.size() >= kMaxStringBytes) flush();
             const uint16_t glyph = font.Glyph(run.Codes[i]);
             string.append(static_cast<char>(glyph >> 8));
             string.append(static_cast<char>(glyph & 0xff));
             pen += font.Width(glyph);
         }
-        if (!string.isEmpty()) AppendLiteralString(FOut, string.constData(), string.size());
+        flush();
         FOut.append("] TJ ET\n");
     }
 
