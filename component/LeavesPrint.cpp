@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "Leaves.h"
 #include "PdfPageWriter.h"
+#include "PdfWriter.h"
 #include "Rounding.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -119,13 +120,19 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
     QSaveFile file(fileName);
     const auto failure = [&] { return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, file.errorString())); };
     if (!file.open(QIODevice::WriteOnly)) throw failure();
+    // The sheet of the first page: a standard paper when it is one to within a pixel.
     const TMetafile& first = *FPageList[static_cast<size_t>(range.First)];
-    TPdfPageWriter writer(file, PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY),
-                          JobTitle());
-    for (int index = range.First; index <= range.Last; ++index) {
-        if (index > range.First) writer.NewPage();
-        FPageList[static_cast<size_t>(index)]->Play(writer.Painter());
+    const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
+                             .Layout.fullRect(QPageLayout::Point)
+                             .size();
+    try {
+        TPdfWriter writer(file, JobTitle());
+        for (int index = range.First; index <= range.Last; ++index)
+            writer.AddPage(FPageList[static_cast<size_t>(index)]->Content(), sheet, FLayoutDevice.DpiX,
+                           FLayoutDevice.DpiY);
+        writer.Finish();
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, e.Message()));
     }
-    writer.Finish();
     if (!file.commit()) throw failure();
 }

@@ -1,11 +1,12 @@
 // Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
 // stops, columns and text, in the body, a header, a footer and a group, must
-// lay out without a crash, a hang or undefined behaviour.
+// lay out and export to PDF without a crash, a hang or undefined behaviour.
 #include "Exception.h"
 #include "Leaves.h"
 #include "Screen.h"
 #include "TestPrinter.h"
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
 
@@ -17,7 +18,7 @@ struct TReader {
     int Int() {
         int32_t v = 0;
         const size_t n = Size < sizeof v ? Size : sizeof v;
-        std::memcpy(&v, Data, n);
+        if (n > 0) std::memcpy(&v, Data, n);  // an empty input has no data at all
         Data += n;
         Size -= n;
         return v;
@@ -87,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     leaves.EndGroup();
     leaves.DrawColumnLines(true);
     leaves.EndDoc();
+    // The pages written as PDF: the text of the input through the page content writer.
+    static const QTemporaryDir dir;
+    try {
+        leaves.ExportPdf(dir.filePath(QStringLiteral("fuzz.pdf")), 1, 0);
+    } catch (const Exception&) {
+        // a document without pages is part of the input space
+    }
     SetPrinter(nullptr);
     SetCurrentFontEngine(nullptr);
     return 0;

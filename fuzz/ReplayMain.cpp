@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         const std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
-    std::printf("%d inputs laid out\n", argc - 1);
+    std::printf("%d inputs run\n", argc - 1);
     return 0;
 }

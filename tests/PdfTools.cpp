@@ -24,7 +24,7 @@ QStringList Rows(const QString& output) { return output.split('\n', Qt::SkipEmpt
 }  // namespace
 
 bool PdfToolsInstalled() {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
     return true;
 }
@@ -54,4 +54,11 @@ QList<qint64> EmbeddedFontSizes(const QString& pdf) {
     for (const QRegularExpressionMatch& m : length1.globalMatch(QString::fromLatin1(file.readAll())))
         sizes << m.captured(1).toLongLong();
     return sizes;
+}
+
+QImage RenderPdfPage(const QString& pdf, int page, int dpi) {
+    const QString number = QString::number(page);
+    const QString png = pdf + ".page" + number;
+    Run("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png});
+    return QImage(png + ".png");
 }

@@ -2,9 +2,10 @@
 // What poppler's command-line tools read from a PDF file: its pages' text, its
 // information, fonts and images. Tests skip when the tools are missing.
 #include <QString>
+#include <QImage>
 #include <QStringList>
 
-// Whether pdfinfo, pdftotext, pdffonts and pdfimages can be run.
+// Whether pdfinfo, pdftotext, pdffonts, pdfimages and pdftoppm can be run.
 bool PdfToolsInstalled();
 // The text of each page, in order (pdftotext, reading order).
 QStringList PdfPageTexts(const QString& pdf);
@@ -16,3 +17,5 @@ QStringList PdfImages(const QString& pdf);
 // The unpacked size of every font program embedded in the file (TrueType
 // /Length1), in bytes: a subset is a small part of its font file.
 QList<qint64> EmbeddedFontSizes(const QString& pdf);
+// Page Page (from 1) of a PDF as pdftoppm renders it at Dpi, or a null image.
+QImage RenderPdfPage(const QString& pdf, int page, int dpi);

@@ -59,14 +59,13 @@ TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
     EXPECT_TRUE(PdfInfo(pdf, "Page size").endsWith("(A4)")) << PdfInfo(pdf, "Page size").toStdString();
     EXPECT_EQ(PdfPageTexts(pdf), kPageTexts);
 
-    // Embedded, with a Unicode map for search and copy. Qt names its subsets
-    // without the usual tag, so pdffonts cannot tell them: their size shows it.
+    // Embedded as a tagged subset, with a Unicode map for search and copy.
     const QStringList fonts = PdfFonts(pdf);
     ASSERT_EQ(fonts.size(), 1) << fonts.join('\n').toStdString();
     const QStringList f = fonts[0].split(' ', Qt::SkipEmptyParts);  // name type encoding emb sub uni object ID
     ASSERT_GE(f.size(), 7) << fonts[0].toStdString();
-    EXPECT_EQ(f[f.size() - 5], "yes") << "embedded: " << fonts[0].toStdString();
-    EXPECT_EQ(f[f.size() - 3], "yes") << "Unicode map: " << fonts[0].toStdString();
+    EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << "emb sub uni: " << fonts[0].toStdString();
+    EXPECT_EQ(f[1] + ' ' + f[2], "CID TrueType") << fonts[0].toStdString();
     const qint64 fontFile = QFileInfo(RealFontFile("Liberation Mono")).size();
     ASSERT_GT(fontFile, 0);
     const QList<qint64> embedded = EmbeddedFontSizes(pdf);
@@ -85,6 +84,32 @@ TEST_F(PdfExport, WritesTextFontsAndImagesOnce) {
         objects.insert(i[10] + ' ' + i[11]);
     }
     EXPECT_EQ(objects.size(), 1u);
+}
+
+// Two fonts over several pages: each embedded once as its own tagged subset,
+// each page's text in its place.
+TEST_F(PdfExport, TwoFontsOverSeveralPages) {
+    const QStringList texts = {"Sans on one", "Mono on two", "Sans again on three", "Mono again on four"};
+    Leaves->BeginDoc();
+    for (const QString& text : texts) {
+        if (text != texts.first()) Leaves->NewPage();
+        Leaves->Font().SetName(text.startsWith("Sans") ? "Arial" : "Courier New");
+        Leaves->WriteText(text);
+    }
+    Leaves->EndDoc();
+    const QString pdf = Path("fonts.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    EXPECT_EQ(PdfPageTexts(pdf), texts);
+    std::set<QString> names;
+    for (const QString& row : PdfFonts(pdf)) {
+        const QStringList f = row.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(f.size(), 7) << row.toStdString();
+        EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << row.toStdString();
+        EXPECT_EQ(f[0][6], '+') << row.toStdString();
+        names.insert(f[0].mid(7));
+    }
+    EXPECT_EQ(names, std::set<QString>({"LiberationSans", "LiberationMono"}));
+    EXPECT_EQ(EmbeddedFontSizes(pdf).size(), 2);
 }
 
 TEST_F(PdfExport, RangeOfPages) {

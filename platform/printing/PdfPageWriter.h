@@ -1,9 +1,10 @@
 #pragma once
 // A PDF document whose pages are painted in device pixels: every page is the
-// whole sheet, with the painter's origin at its top-left corner. Used for the
-// print spool and for PDF export alike; text painted as glyph runs stays text
-// (fonts embedded as subsets), lines and shapes stay vectors, and an image
-// drawn on several pages is stored once.
+// whole sheet, with the painter's origin at its top-left corner. The print
+// spool paints here, as it may stretch pages (export writes recorded pages
+// with TPdfWriter instead); text painted as glyph runs stays text (fonts
+// embedded as subsets), lines and shapes stay vectors, and an image drawn on
+// several pages is stored once.
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>

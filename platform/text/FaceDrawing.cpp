@@ -2,10 +2,10 @@
 #include <algorithm>
 
 void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width, int ascent,
-                     double thickness, double underlineOffset) {
-    const double t = std::max(1.0, thickness);
+                     const TDecorationMetrics& lines) {
+    const double t = std::max(1.0, lines.Thickness);
     if (HasStyle(style, TFontStyle::fsUnderline))
-        painter.fillRect(QRectF(0, baseline + underlineOffset, width, t), painter.pen().color());
+        painter.fillRect(QRectF(0, baseline + lines.UnderlineOffset, width, t), painter.pen().color());
     if (HasStyle(style, TFontStyle::fsStrikeOut))
         painter.fillRect(QRectF(0, baseline - ascent * 0.3, width, t), painter.pen().color());
 }

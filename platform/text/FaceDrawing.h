@@ -21,5 +21,5 @@ private:
 };
 
 // Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
-void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width,
-                     int ascent, double thickness, double underlineOffset);
+void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width, int ascent,
+                     const TDecorationMetrics& lines);

@@ -36,10 +36,10 @@ qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
     return i;
 }
 
-std::vector<int> TFontFace::GlyphOffsets(QStringView text, int extra, int breakCount,
-                                         std::vector<char32_t>* codes) const {
-    std::vector<int> offsets;
-    offsets.reserve(static_cast<size_t>(text.size()));
+TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
+    TRunLayout run;
+    run.Codes.reserve(static_cast<size_t>(text.size()));
+    run.Offsets.reserve(static_cast<size_t>(text.size()));
     // Each break character gets Extra / Count pixels; the remainder goes one
     // pixel at a time to the first breaks, so the run ends exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
@@ -48,8 +48,8 @@ std::vector<int> TFontFace::GlyphOffsets(QStringView text, int extra, int breakC
     int64_t x = 0;
     for (qsizetype i = 0; i < text.size();) {
         const char32_t ch = NextCodePoint(text, i);
-        offsets.push_back(static_cast<int>(x));
-        if (codes) codes->push_back(ch);
+        run.Offsets.push_back(static_cast<int>(x));
+        run.Codes.push_back(ch);
         x += Advance(ch);
         if (ch == U' ' && breaksLeft > 0) {
             --breaksLeft;
@@ -58,7 +58,8 @@ std::vector<int> TFontFace::GlyphOffsets(QStringView text, int extra, int breakC
             else if (remainder < 0) { x -= 1; ++remainder; }
         }
     }
-    return offsets;
+    if (!run.Codes.empty()) run.Width = run.Offsets.back() + Advance(run.Codes.back());
+    return run;
 }
 
 std::shared_ptr<const TFontFace> TFontEngine::Face(const TLogFont& font) {

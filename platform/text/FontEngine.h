@@ -6,6 +6,7 @@
 // character has been seen.
 #include <QColor>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -45,6 +46,20 @@ struct TTextMetrics {
     int AveCharWidth = 0;
 };
 
+// A run as a face draws it: each code point, its x offset from the run's start
+// with justification applied, and the whole run's width.
+struct TRunLayout {
+    std::vector<char32_t> Codes;
+    std::vector<int> Offsets;
+    int Width = 0;
+};
+
+// Underline and strike-out lines of a face, in pixels.
+struct TDecorationMetrics {
+    double Thickness = 1;
+    double UnderlineOffset = 0;  // below the baseline
+};
+
 class TFontFace {
 public:
     virtual ~TFontFace() = default;
@@ -75,13 +90,21 @@ public:
     // counter-clockwise about (x, y).
     virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
                       TFontStyles style, int escapement, int extra, int breakCount) const = 0;
+    // Where Draw puts each code point of text: Extra pixels spread over the
+    // first BreakCount spaces, the remainder one pixel each to the first.
+    TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
+
+    // What a writer that embeds the font program needs to place the glyphs
+    // Draw places (PDF): the font they come from, at the em size in pixels
+    // (invalid when the face has none), the glyph of a code point in it, and
+    // the decoration lines.
+    virtual QRawFont GlyphFont() const = 0;
+    virtual quint32 GlyphIndex(char32_t ch) const = 0;
+    virtual TDecorationMetrics Decorations() const = 0;
 
 protected:
     explicit TFontFace(const TTextMetrics& metrics) : FMetrics(metrics) { FLatin.fill(-1); }
     virtual int MeasureAdvance(char32_t ch) const = 0;
-    // The x offset of every code point of text, justification applied.
-    std::vector<int> GlyphOffsets(QStringView text, int extra, int breakCount,
-                                  std::vector<char32_t>* codes) const;
 
 private:
     int OtherAdvance(char32_t ch) const;

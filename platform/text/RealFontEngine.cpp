@@ -46,41 +46,52 @@ public:
             turn.emplace(painter, x, y, escapement);
             origin = QPoint(0, 0);
         }
-        std::vector<char32_t> codes;
-        const std::vector<int> offsets = GlyphOffsets(text, extra, breakCount, &codes);
+        const TRunLayout run = LayOutRun(text, extra, breakCount);
         const int baseline = origin.y() + Metrics().Ascent;
         QList<quint32> glyphs;
         QList<QPointF> positions;
-        glyphs.reserve(static_cast<qsizetype>(codes.size()));
-        positions.reserve(static_cast<qsizetype>(codes.size()));
-        for (size_t i = 0; i < codes.size(); ++i) {
-            // Blanks and control characters advance but show nothing; a PDF
-            // reader finds the word gaps from the glyphs' positions.
-            if (codes[i] <= 32) continue;
-            glyphs.push_back(Glyph(codes[i]));
-            positions.push_back(QPointF(origin.x() + offsets[i], baseline));
+        glyphs.reserve(static_cast<qsizetype>(run.Codes.size()));
+        positions.reserve(static_cast<qsizetype>(run.Codes.size()));
+        for (size_t i = 0; i < run.Codes.size(); ++i) {
+            // Blanks and control characters advance but show nothing.
+            if (run.Codes[i] <= 32) continue;
+            glyphs.push_back(GlyphIndex(run.Codes[i]));
+            positions.push_back(QPointF(origin.x() + run.Offsets[i], baseline));
         }
         painter.setPen(color);
         if (!glyphs.isEmpty()) {
-            QGlyphRun run;
-            run.setRawFont(FRaw);
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(positions);
-            painter.drawGlyphRun(QPointF(0, 0), run);
+            QGlyphRun glyphRun;
+            glyphRun.setRawFont(FRaw);
+            glyphRun.setGlyphIndexes(glyphs);
+            glyphRun.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), glyphRun);
         }
         if (HasStyle(style, TFontStyle::fsUnderline) || HasStyle(style, TFontStyle::fsStrikeOut)) {
             const TRunTransform at(painter, origin.x(), origin.y(), 0);
-            const int width = codes.empty() ? 0 : offsets.back() + Advance(codes.back());
-            DrawDecorations(painter, style, Metrics().Ascent, width, Metrics().Ascent, FRaw.lineThickness(),
-                            FRaw.underlinePosition());
+            DrawDecorations(painter, style, Metrics().Ascent, run.Width, Metrics().Ascent, Decorations());
         }
+    }
+
+    QRawFont GlyphFont() const override { return FRaw; }
+
+    quint32 GlyphIndex(char32_t ch) const override {
+        if (ch < FLatinGlyphs.size() && FLatinGlyphs[ch] != kUnknownGlyph) return FLatinGlyphs[ch];
+        const QString s = QString::fromUcs4(&ch, 1);
+        const QList<quint32> g = FRaw.glyphIndexesForString(s);
+        const quint32 glyph = g.isEmpty() ? 0 : g.first();
+        if (ch < FLatinGlyphs.size()) FLatinGlyphs[ch] = glyph;
+        return glyph;
+    }
+
+    TDecorationMetrics Decorations() const override {
+        return {FRaw.lineThickness(), FRaw.underlinePosition()};
     }
 
 protected:
     int MeasureAdvance(char32_t ch) const override {
         // Design metrics: the advance scales with the size, free of hinting.
         const QList<QPointF> adv = FRaw.advancesForGlyphIndexes(
-            QList<quint32>{Glyph(ch)}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+            QList<quint32>{GlyphIndex(ch)}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
         return adv.isEmpty() ? 0 : static_cast<int>(std::lround(adv.first().x()));
     }
 
@@ -96,15 +107,6 @@ private:
         m.ExternalLeading = std::max(0, static_cast<int>(std::lround(raw.leading())));
         m.AveCharWidth = static_cast<int>(std::lround(raw.averageCharWidth()));
         return m;
-    }
-
-    quint32 Glyph(char32_t ch) const {
-        if (ch < FLatinGlyphs.size() && FLatinGlyphs[ch] != kUnknownGlyph) return FLatinGlyphs[ch];
-        const QString s = QString::fromUcs4(&ch, 1);
-        const QList<quint32> g = FRaw.glyphIndexesForString(s);
-        const quint32 glyph = g.isEmpty() ? 0 : g.first();
-        if (ch < FLatinGlyphs.size()) FLatinGlyphs[ch] = glyph;
-        return glyph;
     }
 
     QRawFont FRaw;

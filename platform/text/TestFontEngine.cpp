@@ -1,6 +1,7 @@
 #include "FaceDrawing.h"
 #include "FontEngine.h"
 #include <QFont>
+#include <QRawFont>
 #include <algorithm>
 
 namespace {
@@ -26,18 +27,29 @@ public:
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
               TFontStyles style, int escapement, int extra, int breakCount) const override {
         TRunTransform transform(painter, x, y, escapement);
-        std::vector<char32_t> codes;
-        const std::vector<int> offsets = GlyphOffsets(text, extra, breakCount, &codes);
+        const TRunLayout run = LayOutRun(text, extra, breakCount);
         painter.setPen(color);
         painter.setFont(FDrawFont);
         const int baseline = Metrics().Ascent;
-        for (size_t i = 0; i < codes.size(); ++i) {
-            if (codes[i] <= 32) continue;
-            painter.drawText(offsets[i], baseline, QString::fromUcs4(&codes[i], 1));
+        for (size_t i = 0; i < run.Codes.size(); ++i) {
+            if (run.Codes[i] <= 32) continue;
+            painter.drawText(run.Offsets[i], baseline, QString::fromUcs4(&run.Codes[i], 1));
         }
-        const int width = codes.empty() ? 0 : offsets.back() + Advance(codes.back());
-        DrawDecorations(painter, style, baseline, width, Metrics().Ascent, FEm / 16.0, FEm / 8.0);
+        DrawDecorations(painter, style, baseline, run.Width, Metrics().Ascent, Decorations());
     }
+
+    // The font the glyphs are drawn from, loaded when first asked for.
+    QRawFont GlyphFont() const override {
+        if (!FGlyphFont.isValid()) FGlyphFont = QRawFont::fromFont(FDrawFont);
+        return FGlyphFont;
+    }
+
+    quint32 GlyphIndex(char32_t ch) const override {
+        const QList<quint32> g = GlyphFont().glyphIndexesForString(QString::fromUcs4(&ch, 1));
+        return g.isEmpty() ? 0 : g.first();
+    }
+
+    TDecorationMetrics Decorations() const override { return {FEm / 16.0, FEm / 8.0}; }
 
 protected:
     int MeasureAdvance(char32_t ch) const override {
@@ -61,6 +73,7 @@ private:
     int FEm;
     bool FValid;
     QFont FDrawFont;
+    mutable QRawFont FGlyphFont;
 };
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "PdfDocument.h"
+
+#include "Exception.h"
+#include "PdfSyntax.h"
+#include <QIODevice>
+
+namespace {
+constexpr qsizetype kFlushSize = 1 << 18;
+}
+
+TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out) {
+    FBuffer.reserve(kFlushSize + (1 << 16));
+    // The comment of high bytes tells transfer programs the file is binary.
+    FBuffer.append("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+}
+
+int TPdfDocument::ReserveObject() {
+    FOffsets.push_back(-1);
+    return static_cast<int>(FOffsets.size());
+}
+
+QByteArray& TPdfDocument::BeginObject(int number) {
+    FOffsets[static_cast<size_t>(number - 1)] = FFlushed + FBuffer.size();
+    AppendInt(FBuffer, number);
+    FBuffer.append(" 0 obj\n");
+    return FBuffer;
+}
+
+void TPdfDocument::EndObject() {
+    FBuffer.append("\nendobj\n");
+    FlushIfLarge();
+}
+
+void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data) {
+    // qCompress puts the data's length in four bytes before the zlib stream.
+    const QByteArray deflated = qCompress(data).mid(4);
+    QByteArray& body = BeginObject(number);
+    body.append("<<");
+    body.append(dictionary);
+    body.append(" /Filter /FlateDecode /Length ");
+    AppendInt(body, deflated.size());
+    body.append(">>\nstream\n");
+    body.append(deflated);
+    body.append("\nendstream");
+    EndObject();
+}
+
+void TPdfDocument::Finish(int catalog, int info) {
+    const qint64 xref = FFlushed + FBuffer.size();
+    FBuffer.append("xref\n0 ");
+    AppendInt(FBuffer, static_cast<int64_t>(FOffsets.size()) + 1);
+    FBuffer.append("\n0000000000 65535 f \n");
+    for (const qint64 offset : FOffsets) {
+        if (offset < 0) throw Exception(QStringLiteral("an object of the document was never written"));
+        // Ten digits, zero-padded: every entry is 20 bytes.
+        char entry[] = "0000000000 00000 n \n";
+        qint64 rest = offset;
+        for (int i = 9; i >= 0; --i, rest /= 10) entry[i] = static_cast<char>('0' + rest % 10);
+        FBuffer.append(entry, 20);
+    }
+    FBuffer.append("trailer\n<</Size ");
+    AppendInt(FBuffer, static_cast<int64_t>(FOffsets.size()) + 1);
+    FBuffer.append(" /Root ");
+    AppendRef(FBuffer, catalog);
+    FBuffer.append(" /Info ");
+    AppendRef(FBuffer, info);
+    FBuffer.append(">>\nstartxref\n");
+    AppendInt(FBuffer, xref);
+    FBuffer.append("\n%%EOF\n");
+    Flush();
+}
+
+void TPdfDocument::FlushIfLarge() {
+    if (FBuffer.size() >= kFlushSize) Flush();
+}
+
+void TPdfDocument::Flush() {
+    if (FOut.write(FBuffer) != FBuffer.size())
+        throw Exception(FOut.errorString());
+    FFlushed += FBuffer.size();
+    FBuffer.resize(0);  // keeps the room for the next piece
+}

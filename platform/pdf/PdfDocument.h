@@ -1,0 +1,38 @@
+#pragma once
+// The file structure of a PDF document: numbered objects written in any
+// order, stream data deflated, then the cross-reference table and trailer.
+// Output collects in a buffer that goes to the device in large pieces; a
+// write the device refuses throws Exception with the device's reason.
+#include <QByteArray>
+#include <vector>
+
+class QIODevice;
+
+class TPdfDocument {
+public:
+    // Writes the header; Out must stay open while the document lives.
+    explicit TPdfDocument(QIODevice& out);
+    TPdfDocument(const TPdfDocument&) = delete;
+    TPdfDocument& operator=(const TPdfDocument&) = delete;
+
+    // A number for an object written later.
+    int ReserveObject();
+    // Starts object Number ("n 0 obj"); append its body to Body(), then EndObject().
+    QByteArray& BeginObject(int number);
+    void EndObject();
+    // Object Number as a stream: Dictionary holds the entries besides the
+    // length and filter ("/Type /XObject ..."); Data is deflated.
+    void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data);
+    // The cross-reference table and the trailer naming the catalog and the
+    // information dictionary; every reserved object must have been written.
+    void Finish(int catalog, int info);
+
+private:
+    void FlushIfLarge();
+    void Flush();
+
+    QIODevice& FOut;
+    QByteArray FBuffer;
+    qint64 FFlushed = 0;  // bytes already on the device
+    std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
+};

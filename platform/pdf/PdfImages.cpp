@@ -1,0 +1,101 @@
+#include "PdfImages.h"
+
+#include "PdfDocument.h"
+#include "PdfSyntax.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QByteArray ImageDictionary(const QImage& image, const char* colorSpace) {
+    QByteArray d(" /Type /XObject /Subtype /Image /Width ");
+    AppendInt(d, image.width());
+    d.append(" /Height ");
+    AppendInt(d, image.height());
+    d.append(" /ColorSpace ");
+    d.append(colorSpace);
+    // Replay scales bitmaps smoothly; readers are asked to do the same.
+    d.append(" /BitsPerComponent 8 /Interpolate true");
+    return d;
+}
+
+// Gives each fully transparent pixel the colour of the nearest visible one in
+// its row (rows with none copy the nearest row that has some). A reader
+// interpolates colour and mask apart; replay scales premultiplied pixels, so
+// what cannot be seen must not darken the edges it blends into.
+void BleedIntoTransparent(QByteArray& rgb, const QByteArray& alpha, int width, int height) {
+    std::vector<int> visibleRows;
+    for (int y = 0; y < height; ++y) {
+        char* row = rgb.data() + qsizetype{y} * width * 3;
+        const char* mask = alpha.constData() + qsizetype{y} * width;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (mask[x] != 0) last = x;
+            else if (last >= 0) std::copy_n(row + last * 3, 3, row + x * 3);
+        }
+        if (last < 0) continue;
+        visibleRows.push_back(y);
+        const int first = static_cast<int>(std::find_if(mask, mask + width, [](char a) { return a != 0; }) - mask);
+        for (int x = 0; x < first; ++x) std::copy_n(row + first * 3, 3, row + x * 3);
+    }
+    if (visibleRows.empty()) return;
+    size_t next = 0;
+    for (int y = 0; y < height; ++y) {
+        while (next + 1 < visibleRows.size() && std::abs(visibleRows[next + 1] - y) <= std::abs(visibleRows[next] - y)) ++next;
+        const int from = visibleRows[next];
+        if (from != y)
+            std::copy_n(rgb.constData() + qsizetype{from} * width * 3, qsizetype{width} * 3,
+                        rgb.data() + qsizetype{y} * width * 3);
+    }
+}
+
+void WriteImage(const QImage& image, int object, TPdfDocument& document) {
+    // Straight (not premultiplied) components in R, G, B, A byte order.
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const qsizetype pixels = qsizetype{rgba.width()} * rgba.height();
+    QByteArray rgb(pixels * 3, Qt::Uninitialized), alpha(pixels, Qt::Uninitialized);
+    bool opaque = true;
+    char* c = rgb.data();
+    char* a = alpha.data();
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* p = rgba.constScanLine(y);
+        for (int x = 0; x < rgba.width(); ++x, p += 4) {
+            *c++ = static_cast<char>(p[0]);
+            *c++ = static_cast<char>(p[1]);
+            *c++ = static_cast<char>(p[2]);
+            *a++ = static_cast<char>(p[3]);
+            opaque = opaque && p[3] == 255;
+        }
+    }
+    QByteArray dictionary = ImageDictionary(rgba, "/DeviceRGB");
+    if (!opaque) {
+        BleedIntoTransparent(rgb, alpha, rgba.width(), rgba.height());
+        const int mask = document.ReserveObject();
+        document.WriteStream(mask, ImageDictionary(rgba, "/DeviceGray"), alpha);
+        dictionary.append(" /SMask ");
+        AppendRef(dictionary, mask);
+    }
+    document.WriteStream(object, dictionary, rgb);
+}
+
+}  // namespace
+
+const QByteArray& TPdfImages::For(const QImage& image, TPdfDocument& document) {
+    auto found = FImages.find(image.cacheKey());
+    if (found != FImages.end()) return found->second.Name;
+    QByteArray name("Im");
+    AppendInt(name, static_cast<int64_t>(FImages.size()) + 1);
+    const int object = document.ReserveObject();
+    WriteImage(image, object, document);
+    return FImages.emplace(image.cacheKey(), TEntry{std::move(name), object}).first->second.Name;
+}
+
+void TPdfImages::AppendResources(QByteArray& out) const {
+    for (const auto& [key, entry] : FImages) {
+        out.append('/');
+        out.append(entry.Name);
+        out.append(' ');
+        AppendRef(out, entry.Object);
+        out.append(' ');
+    }
+}

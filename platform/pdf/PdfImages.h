@@ -1,0 +1,24 @@
+#pragma once
+// The bitmaps of a PDF document as image objects, each written once however
+// many pages show it (keyed by QImage::cacheKey, which shared handles keep):
+// 8-bit RGB deflated without loss, with a soft mask for any transparency.
+#include <QByteArray>
+#include <QImage>
+#include <unordered_map>
+
+class TPdfDocument;
+
+class TPdfImages {
+public:
+    // The resource name of Image ("Im1"), writing the image the first time.
+    const QByteArray& For(const QImage& image, TPdfDocument& document);
+    // The entries of the resources' XObject dictionary.
+    void AppendResources(QByteArray& out) const;
+
+private:
+    struct TEntry {
+        QByteArray Name;
+        int Object;
+    };
+    std::unordered_map<qint64, TEntry> FImages;
+};

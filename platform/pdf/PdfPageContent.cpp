@@ -1,0 +1,300 @@
+#include "PdfPageContent.h"
+
+#include "Metafile.h"
+#include "PdfResources.h"
+#include "PdfSyntax.h"
+#include <QRectF>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr qsizetype kMaxStringBytes = 16384;
+
+// The part of the graphics state the content sets, to leave out what is set already.
+struct TGraphicsState {
+    QRgb Fill = 0xff000000;  // the reader's initial state: opaque black, 1 wide, solid
+    QRgb Stroke = 0xff000000;
+    int Width = 1;
+    TPenStyle Dash = TPenStyle::psSolid;
+};
+
+class TPageContent {
+public:
+    TPageContent(const TRecording& page, TPdfResources& resources) : FPage(page), FResources(resources) {
+        FOut.reserve(1 << 15);
+        // Qt limits a miter to twice the pen width from the join point; PDF
+        // measures the whole miter against the width.
+        FOut.append("4 M\n");
+    }
+
+    QByteArray Take() { return std::move(FOut); }
+
+    void operator()(const TTextOp& op) {
+        const TRecordedFont& font = FPage.Fonts[op.FontIndex];
+        const QString text = PoolText(op.TextStart, op.TextLength);
+        if (op.Opaque) {
+            // A negative width (justification taking pixels away) fills leftwards, as Qt does.
+            const double width = double(font.Face->TextWidth(text)) + op.JustifyExtra;
+            Fill(QRectF(op.X, op.Y, width, font.Face->Metrics().Height), op.BackColor);
+        }
+        Text(font, op.X, op.Y, text, op.Color, op.JustifyExtra, op.JustifyCount);
+    }
+
+    void operator()(const TTextRectOp& op) {
+        if (op.Clip.Right <= op.Clip.Left || op.Clip.Bottom <= op.Clip.Top) return;
+        const QRectF clip(QPointF(op.Clip.Left, op.Clip.Top), QPointF(op.Clip.Right, op.Clip.Bottom));
+        Save();
+        Rect(clip);
+        FOut.append("W n\n");
+        if (op.Filled) Fill(clip, op.FillColor);
+        Text(FPage.Fonts[op.FontIndex], op.X, op.Y, PoolText(op.TextStart, op.TextLength), op.Color, 0, 0);
+        Restore();
+    }
+
+    void operator()(const TLineOp& op) {
+        if (!SetPen(op.Pen)) return;
+        Point(op.X1, op.Y1);
+        FOut.append("m ");
+        Point(op.X2, op.Y2);
+        FOut.append("l S\n");
+    }
+
+    void operator()(const TPolygonOp& op) {
+        if (op.Points.size() < 2) return;
+        const bool stroke = SetPen(op.Pen), fill = SetBrush(op.Brush);
+        if (!stroke && !fill) return;
+        Point(op.Points[0].x(), op.Points[0].y());
+        FOut.append("m ");
+        for (size_t i = 1; i < op.Points.size(); ++i) {
+            Point(op.Points[i].x(), op.Points[i].y());
+            FOut.append("l ");
+        }
+        // Qt fills polygons by the odd-even rule.
+        FOut.append(stroke && fill ? "b*\n" : fill ? "f*\n" : "s\n");
+    }
+
+    void operator()(const TRectangleOp& op) {
+        const bool stroke = SetPen(op.Pen), fill = SetBrush(op.Brush);
+        if (!stroke && !fill) return;
+        // The outline runs along the inside of the exclusive rectangle.
+        const double inset = op.Pen.Style == TPenStyle::psClear ? 0 : op.Pen.Width / 2.0;
+        Rect(ExclusiveRect(op.Rect).adjusted(inset, inset, -inset, -inset));
+        FOut.append(stroke && fill ? "B\n" : fill ? "f\n" : "S\n");
+    }
+
+    void operator()(const TFillRectOp& op) {
+        if (op.Brush.Style != TBrushStyle::bsClear) Fill(ExclusiveRect(op.Rect), op.Brush.Color);
+    }
+
+    void operator()(const TImageOp& op) {
+        const QRectF dest = ExclusiveRect(op.Dest);
+        if (dest.width() == 0 || dest.height() == 0) return;
+        const QByteArray& name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
+        // The fill opacity applies to images too; replay draws them as they are.
+        SetFill(FState.Fill | 0xff000000);
+        // The image's first row is at the top edge: the unit square's top
+        // (y = 1) maps to Top, so a reversed rectangle mirrors it.
+        FOut.append("q ");
+        AppendNumberSp(FOut, dest.width());
+        FOut.append("0 0 ");
+        AppendNumberSp(FOut, -dest.height());
+        AppendNumberSp(FOut, dest.left());
+        AppendNumberSp(FOut, dest.bottom());
+        FOut.append("cm /");
+        FOut.append(name);
+        FOut.append(" Do Q\n");
+    }
+
+private:
+    QString PoolText(unsigned start, unsigned length) const {
+        return QString::fromUtf8(FPage.TextPool.constData() + start, static_cast<qsizetype>(length));
+    }
+
+    // In doubles: the width and height of a rectangle over saturated edges do not fit an int.
+    static QRectF ExclusiveRect(const TRect& r) {
+        return QRectF(r.Left, r.Top, static_cast<double>(r.Right) - r.Left, static_cast<double>(r.Bottom) - r.Top);
+    }
+
+    // A run as the face draws it: glyphs from (X, Y), the top-left corner of
+    // the first character cell, turned counter-clockwise by the escapement,
+    // then underline and strike-out.
+    void Text(const TRecordedFont& recorded, int x, int y, const QString& text, QRgb color, int extra, int count) {
+        const TFontFace& face = *recorded.Face;
+        const TRunLayout run = face.LayOutRun(text, extra, count);
+        const double angle = recorded.Font.Escapement / 10.0 * std::numbers::pi / 180;
+        const double c = recorded.Font.Escapement ? std::cos(angle) : 1, s = recorded.Font.Escapement ? std::sin(angle) : 0;
+        const int ascent = face.Metrics().Ascent;
+        if (face.GlyphFont().isValid()) Glyphs(face, run, x, y, c, s, ascent, color);
+
+        const TFontStyles style = recorded.Font.Style;
+        const bool underline = HasStyle(style, TFontStyle::fsUnderline), strike = HasStyle(style, TFontStyle::fsStrikeOut);
+        if (!underline && !strike) return;
+        const TDecorationMetrics lines = face.Decorations();
+        const double thickness = std::max(1.0, lines.Thickness);
+        SetFill(color);
+        // The run's own frame: its top-left corner at the origin, turned.
+        const bool turned = recorded.Font.Escapement != 0;
+        if (turned) {
+            FOut.append("q ");
+            for (const double v : {c, -s, s, c}) AppendNumberSp(FOut, v);
+            Point(x, y);
+            FOut.append("cm\n");
+        }
+        const double left = turned ? 0 : x, top = turned ? 0 : y;
+        if (underline) Rect(QRectF(left, top + ascent + lines.UnderlineOffset, run.Width, thickness));
+        if (strike) Rect(QRectF(left, top + ascent - ascent * 0.3, run.Width, thickness));
+        FOut.append(turned ? "f Q\n" : "f\n");
+    }
+
+    void Glyphs(const TFontFace& face, const TRunLayout& run, int x, int y, double c, double s, int ascent,
+                QRgb color) {
+        // Control characters advance but show nothing; spaces are written,
+        // so that text taken from the page has its word gaps.
+        bool visible = false;
+        for (const char32_t code : run.Codes) visible = visible || code > 32;
+        if (!visible) return;
+        TPdfFont& font = FResources.Fonts.For(face, FResources.Document);
+        SetFill(color);
+        FOut.append("BT /");
+        FOut.append(font.ResourceName());
+        FOut.append(' ');
+        AppendInt(FOut, font.Size());
+        FOut.append(" Tf ");
+        // Text space is y-up, the page's pixels y-down: the matrix turns it over.
+        if (s == 0 && c == 1) {
+            FOut.append("1 0 0 -1 ");
+        } else {
+            for (const double v : {c, -s, -s, -c}) AppendNumberSp(FOut, v);
+        }
+        AppendNumberSp(FOut, x + ascent * s);
+        AppendNumberSp(FOut, y + ascent * c);
+        FOut.append("Tm [");
+        // Glyph positions as the widths put them, in thousandths of the size;
+        // an adjustment moves the next glyph where the run's layout wants it.
+        const double perPixel = 1000.0 / font.Size();
+        double pen = 0;
+        QByteArray string;
+        const auto flush = [&] {
+            if (!string.isEmpty()) AppendLiteralString(FOut, string.constData(), string.size());
+            string.resize(0);
+        };
+        for (size_t i = 0; i < run.Codes.size(); ++i) {
+            if (run.Codes[i] < 32) continue;
+            // Widths are rounded to thousandths: drift below a tenth of that is no move.
+            const double shift = std::round((pen - run.Offsets[i] * perPixel) * 1000) / 1000;
+            if (std::fabs(shift) >= 0.1) {
+                flush();
+                AppendNumber(FOut, shift);
+                pen -= shift;
+            }
+            // Readers may limit a string to 32767 bytes.
+            if (string.size() >= kMaxStringBytes) flush();
+            const uint16_t glyph = font.Glyph(run.Codes[i]);
+            string.append(static_cast<char>(glyph >> 8));
+            string.append(static_cast<char>(glyph & 0xff));
+            pen += font.Width(glyph);
+        }
+        flush();
+        FOut.append("] TJ ET\n");
+    }
+
+    void Point(double x, double y) {
+        AppendNumberSp(FOut, x);
+        AppendNumberSp(FOut, y);
+    }
+
+    void Rect(const QRectF& r) {
+        Point(r.left(), r.top());
+        Point(r.width(), r.height());
+        FOut.append("re ");
+    }
+
+    void Fill(const QRectF& r, QRgb color) {
+        SetFill(color);
+        Rect(r);
+        FOut.append("f\n");
+    }
+
+    // Sets the stroke for a pen; false for a clear pen, which draws nothing.
+    bool SetPen(const TPenSpec& pen) {
+        if (pen.Style == TPenStyle::psClear) return false;
+        SetColor(pen.Color, FState.Stroke, "RG ", "G ", "/A", FResources.StrokeAlphas);
+        const int width = std::max(0, pen.Width);  // 0 is the thinnest line the device draws
+        if (width != FState.Width) {
+            AppendInt(FOut, width);
+            FOut.append(" w ");
+            FState.Width = width;
+        }
+        if (pen.Style != FState.Dash) {
+            // Qt's dash patterns, in pen widths: dashes 4 on 2 off, dots 1 on 2 off.
+            const int unit = std::max(1, width);
+            FOut.append('[');
+            if (pen.Style == TPenStyle::psDash) {
+                AppendInt(FOut, 4 * unit);
+                FOut.append(' ');
+                AppendInt(FOut, 2 * unit);
+            } else if (pen.Style == TPenStyle::psDot) {
+                AppendInt(FOut, unit);
+                FOut.append(' ');
+                AppendInt(FOut, 2 * unit);
+            }
+            FOut.append("] 0 d ");
+            FState.Dash = pen.Style;
+        }
+        return true;
+    }
+
+    bool SetBrush(const TBrushSpec& brush) {
+        if (brush.Style == TBrushStyle::bsClear) return false;
+        SetFill(brush.Color);
+        return true;
+    }
+
+    void SetFill(QRgb color) { SetColor(color, FState.Fill, "rg ", "g ", "/a", FResources.FillAlphas); }
+
+    // Sets a colour and its opacity where they differ from the current ones.
+    void SetColor(QRgb color, QRgb& current, const char* rgbOperator, const char* grayOperator,
+                  const char* alphaPrefix, std::set<int>& alphas) {
+        if (qAlpha(color) != qAlpha(current)) {
+            alphas.insert(qAlpha(color));
+            FOut.append(alphaPrefix);
+            AppendInt(FOut, qAlpha(color));
+            FOut.append(" gs ");
+        }
+        if ((color & 0xffffff) != (current & 0xffffff)) {
+            if (qRed(color) == qGreen(color) && qGreen(color) == qBlue(color)) {
+                AppendNumberSp(FOut, qRed(color) / 255.0);
+                FOut.append(grayOperator);
+            } else {
+                AppendRgb(FOut, color);
+                FOut.append(rgbOperator);
+            }
+        }
+        current = color;
+    }
+
+    void Save() {
+        FOut.append("q\n");
+        FSaved = FState;
+    }
+
+    void Restore() {
+        FOut.append("Q\n");
+        FState = FSaved;
+    }
+
+    const TRecording& FPage;
+    TPdfResources& FResources;
+    QByteArray FOut;
+    TGraphicsState FState;
+    TGraphicsState FSaved;  // one level: saves do not nest
+};
+
+}  // namespace
+
+QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
+    TPageContent content(page, resources);
+    for (const TDrawOp& op : page.Ops) std::visit(content, op);
+    return content.Take();
+}

@@ -1,0 +1,84 @@
+#include "PdfWriter.h"
+
+#include "Exception.h"
+#include "PdfDocument.h"
+#include "PdfPageContent.h"
+#include "PdfResources.h"
+#include "PdfSyntax.h"
+#include <QCoreApplication>
+
+TPdfWriter::TPdfWriter(QIODevice& out, const QString& title)
+    : FDocument(std::make_unique<TPdfDocument>(out)),
+      FResources(std::make_unique<TPdfResources>(*FDocument)),
+      FTitle(title),
+      FPages(FDocument->ReserveObject()),
+      FResourcesObject(FDocument->ReserveObject()) {}
+
+TPdfWriter::~TPdfWriter() = default;
+
+void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY) {
+    if (dpiX <= 0 || dpiY <= 0 || !(size.width() > 0) || !(size.height() > 0))
+        throw Exception(QStringLiteral("a page has no size or no resolution"));
+    // Pixels to points, y turned downwards from the sheet's top edge.
+    QByteArray content;
+    AppendNumberSp(content, 72.0 / dpiX);
+    content.append("0 0 ");
+    AppendNumberSp(content, -72.0 / dpiY);
+    content.append("0 ");
+    AppendNumberSp(content, size.height());
+    content.append("cm\n");
+    content.append(PdfPageContent(page, *FResources));
+    const int contents = FDocument->ReserveObject();
+    FDocument->WriteStream(contents, QByteArray(), content);
+
+    const int object = FDocument->ReserveObject();
+    QByteArray& body = FDocument->BeginObject(object);
+    body.append("<</Type /Page /Parent ");
+    AppendRef(body, FPages);
+    body.append(" /MediaBox [0 0 ");
+    AppendNumberSp(body, size.width());
+    AppendNumber(body, size.height());
+    body.append("] /Resources ");
+    AppendRef(body, FResourcesObject);
+    body.append(" /Contents ");
+    AppendRef(body, contents);
+    body.append(">>");
+    FDocument->EndObject();
+    FPageObjects.push_back(object);
+}
+
+void TPdfWriter::Finish() {
+    FResources->Fonts.Write(*FDocument);
+    FDocument->BeginObject(FResourcesObject).append(FResources->Dictionary());
+    FDocument->EndObject();
+
+    QByteArray& pages = FDocument->BeginObject(FPages);
+    pages.append("<</Type /Pages /Kids [");
+    for (const int page : FPageObjects) {
+        AppendRef(pages, page);
+        pages.append(' ');
+    }
+    pages.append("] /Count ");
+    AppendInt(pages, static_cast<int64_t>(FPageObjects.size()));
+    pages.append(">>");
+    FDocument->EndObject();
+
+    const int catalog = FDocument->ReserveObject();
+    QByteArray& root = FDocument->BeginObject(catalog);
+    root.append("<</Type /Catalog /Pages ");
+    AppendRef(root, FPages);
+    root.append(">>");
+    FDocument->EndObject();
+
+    const int info = FDocument->ReserveObject();
+    QByteArray& information = FDocument->BeginObject(info);
+    information.append("<</Title ");
+    AppendTextString(information, FTitle);
+    information.append(" /Creator ");
+    AppendTextString(information, QCoreApplication::applicationName());
+    information.append(" /Producer ");
+    AppendTextString(information, QCoreApplication::applicationName());
+    information.append(">>");
+    FDocument->EndObject();
+    FDocument->Finish(catalog, info);
+}

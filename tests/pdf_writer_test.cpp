@@ -1,0 +1,214 @@
+// The direct PDF writer on recorded pages: what poppler renders of a page
+// matches the page replayed onto an image, and text comes back as text.
+#include "Exception.h"
+#include "MetafileCanvas.h"
+#include "PdfTools.h"
+#include "PdfWriter.h"
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDpi = 150;
+constexpr int kWidth = 600, kHeight = 400;  // pixels at kDpi
+
+TLogFont SansFont(int em, TFontStyles style = 0, int escapement = 0) {
+    TLogFont font;
+    font.FaceName = QStringLiteral("Liberation Sans");
+    font.Height = -em;
+    font.Style = style;
+    font.Escapement = escapement;
+    return font;
+}
+
+QImage HalfTransparentArrow() {
+    QImage image(16, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x <= y * 2 && x < 16; ++x) image.setPixel(x, y, x < 8 ? 0xffcc2200 : 0x800022cc);
+    return image;
+}
+
+// A page with an operation of every kind.
+void DrawEveryOp(TMetafile& page) {
+    TMetafileCanvas canvas(page, RealFontEngine());
+    canvas.Brush = {0xfffff2b0, TBrushStyle::bsSolid};
+    canvas.FillRect({0, 0, kWidth, 60});
+    canvas.BkMode = TBkMode::bmTransparent;
+    canvas.SetFont({SansFont(22), Qt::black});
+    canvas.SetTextJustification(57, 3);
+    canvas.TextOut(20, 10, QStringLiteral("Justified over four words"));
+    canvas.SetTextJustification(0, 0);
+    canvas.SetFont({SansFont(18, unsigned(TFontStyle::fsUnderline) | unsigned(TFontStyle::fsStrikeOut)), QColor(0, 0, 160)});
+    canvas.TextOut(20, 70, QStringLiteral("Underlined, struck"));
+    canvas.BkMode = TBkMode::bmOpaque;
+    canvas.Brush.Color = 0xffb0e0ff;
+    canvas.SetFont({SansFont(18, unsigned(TFontStyle::fsBold)), QColor(160, 0, 0)});
+    canvas.TextOut(300, 70, QStringLiteral("Bold on blue"));
+    canvas.BkMode = TBkMode::bmTransparent;
+    canvas.SetFont({SansFont(16, unsigned(TFontStyle::fsUnderline), 900), Qt::black});
+    canvas.TextOut(560, 380, QStringLiteral("Turned up"));
+    canvas.SetFont({SansFont(16, 0, 300), QColor(0, 120, 0)});
+    canvas.TextOut(380, 330, QStringLiteral("At thirty degrees"));
+    canvas.Brush = {0xffe0ffe0, TBrushStyle::bsSolid};
+    canvas.SetFont({SansFont(18), Qt::black});
+    canvas.TextRect({20, 110, 150, 140}, 24, 114, QStringLiteral("A cell cut off here"));
+
+    const std::pair<TPenSpec, int> lines[] = {{{0xff000000, 3, TPenStyle::psSolid}, 160},
+                                              {{0xff0000ff, 2, TPenStyle::psDash}, 175},
+                                              {{0xffff0000, 1, TPenStyle::psDot}, 188},
+                                              {{0xff000000, 0, TPenStyle::psSolid}, 200}};
+    for (const auto& [pen, y] : lines) {
+        canvas.Pen = pen;
+        canvas.MoveTo(20, y);
+        canvas.LineTo(280, pen.Width == 0 ? y + 30 : y);  // the thinnest one slanted
+    }
+
+    canvas.Pen = {0xff004000, 4, TPenStyle::psSolid};
+    canvas.Brush = {0xffa0d0a0, TBrushStyle::bsSolid};
+    canvas.Rectangle(300, 110, 420, 200);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Rectangle(430, 110, 520, 200);
+    canvas.Pen = {0xff800080, 2, TPenStyle::psSolid};
+    canvas.Brush = {0xffffc0ff, TBrushStyle::bsSolid};
+    canvas.Polygon({{40, 250}, {140, 250}, {90, 330}, {60, 300}});
+    canvas.Brush = {0x80ff0000, TBrushStyle::bsSolid};
+    canvas.FillRect({100, 280, 200, 360});
+
+    const QImage arrow = HalfTransparentArrow();
+    canvas.StretchDraw({220, 250, 300, 290}, arrow);
+    canvas.StretchDraw({380, 250, 300, 290}, arrow);  // mirrored
+}
+
+class PdfWriter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
+        ASSERT_TRUE(FDir.isValid());
+    }
+
+    // Writes the pages, each a sheet of kWidth by kHeight pixels at kDpi.
+    QString Write(const std::vector<const TMetafile*>& pages, const QString& name = "out.pdf") {
+        const QString path = FDir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        TPdfWriter writer(file, QStringLiteral("Test"));
+        for (const TMetafile* page : pages)
+            writer.AddPage(page->Content(), QSizeF(kWidth * 72.0 / kDpi, kHeight * 72.0 / kDpi), kDpi, kDpi);
+        writer.Finish();
+        return path;
+    }
+
+    QTemporaryDir FDir;
+};
+
+QImage Replayed(const TMetafile& page) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.Play(painter);
+    return image;
+}
+
+int ColourDistance(QRgb p, QRgb q) {
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+}
+
+// The share of pixels of A that no pixel of B within one pixel comes near in
+// colour (Threshold in a channel), among those either image marks (not
+// white). Edges that the two renderers smooth or snap differently match;
+// a shape moved, missing or in another colour does not.
+double DifferingShare(const QImage& a, const QImage& b, int threshold) {
+    qint64 marked = 0, differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            if (p == 0xffffffff && b.pixel(x, y) == 0xffffffff) continue;
+            ++marked;
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (b.valid(x + dx, y + dy)) nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
+            differing += nearest > threshold;
+        }
+    return marked ? double(differing) / marked : 0;
+}
+
+TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
+    TMetafile page;
+    page.SetWidth(kWidth);
+    page.SetHeight(kHeight);
+    DrawEveryOp(page);
+    const QString pdf = Write({&page});
+    const QImage rendered = RenderPdfPage(pdf, 1, kDpi).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
+    const QImage replayed = Replayed(page);
+    // Qt smooths the edges of lines that poppler snaps to whole pixels: some
+    // replayed pixels find no match, while nearly every rendered one does.
+    EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.025);
+    EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.01);
+
+    // The clipped cell shows ink inside its rectangle and nothing past it,
+    // where the rest of its text would be.
+    const auto ink = [&](const QRect& area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) dark += qGray(rendered.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(ink(QRect(20, 110, 130, 30)), 50);
+    EXPECT_EQ(ink(QRect(151, 110, 60, 30)), 0);
+}
+
+// Text keeps its order and word gaps, justified or turned; each page holds its own.
+TEST_F(PdfWriter, TextComesBackWithItsSpaces) {
+    const struct {
+        QString Text;
+        int Escapement, JustifyExtra, JustifyCount;
+    } runs[] = {
+        {QStringLiteral("Justified over four words"), 0, 121, 3},
+        {QStringLiteral("Turned up a quarter"), 900, 0, 0},
+        {QStringLiteral("Turned down"), 2700, 0, 0},
+    };
+    std::vector<TMetafile> pages(std::size(runs));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        TMetafileCanvas canvas(pages[i], RealFontEngine());
+        canvas.SetFont({SansFont(20, 0, runs[i].Escapement), Qt::black});
+        canvas.SetTextJustification(runs[i].JustifyExtra, runs[i].JustifyCount);
+        canvas.TextOut(100, 200, runs[i].Text);
+    }
+    const QString pdf = Write({&pages[0], &pages[1], &pages[2]});
+    EXPECT_EQ(PdfPageTexts(pdf), QStringList({runs[0].Text, runs[1].Text, runs[2].Text}));
+}
+
+// A device that refuses to take the document.
+class TFullDevice : public QIODevice {
+public:
+    TFullDevice() {
+        open(QIODevice::WriteOnly);
+        setErrorString(QStringLiteral("No space left on device"));
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST_F(PdfWriter, DeviceThatRefusesIsAnError) {
+    TMetafile page;
+    DrawEveryOp(page);
+    TFullDevice device;
+    try {
+        TPdfWriter writer(device, QStringLiteral("Test"));
+        writer.AddPage(page.Content(), QSizeF(288, 192), kDpi, kDpi);
+        writer.Finish();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "No space left on device");
+    }
+}
+
+}  // namespace
