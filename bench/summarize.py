@@ -37,7 +37,7 @@ def table_summary(runs):
           f"QTextDocument {qt['time_per_page'] * 1e6:.1f}")
     print(f"table speedup target >= 20x: {verdict(speedup >= 20)}")
     print(f"table bytes per page target < 24576: {verdict(bytes_per_page < 24576)}")
-    print(f"table layout speedup vs QTextDocument: {speedup:.1f}x")
+    print(f"table layout speedup vs QTextDocument: {speedup:.1f} x")
     print(f"table recorded bytes per page: {bytes_per_page}")
     return True
 
