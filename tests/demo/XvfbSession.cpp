@@ -1,35 +1,34 @@
 #include "XvfbSession.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
-namespace {
-bool DisplayInUse(int n) {
-    return QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
-}
-}  // namespace
-
+// Xvfb chooses a free display itself and writes its number to standard output
+// once it accepts connections (-displayfd), so a client started after that
+// always finds the server ready, however loaded the machine is.
 TXvfbSession::TXvfbSession() {
-    int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50);
-    while (DisplayInUse(n)) ++n;
-    FDisplay = QStringLiteral(":%1").arg(n);
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FServer.start(QStringLiteral("Xvfb"), {FDisplay, QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+    FServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                            QStringLiteral("tcp")});
     if (!FServer.waitForStarted()) {
         FError = QStringLiteral("Xvfb cannot start (%1); tools/setup installs it").arg(FServer.errorString());
         return;
     }
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-    const QDeadlineTimer deadline(20000);
-    while (!QFile::exists(socket) && FServer.state() == QProcess::Running && !deadline.hasExpired())
-        QThread::msleep(20);
-    if (!QFile::exists(socket)) FError = QStringLiteral("Xvfb did not open display %1").arg(FDisplay);
+    const QDeadlineTimer deadline(60000);
+    QByteArray out;
+    while (!out.contains('\n') && FServer.state() == QProcess::Running && !deadline.hasExpired()) {
+        FServer.waitForReadyRead(static_cast<int>(qMin<qint64>(deadline.remainingTime(), 1000)));
+        out += FServer.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int n = out.trimmed().toInt(&ok);
+    if (!out.contains('\n') || !ok) {
+        FError = QStringLiteral("Xvfb did not open a display");
+        return;
+    }
+    FDisplay = QStringLiteral(":%1").arg(n);
 }
 
 TXvfbSession::~TXvfbSession() {
