@@ -94,6 +94,8 @@ void TLeaves::ApplyFont() {
     f.Log.Pitch = FFont.Pitch();
     f.Log.Style = FFont.Style();
     f.Log.Height = FDpiY == FFont.PixelsPerInch() ? FFont.Height() : -MulDiv(FFont.Size(), FDpiY, 72);
+    // The height is in vertical pixels; widths come out in horizontal ones.
+    f.Log.Aspect = FDpiX == FDpiY ? 1 : static_cast<double>(FDpiX) / FDpiY;
     f.Color = FFont.Color();
     FPageCanvas->SetFont(f);
 }

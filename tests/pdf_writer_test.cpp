@@ -2,11 +2,15 @@
 // matches the page replayed onto an image, and text comes back as text.
 #include "Exception.h"
 #include "MetafileCanvas.h"
+#include "PdfDocument.h"
+#include "PdfPageContent.h"
+#include "PdfResources.h"
 #include "PdfTools.h"
 #include "PdfWriter.h"
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,12 +19,13 @@ namespace {
 constexpr int kDpi = 150;
 constexpr int kWidth = 600, kHeight = 400;  // pixels at kDpi
 
-TLogFont SansFont(int em, TFontStyles style = 0, int escapement = 0) {
+TLogFont SansFont(int em, TFontStyles style = 0, int escapement = 0, double aspect = 1) {
     TLogFont font;
     font.FaceName = QStringLiteral("Liberation Sans");
     font.Height = -em;
     font.Style = style;
     font.Escapement = escapement;
+    font.Aspect = aspect;
     return font;
 }
 
@@ -90,14 +95,15 @@ protected:
         ASSERT_TRUE(FDir.isValid());
     }
 
-    // Writes the pages, each a sheet of kWidth by kHeight pixels at kDpi.
-    QString Write(const std::vector<const TMetafile*>& pages, const QString& name = "out.pdf") {
-        const QString path = FDir.filePath(name);
+    // Writes the pages, each a sheet of kWidth by kHeight pixels at kDpi,
+    // recorded at DpiX horizontally.
+    QString Write(const std::vector<const TMetafile*>& pages, int dpiX = kDpi) {
+        const QString path = FDir.filePath("out.pdf");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         TPdfWriter writer(file, QStringLiteral("Test"));
         for (const TMetafile* page : pages)
-            writer.AddPage(page->Content(), QSizeF(kWidth * 72.0 / kDpi, kHeight * 72.0 / kDpi), kDpi, kDpi);
+            writer.AddPage(page->Content(), QSizeF(kWidth * 72.0 / kDpi, kHeight * 72.0 / kDpi), dpiX, kDpi);
         writer.Finish();
         return path;
     }
@@ -161,6 +167,49 @@ TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     };
     EXPECT_GT(ink(QRect(20, 110, 130, 30)), 50);
     EXPECT_EQ(ink(QRect(151, 110, 60, 30)), 0);
+}
+
+// A page recorded at twice the horizontal resolution, its text stretched
+// along the page's x axis by the aspect: the PDF shows what the replay
+// shows, level, justified and turned runs and their lines alike.
+TEST_F(PdfWriter, StretchedTextMatchesTheReplay) {
+    constexpr int kAspect = 2;
+    TMetafile page;
+    page.SetWidth(kWidth * kAspect);
+    page.SetHeight(kHeight);
+    {
+        TMetafileCanvas canvas(page, RealFontEngine());
+        canvas.BkMode = TBkMode::bmTransparent;
+        const unsigned lined = unsigned(TFontStyle::fsUnderline) | unsigned(TFontStyle::fsStrikeOut);
+        canvas.SetFont({SansFont(22, lined, 0, kAspect), Qt::black});
+        canvas.SetTextJustification(57 * kAspect, 3);
+        canvas.TextOut(20 * kAspect, 10, QStringLiteral("Justified over four words"));
+        canvas.SetTextJustification(0, 0);
+        canvas.SetFont({SansFont(18, lined, 900, kAspect), Qt::black});
+        canvas.TextOut(560 * kAspect, 380, QStringLiteral("Turned up"));
+        canvas.SetFont({SansFont(18, 0, 300, kAspect), QColor(0, 120, 0)});
+        canvas.TextOut(250 * kAspect, 330, QStringLiteral("At thirty degrees"));
+    }
+    const QImage rendered = RenderPdfPage(Write({&page}, kDpi * kAspect), 1, kDpi).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
+    QImage replayed(kWidth, kHeight, QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    {
+        QPainter painter(&replayed);
+        page.PlayScaled(painter, QRectF(0, 0, kWidth, kHeight));
+    }
+    EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.025);
+    EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.01);
+
+    // The widths put each glyph where the layout does: the only moves in the
+    // text are the justification's, one after each of the three spaces.
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    TPdfDocument document(sink);
+    TPdfResources resources(document);
+    const QByteArray content = PdfPageContent(page.Content(), resources);
+    static const QRegularExpression move(QStringLiteral(R"((?<!\\)\)-?[0-9.]+\()"));
+    EXPECT_EQ(QString::fromLatin1(content).count(move), 3) << content.toStdString();
 }
 
 // Text keeps its order and word gaps, justified or turned; each page holds its own.

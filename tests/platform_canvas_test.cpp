@@ -7,11 +7,22 @@
 #include <gtest/gtest.h>
 
 namespace {
-TCanvasFont Arial(int em) {
+TCanvasFont Arial(int em, double aspect = 1, int escapement = 0) {
     TCanvasFont f;
     f.Log.FaceName = "Arial";
     f.Log.Height = -em;
+    f.Log.Aspect = aspect;
+    f.Log.Escapement = escapement;
     return f;
+}
+
+// The smallest rectangle holding every dark pixel of the image.
+QRect InkBox(const QImage& img) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 // Columns of the image that hold any dark pixel, as [first, last].
@@ -93,6 +104,45 @@ TEST(MetafileCanvas, RealFontMeasurementIsAdditiveAndCached) {
     EXPECT_EQ(m.Height, m.Ascent + m.Descent);
     EXPECT_EQ(m.InternalLeading, m.Height - 83);
     EXPECT_GT(m.Ascent, 60);
+}
+
+// On a device whose pixels are twice as tall as wide, a face of the same em
+// advances as a square face of twice the em, keeps the square face's
+// heights, and draws what the square face draws stretched along the
+// device's x axis, for a turned run too.
+TEST(MetafileCanvas, AspectStretchesWidthsAndInkAlongTheDeviceXAxis) {
+    const QString text = "The quick brown fox";
+    TFontEngine& engine = RealFontEngine();
+    const auto wide = engine.Face(Arial(40, 2).Log), square = engine.Face(Arial(40).Log),
+               twice = engine.Face(Arial(80).Log);
+    for (const QChar ch : text) EXPECT_EQ(wide->Advance(ch.unicode()), twice->Advance(ch.unicode())) << ch.toLatin1();
+    EXPECT_EQ(wide->Metrics().AveCharWidth, twice->Metrics().AveCharWidth);
+    EXPECT_EQ(wide->Metrics().Height, square->Metrics().Height);
+    EXPECT_EQ(wide->Metrics().Ascent, square->Metrics().Ascent);
+
+    const auto inkOf = [&](double aspect, int escapement) {
+        TMetafile page;
+        {
+            TMetafileCanvas c(page, engine);
+            c.SetFont(Arial(40, aspect, escapement));
+            c.BkMode = TBkMode::bmTransparent;
+            c.TextOut(static_cast<int>(100 * aspect), 500, text);
+        }
+        QImage img(static_cast<int>(800 * aspect), 600, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        page.Play(p);
+        return InkBox(img);
+    };
+    for (const int escapement : {0, 900}) {
+        SCOPED_TRACE(escapement);
+        const QRect s = inkOf(1, escapement), w = inkOf(2, escapement);
+        ASSERT_FALSE(s.isEmpty());
+        EXPECT_NEAR(w.left(), 2 * s.left(), 3);
+        EXPECT_NEAR(w.right(), 2 * s.right(), 3);
+        EXPECT_NEAR(w.top(), s.top(), 1);
+        EXPECT_NEAR(w.bottom(), s.bottom(), 1);
+    }
 }
 
 TEST(MetafileCanvas, JustifiedTextEndsWhereMeasured) {

@@ -243,6 +243,42 @@ TEST_F(LeavesTest, NegativeTabStopIsAcceptedButNeverReached) {
     EXPECT_EQ(drawn[1].Y, top + kLineHeight);
 }
 
+// Where the resolutions differ, the font height is in vertical pixels and
+// widths in horizontal ones: a justified paragraph breaks, aligns and spreads
+// as on the square printer of the same horizontal resolution.
+TEST_F(LeavesTest, UnequalResolutionsLayTextOutAsTheSquareOne) {
+    const auto layOut = [this](int dpiX, int dpiY) {
+        TTestPrinterSetup s;
+        s.DpiX = dpiX;
+        s.DpiY = dpiY;
+        s.Width = kPageWidth * dpiX / 600;
+        s.Height = kPageHeight * dpiY / 600;
+        Create(s);
+        Leaves->BeginDoc();
+        Leaves->SetTextAlign(TTextAlign::taJustified);
+        Leaves->WriteText(LongParagraph());
+        return OpenPageTexts(*Leaves);
+    };
+    // Courier New 12 pt: an em of 50 px on 300 dpi vertically, 100 px on 600.
+    const struct {
+        int DpiX, DpiY, LineHeight;
+    } cases[] = {{600, 300, (50 + 12) + 12}, {300, 600, kLineHeight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.DpiX << " x " << c.DpiY);
+        const auto square = layOut(c.DpiX, c.DpiX);
+        const auto drawn = layOut(c.DpiX, c.DpiY);
+        ASSERT_EQ(drawn.size(), 3u);
+        ASSERT_EQ(drawn.size(), square.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].Text, square[i].Text) << "line " << i;
+            EXPECT_EQ(drawn[i].X, square[i].X) << "line " << i;
+            EXPECT_EQ(drawn[i].Width, square[i].Width) << "line " << i;
+            EXPECT_EQ(drawn[i].JustifyExtra, square[i].JustifyExtra) << "line " << i;
+        }
+        EXPECT_EQ(drawn[1].Y - drawn[0].Y, c.LineHeight);
+    }
+}
+
 TEST_F(LeavesTest, JustifiedParagraphFillsAllButItsLastLine) {
     Create();
     Leaves->BeginDoc();

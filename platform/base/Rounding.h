@@ -14,6 +14,15 @@ inline int RoundEven(double v) {
     return static_cast<int>(r);
 }
 
+// Nearest integer, halves away from zero, saturated to the int range.
+inline int RoundAway(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = std::round(v);
+    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(r);
+}
+
 // Toward zero, saturated to the int range.
 inline int TruncInt(double v) {
     if (std::isnan(v)) return 0;

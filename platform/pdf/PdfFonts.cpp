@@ -17,7 +17,9 @@ uint16_t TPdfFont::Glyph(char32_t ch) {
     if (glyph >= FWidths.size()) FWidths.resize(size_t{glyph} + 1, -1);
     if (FWidths[glyph] < 0) {
         // Rounded as written, so positions worked out from it are the reader's.
-        FWidths[glyph] = std::round(FFace.Advance(ch) * 1000.0 * 1000.0 / FSize) / 1000.0;
+        // The text matrix stretches by the face's aspect: the width is the
+        // advance before that stretch.
+        FWidths[glyph] = std::round(FFace.Advance(ch) * 1000.0 * 1000.0 / (FSize * FFace.Aspect())) / 1000.0;
         FProgram.Use(glyph, ch);
     }
     return glyph;

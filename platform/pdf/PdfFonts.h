@@ -25,7 +25,8 @@ public:
     // The glyph a code point is drawn with, noted as used.
     uint16_t Glyph(char32_t ch);
     // The advance of a glyph noted by Glyph, in thousandths of the size, as
-    // the widths array gives it.
+    // the widths array gives it: the face's advance divided by its aspect,
+    // which the text matrix multiplies back.
     double Width(uint16_t glyph) const { return FWidths[glyph]; }
 
     void Write(TPdfDocument& document) const;

@@ -117,8 +117,9 @@ private:
     }
 
     // A run as the face draws it: glyphs from (X, Y), the top-left corner of
-    // the first character cell, turned counter-clockwise by the escapement,
-    // then underline and strike-out.
+    // the first character cell, turned counter-clockwise by the escapement
+    // and stretched along the page's x axis by the face's aspect, then
+    // underline and strike-out.
     void Text(const TRecordedFont& recorded, int x, int y, const QString& text, QRgb color, int extra, int count) {
         const TFontFace& face = *recorded.Face;
         const TRunLayout run = face.LayOutRun(text, extra, count);
@@ -133,18 +134,20 @@ private:
         const TDecorationMetrics lines = face.Decorations();
         const double thickness = std::max(1.0, lines.Thickness);
         SetFill(color);
-        // The run's own frame: its top-left corner at the origin, turned.
-        const bool turned = recorded.Font.Escapement != 0;
-        if (turned) {
+        // The run's own frame: its top-left corner at the origin, turned, then
+        // stretched: a page x distance d is d / aspect in it.
+        const double aspect = face.Aspect();
+        const bool framed = recorded.Font.Escapement != 0 || aspect != 1;
+        if (framed) {
             FOut.append("q ");
-            for (const double v : {c, -s, s, c}) AppendNumberSp(FOut, v);
+            for (const double v : {aspect * c, -s, aspect * s, c}) AppendNumberSp(FOut, v);
             Point(x, y);
             FOut.append("cm\n");
         }
-        const double left = turned ? 0 : x, top = turned ? 0 : y;
-        if (underline) Rect(QRectF(left, top + ascent + lines.UnderlineOffset, run.Width, thickness));
-        if (strike) Rect(QRectF(left, top + ascent - ascent * 0.3, run.Width, thickness));
-        FOut.append(turned ? "f Q\n" : "f\n");
+        const double left = framed ? 0 : x, top = framed ? 0 : y, length = run.Width / aspect;
+        if (underline) Rect(QRectF(left, top + ascent + lines.UnderlineOffset, length, thickness));
+        if (strike) Rect(QRectF(left, top + ascent - ascent * 0.3, length, thickness));
+        FOut.append(framed ? "f Q\n" : "f\n");
     }
 
     void Glyphs(const TFontFace& face, const TRunLayout& run, int x, int y, double c, double s, int ascent,
@@ -161,18 +164,21 @@ private:
         FOut.append(' ');
         AppendInt(FOut, font.Size());
         FOut.append(" Tf ");
-        // Text space is y-up, the page's pixels y-down: the matrix turns it over.
-        if (s == 0 && c == 1) {
+        // Text space is y-up, the page's pixels y-down: the matrix turns it
+        // over, and stretches the turned run along the page's x axis by the
+        // aspect (the widths are the advances before the stretch).
+        const double aspect = face.Aspect();
+        if (s == 0 && c == 1 && aspect == 1) {
             FOut.append("1 0 0 -1 ");
         } else {
-            for (const double v : {c, -s, -s, -c}) AppendNumberSp(FOut, v);
+            for (const double v : {aspect * c, -s, -aspect * s, -c}) AppendNumberSp(FOut, v);
         }
-        AppendNumberSp(FOut, x + ascent * s);
+        AppendNumberSp(FOut, x + aspect * ascent * s);
         AppendNumberSp(FOut, y + ascent * c);
         FOut.append("Tm [");
         // Glyph positions as the widths put them, in thousandths of the size;
         // an adjustment moves the next glyph where the run's layout wants it.
-        const double perPixel = 1000.0 / font.Size();
+        const double perPixel = 1000.0 / (font.Size() * aspect);
         double pen = 0;
         QByteArray string;
         const auto flush = [&] {

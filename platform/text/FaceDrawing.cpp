@@ -1,7 +1,7 @@
 #include "FaceDrawing.h"
 #include <algorithm>
 
-void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width, int ascent,
+void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines) {
     const double t = std::max(1.0, lines.Thickness);
     if (HasStyle(style, TFontStyle::fsUnderline))

@@ -4,12 +4,15 @@
 #include <QPainter>
 
 // Sets up the painter so that (0, 0) is the run's top-left corner, turned
-// counter-clockwise by Escapement tenths of a degree; restores on destruction.
+// counter-clockwise by Escapement tenths of a degree, the turned frame
+// stretched along the device's x axis by Aspect (a device x distance d is
+// d / Aspect in it); restores on destruction.
 class TRunTransform {
 public:
-    TRunTransform(QPainter& painter, int x, int y, int escapement) : FPainter(painter) {
+    TRunTransform(QPainter& painter, int x, int y, int escapement, double aspect) : FPainter(painter) {
         FPainter.save();
         FPainter.translate(x, y);
+        if (aspect != 1) FPainter.scale(aspect, 1);
         if (escapement != 0) FPainter.rotate(-escapement / 10.0);
     }
     ~TRunTransform() { FPainter.restore(); }
@@ -21,5 +24,5 @@ private:
 };
 
 // Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
-void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, int width, int ascent,
+void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines);

@@ -64,7 +64,7 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
 
 std::shared_ptr<const TFontFace> TFontEngine::Face(const TLogFont& font) {
     const Key key{font.FaceName, font.Height, HasStyle(font.Style, TFontStyle::fsBold),
-                  HasStyle(font.Style, TFontStyle::fsItalic)};
+                  HasStyle(font.Style, TFontStyle::fsItalic), font.Aspect};
     auto it = FFaces.constFind(key);
     if (it != FFaces.constEnd()) return it.value();
     auto face = CreateFace(font);

@@ -33,6 +33,11 @@ struct TLogFont {
     int OutPrecision = 0;
     int CharSet = 1;
     int Pitch = 0;
+    // Horizontal device pixels per vertical one (DpiX / DpiY). Height is in
+    // vertical pixels; advances come out in horizontal ones, the design
+    // advance at the em height times Aspect, and glyphs are drawn stretched
+    // along the device's x axis by the same factor.
+    double Aspect = 1;
     friend bool operator==(const TLogFont&, const TLogFont&) = default;
 };
 
@@ -65,9 +70,11 @@ public:
     virtual ~TFontFace() = default;
 
     const TTextMetrics& Metrics() const { return FMetrics; }
+    // The logical font's Aspect: horizontal pixels per vertical pixel.
+    double Aspect() const { return FAspect; }
     // False when the font could not be loaded: it then measures nothing.
     virtual bool Valid() const { return true; }
-    // Advance of one code point, device pixels.
+    // Advance of one code point, horizontal device pixels.
     int Advance(char32_t ch) const {
         if (ch < FLatin.size()) {
             int a = FLatin[ch];
@@ -87,7 +94,9 @@ public:
     // Draws text with the top-left corner of its first character cell at (x, y),
     // each glyph at its integer advance; Extra pixels are spread over the first
     // BreakCount spaces. Escapement (tenths of a degree) turns the run
-    // counter-clockwise about (x, y).
+    // counter-clockwise about (x, y); the turned run is then stretched along
+    // the device's x axis by Aspect, as the same run on square pixels would
+    // look on this device.
     virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
                       TFontStyles style, int escapement, int extra, int breakCount) const = 0;
     // Where Draw puts each code point of text: Extra pixels spread over the
@@ -97,19 +106,20 @@ public:
     // What a writer that embeds the font program needs to place the glyphs
     // Draw places (PDF): the font they come from, at the em size in pixels
     // (invalid when the face has none), the glyph of a code point in it, and
-    // the decoration lines.
+    // the decoration lines (all in vertical pixels, unstretched).
     virtual QRawFont GlyphFont() const = 0;
     virtual quint32 GlyphIndex(char32_t ch) const = 0;
     virtual TDecorationMetrics Decorations() const = 0;
 
 protected:
-    explicit TFontFace(const TTextMetrics& metrics) : FMetrics(metrics) { FLatin.fill(-1); }
+    TFontFace(const TTextMetrics& metrics, double aspect) : FMetrics(metrics), FAspect(aspect) { FLatin.fill(-1); }
     virtual int MeasureAdvance(char32_t ch) const = 0;
 
 private:
     int OtherAdvance(char32_t ch) const;
 
     TTextMetrics FMetrics;
+    double FAspect;
     mutable std::array<int, 256> FLatin;
     mutable QHash<char32_t, int> FOther;
 };
@@ -129,10 +139,11 @@ private:
         int Height;
         bool Bold;
         bool Italic;
+        double Aspect;
         friend bool operator==(const Key&, const Key&) = default;
     };
     friend size_t qHash(const Key& k, size_t seed) {
-        return qHashMulti(seed, k.Face, k.Height, k.Bold, k.Italic);
+        return qHashMulti(seed, k.Face, k.Height, k.Bold, k.Italic, k.Aspect);
     }
     QHash<Key, std::shared_ptr<const TFontFace>> FFaces;
 };
@@ -142,8 +153,9 @@ private:
 TFontEngine& RealFontEngine();
 
 // Deterministic engine for tests: with em height E (pixels), every character
-// advances E / 2 (at least 1), Ascent is E, Descent E / 4, InternalLeading
-// E / 4, ExternalLeading 0. Advances of single characters can be overridden
+// advances E / 2 times the font's Aspect, rounded (at least 1), Ascent is E,
+// Descent E / 4, InternalLeading E / 4, ExternalLeading 0; AveCharWidth is the
+// advance. Advances of single characters can be overridden
 // before the faces that use them are first asked for.
 class TTestFontEngine : public TFontEngine {
 public:

@@ -1,9 +1,11 @@
 // Faces on the machine's real fonts. Each character's advance is the font's
-// design advance at the device size, rounded to whole pixels; glyphs are drawn
+// design advance at the device size (times the font's aspect, for a device
+// whose pixels are not square), rounded to whole pixels; glyphs are drawn
 // at the sums of those rounded advances, so drawn text is exactly as wide as
 // measured.
 #include "FaceDrawing.h"
 #include "FontEngine.h"
+#include "Rounding.h"
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -30,7 +32,8 @@ QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
 
 class TRealFontFace : public TFontFace {
 public:
-    TRealFontFace(QRawFont raw, int em) : TFontFace(MetricsFor(raw, em)), FRaw(std::move(raw)) {
+    TRealFontFace(QRawFont raw, int em, double aspect)
+        : TFontFace(MetricsFor(raw, em, aspect), aspect), FRaw(std::move(raw)) {
         FLatinGlyphs.fill(kUnknownGlyph);
     }
 
@@ -38,12 +41,14 @@ public:
 
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
               TFontStyles style, int escapement, int extra, int breakCount) const override {
-        // A level run is placed by its glyph positions alone: the painter's
-        // transform stays as it is, so a PDF or printer gets no state change per run.
+        // A level run on square pixels is placed by its glyph positions alone:
+        // the painter's transform stays as it is, so a PDF or printer gets no
+        // state change per run.
+        const double aspect = Aspect();
         std::optional<TRunTransform> turn;
         QPoint origin(x, y);
-        if (escapement != 0) {
-            turn.emplace(painter, x, y, escapement);
+        if (escapement != 0 || aspect != 1) {
+            turn.emplace(painter, x, y, escapement, aspect);
             origin = QPoint(0, 0);
         }
         const TRunLayout run = LayOutRun(text, extra, breakCount);
@@ -56,7 +61,7 @@ public:
             // Blanks and control characters advance but show nothing.
             if (run.Codes[i] <= 32) continue;
             glyphs.push_back(GlyphIndex(run.Codes[i]));
-            positions.push_back(QPointF(origin.x() + run.Offsets[i], baseline));
+            positions.push_back(QPointF(origin.x() + run.Offsets[i] / aspect, baseline));
         }
         painter.setPen(color);
         if (!glyphs.isEmpty()) {
@@ -67,8 +72,8 @@ public:
             painter.drawGlyphRun(QPointF(0, 0), glyphRun);
         }
         if (HasStyle(style, TFontStyle::fsUnderline) || HasStyle(style, TFontStyle::fsStrikeOut)) {
-            const TRunTransform at(painter, origin.x(), origin.y(), 0);
-            DrawDecorations(painter, style, Metrics().Ascent, run.Width, Metrics().Ascent, Decorations());
+            const TRunTransform at(painter, origin.x(), origin.y(), 0, 1);
+            DrawDecorations(painter, style, Metrics().Ascent, run.Width / aspect, Metrics().Ascent, Decorations());
         }
     }
 
@@ -89,23 +94,24 @@ public:
 
 protected:
     int MeasureAdvance(char32_t ch) const override {
-        // Design metrics: the advance scales with the size, free of hinting.
+        // Design metrics: the advance scales with the size, free of hinting;
+        // the em is in vertical pixels, the advance in horizontal ones.
         const QList<QPointF> adv = FRaw.advancesForGlyphIndexes(
             QList<quint32>{GlyphIndex(ch)}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
-        return adv.isEmpty() ? 0 : static_cast<int>(std::lround(adv.first().x()));
+        return adv.isEmpty() ? 0 : RoundAway(adv.first().x() * Aspect());
     }
 
 private:
     static constexpr quint32 kUnknownGlyph = 0xffffffffu;
 
-    static TTextMetrics MetricsFor(const QRawFont& raw, int em) {
+    static TTextMetrics MetricsFor(const QRawFont& raw, int em, double aspect) {
         TTextMetrics m;
         m.Ascent = static_cast<int>(std::lround(raw.ascent()));
         m.Descent = static_cast<int>(std::lround(raw.descent()));
         m.Height = m.Ascent + m.Descent;
         m.InternalLeading = std::max(0, m.Height - em);
         m.ExternalLeading = std::max(0, static_cast<int>(std::lround(raw.leading())));
-        m.AveCharWidth = static_cast<int>(std::lround(raw.averageCharWidth()));
+        m.AveCharWidth = RoundAway(raw.averageCharWidth() * aspect);
         return m;
     }
 
@@ -124,7 +130,7 @@ protected:
             const double cell = probe.ascent() + probe.descent();
             em = cell > 0 ? static_cast<int>(std::lround(font.Height * 1000.0 / cell)) : font.Height;
         }
-        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, em, font.Style), em);
+        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, em, font.Style), em, font.Aspect);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FaceDrawing.h"
 #include "FontEngine.h"
+#include "Rounding.h"
 #include <QFont>
 #include <QRawFont>
 #include <algorithm>
@@ -15,7 +16,7 @@ int EmHeight(const TLogFont& font) {
 class TTestFontFace : public TFontFace {
 public:
     TTestFontFace(const TLogFont& font, int em, const QHash<char32_t, int>& overrides, bool valid)
-        : TFontFace(MetricsFor(em)), FOverrides(overrides), FEm(em), FValid(valid) {
+        : TFontFace(MetricsFor(em, font.Aspect), font.Aspect), FOverrides(overrides), FEm(em), FValid(valid) {
         FDrawFont = QFont(QStringLiteral("Liberation Mono"));
         FDrawFont.setPixelSize(std::max(1, em));
         FDrawFont.setBold(HasStyle(font.Style, TFontStyle::fsBold));
@@ -26,16 +27,16 @@ public:
 
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
               TFontStyles style, int escapement, int extra, int breakCount) const override {
-        TRunTransform transform(painter, x, y, escapement);
+        TRunTransform transform(painter, x, y, escapement, Aspect());
         const TRunLayout run = LayOutRun(text, extra, breakCount);
         painter.setPen(color);
         painter.setFont(FDrawFont);
         const int baseline = Metrics().Ascent;
         for (size_t i = 0; i < run.Codes.size(); ++i) {
             if (run.Codes[i] <= 32) continue;
-            painter.drawText(run.Offsets[i], baseline, QString::fromUcs4(&run.Codes[i], 1));
+            painter.drawText(QPointF(run.Offsets[i] / Aspect(), baseline), QString::fromUcs4(&run.Codes[i], 1));
         }
-        DrawDecorations(painter, style, baseline, run.Width, Metrics().Ascent, Decorations());
+        DrawDecorations(painter, style, baseline, run.Width / Aspect(), Metrics().Ascent, Decorations());
     }
 
     // The font the glyphs are drawn from, loaded when first asked for.
@@ -54,18 +55,21 @@ public:
 protected:
     int MeasureAdvance(char32_t ch) const override {
         auto it = FOverrides.constFind(ch);
-        return it != FOverrides.constEnd() ? it.value() : std::max(1, FEm / 2);
+        return it != FOverrides.constEnd() ? it.value() : HalfEm(FEm, Aspect());
     }
 
 private:
-    static TTextMetrics MetricsFor(int em) {
+    // The advance of every character: half the em, in horizontal pixels.
+    static int HalfEm(int em, double aspect) { return std::max(1, RoundAway(em / 2 * aspect)); }
+
+    static TTextMetrics MetricsFor(int em, double aspect) {
         TTextMetrics m;
         m.Ascent = em;
         m.Descent = em / 4;
         m.Height = m.Ascent + m.Descent;
         m.InternalLeading = m.Height - em;
         m.ExternalLeading = 0;
-        m.AveCharWidth = std::max(1, em / 2);
+        m.AveCharWidth = HalfEm(em, aspect);
         return m;
     }
 
