@@ -5,7 +5,6 @@
 #include "PdfDocument.h"
 #include "PdfFontSubset.h"
 #include "PdfSyntax.h"
-#include <QHash>
 
 namespace {
 
@@ -51,9 +50,16 @@ std::vector<uint16_t> TPdfFontProgram::UsedGlyphs() const {
 }
 
 QByteArray TPdfFontProgram::BaseFont() const {
-    // Six capitals that differ for different subsets of the font.
-    const std::vector<uint16_t> glyphs = UsedGlyphs();
-    size_t hash = qHashBits(glyphs.data(), glyphs.size() * sizeof(uint16_t), qHash(FName));
+    // Six capitals that differ for different subsets of the font. The hash
+    // (64-bit FNV-1a over the name and the glyph ids) is the same in every
+    // process, so the same document gives the same file each time.
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (const char c : FName) mix(static_cast<uint8_t>(c));
+    for (const uint16_t glyph : UsedGlyphs()) {
+        mix(static_cast<uint8_t>(glyph >> 8));
+        mix(static_cast<uint8_t>(glyph & 0xff));
+    }
     QByteArray tag;
     for (int i = 0; i < 6; ++i) {
         tag.append(static_cast<char>('A' + hash % 26));

@@ -4,6 +4,7 @@
 #include "Leaves.h"
 #include "ProgramRun.h"
 #include "ReportRun.h"
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -53,6 +54,20 @@ TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
     EXPECT_FALSE(text.contains(QStringLiteral("Ignored as no 4th column defined")));
 
     EXPECT_EQ(PdfPageCount(pdf), PagesOnScreenA4());
+}
+
+TEST_F(ExportPdfTest, TheSameReportGivesTheSameFileEveryTime) {
+    // Two runs of the program, so two processes with their own hash seeds.
+    QByteArray files[2];
+    for (QByteArray& bytes : files) {
+        const QString pdf = Folder.filePath(QStringLiteral("again.pdf"));
+        ASSERT_EQ(Export(pdf).ExitCode, 0);
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    EXPECT_FALSE(files[0].isEmpty());
+    EXPECT_TRUE(files[0] == files[1]);
 }
 
 TEST_F(ExportPdfTest, UnwritableFileFailsWithItsMessage) {
