@@ -33,21 +33,15 @@ TTestPrinterSetup At254Dpi() {
 
 TTestPrinter& LeavesTest::TestPrinterNow() { return dynamic_cast<TTestPrinter&>(Printer()); }
 
-namespace {
-QString PoolText(const TRecording& rec, unsigned start, unsigned length) {
-    return QString::fromUtf8(rec.TextPool.constData() + start, static_cast<qsizetype>(length));
-}
-}  // namespace
-
 std::vector<TDrawnText> DrawnTexts(const TRecording& rec) {
     std::vector<TDrawnText> out;
     for (const TDrawOp& op : rec.Ops)
         if (const auto* t = std::get_if<TTextOp>(&op)) {
-            const QString text = PoolText(rec, t->TextStart, t->TextLength);
+            const QString text = rec.PoolText(t->TextStart, t->TextLength);
             const int w = rec.Fonts[t->FontIndex].Face->TextWidth(text) + (t->JustifyCount > 0 ? t->JustifyExtra : 0);
             out.push_back({t->X, t->Y, text, t->JustifyExtra, w});
         } else if (const auto* r = std::get_if<TTextRectOp>(&op)) {
-            const QString text = PoolText(rec, r->TextStart, r->TextLength);
+            const QString text = rec.PoolText(r->TextStart, r->TextLength);
             out.push_back({r->X, r->Y, text, 0, rec.Fonts[r->FontIndex].Face->TextWidth(text)});
         }
     return out;
@@ -74,7 +68,7 @@ std::vector<TDrawnCell> DrawnCells(const TRecording& rec) {
     std::vector<TDrawnCell> out;
     for (const TDrawOp& op : rec.Ops)
         if (const auto* r = std::get_if<TTextRectOp>(&op)) {
-            const QString text = PoolText(rec, r->TextStart, r->TextLength);
+            const QString text = rec.PoolText(r->TextStart, r->TextLength);
             out.push_back({r->X, r->Y, text, r->Clip, r->Filled, rec.Fonts[r->FontIndex].Face->TextWidth(text)});
         }
     return out;

@@ -18,5 +18,9 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
+    // In doubles: the width and height of a rectangle over saturated edges do not fit an int.
+    QRectF ToQRectF() const {
+        return QRectF(Left, Top, static_cast<double>(Right) - Left, static_cast<double>(Bottom) - Top);
+    }
     friend bool operator==(const TRect&, const TRect&) = default;
 };

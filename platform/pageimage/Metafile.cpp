@@ -21,15 +21,6 @@ QBrush BrushFor(const TBrushSpec& b) {
     return b.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgba(b.Color));
 }
 
-// In doubles: the width and height of a rectangle over saturated edges do not fit an int.
-QRectF ExclusiveRect(const TRect& r) {
-    return QRectF(r.Left, r.Top, static_cast<double>(r.Right) - r.Left, static_cast<double>(r.Bottom) - r.Top);
-}
-
-QString PoolText(const QByteArray& pool, unsigned start, unsigned length) {
-    return QString::fromUtf8(pool.constData() + start, static_cast<qsizetype>(length));
-}
-
 // Replays one recording; Dx, Dy move every operation.
 struct TPlayer {
     QPainter& Painter;
@@ -38,8 +29,7 @@ struct TPlayer {
 
     void operator()(const TTextOp& op) const {
         const TRecordedFont& font = Rec.Fonts[op.FontIndex];
-        const QString text = QString::fromUtf8(Rec.TextPool.constData() + op.TextStart,
-                                               static_cast<qsizetype>(op.TextLength));
+        const QString text = Rec.PoolText(op.TextStart, op.TextLength);
         const int x = op.X + Dx, y = op.Y + Dy;
         if (op.Opaque) {
             const TTextMetrics& m = font.Face->Metrics();
@@ -66,13 +56,13 @@ struct TPlayer {
         Painter.setPen(PenFor(op.Pen));
         Painter.setBrush(BrushFor(op.Brush));
         const double inset = op.Pen.Style == TPenStyle::psClear ? 0 : op.Pen.Width / 2.0;
-        Painter.drawRect(ExclusiveRect(op.Rect).translated(Dx, Dy).adjusted(inset, inset, -inset, -inset));
+        Painter.drawRect(op.Rect.ToQRectF().translated(Dx, Dy).adjusted(inset, inset, -inset, -inset));
     }
     void operator()(const TFillRectOp& op) const {
-        Painter.fillRect(ExclusiveRect(op.Rect).translated(Dx, Dy), BrushFor(op.Brush));
+        Painter.fillRect(op.Rect.ToQRectF().translated(Dx, Dy), BrushFor(op.Brush));
     }
     void operator()(const TImageOp& op) const {
-        const QRectF dest = ExclusiveRect(op.Dest).translated(Dx, Dy);
+        const QRectF dest = op.Dest.ToQRectF().translated(Dx, Dy);
         if (dest.width() == 0 || dest.height() == 0) return;
         // The stored image keeps its own resolution and is scaled here, for
         // this painter, so every device gets the sharpest version it can show;
@@ -97,7 +87,7 @@ struct TPlayer {
         Painter.setClipRect(clip, Qt::IntersectClip);
         if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
         const TRecordedFont& font = Rec.Fonts[op.FontIndex];
-        font.Face->Draw(Painter, op.X + Dx, op.Y + Dy, PoolText(Rec.TextPool, op.TextStart, op.TextLength),
+        font.Face->Draw(Painter, op.X + Dx, op.Y + Dy, Rec.PoolText(op.TextStart, op.TextLength),
                         QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement, 0, 0);
         Painter.restore();
     }
@@ -137,14 +127,17 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     const auto x = [dx](int& v) { v = SaturateInt(int64_t{v} + dx); };
     const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };
     const auto rect = [&](TRect& r) { x(r.Left); y(r.Top); x(r.Right); y(r.Bottom); };
+    const auto text = [&](auto& o) {
+        x(o.X); y(o.Y);
+        o.TextStart += textBase;
+        o.FontIndex = fontMap[o.FontIndex];
+    };
     for (TDrawOp op : other.Ops) {
         std::visit(
             [&](auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TTextOp>) {
-                    x(o.X); y(o.Y);
-                    o.TextStart += textBase;
-                    o.FontIndex = fontMap[o.FontIndex];
+                    text(o);
                 } else if constexpr (std::is_same_v<T, TLineOp>) {
                     x(o.X1); y(o.Y1); x(o.X2); y(o.Y2);
                 } else if constexpr (std::is_same_v<T, TPolygonOp>) {
@@ -154,9 +147,7 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
                     }
                 } else if constexpr (std::is_same_v<T, TTextRectOp>) {
                     rect(o.Clip);
-                    x(o.X); y(o.Y);
-                    o.TextStart += textBase;
-                    o.FontIndex = fontMap[o.FontIndex];
+                    text(o);
                 } else if constexpr (std::is_same_v<T, TImageOp>) {
                     rect(o.Dest);
                     o.ImageIndex = imageMap[o.ImageIndex];
@@ -186,14 +177,9 @@ void TMetafile::Squeeze() {
     FContent.TextPool.squeeze();
 }
 
-QString TMetafile::TextOf(const TTextOp& op) const {
-    return QString::fromUtf8(FContent.TextPool.constData() + op.TextStart,
-                             static_cast<qsizetype>(op.TextLength));
-}
+QString TMetafile::TextOf(const TTextOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }
 
-QString TMetafile::TextOf(const TTextRectOp& op) const {
-    return PoolText(FContent.TextPool, op.TextStart, op.TextLength);
-}
+QString TMetafile::TextOf(const TTextRectOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }
 
 void TMetafile::Play(QPainter& painter, int x, int y) const {
     painter.save();

@@ -89,6 +89,10 @@ struct TRecording {
     std::vector<TRecordedFont> Fonts;
     std::vector<QImage> Images;  // shared handles, one per distinct image (by cacheKey)
 
+    // The text of a text operation: Length bytes of the pool from Start.
+    QString PoolText(unsigned start, unsigned length) const {
+        return QString::fromUtf8(TextPool.constData() + start, static_cast<qsizetype>(length));
+    }
     // Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
     unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);

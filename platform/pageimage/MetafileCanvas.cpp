@@ -56,7 +56,7 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
     return static_cast<unsigned short>(FFontIndex);
 }
 
-std::pair<unsigned, unsigned> TMetafileCanvas::PoolText(QStringView text) {
+std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
     const QByteArray utf8 = text.toUtf8();
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);
@@ -66,14 +66,14 @@ std::pair<unsigned, unsigned> TMetafileCanvas::PoolText(QStringView text) {
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
-    const auto [start, length] = PoolText(text);
+    const auto [start, length] = AddPoolText(text);
     FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque,
                                      FFont.Color.rgba(), Brush.Color, FJustifyExtra, FJustifyCount});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
-    const auto [start, length] = PoolText(text);
+    const auto [start, length] = AddPoolText(text);
     FRecording.Ops.push_back(TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear,
                                          FFont.Color.rgba(), Brush.Color});
 }

@@ -82,7 +82,7 @@ private:
     const std::shared_ptr<const TFontFace>& FaceHandle() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
     // Puts Text into the recording's pool; returns its start and byte length.
-    std::pair<unsigned, unsigned> PoolText(QStringView text);
+    std::pair<unsigned, unsigned> AddPoolText(QStringView text);
     unsigned short CurrentFontIndex();
 
     TMetafile& FTarget;

@@ -32,7 +32,7 @@ public:
 
     void operator()(const TTextOp& op) {
         const TRecordedFont& font = FPage.Fonts[op.FontIndex];
-        const QString text = PoolText(op.TextStart, op.TextLength);
+        const QString text = FPage.PoolText(op.TextStart, op.TextLength);
         if (op.Opaque) {
             // A negative width (justification taking pixels away) fills leftwards, as Qt does.
             const double width = double(font.Face->TextWidth(text)) + op.JustifyExtra;
@@ -48,7 +48,7 @@ public:
         Rect(clip);
         FOut.append("W n\n");
         if (op.Filled) Fill(clip, op.FillColor);
-        Text(FPage.Fonts[op.FontIndex], op.X, op.Y, PoolText(op.TextStart, op.TextLength), op.Color, 0, 0);
+        Text(FPage.Fonts[op.FontIndex], op.X, op.Y, FPage.PoolText(op.TextStart, op.TextLength), op.Color, 0, 0);
         Restore();
     }
 
@@ -79,16 +79,16 @@ public:
         if (!stroke && !fill) return;
         // The outline runs along the inside of the exclusive rectangle.
         const double inset = op.Pen.Style == TPenStyle::psClear ? 0 : op.Pen.Width / 2.0;
-        Rect(ExclusiveRect(op.Rect).adjusted(inset, inset, -inset, -inset));
+        Rect(op.Rect.ToQRectF().adjusted(inset, inset, -inset, -inset));
         FOut.append(stroke && fill ? "B\n" : fill ? "f\n" : "S\n");
     }
 
     void operator()(const TFillRectOp& op) {
-        if (op.Brush.Style != TBrushStyle::bsClear) Fill(ExclusiveRect(op.Rect), op.Brush.Color);
+        if (op.Brush.Style != TBrushStyle::bsClear) Fill(op.Rect.ToQRectF(), op.Brush.Color);
     }
 
     void operator()(const TImageOp& op) {
-        const QRectF dest = ExclusiveRect(op.Dest);
+        const QRectF dest = op.Dest.ToQRectF();
         if (dest.width() == 0 || dest.height() == 0) return;
         const QByteArray& name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
         // The fill opacity applies to images too; replay draws them as they are.
@@ -107,14 +107,6 @@ public:
     }
 
 private:
-    QString PoolText(unsigned start, unsigned length) const {
-        return QString::fromUtf8(FPage.TextPool.constData() + start, static_cast<qsizetype>(length));
-    }
-
-    // In doubles: the width and height of a rectangle over saturated edges do not fit an int.
-    static QRectF ExclusiveRect(const TRect& r) {
-        return QRectF(r.Left, r.Top, static_cast<double>(r.Right) - r.Left, static_cast<double>(r.Bottom) - r.Top);
-    }
 
     // A run as the face draws it: glyphs from (X, Y), the top-left corner of
     // the first character cell, turned counter-clockwise by the escapement
