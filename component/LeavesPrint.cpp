@@ -118,8 +118,10 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
         throw Exception(QStringLiteral("Cannot write %1: there are no pages in the range.").arg(shownName));
     // Written beside the target and renamed onto it only when complete.
     QSaveFile file(fileName);
-    const auto failure = [&] { return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, file.errorString())); };
-    if (!file.open(QIODevice::WriteOnly)) throw failure();
+    const auto failure = [&](const QString& reason) {
+        return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
     // The sheet of the first page: a standard paper when it is one to within a pixel.
     const TMetafile& first = *FPageList[static_cast<size_t>(range.First)];
     const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
@@ -132,7 +134,7 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
                            FLayoutDevice.DpiY);
         writer.Finish();
     } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, e.Message()));
+        throw failure(e.Message());
     }
-    if (!file.commit()) throw failure();
+    if (!file.commit()) throw failure(file.errorString());
 }
