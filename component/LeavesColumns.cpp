@@ -111,40 +111,38 @@ void TLeaves::DrawColumnLines(bool isDouble) {
 }
 
 void TLeaves::BeginColumnedLine() {
-    const bool begun = FPageBegun;
-    const int page = FPageNumber;
     EnsureLineFits();
-    if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
-    // On a page that holds nothing yet a break would only leave it empty.
-    const bool freshPage = !begun || FPageNumber != page;
-    if (!freshPage && !LinesFit(static_cast<int>(FColumnHeaderList.size()) + 2)) {
+    const int rows = static_cast<int>(FColumnHeaderList.size());
+    // A page that holds nothing below its body top is as empty as a page
+    // gets; so is one that a break made here brought nothing but what every
+    // new page gets (no group came along). Heading rows that run off such a
+    // page, or leave no line on it, would fill every page they were repeated
+    // on: they are drawn this once and not repeated.
+    bool asEmptyAsPagesGet = false;
+    const auto breakPage = [&] {
+        const bool carriesGroup = FGroupMetafile != nullptr;
         BreakPage();
-        // A group carried over by the break brought the headings along; the
-        // row still needs its room below the group, as any row does.
-        if (FColumnHeaderDone) {
-            BeginColumnedLine();
+        EnsureLineFits();  // a carried group may have left no line below it
+        asEmptyAsPagesGet = !carriesGroup;
+    };
+    for (;;) {
+        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
+        const bool fresh = asEmptyAsPagesGet || !BelowBodyTop();
+        if (!fresh && !LinesFit(rows + 2)) {
+            breakPage();
+            continue;  // a carried group may have brought the headings along
+        }
+        const int start = FPageNumber;
+        DrawColumnHeaders();
+        if (fresh && (FPageNumber != start || !LinesFit(1))) {
+            FColumnHeadersUnfit = true;
             return;
         }
+        if (LinesFit(1)) return;  // a page break among the heading rows is an ordinary one
+        // Heading rows taller than the room asked for left no line for the
+        // row below them: it goes to the next page, under the headings there.
+        breakPage();
     }
-    const int start = FPageNumber;
-    const bool startedFresh = freshPage || start != page;
-    DrawColumnHeaders();
-    // Heading rows that do not fit on a fresh page, with a line below them,
-    // would fill every page they were repeated on: they are drawn this once
-    // and not repeated. A page break among them is an ordinary one.
-    if (FPageNumber != start) {
-        if (startedFresh) FColumnHeadersUnfit = true;
-        return;
-    }
-    if (LinesFit(1)) return;
-    if (startedFresh) {
-        FColumnHeadersUnfit = true;
-        return;
-    }
-    // Heading rows taller than the room asked for left no line for the row
-    // below them: it goes to the next page, under the headings drawn there.
-    BreakPage();
-    BeginColumnedLine();  // on a fresh page, so once only
 }
 
 void TLeaves::DrawColumnHeaders() {

@@ -268,6 +268,45 @@ TEST_F(ColumnsTest, HeadingsTallerThanAPageAreDrawnOnceAndNeverLoop) {
     EXPECT_EQ(first.front().Text, "h0");
 }
 
+TEST_F(ColumnsTest, HeadingsStayOnForEveryPageAfterARowThatFindsNoRoom) {
+    // A page begun low: one line fits but the heading row and a row do not.
+    // The page breaks for them, and every later page gets its heading again.
+    Create(At254Dpi());
+    Leaves->BeginDoc();
+    Leaves->AddColumn(20, 100, TColumnKind::ckLeft);
+    Leaves->AddColumnHeader({"Head"});
+    Leaves->SetYPos(280);
+    ASSERT_TRUE(Probe->LinesFit(1));
+    for (int i = 0; i < 100; ++i) Leaves->WriteColumns({QStringLiteral("r%1").arg(i)});
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 4);
+    EXPECT_TRUE(CellsOfPage(0).empty());
+    EXPECT_TRUE(RowsStandUnderHeading(*Leaves, "Head"));
+    int rows = 0;
+    for (int p = 1; p < 4; ++p) rows += static_cast<int>(CellsOfPage(p).size()) - 1;
+    EXPECT_EQ(rows, 100);
+}
+
+TEST_F(ColumnsTest, HeadingsThatFitNoPageAsPagesComeAreNotRepeatedForEver) {
+    // Every new page begins with a line of its own; below it the heading row
+    // leaves no line for a row, though on an empty page it would.
+    CreateLedger();
+    Leaves->OnNewPage = [](TLeaves* l, int page) {
+        if (page > 1) l->WriteText("continued");
+    };
+    Leaves->Font().SetSize(215);  // em 759: heading lines of 1137 px, a gap of 379
+    Leaves->AddColumnHeader({"Big"});
+    Leaves->AddColumnHeader({"Tall"});
+    Leaves->Font().SetSize(12);
+    Leaves->WriteText("prose");
+    for (int i = 0; i < 5; ++i) Leaves->WriteColumns({QStringLiteral("r%1").arg(i)});
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 3);
+    EXPECT_EQ(TextsOf(CellsOfPage(0)), (QStringList{"Big", "Tall"}));  // no line left below them
+    EXPECT_EQ(TextsOf(CellsOfPage(1)), (QStringList{"Big", "Tall"}));  // nor below the new page's own line
+    EXPECT_EQ(TextsOf(CellsOfPage(2)), (QStringList{"r0", "r1", "r2", "r3", "r4"}));
+}
+
 TEST_F(ColumnsTest, RulesGoUnderCurrencyColumnsOnly) {
     CreateLedger();
     Leaves->AddColumn(150, 180, TColumnKind::ckCurrency);

@@ -277,6 +277,28 @@ TEST_F(ColumnGroupsTest, TheRowAfterAGroupThatFillsThePageGetsItsOwnRoom) {
     EXPECT_EQ(Leaves->PageCount(), 3);
 }
 
+TEST_F(ColumnGroupsTest, RowsAfterAMovedGroupThatFillsThePageStandUnderHeadingsOnEveryPage) {
+    // A group of prose almost a page long, ended by its first row: with 41
+    // lines the row's line does not fit, with 40 the heading row and two
+    // lines do not. The group moves alone; its rows go on under headings.
+    for (const int lines : {41, 40}) {
+        CreateTable();
+        Leaves->AddColumnHeader({"Item"});
+        Leaves->WriteText("before");
+        Leaves->BeginGroup();
+        for (const QString& s : Numbered("line", 0, lines)) Leaves->WriteText(s);
+        WriteRows(Numbered("g", 0, 3));
+        Leaves->EndGroup();
+        WriteRows(Numbered("r", 0, 60));
+        Leaves->EndDoc();
+        ASSERT_EQ(Leaves->PageCount(), 4) << lines;
+        const QStringList second = TextsOf(DrawnTexts(Leaves->Page(1)));
+        EXPECT_EQ(second, QStringList{"Head"} + Numbered("line", 0, lines)) << lines;
+        EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(2))).mid(0, 3), QStringList({"Head", "Item", "g0"})) << lines;
+        EXPECT_TRUE(RowsStandUnderHeading(*Leaves, "Item")) << lines;
+    }
+}
+
 TEST_F(LeavesTest, GroupContentAtTheEndOfTheIntRangeMovesDownWithoutOverflow) {
     Create();
     Leaves->BeginDoc();
