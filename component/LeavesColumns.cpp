@@ -18,30 +18,34 @@ QString CellText(const QString& value) {
 }
 
 // Draws one cell of a row whose line spans Top to Bottom. ClipRight is where
-// the next text to the right begins, or the text area ends; a hanging ")" may
-// reach up to HangLimit, so that it never covers the next text.
-void DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& text, int top, int bottom,
-              int clipRight, int64_t hangLimit) {
+// the next column holding a text begins, or the text area ends; a hanging ")"
+// may reach up to NextText, where the next drawn text begins. Returns where
+// this cell's drawn text begins: its X, or its rectangle's left edge where
+// that cuts the text.
+int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& text, int top, int bottom,
+                 int clipRight, int64_t nextText) {
     const int64_t w = canvas.TextWidth(text);
+    int64_t right = col.Right;
+    int64_t x = col.Right - w - 1;
     switch (col.Kind) {
         case TColumnKind::ckLeft:
-            canvas.TextRect({col.Left, top, clipRight, bottom}, col.Left, top, text);
-            return;
+            right = clipRight;
+            x = col.Left;
+            break;
         case TColumnKind::ckRight:
-            canvas.TextRect({col.Left, top, col.Right, bottom}, SaturateInt(col.Right - w - 1), top, text);
-            return;
+            break;
         case TColumnKind::ckCurrency:
-            if (!text.endsWith(u')')) {
-                canvas.TextRect({col.Left, top, col.Right, bottom}, SaturateInt(col.Right - w - 1), top, text);
-                return;
+            if (text.endsWith(u')')) {
+                // The last digit ends where an amount without parentheses
+                // ends; the ")" hangs past the column's right edge.
+                const int64_t paren = canvas.TextWidth(QStringLiteral(")"));
+                right = std::min(col.Right + paren, nextText);
+                x += paren;
             }
-            // The last digit ends where an amount without parentheses ends;
-            // the ")" hangs past the column's right edge.
-            const int64_t paren = canvas.TextWidth(QStringLiteral(")"));
-            const int right = SaturateInt(std::min(col.Right + paren, hangLimit));
-            canvas.TextRect({col.Left, top, right, bottom}, SaturateInt(col.Right - w + paren - 1), top, text);
-            return;
+            break;
     }
+    canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), top, text);
+    return std::max<int64_t>(x, col.Left);
 }
 }  // namespace
 
@@ -180,7 +184,7 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
     const int bottom = SaturateInt(int64_t{top} + LineHeight());
     int textLeft, clipRight;
     GetTextArea(textLeft, clipRight);
-    int64_t hangLimit = INT64_MAX;
+    int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
     for (qsizetype i = fields.size() - 1; i >= 0; --i) {
         if (i >= static_cast<qsizetype>(FColumnList.size()) || fields[i].isEmpty()) continue;
@@ -189,9 +193,8 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
         if (FCheckWords) CollectUnknownWords(fields[i]);
         QString text = CellText(fields[i]);
         if (col.Kind == TColumnKind::ckCurrency && FNegsToParenthesesInCurrCols) text = NegToParentheses(text);
-        DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, hangLimit);
+        nextText = DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, nextText);
         clipRight = col.Left;
-        hangLimit = col.Left;
     }
     NewLine();
 }

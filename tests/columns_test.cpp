@@ -142,6 +142,35 @@ TEST_F(ColumnsTest, CellsAreClippedAndNeverReachTheNextText) {
     EXPECT_EQ(cells[4].Clip, (TRect{620, y + kLine, 700 + kAdvance, y + 2 * kLine}));
 }
 
+TEST_F(ColumnsTest, HangingParenthesisStopsOnlyWhereTheNextTextBegins) {
+    Engine.SetAdvance(U')', 13);
+    Create(At254Dpi());
+    Leaves->BeginDoc();
+    Leaves->SetNegsToParenthesesInCurrCols(true);
+    // An amount column at 100-140 mm, then a neighbour from 140 mm: the ")"
+    // of "(5.00)" may hang to 1400 + 13 unless the neighbour's text begins
+    // before that.
+    struct Case { TColumnKind kind; int rightMm; const char* text; int clipRight; };
+    const Case cases[] = {
+        {TColumnKind::ckCurrency, 180, "6.00", 1413},                  // debit | credit: text far right
+        {TColumnKind::ckRight, 180, "6", 1413},
+        {TColumnKind::ckCurrency, 180, "", 1413},                      // no value: nothing to reach
+        {TColumnKind::ckLeft, 180, "x", 1400},                         // a left text begins at Left
+        {TColumnKind::ckRight, 181, "1234567890123456789", 1410},      // 19 chars end at 1809: X 1410
+        {TColumnKind::ckRight, 180, "123456789012345678901234567890", 1400},  // cut at its Left
+    };
+    for (const Case& c : cases) {
+        Leaves->ClearColumns();
+        Leaves->AddColumn(100, 140, TColumnKind::ckCurrency);
+        Leaves->AddColumn(140, c.rightMm, c.kind);
+        Leaves->WriteColumns({"-5.00", c.text});
+        const TDrawnCell amount = Cells().back();
+        EXPECT_EQ(amount.Text, "(5.00)") << c.text;
+        EXPECT_EQ(amount.Clip.Right, c.clipRight) << c.text;
+        EXPECT_EQ(amount.X + amount.Width, 1400 + 13 - 1) << c.text;  // the ")" ends inside the column to its right
+    }
+}
+
 TEST_F(ColumnsTest, NulInsideAValueEndsItsText) {
     CreateLedger();
     Leaves->WriteColumns({QStringLiteral("ab") + QChar(0) + "cd", QString(QChar(0)) + "9"});
