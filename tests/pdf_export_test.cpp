@@ -112,6 +112,27 @@ TEST_F(PdfExport, TwoFontsOverSeveralPages) {
     EXPECT_EQ(EmbeddedFontSizes(pdf).size(), 2);
 }
 
+// A 10,000 pt font at 600 dpi: an em of 83,333 pixels, past what Qt loads a
+// font at. The text is measured with sound metrics and comes back from the
+// PDF; the sheet is large enough to hold its glyphs.
+TEST_F(PdfExport, FontLargerThanQtLoadsIsExported) {
+    TTestPrinterSetup sheet;
+    sheet.Width = sheet.Height = 150000;
+    Create(sheet);
+    Leaves->BeginDoc();
+    Leaves->Font().SetName("Arial");
+    Leaves->Font().SetSize(10000);
+    Leaves->WriteText("Hi");
+    const TTextMetrics& m = Leaves->PageCanvas()->TextMetrics();
+    EXPECT_NEAR(m.Ascent, 0.905 * 83333, 100);
+    EXPECT_NEAR(m.Descent, 0.212 * 83333, 100);
+    EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), (1479 + 455) * 83333 / 2048, 2);
+    Leaves->EndDoc();
+    const QString pdf = Path("large.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    EXPECT_EQ(PdfPageTexts(pdf), QStringList{"Hi"});
+}
+
 TEST_F(PdfExport, RangeOfPages) {
     const QString pdf = Path("range.pdf");
     Leaves->ExportPdf(pdf, 2, 3);

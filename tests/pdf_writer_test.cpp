@@ -212,6 +212,50 @@ TEST_F(PdfWriter, StretchedTextMatchesTheReplay) {
     EXPECT_EQ(QString::fromLatin1(content).count(move), 3) << content.toStdString();
 }
 
+// Faces beyond the size Qt reports sound metrics for (past 16,384 pixels of
+// ascent) or loads at all (an em past 65,535): the PDF shows the glyphs
+// where the replay does, underline included, on a sheet that holds them.
+TEST_F(PdfWriter, HugeTextMatchesTheReplay) {
+    // Each sheet renders 400 pixels square at Dpi.
+    for (const auto& [em, dpi] : {std::pair{20000, 8}, std::pair{83333, 2}}) {
+        SCOPED_TRACE(em);
+        const int side = 400 * 600 / dpi;
+        TMetafile page;
+        page.SetWidth(side);
+        page.SetHeight(side);
+        {
+            TMetafileCanvas canvas(page, RealFontEngine());
+            canvas.BkMode = TBkMode::bmTransparent;
+            canvas.SetFont({SansFont(em, unsigned(TFontStyle::fsUnderline)), Qt::black});
+            canvas.TextOut(em / 10, em / 10, QStringLiteral("Hg"));
+        }
+        const QString pdf = FDir.filePath("huge.pdf");
+        {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            TPdfWriter writer(file, QStringLiteral("Test"));
+            writer.AddPage(page.Content(), QSizeF(side * 72.0 / 600, side * 72.0 / 600), 600, 600);
+            writer.Finish();
+        }
+        EXPECT_EQ(PdfPageTexts(pdf), QStringList{"Hg"});
+        const QImage rendered = RenderPdfPage(pdf, 1, dpi, true).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(rendered.size(), QSize(400, 400));
+        QImage replayed(rendered.size(), QImage::Format_RGB32);
+        replayed.fill(Qt::white);
+        {
+            QPainter painter(&replayed);
+            page.PlayScaled(painter, QRectF(QPointF(0, 0), rendered.size()));
+        }
+        int ink = 0;
+        for (int y = 0; y < replayed.height(); ++y)
+            for (int x = 0; x < replayed.width(); ++x) ink += qGray(replayed.pixel(x, y)) < 128;
+        EXPECT_GT(ink, replayed.width() * replayed.height() / 20);
+        // Only edges that the two renderers smooth differently disagree.
+        EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
+        EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
+    }
+}
+
 // Text keeps its order and word gaps, justified or turned; each page holds its own.
 TEST_F(PdfWriter, TextComesBackWithItsSpaces) {
     const struct {
