@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -275,6 +277,40 @@ TEST_F(PdfWriter, TextComesBackWithItsSpaces) {
     }
     const QString pdf = Write({&pages[0], &pages[1], &pages[2]});
     EXPECT_EQ(PdfPageTexts(pdf), QStringList({runs[0].Text, runs[1].Text, runs[2].Text}));
+}
+
+// Three processes write the same document, its faces and images loaded in a
+// different order each time (so at other addresses): the files are the same
+// to the byte. One face at two sizes has two widths tables, and so two names.
+TEST_F(PdfWriter, SameDocumentGivesTheSameBytesInEveryProcess) {
+    QByteArray files[3];
+    const char* orders[] = {"0123", "3210", "2031"};
+    for (size_t i = 0; i < std::size(orders); ++i) {
+        const QString pdf = FDir.filePath(QStringLiteral("sample%1.pdf").arg(i));
+        QProcess program;
+        program.start(QStringLiteral(LEAVES_SAMPLE_PDF_PROGRAM), {pdf, QString::fromLatin1(orders[i])});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+        ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files[i] = file.readAll();
+        SCOPED_TRACE(orders[i]);
+        EXPECT_TRUE(files[i] == files[0]);
+    }
+    const QString pdf = FDir.filePath(QStringLiteral("sample0.pdf"));
+    EXPECT_EQ(PdfPageTexts(pdf)[0], "Font 0 on page 1 Font 1 on page 1 Font 2 on page 1 Font 3 on page 1");
+    // Each picture shown on both pages, stored once.
+    QStringList imageObjects;
+    for (const QString& row : PdfImages(pdf))
+        if (row.section(' ', 2, 2, QString::SectionSkipEmpty) == "image") imageObjects << row.section(' ', 10, 10, QString::SectionSkipEmpty);
+    EXPECT_EQ(imageObjects.size(), 4);
+    EXPECT_EQ(QSet<QString>(imageObjects.begin(), imageObjects.end()).size(), 2) << imageObjects.join(' ').toStdString();
+    QStringList names;
+    for (const QString& row : PdfFonts(pdf)) names << row.section(' ', 0, 0);
+    ASSERT_EQ(names.size(), 4) << names.join(' ').toStdString();
+    EXPECT_EQ(names.filter(QStringLiteral("+LiberationSans")).size(), 2) << names.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 4) << names.join(' ').toStdString();
 }
 
 // A device that refuses to take the document.
