@@ -74,12 +74,9 @@ class ExportTarget : public LeavesTest {
 protected:
     void SetUp() override {
         LeavesTest::SetUp();
-        if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
         ASSERT_TRUE(FDir.isValid());
-        SetCurrentFontEngine(nullptr);  // real fonts, so the PDF holds real text
-        TTestPrinterSetup none;
-        none.Names.clear();
-        Create(none);
+        SetCurrentFontEngine(nullptr);  // real fonts, whose subsets the PDF embeds
+        Create();
     }
 
     // One page of text; a large document also carries a picture of noise,
@@ -131,6 +128,7 @@ protected:
 };
 
 TEST_F(ExportTarget, NamedPipeGetsTheDocumentAndStaysAPipe) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
     Write(false);
     const QString pipe = Path("pipe.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
