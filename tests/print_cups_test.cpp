@@ -157,4 +157,19 @@ TEST_F(CupsPrinting, RefusedJobIsAnErrorAndLeavesNoFile) {
     EXPECT_TRUE(QDir(FTempDir).isEmpty());
 }
 
+// A queue deleted after the document was laid out for it: the scheduler's
+// word that it does not exist, not the reason of a failed file.
+TEST_F(CupsPrinting, DeletedQueueIsNamedAsMissing) {
+    const TRun removed = Run(FLpadmin, {"-h", FSocket, "-x", QueueName});
+    ASSERT_TRUE(removed.Ok) << removed.Output.toStdString();
+    try {
+        FLeaves->Print(1, 0);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot print on %1: The printer or class does not exist.").arg(QueueName));
+    }
+    EXPECT_FALSE(Printer().Printing());
+    EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
 }  // namespace
