@@ -3,6 +3,7 @@
 // that a job failing on its way leaves nothing in the queue or on disk.
 #include "CupsScheduler.h"
 #include "FailingPrinter.h"
+#include "FileSizeLimit.h"
 #include "Leaves.h"
 #include "PdfTools.h"
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
@@ -169,6 +171,27 @@ TEST_F(CupsPrinting, DeletedQueueIsNamedAsMissing) {
         EXPECT_EQ(e.Message(), QStringLiteral("Cannot print on %1: The printer or class does not exist.").arg(QueueName));
     }
     EXPECT_FALSE(Printer().Printing());
+    EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
+// A spool disk that takes no more: the message names the print file and the
+// system's reason, and nothing is queued or left behind.
+TEST_F(CupsPrinting, FullSpoolDiskNamesTheFileAndTheReason) {
+    QString message;
+    {
+        const TFileSizeLimit limit(1024);
+        try {
+            FLeaves->Print(1, 0);
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+    }
+    const QRegularExpression expected("^Cannot write the print file " + QRegularExpression::escape(FTempDir) +
+                                      "/leaves-print-\\w{6}\\.pdf: File too large$");
+    EXPECT_TRUE(expected.match(message).hasMatch()) << message.toStdString();
+    EXPECT_FALSE(Printer().Printing());
+    const TRun jobs = Run(FLpstat, {"-h", FSocket, "-W", "all", "-o", QueueName});
+    EXPECT_EQ(jobs.Output.trimmed(), "");
     EXPECT_TRUE(QDir(FTempDir).isEmpty());
 }
 
