@@ -177,22 +177,25 @@ TEST_F(CupsPrinting, DeletedQueueIsNamedAsMissing) {
 // A spool disk that takes no more: the message names the print file and the
 // system's reason, and nothing is queued or left behind.
 TEST_F(CupsPrinting, FullSpoolDiskNamesTheFileAndTheReason) {
-    QString message;
-    {
-        const TFileSizeLimit limit(1024);
-        try {
-            FLeaves->Print(1, 0);
-        } catch (const Exception& e) {
-            message = e.Message();
-        }
-    }
     const QRegularExpression expected("^Cannot write the print file " + QRegularExpression::escape(FTempDir) +
                                       "/leaves-print-\\w{6}\\.pdf: File too large$");
-    EXPECT_TRUE(expected.match(message).hasMatch()) << message.toStdString();
-    EXPECT_FALSE(Printer().Printing());
+    for (const rlim_t room : {rlim_t{0}, rlim_t{1024}}) {  // full from the start, or after the first bytes
+        SCOPED_TRACE(room);
+        QString message;
+        {
+            const TFileSizeLimit limit(room);
+            try {
+                FLeaves->Print(1, 0);
+            } catch (const Exception& e) {
+                message = e.Message();
+            }
+        }
+        EXPECT_TRUE(expected.match(message).hasMatch()) << message.toStdString();
+        EXPECT_FALSE(Printer().Printing());
+        EXPECT_TRUE(QDir(FTempDir).isEmpty());
+    }
     const TRun jobs = Run(FLpstat, {"-h", FSocket, "-W", "all", "-o", QueueName});
     EXPECT_EQ(jobs.Output.trimmed(), "");
-    EXPECT_TRUE(QDir(FTempDir).isEmpty());
 }
 
 }  // namespace

@@ -51,8 +51,17 @@ private:
         TSpoolFile File;
         std::unique_ptr<TPdfPageWriter> Writer;
         TCupsJob Job;
-        // Runs a step of the writer; a write the file refused is why it failed.
-        void Write(void (TPdfPageWriter::*step)());
+        // Runs a step of writing; a write the file refused is why it failed.
+        template <class TStep>
+        void Write(const TStep& step) {
+            try {
+                step();
+            } catch (const Exception&) {
+                File.CheckWritten();
+                throw;
+            }
+            File.CheckWritten();
+        }
     };
 
     QPrinter& Device() const;
@@ -137,32 +146,27 @@ void TCupsPrinter::BeginDoc(const QString& title) {
     const QPageLayout layout = device.pageLayout();
     auto spool = std::make_unique<TSpool>();
     spool->Job = {device.printerName(), title, layout.pageSize().key(), FOrientation, JobOptions()};
-    spool->Writer = std::make_unique<TPdfPageWriter>(spool->File.Device(),
-                                                     TPdfSheet{layout, device.resolution(), device.resolution()}, title);
+    spool->Write([&] {
+        spool->Writer = std::make_unique<TPdfPageWriter>(
+            spool->File.Device(), TPdfSheet{layout, device.resolution(), device.resolution()}, title);
+    });
     spool->Writer->Painter().translate(sheet.Printable.topLeft() - sheet.Full.topLeft());
     FSpool = std::move(spool);
 }
 
 QPainter& TCupsPrinter::Canvas() { return RequireJob().Writer->Painter(); }
 
-void TCupsPrinter::TSpool::Write(void (TPdfPageWriter::*step)()) {
-    try {
-        (*Writer.*step)();
-    } catch (const Exception&) {
-        File.CheckWritten();
-        throw;
-    }
-    File.CheckWritten();
+void TCupsPrinter::NewPage() {
+    TSpool& spool = RequireJob();
+    spool.Write([&spool] { spool.Writer->NewPage(); });
 }
-
-void TCupsPrinter::NewPage() { RequireJob().Write(&TPdfPageWriter::NewPage); }
 
 // The job leaves this object whatever happens; its spool file is removed when
 // it goes, after CUPS has read it or when anything failed before.
 void TCupsPrinter::EndDoc() {
     RequireJob();
     const std::unique_ptr<TSpool> spool = std::move(FSpool);
-    spool->Write(&TPdfPageWriter::Finish);
+    spool->Write([&spool] { spool->Writer->Finish(); });
     SubmitPdfJob(spool->File.FileName(), spool->Job);
 }
 
