@@ -1,9 +1,11 @@
 #pragma once
 // One embedded font program of a PDF document: the glyphs shown from it over
-// all its sizes, their characters, and, at the end, its font file (a
-// TrueType subset, or a CFF-based font whole), descriptor and Unicode map.
+// all its sizes, the text each stands for, and, at the end, its font file (a
+// subset with TrueType or CFF outlines), descriptor and Unicode map.
 #include <QByteArray>
 #include <QRawFont>
+#include <QString>
+#include <QStringView>
 #include <vector>
 
 class TPdfDocument;
@@ -12,32 +14,38 @@ class TPdfFontProgram {
 public:
     TPdfFontProgram(QRawFont raw, TPdfDocument& document);
 
-    // Notes Glyph as shown for the character Ch (the first one seen keeps it).
-    void Use(uint16_t glyph, char32_t ch) {
-        if (glyph >= FCharOf.size()) FCharOf.resize(size_t{glyph} + 1, kUnused);
-        if (FCharOf[glyph] == kUnused) FCharOf[glyph] = ch;
-    }
+    // Notes Glyph as shown for Text, the characters it was drawn for; the
+    // first text seen is the one the Unicode map gives back for the glyph.
+    // Glyph 0, the missing-glyph box, always maps to U+FFFD. Answers whether
+    // the map gives back Text here: where not, the page marks the real text.
+    bool Use(uint16_t glyph, QStringView text);
     // True for CFF outlines: then the descendant font is CIDFontType0.
     bool IsCff() const { return FCff; }
     // "ABCDEF+Family-Style": a tag made of the glyphs used, then the font's name.
     QByteArray BaseFont() const;
     int Descriptor() const { return FDescriptor; }
     int ToUnicode() const { return FToUnicode; }
+    // The CMap from a string's codes (the glyph ids of the face) to the ids
+    // of the subset's glyphs, and, once written, the id a used glyph has there.
+    int Encoding() const { return FEncoding; }
+    uint16_t SubsetId(uint16_t glyph) const { return FSubsetIds[glyph]; }
 
     // Writes the font file, the descriptor and the Unicode map; throws
     // Exception naming the font when its tables do not hold together.
     void Write(TPdfDocument& document) const;
 
 private:
-    static constexpr char32_t kUnused = 0xffffffffu;
-
     std::vector<uint16_t> UsedGlyphs() const;
+    // The subset file (empty when the font cannot be embedded) and the ids of the glyphs in it.
+    QByteArray FontFile(const std::vector<uint16_t>& used) const;
+    QByteArray EncodingMap(const std::vector<uint16_t>& used) const;
     QByteArray DescriptorBody(int fontFile) const;
     QByteArray UnicodeMap() const;
 
     QRawFont FRaw;
     bool FCff;
     QByteArray FName;  // "Family-Style"
-    int FDescriptor, FToUnicode;
-    std::vector<char32_t> FCharOf;  // by glyph id
+    int FDescriptor, FToUnicode, FEncoding;
+    std::vector<QString> FTextOf;  // by glyph id; null until used
+    mutable std::vector<uint16_t> FSubsetIds;  // by glyph id, set when written
 };

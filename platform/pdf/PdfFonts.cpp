@@ -20,7 +20,7 @@ uint16_t TPdfFont::Glyph(char32_t ch) {
         // The text matrix stretches by the face's aspect: the width is the
         // advance before that stretch.
         FWidths[glyph] = std::round(FFace.Advance(ch) * 1000.0 * 1000.0 / (FSize * FFace.Aspect())) / 1000.0;
-        FProgram.Use(glyph, ch);
+        FProgram.Use(glyph, QString::fromUcs4(&ch, 1));
     }
     return glyph;
 }
@@ -31,7 +31,9 @@ void TPdfFont::Write(TPdfDocument& document) const {
     QByteArray& type0 = document.BeginObject(FObject);
     type0.append("<</Type /Font /Subtype /Type0 /BaseFont /");
     type0.append(baseFont);
-    type0.append(" /Encoding /Identity-H /DescendantFonts [");
+    type0.append(" /Encoding ");
+    AppendRef(type0, FProgram.Encoding());
+    type0.append(" /DescendantFonts [");
     AppendRef(type0, descendant);
     type0.append("] /ToUnicode ");
     AppendRef(type0, FProgram.ToUnicode());
@@ -45,16 +47,19 @@ void TPdfFont::Write(TPdfDocument& document) const {
     cid.append(" /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor ");
     AppendRef(cid, FProgram.Descriptor());
     if (!FProgram.IsCff()) cid.append(" /CIDToGIDMap /Identity");
-    // Runs of consecutive glyph ids share one entry: "first [w w ...]".
+    // Widths by the glyph's id in the subset; runs of consecutive ids share
+    // one entry: "first [w w ...]".
+    std::vector<std::pair<uint16_t, double>> widths;
+    for (size_t glyph = 0; glyph < FWidths.size(); ++glyph)
+        if (FWidths[glyph] >= 0) widths.emplace_back(FProgram.SubsetId(static_cast<uint16_t>(glyph)), FWidths[glyph]);
+    std::sort(widths.begin(), widths.end());
     cid.append(" /DW 0 /W [");
-    for (size_t id = 0; id < FWidths.size();) {
-        if (FWidths[id] < 0) {
-            ++id;
-            continue;
-        }
-        AppendInt(cid, static_cast<int64_t>(id));
+    for (size_t i = 0; i < widths.size();) {
+        const size_t start = i;
+        AppendInt(cid, widths[start].first);
         cid.append(" [");
-        for (; id < FWidths.size() && FWidths[id] >= 0; ++id) AppendNumberSp(cid, FWidths[id]);
+        for (; i < widths.size() && widths[i].first == widths[start].first + (i - start); ++i)
+            AppendNumberSp(cid, widths[i].second);
         cid.append("] ");
     }
     cid.append("]>>");

@@ -6,6 +6,7 @@
 #include "FaceDrawing.h"
 #include "FontEngine.h"
 #include "Rounding.h"
+#include "SystemFonts.h"
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -14,6 +15,20 @@
 #include <optional>
 
 namespace {
+
+// A face without sfnt tables (a Type 1 file) has no outlines a PDF can
+// embed: the same family's OpenType file, or the closest face that has
+// some, draws it everywhere, so preview, printer and PDF agree.
+QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
+    if (!raw.isValid() || !raw.fontTable("head").isEmpty()) return raw;
+    const TFontRequest request{raw.familyName(), raw.weight() >= QFont::DemiBold, raw.style() != QFont::StyleNormal};
+    const TStandIn standIn = EmbeddableStandIn(request, pixelSize);
+    if (!standIn.Raw.isValid()) return raw;
+    qWarning("%s", qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
+                                  .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(),
+                                       standIn.Raw.styleName(), standIn.File)));
+    return standIn.Raw;
+}
 
 QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
     QFont f(family);
@@ -27,7 +42,7 @@ QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
         f.setFamily(QStringLiteral("Liberation Sans"));
         raw = QRawFont::fromFont(f);
     }
-    return raw;
+    return EmbeddableFace(std::move(raw), std::max(1, pixelSize));
 }
 
 class TRealFontFace : public TFontFace {
