@@ -57,7 +57,26 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
 }
 
 std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
-    const QByteArray utf8 = text.toUtf8();
+    // A lone surrogate is kept as U+FFFD, as the face measures it (UTF-8
+    // would otherwise carry it as "?").
+    QByteArray utf8;
+    bool lone = false;
+    for (qsizetype i = 0; i < text.size() && !lone; ++i) {
+        if (!text[i].isSurrogate()) continue;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        else lone = true;
+    }
+    if (lone) {
+        QString mended = text.toString();
+        for (qsizetype i = 0; i < mended.size(); ++i) {
+            if (!mended[i].isSurrogate()) continue;
+            if (mended[i].isHighSurrogate() && i + 1 < mended.size() && mended[i + 1].isLowSurrogate()) ++i;
+            else mended[i] = QChar(0xfffd);
+        }
+        utf8 = mended.toUtf8();
+    } else {
+        utf8 = text.toUtf8();
+    }
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);
     return {start, static_cast<unsigned>(utf8.size())};

@@ -7,22 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
-    : FFace(face), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
-      FSize(std::max(1, static_cast<int>(std::lround(face.GlyphFont().pixelSize())))) {}
+TPdfFont::TPdfFont(const TFontFace& face, int font, TPdfFontProgram& program, int object, QByteArray resourceName)
+    : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
+      FSize(std::max(1, static_cast<int>(std::lround(face.GlyphFont(font).pixelSize())))) {}
 
-uint16_t TPdfFont::Glyph(char32_t ch) {
-    const quint32 id = FFace.GlyphIndex(ch);
-    const uint16_t glyph = id > 0xffff ? 0 : static_cast<uint16_t>(id);
+bool TPdfFont::Use(uint16_t glyph, double advance, QStringView text) {
     if (glyph >= FWidths.size()) FWidths.resize(size_t{glyph} + 1, -1);
-    if (FWidths[glyph] < 0) {
-        // Rounded as written, so positions worked out from it are the reader's.
-        // The text matrix stretches by the face's aspect: the width is the
-        // advance before that stretch.
-        FWidths[glyph] = std::round(FFace.Advance(ch) * 1000.0 * 1000.0 / (FSize * FFace.Aspect())) / 1000.0;
-        FProgram.Use(glyph, QString::fromUcs4(&ch, 1));
-    }
-    return glyph;
+    // Rounded as written, so positions worked out from it are the reader's.
+    // The text matrix stretches by the face's aspect: the width is the
+    // advance before that stretch.
+    if (FWidths[glyph] < 0) FWidths[glyph] = std::round(advance * 1000.0 * 1000.0 / (FSize * FAspect)) / 1000.0;
+    return FProgram.Use(glyph, text);
 }
 
 void TPdfFont::Write(TPdfDocument& document) const {
@@ -69,27 +64,28 @@ void TPdfFont::Write(TPdfDocument& document) const {
 TPdfFonts::TPdfFonts() = default;
 TPdfFonts::~TPdfFonts() = default;
 
-TPdfFont& TPdfFonts::For(const TFontFace& face, TPdfDocument& document) {
-    auto found = FFonts.find(&face);
-    if (found != FFonts.end()) return *found->second;
-    const QRawFont raw = face.GlyphFont();
+TPdfFont& TPdfFonts::For(const TFontFace& face, int font, TPdfDocument& document) {
+    TPdfFont*& known = FFontOf[{&face, font}];
+    if (known) return *known;
+    const QRawFont raw = face.GlyphFont(font);
     // Sizes of one font share its program: the same family, style and head table.
     const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' + raw.fontTable("head");
     std::unique_ptr<TPdfFontProgram>& program = FPrograms[key];
     if (!program) program = std::make_unique<TPdfFontProgram>(raw, document);
     QByteArray name = "F";
     AppendInt(name, static_cast<int64_t>(FFonts.size()) + 1);
-    auto font = std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name));
-    return *FFonts.emplace(&face, std::move(font)).first->second;
+    FFonts.push_back(std::make_unique<TPdfFont>(face, font, *program, document.ReserveObject(), std::move(name)));
+    known = FFonts.back().get();
+    return *known;
 }
 
 void TPdfFonts::Write(TPdfDocument& document) const {
     for (const auto& [key, program] : FPrograms) program->Write(document);
-    for (const auto& [face, font] : FFonts) font->Write(document);
+    for (const auto& font : FFonts) font->Write(document);
 }
 
 void TPdfFonts::AppendResources(QByteArray& out) const {
-    for (const auto& [face, font] : FFonts) {
+    for (const auto& font : FFonts) {
         out.append('/');
         out.append(font->ResourceName());
         out.append(' ');

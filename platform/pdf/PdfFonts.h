@@ -1,14 +1,18 @@
 #pragma once
-// The fonts of a PDF document. Each face that shows text becomes a Type0 font
-// (Identity-H: a string's two-byte codes are glyph ids) whose widths are the
-// face's own integer advances at its size, so glyphs fall where the page
-// image measured them. Faces of one font program (sizes of one font) share
-// its embedded subset, its descriptor and its Unicode map. All is written
-// when the document ends, once the glyphs used are known.
+// The fonts of a PDF document. Each font of a face that shows text (its own,
+// and those standing in for characters it lacks) becomes a Type0 font whose
+// two-byte codes are the font's glyph ids, mapped to the ids of its subset
+// by an embedded CMap, and whose widths are the advances the face laid the
+// glyphs out with, so glyphs fall where the page image measured them. Faces
+// of one font program (sizes of one font) share its embedded subset, its
+// descriptor and its maps. All is written when the document ends, once the
+// glyphs used are known, in the order the fonts were first used.
 #include <QByteArray>
 #include <QRawFont>
+#include <QStringView>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TFontFace;
@@ -17,14 +21,16 @@ class TPdfFontProgram;
 
 class TPdfFont {
 public:
-    TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName);
+    TPdfFont(const TFontFace& face, int font, TPdfFontProgram& program, int object, QByteArray resourceName);
 
     // The name in the resource dictionary ("F1") and the size for Tf, pixels.
     const QByteArray& ResourceName() const { return FResourceName; }
     int Size() const { return FSize; }
-    // The glyph a code point is drawn with, noted as used.
-    uint16_t Glyph(char32_t ch);
-    // The advance of a glyph noted by Glyph, in thousandths of the size, as
+    // Notes a glyph as drawn with Advance (horizontal device pixels) for
+    // Text; the first advance seen is its width. Answers whether the
+    // Unicode map gives back Text for it.
+    bool Use(uint16_t glyph, double advance, QStringView text);
+    // The advance of a glyph noted by Use, in thousandths of the size, as
     // the widths array gives it: the face's advance divided by its aspect,
     // which the text matrix multiplies back.
     double Width(uint16_t glyph) const { return FWidths[glyph]; }
@@ -33,7 +39,7 @@ public:
     int Object() const { return FObject; }
 
 private:
-    const TFontFace& FFace;
+    double FAspect;
     TPdfFontProgram& FProgram;
     int FObject;
     QByteArray FResourceName;
@@ -43,9 +49,8 @@ private:
 
 class TPdfFonts {
 public:
-    // The PDF font of a face that has a font program (GlyphFont() is valid);
-    // throws Exception when the font program cannot be read.
-    TPdfFont& For(const TFontFace& face, TPdfDocument& document);
+    // The PDF font of font Font of a face (GlyphFont(Font) must be valid).
+    TPdfFont& For(const TFontFace& face, int font, TPdfDocument& document);
     // Writes every font, subset and map; throws Exception naming a font whose
     // tables are malformed.
     void Write(TPdfDocument& document) const;
@@ -56,6 +61,7 @@ public:
     ~TPdfFonts();
 
 private:
-    std::map<const TFontFace*, std::unique_ptr<TPdfFont>> FFonts;
+    std::vector<std::unique_ptr<TPdfFont>> FFonts;  // in the order first used
+    std::map<std::pair<const TFontFace*, int>, TPdfFont*> FFontOf;
     std::map<QByteArray, std::unique_ptr<TPdfFontProgram>> FPrograms;  // by family, style and head table
 };
