@@ -1,4 +1,6 @@
 #include "MetafileCanvas.h"
+
+#include <algorithm>
 #include <climits>
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
@@ -60,8 +62,9 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
     // A lone surrogate is kept as U+FFFD, as the face measures it (UTF-8
     // would otherwise carry it as "?").
     QByteArray utf8;
+    const bool surrogates = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
     bool lone = false;
-    for (qsizetype i = 0; i < text.size() && !lone; ++i) {
+    for (qsizetype i = 0; surrogates && i < text.size() && !lone; ++i) {
         if (!text[i].isSurrogate()) continue;
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
         else lone = true;

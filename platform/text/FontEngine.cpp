@@ -100,7 +100,15 @@ std::vector<TFontFace::TPiece> TFontFace::Pieces(QStringView text, bool& mayRunR
 
 int TFontFace::TextWidth(QStringView text) const {
     int64_t w = 0;
-    for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        // Latin, Greek and Cyrillic: a glyph each, added up.
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x0590) {
+            w += Advance(unit);
+            ++i;
+            continue;
+        }
         const qsizetype first = i;
         const char32_t ch = NextCodePoint(text, i);
         if (const int script = ShapedScript(ch)) {
@@ -116,14 +124,21 @@ int TFontFace::TextWidth(QStringView text) const {
 qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
     int64_t w = 0;
     qsizetype i = 0;
-    while (i < text.size()) {
-        qsizetype next = i;
-        const char32_t ch = NextCodePoint(text, next);
-        if (const int script = ShapedScript(ch)) {
-            next = ShapedPieceEnd(text, next, script);
-            w += ShapedWidth(text.mid(i, next - i));
+    const qsizetype n = text.size();
+    while (i < n) {
+        const char16_t unit = text[i].unicode();
+        qsizetype next = i + 1;
+        if (unit < 0x0590) {
+            w += Advance(unit);
         } else {
-            w += Advance(ch);
+            next = i;
+            const char32_t ch = NextCodePoint(text, next);
+            if (const int script = ShapedScript(ch)) {
+                next = ShapedPieceEnd(text, next, script);
+                w += ShapedWidth(text.mid(i, next - i));
+            } else {
+                w += Advance(ch);
+            }
         }
         if (w > maxWidth) break;
         i = next;
