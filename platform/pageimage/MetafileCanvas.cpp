@@ -1,6 +1,5 @@
 #include "MetafileCanvas.h"
 
-#include <algorithm>
 #include <climits>
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
@@ -59,17 +58,10 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
 }
 
 std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
-    // A lone surrogate is kept as U+FFFD, as the face measures it (UTF-8
-    // would otherwise carry it as "?").
-    QByteArray utf8;
-    const bool surrogates = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-    bool lone = false;
-    for (qsizetype i = 0; surrogates && i < text.size() && !lone; ++i) {
-        if (!text[i].isSurrogate()) continue;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        else lone = true;
-    }
-    if (lone) {
+    // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
+    // carries it as "?", so only text whose UTF-8 has one is looked at again.
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.contains('?')) {
         QString mended = text.toString();
         for (qsizetype i = 0; i < mended.size(); ++i) {
             if (!mended[i].isSurrogate()) continue;
@@ -77,8 +69,6 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
             else mended[i] = QChar(0xfffd);
         }
         utf8 = mended.toUtf8();
-    } else {
-        utf8 = text.toUtf8();
     }
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);
