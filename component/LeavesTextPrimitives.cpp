@@ -45,6 +45,16 @@ bool TokenAt(const QString& text, qsizetype at) {
     }
     return true;
 }
+
+// The line part and the rest for a break at position B (counted from 1).
+TLineBreak BreakAt(QStringView text, qsizetype b) {
+    const qsizetype n = text.size();
+    qsizetype r = b + 1;
+    while (r < n && text[r - 1] == u' ') ++r;  // a rest of spaces keeps its last one
+    qsizetype e = b;
+    while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
+    return {e, r - 1};
+}
 }  // namespace
 
 QString TrimRightBlanks(const QString& s) {
@@ -60,25 +70,23 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     if (!canvas.FitCount(text, maxWidth, fit))
         throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
     if (fit >= n) return {n, n};
-    // Positions below count characters from 1: B is the break, R the start of
-    // the rest, E the end of the line part.
+    // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
     // Between ideographs a line may break where there is no blank.
     const qsizetype cjk = LastCjkBreak(text, b, fit);
     if (cjk > b) return {cjk, cjk};
     if (b == 0) b = fit;
-    qsizetype r = b + 1;
-    while (r < n && text[r - 1] == u' ') ++r;  // a rest of spaces keeps its last one
-    qsizetype e = b;
-    while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
-    return {e, r - 1};
+    return BreakAt(text, b);
 }
 
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
     const TLineBreak brk = FindLineBreak(canvas, text, maxWidth);
     if (brk.RestStart > 0 || text.isEmpty()) return brk;
     const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+    // A blank right after the forced character is the break, as anywhere
+    // else: the next line does not begin with it.
+    if (one < text.size() && IsBlank(text[one])) return BreakAt(text, one + 1);
     return {one, one};
 }
 

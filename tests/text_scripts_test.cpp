@@ -8,6 +8,8 @@
 #include "PdfWriter.h"
 #include "TestSupport.h"
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -99,6 +101,48 @@ TEST(TextScripts, WhatNoFontHasIsTheBoxAndALoneSurrogateIsTheReplacement) {
         canvas.TextOut(0, 0, lone);
     }
     EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Content().Ops[0])), QStringLiteral("a\ufffdb"));
+}
+
+// A face past the size fonts are loaded at scales every font it draws
+// from: the fallback faces and HarfBuzz's positions too. At an em of 40,000
+// the text measures and draws as at 400, a hundred times larger.
+TEST(TextScripts, HugeFaceScalesEveryFontUpToItsEm) {
+    const QString text = QStringLiteral("合计 المجموع");
+    const auto small = Sans(400), huge = Sans(40000);
+    const int width = small->TextWidth(text);
+    // Each of the five pieces rounds at the small size: half a pixel, times a hundred.
+    EXPECT_NEAR(huge->TextWidth(text), 100.0 * width, 5 * 50);
+    const TRunLayout run = huge->LayOutRun(text, 0, 0);
+    double extent = 0;
+    for (const TRunGlyph& g : run.Glyphs) extent = std::max(extent, g.X + g.Advance);
+    EXPECT_NEAR(extent, run.Width, 0.5);
+
+    // Both drawn into the same picture size; the huge one scaled down by the painter.
+    const auto ink = [&text, width](const TFontFace& face, double scale) {
+        QImage image(width + 40, 800, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(scale, scale);
+            face.Draw(painter, int(20 / scale), int(20 / scale), text, Qt::black, 0, 0, 0, 0);
+        }
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    box |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        return std::pair{box, count};
+    };
+    const auto [smallBox, smallInk] = ink(*small, 1);
+    const auto [hugeBox, hugeInk] = ink(*huge, 0.01);
+    ASSERT_GT(smallInk, 1000);
+    EXPECT_NEAR(hugeInk, smallInk, smallInk / 20);
+    for (const auto& [a, b] : {std::pair{smallBox.left(), hugeBox.left()}, std::pair{smallBox.right(), hugeBox.right()},
+                               std::pair{smallBox.top(), hugeBox.top()}, std::pair{smallBox.bottom(), hugeBox.bottom()}})
+        EXPECT_NEAR(a, b, 2);
 }
 
 // The texts pdftotext gives back, without the direction marks it sets

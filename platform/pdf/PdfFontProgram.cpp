@@ -35,7 +35,6 @@ double PerMille(int units, int unitsPerEm) { return units * 1000.0 / unitsPerEm;
 TPdfFontProgram::TPdfFontProgram(QRawFont raw, TPdfDocument& document)
     : FRaw(std::move(raw)),
       FCff(OutlinesOf(TablesOf(FRaw)) == TOutlineKind::okCff),
-      FDescriptor(document.ReserveObject()),
       FToUnicode(document.ReserveObject()),
       FEncoding(document.ReserveObject()) {
     FName = NameChars(FRaw.familyName());
@@ -59,10 +58,11 @@ std::vector<uint16_t> TPdfFontProgram::UsedGlyphs() const {
     return glyphs;
 }
 
-QByteArray TPdfFontProgram::BaseFont() const {
-    // Six capitals that differ for different subsets of the font. The hash
-    // (64-bit FNV-1a over the name and the glyph ids) is the same in every
-    // process, so the same document gives the same file each time.
+QByteArray TPdfFontProgram::BaseFont(QByteArrayView variant) const {
+    // Six capitals that differ for different subsets and widths of the font.
+    // The hash (64-bit FNV-1a over the name, the glyph ids and the variant)
+    // is the same in every process, so the same document gives the same file
+    // each time.
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
     for (const char c : FName) mix(static_cast<uint8_t>(c));
@@ -70,6 +70,7 @@ QByteArray TPdfFontProgram::BaseFont() const {
         mix(static_cast<uint8_t>(glyph >> 8));
         mix(static_cast<uint8_t>(glyph & 0xff));
     }
+    for (const char c : variant) mix(static_cast<uint8_t>(c));
     QByteArray tag;
     for (int i = 0; i < 6; ++i) {
         tag.append(static_cast<char>('A' + hash % 26));
@@ -78,7 +79,7 @@ QByteArray TPdfFontProgram::BaseFont() const {
     return tag + '+' + FName;
 }
 
-void TPdfFontProgram::Write(TPdfDocument& document) const {
+void TPdfFontProgram::Write(TPdfDocument& document) {
     const std::vector<uint16_t> used = UsedGlyphs();
     const QByteArray file = FontFile(used);
     const int fontFile = file.isEmpty() ? 0 : document.ReserveObject();
@@ -88,14 +89,13 @@ void TPdfFontProgram::Write(TPdfDocument& document) const {
         document.WriteStream(fontFile, dictionary, file);
     }
     try {
-        document.BeginObject(FDescriptor).append(DescriptorBody(fontFile));
+        FDescriptorEntries = DescriptorEntries(fontFile);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
     }
-    document.EndObject();
     document.WriteStream(FToUnicode, QByteArray(), UnicodeMap());
     document.WriteStream(FEncoding,
-                         " /Type /CMap /CMapName /" + BaseFont().left(6) +
+                         " /Type /CMap /CMapName /" + BaseFont({}).left(6) +
                              "-Subset /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>>",
                          EncodingMap(used));
 }
@@ -119,7 +119,7 @@ QByteArray TPdfFontProgram::EncodingMap(const std::vector<uint16_t>& used) const
     QByteArray map(
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
         "/CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> def\n/CMapName /");
-    map.append(BaseFont().left(6));
+    map.append(BaseFont({}).left(6));
     map.append("-Subset def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
     // Glyphs whose ids run on in the face and in the subset share one range.
     struct TRange {
@@ -152,7 +152,16 @@ QByteArray TPdfFontProgram::EncodingMap(const std::vector<uint16_t>& used) const
     return map;
 }
 
-QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
+void TPdfFontProgram::WriteDescriptor(TPdfDocument& document, int number, const QByteArray& baseFont) const {
+    QByteArray& body = document.BeginObject(number);
+    body.append("<</Type /FontDescriptor /FontName /");
+    body.append(baseFont);
+    body.append(FDescriptorEntries);
+    body.append(">>");
+    document.EndObject();
+}
+
+QByteArray TPdfFontProgram::DescriptorEntries(int fontFile) const {
     const TFontTable head("head", FRaw.fontTable("head")), hhea("hhea", FRaw.fontTable("hhea"));
     const TFontTable post("post", FRaw.fontTable("post")), os2("OS/2", FRaw.fontTable("OS/2"));
     const int unitsPerEm = head.U16(18);
@@ -166,9 +175,7 @@ QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
     // Symbolic: the glyphs are named by id, not through a standard encoding.
     const int flags = 4 | (fixedPitch ? 1 : 0) | (italic ? 64 : 0);
 
-    QByteArray body("<</Type /FontDescriptor /FontName /");
-    body.append(BaseFont());
-    body.append(" /Flags ");
+    QByteArray body(" /Flags ");
     AppendInt(body, flags);
     body.append(" /FontBBox [");
     for (const qsizetype at : {36, 38, 40, 42}) AppendNumberSp(body, PerMille(head.I16(at), unitsPerEm));
@@ -185,7 +192,6 @@ QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
         body.append(FCff ? " /FontFile3 " : " /FontFile2 ");
         AppendRef(body, fontFile);
     }
-    body.append(">>");
     return body;
 }
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-TPdfFont::TPdfFont(const TFontFace& face, int font, TPdfFontProgram& program, int object, QByteArray resourceName)
+TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
     : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
-      FSize(std::max(1, static_cast<int>(std::lround(face.GlyphFont(font).pixelSize())))) {}
+      FSize(face.Em()) {}
 
 bool TPdfFont::Use(uint16_t glyph, double advance, QStringView text) {
     if (glyph >= FWidths.size()) FWidths.resize(size_t{glyph} + 1, -1);
@@ -20,9 +20,28 @@ bool TPdfFont::Use(uint16_t glyph, double advance, QStringView text) {
     return FProgram.Use(glyph, text);
 }
 
+QByteArray TPdfFont::WidthEntries() const {
+    std::vector<std::pair<uint16_t, double>> widths;
+    for (size_t glyph = 0; glyph < FWidths.size(); ++glyph)
+        if (FWidths[glyph] >= 0) widths.emplace_back(FProgram.SubsetId(static_cast<uint16_t>(glyph)), FWidths[glyph]);
+    std::sort(widths.begin(), widths.end());
+    QByteArray entries;
+    for (size_t i = 0; i < widths.size();) {
+        const size_t start = i;
+        AppendInt(entries, widths[start].first);
+        entries.append(" [");
+        for (; i < widths.size() && widths[i].first == widths[start].first + (i - start); ++i)
+            AppendNumberSp(entries, widths[i].second);
+        entries.append("] ");
+    }
+    return entries;
+}
+
 void TPdfFont::Write(TPdfDocument& document) const {
-    const QByteArray baseFont = FProgram.BaseFont();
-    const int descendant = document.ReserveObject();
+    const QByteArray widths = WidthEntries();
+    // Sizes of one font differ in their widths, and so in their names.
+    const QByteArray baseFont = FProgram.BaseFont(widths);
+    const int descendant = document.ReserveObject(), descriptor = document.ReserveObject();
     QByteArray& type0 = document.BeginObject(FObject);
     type0.append("<</Type /Font /Subtype /Type0 /BaseFont /");
     type0.append(baseFont);
@@ -40,25 +59,13 @@ void TPdfFont::Write(TPdfDocument& document) const {
                                 : "<</Type /Font /Subtype /CIDFontType2 /BaseFont /");
     cid.append(baseFont);
     cid.append(" /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor ");
-    AppendRef(cid, FProgram.Descriptor());
+    AppendRef(cid, descriptor);
     if (!FProgram.IsCff()) cid.append(" /CIDToGIDMap /Identity");
-    // Widths by the glyph's id in the subset; runs of consecutive ids share
-    // one entry: "first [w w ...]".
-    std::vector<std::pair<uint16_t, double>> widths;
-    for (size_t glyph = 0; glyph < FWidths.size(); ++glyph)
-        if (FWidths[glyph] >= 0) widths.emplace_back(FProgram.SubsetId(static_cast<uint16_t>(glyph)), FWidths[glyph]);
-    std::sort(widths.begin(), widths.end());
     cid.append(" /DW 0 /W [");
-    for (size_t i = 0; i < widths.size();) {
-        const size_t start = i;
-        AppendInt(cid, widths[start].first);
-        cid.append(" [");
-        for (; i < widths.size() && widths[i].first == widths[start].first + (i - start); ++i)
-            AppendNumberSp(cid, widths[i].second);
-        cid.append("] ");
-    }
+    cid.append(widths);
     cid.append("]>>");
     document.EndObject();
+    FProgram.WriteDescriptor(document, descriptor, baseFont);
 }
 
 TPdfFonts::TPdfFonts() = default;
@@ -70,17 +77,16 @@ TPdfFont& TPdfFonts::For(const TFontFace& face, int font, TPdfDocument& document
     const QRawFont raw = face.GlyphFont(font);
     // Sizes of one font share its program: the same family, style and head table.
     const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' + raw.fontTable("head");
-    std::unique_ptr<TPdfFontProgram>& program = FPrograms[key];
-    if (!program) program = std::make_unique<TPdfFontProgram>(raw, document);
+    TPdfFontProgram*& program = FProgramOfKey[key];
+    if (!program) program = FPrograms.emplace_back(std::make_unique<TPdfFontProgram>(raw, document)).get();
     QByteArray name = "F";
     AppendInt(name, static_cast<int64_t>(FFonts.size()) + 1);
-    FFonts.push_back(std::make_unique<TPdfFont>(face, font, *program, document.ReserveObject(), std::move(name)));
-    known = FFonts.back().get();
+    known = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name))).get();
     return *known;
 }
 
-void TPdfFonts::Write(TPdfDocument& document) const {
-    for (const auto& [key, program] : FPrograms) program->Write(document);
+void TPdfFonts::Write(TPdfDocument& document) {
+    for (const auto& program : FPrograms) program->Write(document);
     for (const auto& font : FFonts) font->Write(document);
 }
 

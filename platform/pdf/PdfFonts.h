@@ -4,11 +4,11 @@
 // two-byte codes are the font's glyph ids, mapped to the ids of its subset
 // by an embedded CMap, and whose widths are the advances the face laid the
 // glyphs out with, so glyphs fall where the page image measured them. Faces
-// of one font program (sizes of one font) share its embedded subset, its
-// descriptor and its maps. All is written when the document ends, once the
-// glyphs used are known, in the order the fonts were first used.
+// of one font program (sizes of one font) share its embedded subset and its
+// maps; each has its own name and descriptor, as its widths are its own. All
+// is written when the document ends, once the glyphs used are known, in the
+// order the fonts were first used, so the same document gives the same file.
 #include <QByteArray>
-#include <QRawFont>
 #include <QStringView>
 #include <map>
 #include <memory>
@@ -21,7 +21,7 @@ class TPdfFontProgram;
 
 class TPdfFont {
 public:
-    TPdfFont(const TFontFace& face, int font, TPdfFontProgram& program, int object, QByteArray resourceName);
+    TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName);
 
     // The name in the resource dictionary ("F1") and the size for Tf, pixels.
     const QByteArray& ResourceName() const { return FResourceName; }
@@ -39,6 +39,11 @@ public:
     int Object() const { return FObject; }
 
 private:
+    // The widths array's entries ("first [w w ...] ..."), by the glyphs' ids
+    // in the subset, runs of consecutive ids sharing one; after the program
+    // is written.
+    QByteArray WidthEntries() const;
+
     double FAspect;
     TPdfFontProgram& FProgram;
     int FObject;
@@ -49,11 +54,12 @@ private:
 
 class TPdfFonts {
 public:
-    // The PDF font of font Font of a face (GlyphFont(Font) must be valid).
+    // The PDF font of font Font of a face (HasGlyphs(GlyphFont(Font)));
+    // throws Exception when the font program cannot be read.
     TPdfFont& For(const TFontFace& face, int font, TPdfDocument& document);
     // Writes every font, subset and map; throws Exception naming a font whose
     // tables are malformed.
-    void Write(TPdfDocument& document) const;
+    void Write(TPdfDocument& document);
     // The entries of the resources' font dictionary ("/F1 7 0 R ...").
     void AppendResources(QByteArray& out) const;
 
@@ -61,7 +67,9 @@ public:
     ~TPdfFonts();
 
 private:
-    std::vector<std::unique_ptr<TPdfFont>> FFonts;  // in the order first used
+    // Both in the order first used; the maps only find them.
+    std::vector<std::unique_ptr<TPdfFont>> FFonts;
+    std::vector<std::unique_ptr<TPdfFontProgram>> FPrograms;
     std::map<std::pair<const TFontFace*, int>, TPdfFont*> FFontOf;
-    std::map<QByteArray, std::unique_ptr<TPdfFontProgram>> FPrograms;  // by family, style and head table
+    std::map<QByteArray, TPdfFontProgram*> FProgramOfKey;  // by family, style and head table
 };

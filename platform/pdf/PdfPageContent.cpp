@@ -1,5 +1,6 @@
 #include "PdfPageContent.h"
 
+#include "LoadedSize.h"
 #include "Metafile.h"
 #include "PdfResources.h"
 #include "PdfSyntax.h"
@@ -160,7 +161,7 @@ public:
     void operator()(const TImageOp& op) {
         const QRectF dest = op.Dest.ToQRectF();
         if (dest.width() == 0 || dest.height() == 0) return;
-        const QByteArray& name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
+        const QByteArray name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
         // The fill opacity applies to images too; replay draws them as they are.
         SetFill(FState.Fill | 0xff000000);
         // The image's first row is at the top edge: the unit square's top
@@ -188,7 +189,7 @@ private:
         const double angle = recorded.Font.Escapement / 10.0 * std::numbers::pi / 180;
         const double c = recorded.Font.Escapement ? std::cos(angle) : 1, s = recorded.Font.Escapement ? std::sin(angle) : 0;
         const int ascent = face.Metrics().Ascent;
-        if (face.GlyphFont(0).isValid()) Glyphs(face, text, run, x, y, c, s, ascent, color);
+        if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color);
 
         const TFontStyles style = recorded.Font.Style;
         const bool underline = HasStyle(style, TFontStyle::fsUnderline), strike = HasStyle(style, TFontStyle::fsStrikeOut);

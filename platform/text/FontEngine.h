@@ -85,6 +85,8 @@ public:
     virtual ~TFontFace() = default;
 
     const TTextMetrics& Metrics() const { return FMetrics; }
+    // The em height the glyphs are drawn at, vertical pixels.
+    int Em() const { return FEm; }
     // The logical font's Aspect: horizontal pixels per vertical pixel.
     double Aspect() const { return FAspect; }
     // False when the font could not be loaded: it then measures nothing.
@@ -123,14 +125,18 @@ public:
     TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
 
     // What a writer that embeds the font programs needs to place the glyphs
-    // Draw places (PDF): the font a glyph comes from (TRunGlyph::Font), at the
-    // em size in pixels (invalid when the face has none), and the decoration
-    // lines (all in vertical pixels, unstretched).
+    // Draw places (PDF): the font a glyph comes from (TRunGlyph::Font; its
+    // tables and glyph ids, loaded at no more than kLargestLoadedEm pixels,
+    // so its size may be below Em(); without glyphs, see HasGlyphs, when the
+    // face has none), and the decoration lines (in vertical pixels at Em(),
+    // unstretched).
     virtual QRawFont GlyphFont(int font = 0) const = 0;
     virtual TDecorationMetrics Decorations() const = 0;
 
 protected:
-    TFontFace(const TTextMetrics& metrics, double aspect) : FMetrics(metrics), FAspect(aspect) { FLatin.fill(-1); }
+    TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
+        FLatin.fill(-1);
+    }
     // A glyph of one of the face's fonts.
     struct TGlyphRef {
         int Font = 0;
@@ -155,6 +161,7 @@ private:
     int ShapedWidth(QStringView piece) const;
 
     TTextMetrics FMetrics;
+    int FEm;
     double FAspect;
     mutable std::array<int, 256> FLatin;
     mutable QHash<char32_t, int> FOther;

@@ -20,7 +20,7 @@ struct TBufferDeleter {
 
 }  // namespace
 
-THarfBuzzFont::THarfBuzzFont(const QRawFont& raw) {
+THarfBuzzFont::THarfBuzzFont(const QRawFont& raw, int em) {
     hb_face_t* face = hb_face_create_for_tables(ReferenceTable, new QRawFont(raw),
                                                 [](void* p) { delete static_cast<QRawFont*>(p); });
     FFont = hb_font_create(face);
@@ -28,7 +28,7 @@ THarfBuzzFont::THarfBuzzFont(const QRawFont& raw) {
     hb_face_destroy(face);
     // Positions in font units, turned into pixels here: the design metrics, free of hinting.
     hb_font_set_scale(FFont, static_cast<int>(upem), static_cast<int>(upem));
-    FPixelsPerUnit = raw.pixelSize() / upem;
+    FPixelsPerUnit = double(em) / upem;
 }
 
 THarfBuzzFont::~THarfBuzzFont() { hb_font_destroy(FFont); }

@@ -10,7 +10,8 @@ struct hb_font_t;
 
 class THarfBuzzFont {
 public:
-    explicit THarfBuzzFont(const QRawFont& raw);
+    // Positions come out for the font at Em pixels, whatever size Raw was loaded at.
+    THarfBuzzFont(const QRawFont& raw, int em);
     ~THarfBuzzFont();
     THarfBuzzFont(const THarfBuzzFont&) = delete;
     THarfBuzzFont& operator=(const THarfBuzzFont&) = delete;

@@ -8,6 +8,7 @@
 #include "FaceDrawing.h"
 #include "FontEngine.h"
 #include "HarfBuzzFont.h"
+#include "LoadedSize.h"
 #include "Rounding.h"
 #include "SystemFonts.h"
 #include <QFont>
@@ -43,17 +44,19 @@ QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     QRawFont raw = QRawFont::fromFont(f);
-    if (!raw.isValid()) {
+    if (!HasGlyphs(raw)) {
         f.setFamily(QStringLiteral("Liberation Sans"));
         raw = QRawFont::fromFont(f);
     }
-    return EmbeddableFace(std::move(raw), std::max(1, pixelSize));
+    return HasGlyphs(raw) ? EmbeddableFace(std::move(raw), std::max(1, pixelSize)) : QRawFont();
 }
 
 class TRealFontFace : public TFontFace {
 public:
+    // Raw is the face's font loaded at LoadedEm(em) pixels (or invalid);
+    // every font of the face is loaded at that size.
     TRealFontFace(QRawFont raw, int em, double aspect, TFontStyles style)
-        : TFontFace(MetricsFor(raw, em, aspect), aspect), FEm(em), FStyle(style) {
+        : TFontFace(MetricsFor(raw, em, aspect), em, aspect), FScale(ScaleFor(raw, em)), FStyle(style) {
         FFonts.push_back({std::move(raw), nullptr});
         FLatinGlyphs.fill({0, kUnknownGlyph});
     }
@@ -75,6 +78,9 @@ public:
         const TRunLayout run = LayOutRun(text, extra, breakCount);
         const int baseline = origin.y() + Metrics().Ascent;
         painter.setPen(color);
+        // The glyphs of a face larger than the loaded fonts, scaled up to its em.
+        painter.save();
+        if (FScale != 1) painter.scale(FScale, FScale);
         // One glyph run for each font the run's glyphs come from.
         for (size_t font = 0; font < FFonts.size(); ++font) {
             QList<quint32> glyphs;
@@ -83,7 +89,7 @@ public:
                 // Blanks and control characters advance but show nothing.
                 if (g.Font != static_cast<int>(font) || g.Code <= 32) continue;
                 glyphs.push_back(g.Glyph);
-                positions.push_back(QPointF(origin.x() + g.X / aspect, baseline + g.Y));
+                positions.push_back(QPointF(origin.x() + g.X / aspect, baseline + g.Y) / FScale);
             }
             if (glyphs.isEmpty()) continue;
             QGlyphRun glyphRun;
@@ -92,6 +98,7 @@ public:
             glyphRun.setPositions(positions);
             painter.drawGlyphRun(QPointF(0, 0), glyphRun);
         }
+        painter.restore();
         if (HasStyle(style, TFontStyle::fsUnderline) || HasStyle(style, TFontStyle::fsStrikeOut)) {
             const TRunTransform at(painter, origin.x(), origin.y(), 0, 1);
             DrawDecorations(painter, style, Metrics().Ascent, run.Width / aspect, Metrics().Ascent, Decorations());
@@ -103,7 +110,7 @@ public:
     }
 
     TDecorationMetrics Decorations() const override {
-        return {FFonts[0].Raw.lineThickness(), FFonts[0].Raw.underlinePosition()};
+        return {FFonts[0].Raw.lineThickness() * FScale, FFonts[0].Raw.underlinePosition() * FScale};
     }
 
 protected:
@@ -125,7 +132,7 @@ protected:
         const TGlyphRef ref = GlyphFor(ch);
         const QList<QPointF> adv = FFonts[static_cast<size_t>(ref.Font)].Raw.advancesForGlyphIndexes(
             QList<quint32>{ref.Glyph}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
-        return adv.isEmpty() ? 0 : RoundAway(adv.first().x() * Aspect());
+        return adv.isEmpty() ? 0 : RoundAway(adv.first().x() * FScale * Aspect());
     }
 
     double Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const override {
@@ -133,7 +140,7 @@ protected:
         const QChar first = text[0];
         const int font = first.isSurrogate() ? 0 : GlyphFor(first.unicode()).Font;
         TFontEntry& entry = FFonts[static_cast<size_t>(font)];
-        if (!entry.Shaper) entry.Shaper = std::make_unique<THarfBuzzFont>(entry.Raw);
+        if (!entry.Shaper) entry.Shaper = std::make_unique<THarfBuzzFont>(entry.Raw, Em());
         return entry.Shaper->Shape(text, rtl, font, Aspect(), glyphs);
     }
 
@@ -162,7 +169,7 @@ private:
         auto known = FFallbacks.constFind(family);
         int font = known != FFallbacks.constEnd() ? known.value() : -1;
         if (font < 0) {
-            QRawFont raw = LoadRawFont(family, FEm, FStyle);
+            QRawFont raw = LoadRawFont(family, LoadedEm(Em()), FStyle);
             if (!raw.isValid()) return {0, 0};
             font = static_cast<int>(FFonts.size());
             FFonts.push_back({std::move(raw), nullptr});
@@ -172,18 +179,22 @@ private:
         return glyph != 0 ? TGlyphRef{font, glyph} : TGlyphRef{0, 0};
     }
 
+    // Pixels of the em per pixel of the loaded font.
+    static double ScaleFor(const QRawFont& raw, int em) { return raw.isValid() ? em / raw.pixelSize() : 1; }
+
     static TTextMetrics MetricsFor(const QRawFont& raw, int em, double aspect) {
+        const double scale = ScaleFor(raw, em);
         TTextMetrics m;
-        m.Ascent = static_cast<int>(std::lround(raw.ascent()));
-        m.Descent = static_cast<int>(std::lround(raw.descent()));
+        m.Ascent = RoundAway(raw.ascent() * scale);
+        m.Descent = RoundAway(raw.descent() * scale);
         m.Height = m.Ascent + m.Descent;
         m.InternalLeading = std::max(0, m.Height - em);
-        m.ExternalLeading = std::max(0, static_cast<int>(std::lround(raw.leading())));
-        m.AveCharWidth = RoundAway(raw.averageCharWidth() * aspect);
+        m.ExternalLeading = std::max(0, RoundAway(raw.leading() * scale));
+        m.AveCharWidth = RoundAway(raw.averageCharWidth() * scale * aspect);
         return m;
     }
 
-    int FEm;
+    double FScale;  // pixels of the em per pixel of the loaded fonts
     TFontStyles FStyle;
     // The face's own font first, then those that stand in for characters it
     // lacks, in the order they were first needed.
@@ -197,14 +208,15 @@ class TRealFontEngine : public TFontEngine {
 protected:
     std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override {
         int em = 16;
-        if (font.Height < 0) em = -font.Height;
+        if (font.Height < 0) em = ClampEm(-int64_t{font.Height});
         if (font.Height > 0) {
             // A positive height asks for the whole cell: scale the em to fit it.
             const QRawFont probe = LoadRawFont(font.FaceName, 1000, font.Style);
             const double cell = probe.ascent() + probe.descent();
-            em = cell > 0 ? static_cast<int>(std::lround(font.Height * 1000.0 / cell)) : font.Height;
+            em = ClampEm(cell > 0 ? std::llround(font.Height * 1000.0 / cell) : font.Height);
         }
-        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, em, font.Style), em, font.Aspect, font.Style);
+        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, LoadedEm(em), font.Style), em, font.Aspect,
+                                               font.Style);
     }
 };
 
