@@ -110,7 +110,7 @@ QWidget& ShownBox(TBenchDocument& bench, QWidget& window, int zoom) {
 // The floor of a preview paint: the same frame around the sheet, then the
 // page's glyphs precomputed as glyph runs and its lines, drawn with the same
 // transform and render hints as the preview's replay; nothing is laid out or
-// looked up while painting.
+// looked up while painting. Its pixels must be the preview's.
 class TGlyphRunPaint {
 public:
     TGlyphRunPaint(const TLeaves& leaves, QSize box)
@@ -202,6 +202,10 @@ void BM_PreviewPaint(benchmark::State& state) {
         doc->drawContents(&p, QRectF(0, 0, sheet.Width, sheet.Height));
     });
     contenders.Measure(state, 1, "_per_paint");
+    if (image != floorImage) {
+        state.SkipWithError("the glyph-run floor painted other pixels than the preview");
+        return;
+    }
     state.counters["ops"] = static_cast<double>(bench.Leaves().Page(0).Ops().size());
     state.counters["blocks"] = BlocksPerPage();
     state.counters["qtextdocument_pages"] = doc->pageCount();
