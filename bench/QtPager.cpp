@@ -4,7 +4,6 @@ QTextLayout& TQtPager::NewLayout(const QString& text, const QFont& font, const Q
     FLayouts.push_back(std::make_unique<QTextLayout>(text, font));
     QTextLayout& layout = *FLayouts.back();
     layout.setTextOption(option);
-    layout.setCacheEnabled(true);  // kept for drawing
     return layout;
 }
 

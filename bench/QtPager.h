@@ -2,8 +2,9 @@
 // Qt's fastest layout interface as a skilled user pages text by hand: each
 // paragraph (or cell) one QTextLayout in the peer font, its lines a fixed line
 // height apart, a page broken where the next line does not fit. The layouts
-// are kept, as a program that draws them later keeps them. Lines sit on one
-// strip of pages stacked at the sheet's height.
+// are kept, as a program that draws them later keeps them (without their
+// glyph cache: Qt's default, and the faster layout). Lines sit on one strip
+// of pages stacked at the sheet's height.
 #include "PageFlow.h"
 #include <QFont>
 #include <QString>
