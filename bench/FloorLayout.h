@@ -48,7 +48,6 @@ public:
     // Starts page 1, keeping the records' room from an earlier run.
     void Begin();
     const std::vector<TFloorLine>& Lines() const { return FLines; }
-    const TArea& Area() const { return FArea; }
 
     // Left-aligned or justified text wrapped into the area; a justified line
     // records its natural width and spaces, all that stretching needs.

@@ -24,7 +24,6 @@ public:
     void Advance(int pixels) { FY += pixels; }
     int Y() const { return FY; }
     int Pages() const { return FPage; }
-    int Limit() const { return FLimit; }
 
 private:
     void StartPage();

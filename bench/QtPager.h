@@ -24,7 +24,6 @@ public:
 
     // Drops the last run's layouts (untimed, as the component's last document is).
     void Clear() { FLayouts.clear(); }
-    const TArea& Area() const { return FArea; }
 
     // Text wrapped from X over Width (the area's, when Width is 0).
     void Paragraph(const QString& text, const QFont& font, const QTextOption& option, int lineHeight, int x = -1,

@@ -184,17 +184,15 @@ private:
 // user lays out beside the document; the page number formatted per page.
 void SetQtFrames(TQtPager& pager, const TReportPage& page) {
     const int lh = page.LineHeight;
-    pager.Header = [&pager, &page, lh] {
-        static const QFont bold = PeerFont(10, kBold), regular = PeerFont(10);
-        static const QTextOption left = PeerOption(Qt::AlignLeft), right = PeerOption(Qt::AlignRight);
+    const QFont regular = PeerFont(10);
+    pager.Header = [&pager, &page, lh, regular, bold = PeerFont(10, kBold), left = PeerOption(Qt::AlignLeft),
+                    right = PeerOption(Qt::AlignRight)] {
         pager.Line(kTitle, bold, left, page.Margin, page.Sheet.Width - 2 * page.Margin);
         pager.Paragraph(kPeriod, regular, right, lh);
         pager.Advance(lh + lh / 2);  // the rule's line and half a line
     };
-    pager.Footer = [&pager, lh] {
-        static const QFont regular = PeerFont(10);
-        static const QTextOption centred = PeerOption(Qt::AlignHCenter);
-        pager.Advance(lh / 4 + lh);
+    pager.Footer = [&pager, lh, regular, centred = PeerOption(Qt::AlignHCenter)] {
+        pager.Advance(lh / 4 + lh);  // the gap and the rule's line
         pager.Paragraph(QStringLiteral("Page ") + QString::number(pager.Pages()), regular, centred, lh);
     };
 }
