@@ -18,11 +18,13 @@
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
+//   LeavesFind.cpp         finding text on every page, the preview's highlight
 #include "Font.h"
 #include "Geometry.h"
 #include "InputCodes.h"
 #include "Metafile.h"
 #include "MetafileCanvas.h"
+#include "PageTextIndex.h"
 #include "Printer.h"
 #include "ScrollBox.h"
 #include "StringList.h"
@@ -239,6 +241,20 @@ public:
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
 
+    // --- Find, in a finished document ---------------------------------------------
+    // Every match of Text on every page (case-insensitive unless MatchCase),
+    // in page order, each with its rectangle in device pixels; they replace
+    // the last search's and are marked in the preview. Throws while a
+    // document is being written.
+    const std::vector<TFindMatch>& FindText(const QString& text, const TFindOptions& options = {});
+    // Turns to the match's page, scrolls it into view and marks it as the
+    // current one; False (and nothing changes) when there is no such match.
+    bool ShowMatch(int index);
+    // Removes the marks from the preview.
+    void ClearMatches();
+    const std::vector<TFindMatch>& Matches() const { return FMatches; }
+    int CurrentMatch() const { return FCurrentMatch; }
+
 protected:
     void Resize() override;
     void showEvent(QShowEvent* event) override;
@@ -371,6 +387,11 @@ private:
     void PreviewMouseDown(QMouseEvent& event);
     void PreviewMouseUp(QMouseEvent& event);
 
+    // Find
+    // Marks the matches of the shown page on the preview's Sheet, translucent,
+    // the current one stronger; the page images never hold them.
+    void PaintMatches(QPainter& painter, const QRect& sheet) const;
+
     // Fields, in declaration order.
     TPreviewBox* FPreviewBox = nullptr;                 // owned as a Qt child
     std::unique_ptr<TMetafileCanvas> FPageCanvas;
@@ -439,4 +460,8 @@ private:
     // for Ctrl + wheel zooming.
     int FWheelRest = 0;
     int FZoomWheelRest = 0;
+
+    TPageTextIndex FTextIndex;  // read from the pages at the first search of a document
+    std::vector<TFindMatch> FMatches;
+    int FCurrentMatch = -1;
 };

@@ -34,6 +34,8 @@ void TLeaves::ClearDocument() {
     FGroupMetafile.reset();
     FGroupUnknownWords.clear();
     FPageList.clear();
+    FTextIndex.Clear();
+    ClearMatches();
     ClearHeader();
     ClearFooter();
     ClearColumns();

@@ -74,6 +74,7 @@ void TLeaves::PaintPreview(QPainter& painter) {
     // Between BeginDoc and EndDoc the shown page may not exist yet.
     if (FPreviewPage >= 1 && FPreviewPage <= PageCount())
         FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet, false);
+    PaintMatches(painter, sheet);
     FillBorder(painter, QRect(0, 0, cw, ch), sheet, FColor);
     painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
     painter.fillRect(TRect{13, ch - 10, cw - 7, ch - 7}.ToQRect(), kFrameGrey);

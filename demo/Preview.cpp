@@ -1,8 +1,10 @@
 #include "Preview.h"
 
+#include "FindBar.h"
 #include "Glyphs.h"
 #include "Leaves.h"
 #include "PixelFont.h"
+#include "PreviewGlyphs.h"
 #include "ToolBar.h"
 #include <QAction>
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -68,12 +72,22 @@ void TPreviewForm::FormCreate() {
     Leaves1->OnZoomChanged = [this](TLeaves*, int zoom, TZoomStatus status) { Leaves1ZoomChanged(zoom, status); };
     Leaves1->setCursor(MagnifierCursor());
     CreateStatusBar();
+    FindBar1 = new TFindBar(this);
+    FindBar1->hide();
+    FindBar1->OnSearch = [this] { FindBarSearch(); };
+    FindBar1->OnStep = [this](int step) { StepMatch(step); };
+    FindBar1->OnClose = [this] { CloseFindBar(); };
     layout->addWidget(ToolBar1);
     layout->addWidget(Leaves1, 1);
+    layout->addWidget(FindBar1);
     layout->addWidget(StatusBar1);
     Leaves1->setFocus();
-    // Escape closes the window whichever control has the focus.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QDialog::reject);
+    // Escape closes the find bar when it is open, else the window, whichever
+    // control has the focus.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { EscapePressed(); });
+    new QShortcut(QKeySequence::Find, this, this, [this] { OpenFindBar(); });
+    new QShortcut(QKeySequence(Qt::Key_F3), this, this, [this] { StepMatch(1); });
+    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this, this, [this] { StepMatch(-1); });
 }
 
 void TPreviewForm::CreateToolBar() {
@@ -99,6 +113,9 @@ void TPreviewForm::CreateToolBar() {
                              [this] { BtnPrintClick(); });
     btnSavePdf = AddToolButton(ToolBar1, QStringLiteral("Save as P&DF..."), QStringLiteral("save-pdf"), ButtonSize,
                                [this] { btnSavePdfClick(); });
+    btnFind = AddToolButton(ToolBar1, QStringLiteral("F&ind"), QStringLiteral("find"), ButtonSize,
+                            [this] { OpenFindBar(); });
+    btnFind->setIcon(FindGlyph());
     ToolBar1->addSeparator();
     btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize, [this] { reject(); });
     for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) button->setEnabled(false);
@@ -223,4 +240,60 @@ void TPreviewForm::UpdateButtons() {
 void TPreviewForm::UpdateZoomButtons() {
     btnZoomIn->setEnabled(FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1);
     btnZoomOut->setEnabled(FZoomIndex > 0);
+}
+
+void TPreviewForm::OpenFindBar() {
+    FindBar1->show();
+    FindBar1->FindEdit->setFocus();
+    FindBar1->FindEdit->selectAll();
+}
+
+void TPreviewForm::CloseFindBar() {
+    FindBar1->hide();
+    Leaves1->ClearMatches();
+    StatusBar1->clearMessage();
+    Leaves1->setFocus();
+}
+
+void TPreviewForm::EscapePressed() {
+    if (FindBar1->isVisible()) CloseFindBar();
+    else reject();
+}
+
+// A new text or option: the first match on or after the page shown.
+void TPreviewForm::FindBarSearch() {
+    const QString text = FindBar1->FindEdit->text();
+    if (text.isEmpty()) {
+        Leaves1->ClearMatches();
+        StatusBar1->clearMessage();
+        return;
+    }
+    const auto& matches = Leaves1->FindText(
+        text, {.MatchCase = FindBar1->MatchCase->isChecked(), .WholeWords = FindBar1->WholeWords->isChecked()});
+    size_t first = 0;
+    while (first < matches.size() && matches[first].Page < Leaves1->PreviewPage()) ++first;
+    if (!matches.empty()) Leaves1->ShowMatch(static_cast<int>(first % matches.size()));
+    ShowMatchStatus();
+}
+
+void TPreviewForm::StepMatch(int step) {
+    if (!FindBar1->isVisible()) {
+        OpenFindBar();
+        if (FindBar1->FindEdit->text().isEmpty()) return;
+    }
+    const int n = static_cast<int>(Leaves1->Matches().size());
+    if (n > 0) {
+        const int current = Leaves1->CurrentMatch();
+        // From no current match, forward starts at the first and back at the last.
+        const int next = current < 0 ? (step > 0 ? 0 : n - 1) : ((current + step) % n + n) % n;
+        Leaves1->ShowMatch(next);
+    }
+    ShowMatchStatus();
+}
+
+void TPreviewForm::ShowMatchStatus() {
+    if (FindBar1->FindEdit->text().isEmpty()) return;
+    const int n = static_cast<int>(Leaves1->Matches().size());
+    StatusBar1->showMessage(n == 0 ? QStringLiteral("Not found")
+                                   : QStringLiteral("Match %1 of %2").arg(Leaves1->CurrentMatch() + 1).arg(n));
 }

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
+class TFindBar;
 class TLeaves;
 enum class TZoomStatus : unsigned char;
 
@@ -34,7 +35,9 @@ public:
     QAction* btnPrint = nullptr;
     QAction* btnSavePdf = nullptr;
     QAction* btnClose = nullptr;
+    QAction* btnFind = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    TFindBar* FindBar1 = nullptr;  // hidden until Ctrl+F
 
     QString PanelText(int index) const;
     int ZoomIndex() const { return FZoomIndex; }
@@ -66,6 +69,14 @@ private:
     void UpdateButtons();
     void UpdateZoomButtons();
     void ApplyZoomIndex(int index);
+    // Find: Ctrl+F opens the bar, F3 and Shift+F3 (Enter and Shift+Enter in
+    // it) step through the matches, wrapping; Escape closes the bar first.
+    void OpenFindBar();
+    void CloseFindBar();
+    void EscapePressed();
+    void FindBarSearch();
+    void StepMatch(int step);
+    void ShowMatchStatus();
 
     std::array<QLabel*, 3> FPanels{};
     int FZoomIndex = 0;
