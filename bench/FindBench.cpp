@@ -33,8 +33,6 @@ const QString kNeedle = QStringLiteral("Warehouse");
 void SetFindCounters(benchmark::State& state, size_t matches, int pages) {
     state.counters["matches"] = static_cast<double>(matches);
     state.counters["pages"] = pages;
-    state.counters["ms_per_find"] = benchmark::Counter(1e-3, benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
 }
 
 void BM_FindFirstSearch(benchmark::State& state) {

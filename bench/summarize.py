@@ -150,6 +150,21 @@ def preview(runs):
         print(f"preview paint time vs glyph-run floor: {worst:.2f} x")
 
 
+def find_and_thumbnails(runs):
+    """Finding a word in the 1000-page prose report (the first search of a
+    document reads the pages' text; later ones search what was read) and one
+    page picture at the thumbnail panel's size. Times are per iteration, ms."""
+    ms = lambda key: runs[(key, None)]["real_time"]
+    if ("BM_FindInReadText", None) in runs:
+        print(f"find in 1000 pages target < 10 ms: {verdict(ms('BM_FindInReadText') < 10)}")
+        print(f"find in 1000 pages ms: {ms('BM_FindInReadText'):.2f}")
+    if ("BM_FindFirstSearch", None) in runs:
+        print(f"first find in 1000 pages (text read) ms: {ms('BM_FindFirstSearch'):.2f}")
+    if ("BM_Thumbnail", None) in runs:
+        print(f"thumbnail ms per page target < 2: {verdict(ms('BM_Thumbnail') < 2)}")
+        print(f"thumbnail ms per page: {ms('BM_Thumbnail'):.2f}")
+
+
 def prose(runs):
     """Prose at growing lengths: time per page, flatness and bytes."""
     missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
@@ -199,6 +214,7 @@ def main(path):
     table_summary(runs)
     pdf_export(runs)
     preview(runs)
+    find_and_thumbnails(runs)
     layout_summary(runs)
     if any(fam == PROSE for fam, _ in runs):
         prose(runs)

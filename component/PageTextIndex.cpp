@@ -38,6 +38,22 @@ bool IsWordChar(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark
 // Whether Text[I] is part of a word; outside the text nothing is.
 bool WordAt(QStringView s, qsizetype i) { return i >= 0 && i < s.size() && IsWordChar(CodePointAt(s, i)); }
 
+// Text drawn a glyph per character, left to right, with no shaping: below
+// the Hebrew block, without surrogates.
+bool IsSimple(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x590; });
+}
+
+// The justification pixels before unit End of a run: the first
+// JustifyCount spaces get Extra / Count each, the remainder one pixel each
+// to the first of them, as the face lays the run out.
+int JustifiedBefore(const TRunView& v, qsizetype end) {
+    if (v.JustifyCount <= 0 || v.JustifyExtra == 0) return 0;
+    const int each = v.JustifyExtra / v.JustifyCount, remainder = v.JustifyExtra % v.JustifyCount;
+    const int spaces = Min(static_cast<int>(QStringView(v.Text).left(end).count(QLatin1Char(' '))), v.JustifyCount);
+    return spaces * each + (remainder >= 0 ? Min(spaces, remainder) : -Min(spaces, -remainder));
+}
+
 bool IsAscii(QStringView s) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
@@ -70,10 +86,7 @@ QString TPageTextIndex::Fold(QStringView text, std::vector<int>* map) {
             const char16_t c = text[i].unicode();
             out[i] = QChar(c >= 'A' && c <= 'Z' ? c + 32 : c);
         }
-        if (map) {
-            map->resize(static_cast<size_t>(text.size()));
-            for (size_t i = 0; i < map->size(); ++i) (*map)[i] = static_cast<int>(i);
-        }
+        if (map) map->clear();
         return out;
     }
     out.reserve(text.size());
@@ -100,6 +113,10 @@ void TPageTextIndex::Clear() {
 void TPageTextIndex::Build(const std::vector<std::unique_ptr<TMetafile>>& pages) {
     Clear();
     FPages = &pages;
+    qsizetype pool = 0;
+    for (const auto& page : pages) pool += page->Content().TextPool.size();
+    FDrawn.reserve(pool + pool / 8);
+    FFolded.reserve(pool + pool / 8);
     for (size_t p = 0; p < pages.size(); ++p) AddPageLines(static_cast<int>(p), *pages[p]);
 }
 
@@ -140,7 +157,7 @@ void TPageTextIndex::AddPageLines(int page, const TMetafile& image) {
                 drawn.append(QLatin1Char(' '));
             FRuns.push_back({keys[r].Op, static_cast<int>(drawn.size()), static_cast<int>(v.Text.size())});
             drawn.append(v.Text);
-            previousRight = int64_t{v.X} + v.Font->Face->TextWidth(v.Text) + v.JustifyExtra;
+            if (r + 1 < end) previousRight = int64_t{v.X} + v.Font->Face->TextWidth(v.Text) + v.JustifyExtra;
         }
         drawn.replace(QLatin1Char('\n'), QLatin1Char(' '));  // the line separator never matches inside a line
         const QString folded = Fold(drawn, &map);
@@ -217,7 +234,15 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
         const TFontFace& face = *v.Font->Face;
         double left = 0, right = 0;
         bool found = false;
-        for (const TRunGlyph& g : face.LayOutRun(v.Text, v.JustifyExtra, v.JustifyCount).Glyphs) {
+        if (IsSimple(v.Text)) {
+            // One glyph per character, left to right: the extents of the two
+            // ends, with the justification of the spaces before each.
+            left = face.TextExtent(v.Text, s) + JustifiedBefore(v, s);
+            right = face.TextExtent(v.Text, e) + JustifiedBefore(v, e);
+            found = true;
+        }
+        for (const TRunGlyph& g : found ? std::vector<TRunGlyph>{}
+                                        : face.LayOutRun(v.Text, v.JustifyExtra, v.JustifyCount).Glyphs) {
             if (g.First >= e || g.First + g.Count <= s) continue;
             left = found ? std::min(left, g.X) : g.X;
             right = found ? std::max(right, g.X + g.Advance) : g.X + g.Advance;

@@ -1,6 +1,7 @@
 #include "Preview.h"
 
 #include "FindBar.h"
+#include "ThumbnailPanel.h"
 #include "Glyphs.h"
 #include "Leaves.h"
 #include "PixelFont.h"
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,8 +79,14 @@ void TPreviewForm::FormCreate() {
     FindBar1->OnSearch = [this] { FindBarSearch(); };
     FindBar1->OnStep = [this](int step) { StepMatch(step); };
     FindBar1->OnClose = [this] { CloseFindBar(); };
+    Thumbnails1 = new TThumbnailPanel(*Leaves1, this);
+    Thumbnails1->hide();
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(Thumbnails1);
+    pages->addWidget(Leaves1, 1);
     layout->addWidget(ToolBar1);
-    layout->addWidget(Leaves1, 1);
+    layout->addLayout(pages, 1);
     layout->addWidget(FindBar1);
     layout->addWidget(StatusBar1);
     Leaves1->setFocus();
@@ -88,6 +96,7 @@ void TPreviewForm::FormCreate() {
     new QShortcut(QKeySequence::Find, this, this, [this] { OpenFindBar(); });
     new QShortcut(QKeySequence(Qt::Key_F3), this, this, [this] { StepMatch(1); });
     new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this, this, [this] { StepMatch(-1); });
+    new QShortcut(QKeySequence(Qt::Key_F4), this, this, [this] { SetThumbnailsShown(!Thumbnails1->isVisible()); });
 }
 
 void TPreviewForm::CreateToolBar() {
@@ -116,6 +125,10 @@ void TPreviewForm::CreateToolBar() {
     btnFind = AddToolButton(ToolBar1, QStringLiteral("F&ind"), QStringLiteral("find"), ButtonSize,
                             [this] { OpenFindBar(); });
     btnFind->setIcon(FindGlyph());
+    btnThumbnails = AddToolButton(ToolBar1, QStringLiteral("Pa&ges"), QStringLiteral("thumbnails"), ButtonSize,
+                                  [this] { SetThumbnailsShown(btnThumbnails->isChecked()); });
+    btnThumbnails->setIcon(ThumbnailsGlyph());
+    btnThumbnails->setCheckable(true);
     ToolBar1->addSeparator();
     btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize, [this] { reject(); });
     for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) button->setEnabled(false);
@@ -154,6 +167,8 @@ void TPreviewForm::FormShow() {
         btnNext->setEnabled(true);
         btnLast->setEnabled(true);
     }
+    Thumbnails1->Reload();
+    Thumbnails1->ShowPage(Leaves1->PreviewPage());
     FPanels[2]->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
                                            : QStringLiteral("No printer installed"));
 }
@@ -211,6 +226,7 @@ void TPreviewForm::Leaves1PreviewPageChanged() {
     StatusBar1->clearMessage();
     FPanels[0]->setText(QStringLiteral("  Page %1 of %2").arg(Leaves1->PreviewPage()).arg(Leaves1->PageCount()));
     UpdateButtons();
+    Thumbnails1->ShowPage(Leaves1->PreviewPage());
 }
 
 void TPreviewForm::Leaves1ZoomChanged(int zoom, TZoomStatus status) {
@@ -296,4 +312,10 @@ void TPreviewForm::ShowMatchStatus() {
     const int n = static_cast<int>(Leaves1->Matches().size());
     StatusBar1->showMessage(n == 0 ? QStringLiteral("Not found")
                                    : QStringLiteral("Match %1 of %2").arg(Leaves1->CurrentMatch() + 1).arg(n));
+}
+
+void TPreviewForm::SetThumbnailsShown(bool shown) {
+    btnThumbnails->setChecked(shown);
+    Thumbnails1->setVisible(shown);
+    if (shown) Thumbnails1->ShowPage(Leaves1->PreviewPage());
 }

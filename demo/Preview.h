@@ -13,6 +13,7 @@ class QLabel;
 class QStatusBar;
 class QToolBar;
 class TFindBar;
+class TThumbnailPanel;
 class TLeaves;
 enum class TZoomStatus : unsigned char;
 
@@ -36,8 +37,10 @@ public:
     QAction* btnSavePdf = nullptr;
     QAction* btnClose = nullptr;
     QAction* btnFind = nullptr;
+    QAction* btnThumbnails = nullptr;  // checked while the page pictures show
     QStatusBar* StatusBar1 = nullptr;
     TFindBar* FindBar1 = nullptr;  // hidden until Ctrl+F
+    TThumbnailPanel* Thumbnails1 = nullptr;  // hidden until F4
 
     QString PanelText(int index) const;
     int ZoomIndex() const { return FZoomIndex; }
@@ -77,6 +80,8 @@ private:
     void FindBarSearch();
     void StepMatch(int step);
     void ShowMatchStatus();
+    // F4 and the Pages button show and hide the page pictures.
+    void SetThumbnailsShown(bool shown);
 
     std::array<QLabel*, 3> FPanels{};
     int FZoomIndex = 0;
