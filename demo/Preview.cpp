@@ -1,6 +1,7 @@
 #include "Preview.h"
 
 #include "FindBar.h"
+#include "PanelEdit.h"
 #include "ThumbnailPanel.h"
 #include "Glyphs.h"
 #include "Leaves.h"
@@ -11,7 +12,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -51,6 +55,15 @@ QString SuggestedPdfFile() {
     }
     return QDir(folder).filePath(QStringLiteral("report.pdf"));
 }
+
+// Where the window keeps its size and zoom between runs.
+const QString kSettingsOrganisation = QStringLiteral("Leaves");
+const QString kSettingsApplication = QStringLiteral("LeavesDemo");
+const QString kSizeKey = QStringLiteral("preview/size");
+const QString kZoomKey = QStringLiteral("preview/zoom");
+
+// A zoom as SetZoom takes it: a percentage, or -2 (fit) or -1 (width).
+bool IsZoomValue(int zoom) { return zoom == -2 || zoom == -1 || (zoom >= 10 && zoom <= 200); }
 
 }  // namespace
 
@@ -137,48 +150,101 @@ void TPreviewForm::CreateToolBar() {
 void TPreviewForm::CreateStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
-    const std::array<int, 3> widths{110, 50, 0};  // the last panel takes the rest
-    const std::array<Qt::Alignment, 3> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
-    for (size_t i = 0; i < FPanels.size(); ++i) {
-        auto* panel = new QLabel(StatusBar1);
-        panel->setAlignment(alignments[i] | Qt::AlignVCenter);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (widths[i] > 0) panel->setFixedWidth(widths[i]);
-        StatusBar1->addWidget(panel, widths[i] > 0 ? 0 : 1);
-        FPanels[i] = panel;
+    FPagePanel = new TPanelEdit(StatusBar1);
+    FPagePanel->setFixedWidth(110);
+    FPagePanel->setToolTip(QStringLiteral("Type a page number and press Enter"));
+    FPagePanel->OnEntered = [this](const QString& typed) { return PagePanelEntered(typed); };
+    FZoomPanel = new TPanelEdit(StatusBar1);
+    FZoomPanel->setFixedWidth(50);
+    FZoomPanel->setAlignment(Qt::AlignHCenter);
+    FZoomPanel->setToolTip(QStringLiteral("Type a zoom from 10 to 200 %, Fit or Width, and press Enter"));
+    FZoomPanel->OnEntered = [this](const QString& typed) { return ZoomPanelEntered(typed); };
+    for (TPanelEdit* panel : {FPagePanel, FZoomPanel}) {
+        panel->OnDone = [this] { Leaves1->setFocus(); };
+        StatusBar1->addWidget(panel);
     }
-    FPanels[0]->setText(QStringLiteral("  Page 1 of 1"));
-    FPanels[1]->setText(QStringLiteral("WIDTH"));
+    FPrinterPanel = new QLabel(StatusBar1);
+    FPrinterPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FPrinterPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(FPrinterPanel, 1);  // the last panel takes the rest
+    FPagePanel->Show(QStringLiteral("  Page 1 of 1"));
+    FZoomPanel->Show(QStringLiteral("WIDTH"));
 }
 
-QString TPreviewForm::PanelText(int index) const { return FPanels.at(static_cast<size_t>(index))->text(); }
+QString TPreviewForm::PanelText(int index) const {
+    const std::array<QString, 3> texts{FPagePanel->text(), FZoomPanel->text(), FPrinterPanel->text()};
+    return texts.at(static_cast<size_t>(index));
+}
+
+// "7", "Page 7" or "  Page 7 of 12": the first number is the page, clamped
+// to the document.
+bool TPreviewForm::PagePanelEntered(const QString& typed) {
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\d+")).match(typed);
+    if (!number.hasMatch() || Leaves1->PageCount() == 0) return false;
+    bool ok = false;
+    const qlonglong page = number.captured().toLongLong(&ok);
+    GoToPage(ok ? static_cast<int>(std::min<qlonglong>(page, Leaves1->PageCount())) : Leaves1->PageCount());
+    return true;
+}
+
+// "150", "150 %", "Fit" or "Width", letters in any case.
+bool TPreviewForm::ZoomPanelEntered(const QString& typed) {
+    const QString text = typed.trimmed().toLower();
+    int zoom = 0;
+    if (text == QStringLiteral("fit")) zoom = -2;
+    else if (text == QStringLiteral("width")) zoom = -1;
+    else {
+        QString digits = text;
+        if (digits.endsWith(QLatin1Char('%'))) digits.chop(1);
+        bool ok = false;
+        zoom = digits.trimmed().toInt(&ok);
+        if (!ok || zoom < 10 || zoom > 200) return false;
+    }
+    Leaves1->SetZoom(zoom);
+    return true;
+}
 
 void TPreviewForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
 
+// Covers the owner, at the size and zoom of the last preview when there was
+// one (the size kept within the screen), else at the owner's size fitting
+// the page.
 void TPreviewForm::FormShow() {
     setWindowState(Qt::WindowNoState);
     if (const QWidget* owner = parentWidget()) setGeometry(owner->geometry());
+    const QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    QSize size = settings.value(kSizeKey).toSize();
+    if (size.isValid()) {
+        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize());
+        resize(size.expandedTo(minimumSizeHint()));
+    }
     layout()->activate();  // Leaves1 takes its size before the page is fitted
-    Leaves1->SetZoom(-2);
+    const int zoom = settings.value(kZoomKey, -2).toInt();
+    Leaves1->SetZoom(IsZoomValue(zoom) ? zoom : -2);
     if (Leaves1->PageCount() > 1) {
         btnNext->setEnabled(true);
         btnLast->setEnabled(true);
     }
     Thumbnails1->Reload();
     Thumbnails1->ShowPage(Leaves1->PreviewPage());
-    FPanels[2]->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
+    FPrinterPanel->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
                                            : QStringLiteral("No printer installed"));
 }
 
 void TPreviewForm::btnFirstClick(QAction* sender) {
+    if (sender == btnFirst) GoToPage(1);
+    else if (sender == btnPrev) GoToPage(Leaves1->PreviewPage() - 1);
+    else if (sender == btnNext) GoToPage(Leaves1->PreviewPage() + 1);
+    else GoToPage(Leaves1->PageCount());
+}
+
+// Shows Page (clamped by the component) from its top-left corner.
+void TPreviewForm::GoToPage(int page) {
     Leaves1->setUpdatesEnabled(false);
-    if (sender == btnFirst) Leaves1->SetPreviewPage(1);
-    else if (sender == btnPrev) Leaves1->SetPreviewPage(Leaves1->PreviewPage() - 1);
-    else if (sender == btnNext) Leaves1->SetPreviewPage(Leaves1->PreviewPage() + 1);
-    else Leaves1->SetPreviewPage(Leaves1->PageCount());
+    Leaves1->SetPreviewPage(page);
     Leaves1->VertScrollBar().SetPosition(0);
     Leaves1->HorzScrollBar().SetPosition(0);
     Leaves1->setUpdatesEnabled(true);
@@ -224,7 +290,7 @@ void TPreviewForm::btnSavePdfClick() {
 
 void TPreviewForm::Leaves1PreviewPageChanged() {
     StatusBar1->clearMessage();
-    FPanels[0]->setText(QStringLiteral("  Page %1 of %2").arg(Leaves1->PreviewPage()).arg(Leaves1->PageCount()));
+    FPagePanel->Show(QStringLiteral("  Page %1 of %2").arg(Leaves1->PreviewPage()).arg(Leaves1->PageCount()));
     UpdateButtons();
     Thumbnails1->ShowPage(Leaves1->PreviewPage());
 }
@@ -235,9 +301,9 @@ void TPreviewForm::Leaves1ZoomChanged(int zoom, TZoomStatus status) {
     while (FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1 && zoom > ZoomLevels[static_cast<size_t>(FZoomIndex)])
         ++FZoomIndex;
     switch (status) {
-        case TZoomStatus::zsPercent: FPanels[1]->setText(QStringLiteral("%1%").arg(zoom)); break;
-        case TZoomStatus::zsFit: FPanels[1]->setText(QStringLiteral("Fit")); break;
-        case TZoomStatus::zsWidth: FPanels[1]->setText(QStringLiteral("Width")); break;
+        case TZoomStatus::zsPercent: FZoomPanel->Show(QStringLiteral("%1%").arg(zoom)); break;
+        case TZoomStatus::zsFit: FZoomPanel->Show(QStringLiteral("Fit")); break;
+        case TZoomStatus::zsWidth: FZoomPanel->Show(QStringLiteral("Width")); break;
     }
     StatusBar1->clearMessage();
     UpdateZoomButtons();
@@ -272,7 +338,10 @@ void TPreviewForm::CloseFindBar() {
 }
 
 void TPreviewForm::EscapePressed() {
-    if (FindBar1->isVisible()) CloseFindBar();
+    if (auto* panel = dynamic_cast<TPanelEdit*>(QApplication::focusWidget()); panel && panel->window() == this) {
+        panel->Revert();
+        Leaves1->setFocus();
+    } else if (FindBar1->isVisible()) CloseFindBar();
     else reject();
 }
 
@@ -318,4 +387,14 @@ void TPreviewForm::SetThumbnailsShown(bool shown) {
     btnThumbnails->setChecked(shown);
     Thumbnails1->setVisible(shown);
     if (shown) Thumbnails1->ShowPage(Leaves1->PreviewPage());
+}
+
+void TPreviewForm::done(int result) {
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    settings.setValue(kSizeKey, size());
+    const TZoomStatus status = Leaves1->ZoomStatus();
+    settings.setValue(kZoomKey, status == TZoomStatus::zsFit     ? -2
+                                : status == TZoomStatus::zsWidth ? -1
+                                                                 : Leaves1->Zoom());
+    QDialog::done(result);
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QStatusBar;
 class QToolBar;
 class TFindBar;
+class TPanelEdit;
 class TThumbnailPanel;
 class TLeaves;
 enum class TZoomStatus : unsigned char;
@@ -56,6 +57,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps the window's size and zoom for the next preview, however it closes.
+    void done(int result) override;
 
 private:
     void FormCreate();
@@ -63,6 +66,11 @@ private:
     void CreateStatusBar();
     void FormShow();
     void btnFirstClick(QAction* sender);
+    void GoToPage(int page);
+    // A page number or a zoom typed into its status-bar panel; False when
+    // the text is none.
+    bool PagePanelEntered(const QString& typed);
+    bool ZoomPanelEntered(const QString& typed);
     void btnZoomInClick();
     void btnZoomOutClick();
     void BtnPrintClick();
@@ -83,6 +91,8 @@ private:
     // F4 and the Pages button show and hide the page pictures.
     void SetThumbnailsShown(bool shown);
 
-    std::array<QLabel*, 3> FPanels{};
+    TPanelEdit* FPagePanel = nullptr;
+    TPanelEdit* FZoomPanel = nullptr;
+    QLabel* FPrinterPanel = nullptr;
     int FZoomIndex = 0;
 };
