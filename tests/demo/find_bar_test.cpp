@@ -1,5 +1,5 @@
 // The preview window's find bar, driven by its keys.
-#include "DemoTestSupport.h"
+#include "ShownPreview.h"
 #include "FindBar.h"
 #include "Leaves.h"
 #include "Preview.h"
@@ -11,33 +11,19 @@
 
 namespace {
 
-class FindBarTest : public DemoTest {
+class FindBarTest : public ShownPreviewTest {
 protected:
     // Four pages; "needle" twice on page 1, once on page 3 and once on page 4.
     void Show() {
-        Owner = std::make_unique<QWidget>();
-        Owner->setGeometry(100, 100, 700, 500);
-        Form = new TPreviewForm(Owner.get());
-        TLeaves& leaves = *Form->Leaves1;
-        leaves.BeginDoc();
-        const QStringList pages{QStringLiteral("needle and Needle"), QStringLiteral("hay"),
-                                QStringLiteral("a NEEDLE"), QStringLiteral("needles, needle")};
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            if (i > 0) leaves.NewPage();
-            leaves.WriteText(pages[i]);
-        }
-        leaves.EndDoc();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+        ShowPages({QStringLiteral("needle and Needle"), QStringLiteral("hay"), QStringLiteral("a NEEDLE"),
+                   QStringLiteral("needles, needle")},
+                  QRect(100, 100, 700, 500));
     }
     QString Status() const { return Form->StatusBar1->currentMessage(); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
     }
-
-    std::unique_ptr<QWidget> Owner;
-    TPreviewForm* Form = nullptr;  // owned by Owner
 };
 
 TEST_F(FindBarTest, CtrlFOpensTheBarAndTypingFindsInTheWholeReport) {

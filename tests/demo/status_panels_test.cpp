@@ -1,6 +1,6 @@
 // The preview window's page and zoom panels take typed values, and the
 // window keeps its size and zoom for the next preview.
-#include "DemoTestSupport.h"
+#include "ShownPreview.h"
 #include "Leaves.h"
 #include "PanelEdit.h"
 #include "Preview.h"
@@ -10,22 +10,9 @@
 
 namespace {
 
-class StatusPanelsTest : public DemoTest {
+class StatusPanelsTest : public ShownPreviewTest {
 protected:
-    void Show(int pages = 5) {
-        Owner = std::make_unique<QWidget>();
-        Owner->setGeometry(100, 100, 577, 500);
-        Form = new TPreviewForm(Owner.get());
-        TLeaves& leaves = *Form->Leaves1;
-        leaves.BeginDoc();
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1) leaves.NewPage();
-            leaves.WriteText(QStringLiteral("Page %1").arg(page));
-        }
-        leaves.EndDoc();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
-    }
+    void Show() { ShowPages(NumberedPages(5), QRect(100, 100, 577, 500)); }
     // The panel showing Index, clicked and typed into, then Key pressed.
     void Type(int index, const QString& text, Qt::Key key = Qt::Key_Return) {
         auto panels = Form->StatusBar1->findChildren<TPanelEdit*>();
@@ -39,8 +26,6 @@ protected:
         QTest::keyClick(panel, key);
     }
 
-    std::unique_ptr<QWidget> Owner;
-    TPreviewForm* Form = nullptr;  // owned by Owner
 };
 
 TEST_F(StatusPanelsTest, ATypedPageNumberTurnsToThatPage) {

@@ -1,6 +1,6 @@
 // The preview window's page pictures: one per page, the shown page marked,
 // a click turning to its page, and a cache that a long report does not grow.
-#include "DemoTestSupport.h"
+#include "ShownPreview.h"
 #include "Leaves.h"
 #include "Preview.h"
 #include "ThumbnailPanel.h"
@@ -10,26 +10,10 @@
 
 namespace {
 
-class ThumbnailPanelTest : public DemoTest {
+class ThumbnailPanelTest : public ShownPreviewTest {
 protected:
-    void Show(int pages) {
-        Owner = std::make_unique<QWidget>();
-        Owner->setGeometry(100, 100, 700, 600);
-        Form = new TPreviewForm(Owner.get());
-        TLeaves& leaves = *Form->Leaves1;
-        leaves.BeginDoc();
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1) leaves.NewPage();
-            leaves.WriteText(QStringLiteral("Page %1").arg(page));
-        }
-        leaves.EndDoc();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
-    }
+    void Show(int pages) { ShowPages(NumberedPages(pages), QRect(100, 100, 700, 600)); }
     TThumbnailPanel& Panel() const { return *Form->Thumbnails1; }
-
-    std::unique_ptr<QWidget> Owner;
-    TPreviewForm* Form = nullptr;  // owned by Owner
 };
 
 TEST_F(ThumbnailPanelTest, F4ShowsAPictureOfEveryPageWithTheShownOneMarked) {
