@@ -198,6 +198,7 @@ void TLeaves::EndDoc() {
     if (!dropLast) DrawPageFooter();
     ClosePage();
     if (dropLast) FPageList.pop_back();
+    for (const auto& page : FPageList) page->SetPageCount(PageCount());
     FPreviewPage = 1;
     if (OnPreviewPageChanged) OnPreviewPageChanged(this);
     update();

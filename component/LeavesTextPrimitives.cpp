@@ -106,6 +106,11 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
 
 void TLeaves::CheckAndDraw(int x, QStringView text) {
     if (FCheckWords) CollectUnknownWords(text);
+    // A page-count token, replaced when the page is drawn, keeps the edge or
+    // centre that the alignment placed the text by.
+    FPageCanvas->CountAnchor = FTextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                               : FTextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                    : TCountAnchor::caLeft;
     FPageCanvas->TextOut(x, FYPos, text);
 }
 

@@ -24,7 +24,9 @@ char32_t CodeAt(const QString& text, qsizetype i, qsizetype& next) {
 void TLeaves::CollectUnknownWords(QStringView text) {
     if (!FUnknownWords || !FDictionary || text.isEmpty()) return;
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
-    const QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
+    QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
+    // The page-count token stands for a number, which no dictionary holds.
+    if (const qsizetype at = lower.indexOf(PageCountToken()); at >= 0) lower.replace(at, PageCountToken().size(), QLatin1Char(' '));
     const qsizetype n = lower.size();
     qsizetype i = 0, next = 0;
     while (i < n) {

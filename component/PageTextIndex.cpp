@@ -15,10 +15,12 @@ struct TRunView {
     const TRect* Clip;  // a clipped run's clip, else null
 };
 
+// A run as drawn: the page-count token resolved and the run placed for it.
 TRunView ViewOf(const TRecording& rec, const TDrawOp& op) {
-    if (const auto* t = std::get_if<TTextOp>(&op))
-        return {t->X, t->Y, rec.PoolText(t->TextStart, t->TextLength), &rec.Fonts[t->FontIndex], t->JustifyExtra,
-                t->JustifyCount, nullptr};
+    if (const auto* t = std::get_if<TTextOp>(&op)) {
+        TDrawnRun run = DrawnRun(rec, *t);
+        return {run.X, t->Y, std::move(run.Text), &rec.Fonts[t->FontIndex], run.JustifyExtra, t->JustifyCount, nullptr};
+    }
     const auto& r = std::get<TTextRectOp>(op);
     return {r.X, r.Y, rec.PoolText(r.TextStart, r.TextLength), &rec.Fonts[r.FontIndex], 0, 0, &r.Clip};
 }

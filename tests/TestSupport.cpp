@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "Screen.h"
+#include <QPainter>
 #include <QTimer>
 
 bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
@@ -82,4 +83,12 @@ std::vector<TDrawnCell> DrawnCells(const TRecording& rec) {
             return ::testing::AssertionFailure() << "page " << p + 1 << ": " << cells.join(' ').toStdString();
     }
     return ::testing::AssertionSuccess();
+}
+
+QImage PagePicture(const TMetafile& page, int divisor) {
+    QImage image(page.Width() / divisor, page.Height() / divisor, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.PlayScaled(painter, QRectF(0, 0, image.width(), image.height()));
+    return image;
 }

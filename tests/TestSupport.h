@@ -113,5 +113,8 @@ std::vector<TDrawnCell> DrawnCells(const TRecording& rec);
 // heading cell Heading, above all its rows.
 ::testing::AssertionResult RowsStandUnderHeading(const TLeaves& leaves, const QString& heading);
 
+// A page replayed onto a white picture of a Divisor-th of its size.
+QImage PagePicture(const TMetafile& page, int divisor);
+
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

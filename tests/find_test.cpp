@@ -2,7 +2,6 @@
 // the rectangles of matches, and the preview's marks, which no output holds.
 #include "PreviewFixture.h"
 #include <QFile>
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,13 +15,6 @@ QStringList PagesOf(const std::vector<TFindMatch>& matches) {
     return pages;
 }
 
-QImage PageImage(const TMetafile& page) {
-    QImage image(page.Width() / 4, page.Height() / 4, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    page.PlayScaled(painter, QRectF(0, 0, image.width(), image.height()));
-    return image;
-}
 }  // namespace
 
 TEST_F(LeavesTest, FindFoldsCaseAndKeepsWholeWordsApart) {
@@ -174,7 +166,7 @@ TEST_F(FindPreviewTest, HighlightIsPaintedInThePreviewOnly) {
     QTemporaryDir dir;
     const QString before = dir.filePath(QStringLiteral("before.pdf")), after = dir.filePath(QStringLiteral("after.pdf"));
     Leaves->ExportPdf(before, 1, 0);
-    const QImage pageBefore = PageImage(Leaves->Page(0));
+    const QImage pageBefore = PagePicture(Leaves->Page(0), 4);
     const QImage plain = Box()->grab().toImage();
 
     ASSERT_EQ(Leaves->FindText(QStringLiteral("needle")).size(), 2u);
@@ -196,7 +188,7 @@ TEST_F(FindPreviewTest, HighlightIsPaintedInThePreviewOnly) {
     QFile a(before), b(after);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
-    EXPECT_EQ(PageImage(Leaves->Page(0)), pageBefore);
+    EXPECT_EQ(PagePicture(Leaves->Page(0), 4), pageBefore);
 
     Leaves->ClearMatches();
     Settle();

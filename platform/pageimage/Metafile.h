@@ -46,6 +46,10 @@ struct TBrushSpec {
     friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;
 };
 
+// How a run holding the page-count token keeps its place when the token is
+// replaced at replay: by its left edge, its right edge or its centre.
+enum class TCountAnchor : unsigned char { caNone, caLeft, caRight, caCentre };
+
 // A run of text; (X, Y) is the top-left corner of its first character cell.
 struct TTextOp {
     int X, Y;
@@ -56,6 +60,7 @@ struct TTextOp {
     QRgb BackColor;
     int JustifyExtra;                // extra pixels spread over JustifyCount spaces
     int JustifyCount;
+    TCountAnchor CountAnchor = TCountAnchor::caNone;  // caNone: the text holds no page-count token
 };
 // A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
 // filled with FillColor first. No justification, no text background.
@@ -88,6 +93,10 @@ struct TRecording {
     QByteArray TextPool;
     std::vector<TRecordedFont> Fonts;
     std::vector<QImage> Images;  // shared handles, one per distinct image (by cacheKey)
+    // The document's page count, which replaces the page-count token of its
+    // texts when they are drawn; 0 until the document is finished, and the
+    // token is then drawn as it stands.
+    int PageCount = 0;
 
     // The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
@@ -106,6 +115,20 @@ struct TRecording {
     size_t MemoryBytes(std::unordered_set<qint64>* countedImages = nullptr) const;
 };
 
+// The page-count token, "<<pagecount>>": its first occurrence in a text
+// (letters in any case) stands for the document's page count.
+QStringView PageCountToken();
+
+// A text run as it is drawn: the page-count token replaced by the
+// recording's page count, and the run moved (or, justified, its spacing
+// changed) so that the edge or centre it was placed by stays put.
+struct TDrawnRun {
+    QString Text;
+    int X;
+    int JustifyExtra;
+};
+TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op);
+
 class TMetafile {
 public:
     int Width() const { return FWidth; }
@@ -117,6 +140,7 @@ public:
     void SetContent(TRecording content) { FContent = std::move(content); }
     // Hands the content over, leaving the image empty.
     TRecording TakeContent() { return std::exchange(FContent, {}); }
+    void SetPageCount(int count) { FContent.PageCount = count; }
     // Gives back the containers' spare room, for an image that is finished.
     void Squeeze();
     const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }

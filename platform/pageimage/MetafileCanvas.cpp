@@ -79,8 +79,10 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque,
-                                     FFont.Color.rgba(), Brush.Color, FJustifyExtra, FJustifyCount});
+    const bool counted = text.contains(PageCountToken(), Qt::CaseInsensitive);
+    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FFont.Color.rgba(),
+                                     Brush.Color, FJustifyExtra, FJustifyCount,
+                                     counted ? CountAnchor : TCountAnchor::caNone});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {

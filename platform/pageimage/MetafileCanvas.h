@@ -41,6 +41,9 @@ public:
     TPenSpec Pen;
     TBrushSpec Brush;
     TBkMode BkMode = TBkMode::bmOpaque;
+    // How a text holding the page-count token stays in place when the token
+    // is replaced at replay (see DrawnRun).
+    TCountAnchor CountAnchor = TCountAnchor::caLeft;
 
     // Measurement in the current font.
     const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }

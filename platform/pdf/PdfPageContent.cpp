@@ -103,13 +103,13 @@ public:
 
     void operator()(const TTextOp& op) {
         const TRecordedFont& font = FPage.Fonts[op.FontIndex];
-        const QString text = FPage.PoolText(op.TextStart, op.TextLength);
+        const TDrawnRun run = DrawnRun(FPage, op);
         if (op.Opaque) {
             // A negative width (justification taking pixels away) fills leftwards, as Qt does.
-            const double width = double(font.Face->TextWidth(text)) + op.JustifyExtra;
-            Fill(QRectF(op.X, op.Y, width, font.Face->Metrics().Height), op.BackColor);
+            const double width = double(font.Face->TextWidth(run.Text)) + run.JustifyExtra;
+            Fill(QRectF(run.X, op.Y, width, font.Face->Metrics().Height), op.BackColor);
         }
-        Text(font, op.X, op.Y, text, op.Color, op.JustifyExtra, op.JustifyCount);
+        Text(font, run.X, op.Y, run.Text, op.Color, run.JustifyExtra, op.JustifyCount);
     }
 
     void operator()(const TTextRectOp& op) {
