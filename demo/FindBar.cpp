@@ -25,7 +25,7 @@ TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
     FindEdit = new QLineEdit(this);
     FindEdit->setClearButtonEnabled(true);
     FindEdit->setPlaceholderText(QStringLiteral("Text in the whole report"));
-    FindEdit->setMinimumWidth(160);
+    FindEdit->setMinimumWidth(100);  // the bar fits the narrowest preview window
     label->setBuddy(FindEdit);
     btnPrevious = NewButton(this, QStringLiteral("\u25b2"), QStringLiteral("Previous match (Shift+F3)"));
     btnNext = NewButton(this, QStringLiteral("\u25bc"), QStringLiteral("Next match (F3)"));

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -135,13 +136,6 @@ void TPreviewForm::CreateToolBar() {
                              [this] { BtnPrintClick(); });
     btnSavePdf = AddToolButton(ToolBar1, QStringLiteral("Save as P&DF..."), QStringLiteral("save-pdf"), ButtonSize,
                                [this] { btnSavePdfClick(); });
-    btnFind = AddToolButton(ToolBar1, QStringLiteral("F&ind"), QStringLiteral("find"), ButtonSize,
-                            [this] { OpenFindBar(); });
-    btnFind->setIcon(FindGlyph());
-    btnThumbnails = AddToolButton(ToolBar1, QStringLiteral("Pa&ges"), QStringLiteral("thumbnails"), ButtonSize,
-                                  [this] { SetThumbnailsShown(btnThumbnails->isChecked()); });
-    btnThumbnails->setIcon(ThumbnailsGlyph());
-    btnThumbnails->setCheckable(true);
     ToolBar1->addSeparator();
     btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize, [this] { reject(); });
     for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) button->setEnabled(false);
@@ -162,6 +156,20 @@ void TPreviewForm::CreateStatusBar() {
     for (TPanelEdit* panel : {FPagePanel, FZoomPanel}) {
         panel->OnDone = [this] { Leaves1->setFocus(); };
         StatusBar1->addWidget(panel);
+    }
+    // Find and the page pictures sit at the status bar's right end: the tool
+    // bar fills the width of the main window the preview covers.
+    btnFind = new QAction(FindGlyph(), QStringLiteral("Find (Ctrl+F)"), this);
+    connect(btnFind, &QAction::triggered, this, [this] { OpenFindBar(); });
+    btnThumbnails = new QAction(ThumbnailsGlyph(), QStringLiteral("Page pictures (F4)"), this);
+    btnThumbnails->setCheckable(true);
+    connect(btnThumbnails, &QAction::triggered, this, [this](bool checked) { SetThumbnailsShown(checked); });
+    for (QAction* action : {btnFind, btnThumbnails}) {
+        auto* button = new QToolButton(StatusBar1);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        StatusBar1->addPermanentWidget(button);
     }
     FPrinterPanel = new QLabel(StatusBar1);
     FPrinterPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
