@@ -242,13 +242,14 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
             left = face.TextExtent(v.Text, s) + JustifiedBefore(v, s);
             right = face.TextExtent(v.Text, e) + JustifiedBefore(v, e);
             found = true;
-        }
-        for (const TRunGlyph& g : found ? std::vector<TRunGlyph>{}
-                                        : face.LayOutRun(v.Text, v.JustifyExtra, v.JustifyCount).Glyphs) {
-            if (g.First >= e || g.First + g.Count <= s) continue;
-            left = found ? std::min(left, g.X) : g.X;
-            right = found ? std::max(right, g.X + g.Advance) : g.X + g.Advance;
-            found = true;
+        } else {
+            // Shaped or right-to-left: the glyphs drawn for the range.
+            for (const TRunGlyph& g : face.LayOutRun(v.Text, v.JustifyExtra, v.JustifyCount).Glyphs) {
+                if (g.First >= e || g.First + g.Count <= s) continue;
+                left = found ? std::min(left, g.X) : g.X;
+                right = found ? std::max(right, g.X + g.Advance) : g.X + g.Advance;
+                found = true;
+            }
         }
         if (!found) continue;
         const int height = face.Metrics().Height;

@@ -90,6 +90,18 @@ TEST_F(LeavesTest, MatchRectanglesCoverTheMatchedCharacters) {
     EXPECT_EQ(firstLine.back().Rect.Right, justified.X + justified.Width);
 }
 
+// A right-to-left word is found where its glyphs are drawn.
+TEST_F(LeavesTest, MatchInRightToLeftTextCoversItsGlyphs) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->WriteText(QStringLiteral("abc \u05e9\u05dc\u05d5\u05dd"));
+    Leaves->EndDoc();
+    const TDrawnText run = DrawnTexts(Leaves->Page(0)).at(0);
+    const auto& m = Leaves->FindText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd"));
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Rect, (TRect{run.X + 4 * kAdvance, run.Y, run.X + run.Width, run.Y + kCellHeight}));
+}
+
 // A run turned by 90 degrees: its match is the box of the turned characters.
 TEST_F(LeavesTest, MatchInTurnedTextIsTheBoxOfTheTurnedRun) {
     Create();
@@ -199,4 +211,20 @@ TEST(FoldTest, FoldedUnitsMapBackToTheirCharacters) {
     std::vector<int> map;
     EXPECT_EQ(TPageTextIndex::Fold(u"Aß\U0001D400", &map), QStringLiteral("ass\U0001D400"));
     EXPECT_EQ(map, (std::vector<int>{0, 1, 1, 2, 2}));
+}
+
+// Printing after a match is shown gives the sheets printed before.
+TEST_F(FindPreviewTest, PrintedSheetsHoldNoMark) {
+    Show(600, 400, Sheet(1200, 1600));
+    Leaves->BeginDoc();
+    Leaves->WriteText(QStringLiteral("a needle"));
+    Leaves->EndDoc();
+    Leaves->Print(1, 1);
+    ASSERT_EQ(TestPrinterNow().Pages().size(), 1u);
+    const QImage before = TestPrinterNow().Pages()[0];
+    ASSERT_EQ(Leaves->FindText(QStringLiteral("needle")).size(), 1u);
+    ASSERT_TRUE(Leaves->ShowMatch(0));
+    Leaves->Print(1, 1);  // a new job: the printer holds its sheets only
+    ASSERT_EQ(TestPrinterNow().Pages().size(), 1u);
+    EXPECT_EQ(TestPrinterNow().Pages()[0], before);
 }
