@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <vector>
 
+using namespace leaves;
+
 const QString kProse = QStringLiteral(
     "During the third quarter the regional offices reported a steady rise in orders, while "
     "delivery times across the network remained within the agreed limits. The northern "

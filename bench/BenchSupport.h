@@ -15,7 +15,7 @@ public:
     TBenchDocument(const TBenchDocument&) = delete;
     TBenchDocument& operator=(const TBenchDocument&) = delete;
 
-    TLeaves& Leaves() { return *FLeaves; }
+    leaves::TLeaves& Leaves() { return *FLeaves; }
     // Replaces the component by a fresh one, so that tearing down the last
     // document and the events of construction stay out of the timed region.
     // Call with the timing paused.
@@ -23,18 +23,18 @@ public:
 
 private:
     std::unique_ptr<QWidget> FWindow;
-    TLeaves* FLeaves = nullptr;  // owned by FWindow
+    leaves::TLeaves* FLeaves = nullptr;  // owned by FWindow
 };
 
 // The sample paragraph (about 130 words of a business report).
 extern const QString kProse;
 // Arial 10 pt, the font of the prose benchmarks.
-void UseProseFont(TLeaves& leaves);
+void UseProseFont(leaves::TLeaves& leaves);
 // Paragraphs of kProse that fill exactly Pages justified pages on the
 // component: the last one still ends on page Pages. Measured once, untimed.
 int ParagraphsFor(int pages);
 // Sum of the recorded bytes of all pages (a shared bitmap counted once),
 // divided by the page count.
-double BytesPerPage(const TLeaves& leaves);
+double BytesPerPage(const leaves::TLeaves& leaves);
 // Time per page and pages per second, Pages per iteration.
 void SetPageCounters(benchmark::State& state, int pages);

@@ -2,6 +2,8 @@
 // documents of growing length (the time per page should not grow with them).
 #include "BenchSupport.h"
 
+using namespace leaves;
+
 namespace {
 
 void BM_EmptyPages(benchmark::State& state) {

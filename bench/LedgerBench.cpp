@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+using namespace leaves;
+
 namespace {
 
 constexpr int kPages = 100;

@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <memory>
 
+using namespace leaves;
+
 namespace {
 
 constexpr int kPages = 100;

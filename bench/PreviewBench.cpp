@@ -17,6 +17,8 @@
 #include <QTextFrameFormat>
 #include <memory>
 
+using namespace leaves;
+
 namespace {
 
 constexpr int kTabsMm[] = {60, 100, 140, 175};

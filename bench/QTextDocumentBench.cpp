@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <memory>
 
+using namespace leaves;
+
 namespace {
 
 QSizeF ContentArea() {

@@ -36,6 +36,9 @@
 #include <vector>
 
 class QTimer;
+
+namespace leaves {
+
 class TPreviewBox;
 class TLeaves;
 
@@ -439,3 +442,5 @@ private:
     int FWheelRest = 0;
     int FZoomWheelRest = 0;
 };
+
+}  // namespace leaves

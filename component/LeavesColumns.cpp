@@ -8,6 +8,8 @@
 #include <climits>
 #include <utility>
 
+namespace leaves {
+
 namespace {
 constexpr qsizetype kMaxHeadingTexts = 20;
 
@@ -197,3 +199,5 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
     }
     NewLine();
 }
+
+}  // namespace leaves

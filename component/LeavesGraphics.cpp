@@ -5,6 +5,8 @@
 #include "Rounding.h"
 #include <cmath>
 
+namespace leaves {
+
 void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap) {
     // The canvas keeps a shared handle to the caller's pixels, not a copy;
     // scaling happens only when the page is played.
@@ -74,3 +76,5 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     FPageCanvas->Pen.Width = LinePenWidth(false);
     DrawArrowOnCanvas(*FPageCanvas, from, to, head, filled);
 }
+
+}  // namespace leaves

@@ -7,6 +7,8 @@
 #include "Leaves.h"
 #include "Rounding.h"
 
+namespace leaves {
+
 void TLeaves::BeginGroup() {
     RequireDocument();
     if (!FPageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
@@ -55,3 +57,5 @@ void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     FYPos = SaturateInt(int64_t{FYPos} + height);
     AddGroupUnknownWords();
 }
+
+}  // namespace leaves

@@ -3,6 +3,8 @@
 #include "Leaves.h"
 #include "Rounding.h"
 
+namespace leaves {
+
 namespace {
 // Runs an action when the scope is left, by return or by exception.
 template <class F>
@@ -106,3 +108,5 @@ void TLeaves::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
         WriteLineItem(entry.Text, entry.Rec.Flags);
     }
 }
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 #include "Rounding.h"
 #include "Screen.h"
 
+namespace leaves {
+
 bool PrinterInstalled() {
     try {
         return !Printer().Printers().isEmpty();
@@ -88,3 +90,5 @@ void TLeaves::SetYPos(int mm) {
     if (FYPos >= FPageHeight) NewPage();
     FYPos = MmToDeviceY(mm);
 }
+
+}  // namespace leaves

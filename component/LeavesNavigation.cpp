@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace leaves {
+
 namespace {
 constexpr int kWheelStep = 120;  // one notch of a classic wheel
 
@@ -234,3 +236,5 @@ void TLeaves::hideEvent(QHideEvent* event) {
     FZoomTimer->stop();
     TScrollBox::hideEvent(event);
 }
+
+}  // namespace leaves

@@ -7,6 +7,8 @@
 #include "Screen.h"
 #include <QTimer>
 
+namespace leaves {
+
 namespace {
 QWidget* RequireWindow(QWidget* owner) {
     if (!owner || !owner->isWindow()) throw Exception(QStringLiteral("TLeaves needs a window as its owner."));
@@ -94,3 +96,5 @@ void TLeaves::DecodeStyle(int style) {
     FFont.SetStyle(s);
     FTextAlign = static_cast<TTextAlign>((style & 0x300) >> 8);
 }
+
+}  // namespace leaves

@@ -7,6 +7,8 @@
 #include "Screen.h"
 #include <QCoreApplication>
 
+namespace leaves {
+
 void TLeaves::RequireDocument() const {
     if (!FPageCanvas) throw Exception(QStringLiteral("No document is open: call BeginDoc first."));
 }
@@ -198,3 +200,5 @@ void TLeaves::EndDoc() {
     update();
     if (FPreviewBox) FPreviewBox->update();
 }
+
+}  // namespace leaves

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+namespace leaves {
+
 namespace {
 
 struct TPaperName {
@@ -138,3 +140,5 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
     }
     if (!file.commit()) throw failure(file.errorString());
 }
+
+}  // namespace leaves

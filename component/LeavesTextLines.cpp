@@ -5,6 +5,8 @@
 #include "Rounding.h"
 #include <algorithm>
 
+namespace leaves {
+
 void TLeaves::WriteText(const QString& text) {
     RequireDocument();
     EnsureLineFits();
@@ -153,3 +155,5 @@ void TLeaves::SetTabstops(const std::vector<int>& tabs) {
     for (size_t i = 0; i < FTabStops.size(); ++i) FTabStops[i] = MmToDeviceX(int64_t(i + 1) * every);
     FTabCount = 20;
 }
+
+}  // namespace leaves

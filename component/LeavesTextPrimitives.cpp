@@ -4,6 +4,8 @@
 #include "Leaves.h"
 #include "Rounding.h"
 
+namespace leaves {
+
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
 const QString kPageNumberToken = QStringLiteral("<<pagenumber>>");
@@ -132,3 +134,5 @@ void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
         FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }
+
+}  // namespace leaves

@@ -2,6 +2,8 @@
 // dictionary; each one missing is added with the number of its page.
 #include "Leaves.h"
 
+namespace leaves {
+
 namespace {
 bool IsLetter(QChar c) { return c >= u'a' && c <= u'z'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -38,3 +40,5 @@ void TLeaves::AddGroupUnknownWords() {
         for (const QString& word : FGroupUnknownWords) FUnknownWords->AddObject(word, PageCount());
     FGroupUnknownWords.clear();
 }
+
+}  // namespace leaves

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+namespace leaves {
+
 namespace {
 const QColor kFrameGrey(128, 128, 128);
 
@@ -149,3 +151,5 @@ void TLeaves::showEvent(QShowEvent* event) {
 }
 
 void TLeaves::Resize() { ApplyZoomMode(); }
+
+}  // namespace leaves

@@ -2,6 +2,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace leaves {
+
 void TPreviewBox::paintEvent(QPaintEvent*) {
     if (!OnPaint) return;
     QPainter painter(this);
@@ -15,3 +17,5 @@ void TPreviewBox::mousePressEvent(QMouseEvent* event) {
 void TPreviewBox::mouseReleaseEvent(QMouseEvent* event) {
     if (OnMouseUp) OnMouseUp(*event);
 }
+
+}  // namespace leaves

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <exception>
 
+using namespace leaves;
+
 TDemoApplication::TDemoApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(LEAVES_DEMO_VERSION));
 }

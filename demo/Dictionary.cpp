@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace leaves;
+
 namespace {
 const QString WordsFile = QStringLiteral("words.txt");
 

@@ -2,7 +2,9 @@
 // The dictionary file "words.txt": one word per line.
 #include <QString>
 
+namespace leaves {
 class TStringList;
+}
 
 // The file the program reads: "words.txt" in the current folder; when that
 // does not exist, the copy installed with the program. Returns the current
@@ -11,4 +13,4 @@ QString DictionaryPath();
 
 // Loads the dictionary into List, sorted (case-insensitive). Throws Exception
 // naming the file and the system's reason when it cannot be read.
-void LoadDictionary(TStringList& list);
+void LoadDictionary(leaves::TStringList& list);

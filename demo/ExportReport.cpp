@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdio>
 
+using namespace leaves;
+
 int ExportSampleReport(const QString& fileName) {
     try {
         TReportRun run;

@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace leaves;
+
 namespace {
 
 const QSize ButtonSize(39, 36);

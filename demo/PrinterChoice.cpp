@@ -2,6 +2,8 @@
 
 #include "Leaves.h"
 
+using namespace leaves;
+
 TPrinterOrientation ChosenPrinterOrientation() {
     if (!PrinterInstalled()) return TPrinterOrientation::poPortrait;
     try {

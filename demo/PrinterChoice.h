@@ -5,4 +5,4 @@
 // The printer's orientation; portrait when no printer is installed or it
 // cannot answer. A report is laid out in it so that the choice made in
 // printer set-up holds.
-TPrinterOrientation ChosenPrinterOrientation();
+leaves::TPrinterOrientation ChosenPrinterOrientation();

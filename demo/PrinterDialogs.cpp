@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+using namespace leaves;
+
 namespace {
 // Makes the dialog's printer start at the application printer's printer,
 // paper and orientation, so that accepting the dialog unchanged changes nothing.

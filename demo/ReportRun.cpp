@@ -5,6 +5,8 @@
 #include "PrinterChoice.h"
 #include "SampleReport.h"
 
+using namespace leaves;
+
 TReportRun::TReportRun() : FOrientation(ChosenPrinterOrientation()) { LoadDictionary(FDictionary); }
 
 void TReportRun::Write(TLeaves& leaves, const QImage& picture) {

@@ -7,7 +7,9 @@
 #include "StringList.h"
 
 class QImage;
+namespace leaves {
 class TLeaves;
+}
 
 class TReportRun {
 public:
@@ -16,11 +18,11 @@ public:
 
     // Hands Leaves both word lists and the chosen orientation, then writes the
     // sample report into it. The lists must outlive Leaves' use of them.
-    void Write(TLeaves& leaves, const QImage& picture);
-    const TStringList& UnknownWords() const { return FUnknownWords; }
+    void Write(leaves::TLeaves& leaves, const QImage& picture);
+    const leaves::TStringList& UnknownWords() const { return FUnknownWords; }
 
 private:
-    TStringList FDictionary;
-    TStringList FUnknownWords;
-    TPrinterOrientation FOrientation;
+    leaves::TStringList FDictionary;
+    leaves::TStringList FUnknownWords;
+    leaves::TPrinterOrientation FOrientation;
 };

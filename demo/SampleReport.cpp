@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+using namespace leaves;
+
 namespace {
 
 const QString Sentence = QStringLiteral(

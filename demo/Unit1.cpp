@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <memory>
 
+using namespace leaves;
+
 namespace {
 const QSize ButtonSize(86, 36);
 }

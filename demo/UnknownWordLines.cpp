@@ -2,6 +2,8 @@
 
 #include "StringList.h"
 
+using namespace leaves;
+
 QStringList UnknownWordLines(const TStringList& unknownWords) {
     if (unknownWords.Count() == 0) return {};
     QStringList lines = {QString(), QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ..."),

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 
+using namespace leaves;
+
 namespace {
 
 QGuiApplication& App() {

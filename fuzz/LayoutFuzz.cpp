@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace leaves;
+
 namespace {
 
 struct TReader {

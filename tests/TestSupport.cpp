@@ -2,6 +2,8 @@
 #include "Screen.h"
 #include <QTimer>
 
+using namespace leaves;
+
 bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
 int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
 

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <vector>
 
+namespace leaves {
+
 // Reads and calls the component's private members for tests.
 class TLeavesProbe {
 public:
@@ -66,6 +68,8 @@ private:
     TLeaves& L;
 };
 
+}  // namespace leaves
+
 // A window with a component on the test printer (600 dpi A4 unless given) and
 // the test font engine; everything is restored afterwards.
 class LeavesTest : public ::testing::Test {
@@ -74,17 +78,17 @@ protected:
     void TearDown() override;
 
     // Installs a printer (an empty name list means none) and creates the component.
-    void Create(TTestPrinterSetup setup = {}, int screenPpi = 96);
-    TTestPrinter& TestPrinterNow();
+    void Create(leaves::TTestPrinterSetup setup = {}, int screenPpi = 96);
+    leaves::TTestPrinter& TestPrinterNow();
 
     std::unique_ptr<QWidget> Window;
-    TLeaves* Leaves = nullptr;  // owned by Window
-    std::unique_ptr<TLeavesProbe> Probe;
-    TTestFontEngine Engine;
+    leaves::TLeaves* Leaves = nullptr;  // owned by Window
+    std::unique_ptr<leaves::TLeavesProbe> Probe;
+    leaves::TTestFontEngine Engine;
 };
 
 // A 254 dpi A4 sheet (2100 by 2970 px), on which one millimetre is ten pixels.
-TTestPrinterSetup At254Dpi();
+leaves::TTestPrinterSetup At254Dpi();
 
 // Text operations of a page, in recording order.
 struct TDrawnText {
@@ -96,19 +100,19 @@ struct TDrawnText {
 // Clipped texts (TextRect) are included, in order.
 // The texts alone, and the text operations of the page being written.
 QStringList TextsOf(const std::vector<TDrawnText>& drawn);
-std::vector<TDrawnText> OpenPageTexts(const TLeaves& leaves);
-std::vector<TDrawnText> DrawnTexts(const TMetafile& page);
-std::vector<TDrawnText> DrawnTexts(const TRecording& rec);
-std::vector<TLineOp> DrawnLines(const TRecording& rec);
+std::vector<TDrawnText> OpenPageTexts(const leaves::TLeaves& leaves);
+std::vector<TDrawnText> DrawnTexts(const leaves::TMetafile& page);
+std::vector<TDrawnText> DrawnTexts(const leaves::TRecording& rec);
+std::vector<leaves::TLineOp> DrawnLines(const leaves::TRecording& rec);
 // Clipped text operations (cells of columned rows), in recording order.
 struct TDrawnCell {
     int X, Y;
     QString Text;
-    TRect Clip;
+    leaves::TRect Clip;
     bool Filled;
     int Width;  // natural width
 };
-std::vector<TDrawnCell> DrawnCells(const TRecording& rec);
+std::vector<TDrawnCell> DrawnCells(const leaves::TRecording& rec);
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+using namespace leaves;
+
 namespace {
 
 using namespace TestQueue;

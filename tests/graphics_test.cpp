@@ -13,6 +13,8 @@
 #include <functional>
 #include <unordered_set>
 
+using namespace leaves;
+
 namespace {
 
 template <typename Op>

@@ -3,6 +3,8 @@
 #include "Screen.h"
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 TTestPrinterSetup NoPrinter() {
     TTestPrinterSetup s;

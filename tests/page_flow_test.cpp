@@ -2,6 +2,8 @@
 #include "Exception.h"
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 // Test font at 600 dpi: Courier New 12 pt has em 100 px, so the line height is
 // tmHeight 125 + internal leading 25 = 150.

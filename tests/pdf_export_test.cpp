@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <set>
 
+using namespace leaves;
+
 namespace {
 
 const QStringList kPageTexts = {"Page one: alpha", "Page two: bravo", "Page three: charlie"};

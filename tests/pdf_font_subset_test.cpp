@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace leaves;
+
 namespace {
 
 QRawFont Sans() {

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace leaves;
+
 namespace {
 
 constexpr int kDpi = 150;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+using namespace leaves;
+
 namespace {
 TCanvasFont Arial(int em, double aspect = 1, int escapement = 0) {
     TCanvasFont f;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace leaves;
+
 namespace {
 TTestPrinterSetup Sheet() {
     TTestPrinterSetup s;

@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+using namespace leaves;
+
 namespace {
 class CountingBox : public TScrollBox {
 public:

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace leaves;
+
 namespace {
 TStringList Make(bool sorted, bool caseSensitive, const QStringList& items) {
     TStringList list;

@@ -13,6 +13,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+using namespace leaves;
+
 namespace {
 
 using TestQueue::QueueName;

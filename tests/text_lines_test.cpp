@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include <string_view>
 
+using namespace leaves;
+
 using namespace std::literals;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "Rounding.h"
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 // A 254 dpi printer: one millimetre is ten pixels. Courier New 12 pt has an
 // em of MulDiv(12, 254, 72) = 42 px, so characters advance 21 px.

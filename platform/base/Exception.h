@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace leaves {
+
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message)
@@ -13,3 +15,5 @@ public:
 private:
     QString FMessage;
 };
+
+}  // namespace leaves

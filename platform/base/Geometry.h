@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+namespace leaves {
+
 struct TPoint {
     int X = 0;
     int Y = 0;
@@ -24,3 +26,5 @@ struct TRect {
     }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+}  // namespace leaves

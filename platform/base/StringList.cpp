@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace leaves {
+
 int TStringList::Compare(const QString& a, const QString& b) const {
     return QString::compare(a, b, FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
@@ -78,3 +80,5 @@ QStringList TStringList::ToStringList() const {
     for (const Item& e : FItems) result.append(e.Text);
     return result;
 }
+
+}  // namespace leaves

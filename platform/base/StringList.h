@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace leaves {
+
 class TStringList {
 public:
     qsizetype Count() const { return static_cast<qsizetype>(FItems.size()); }
@@ -42,3 +44,5 @@ private:
     bool FSorted = false;
     bool FCaseSensitive = false;
 };
+
+}  // namespace leaves

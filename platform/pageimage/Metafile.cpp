@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace leaves {
+
 namespace {
 
 QPen PenFor(const TPenSpec& p) {
@@ -199,3 +201,5 @@ void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) con
     Play(painter);
     painter.restore();
 }
+
+}  // namespace leaves

@@ -16,6 +16,8 @@
 
 class QPainter;
 
+namespace leaves {
+
 enum class TPenStyle : unsigned char { psSolid, psDash, psDot, psClear };
 enum class TBrushStyle : unsigned char { bsSolid, bsClear };
 
@@ -136,3 +138,5 @@ private:
     int FHeight = 0;
     TRecording FContent;
 };
+
+}  // namespace leaves

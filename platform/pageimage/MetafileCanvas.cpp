@@ -1,6 +1,8 @@
 #include "MetafileCanvas.h"
 #include <climits>
 
+namespace leaves {
+
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
     : FTarget(target), FEngine(engine) {
     FFont.Log.FaceName = QStringLiteral("MS Sans Serif");
@@ -101,3 +103,5 @@ void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
     if (image.isNull()) return;
     FRecording.Ops.push_back(TImageOp{rect, FRecording.AddImage(image)});
 }
+
+}  // namespace leaves

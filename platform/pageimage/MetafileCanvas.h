@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace leaves {
+
 enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
 
 // The canvas font: the logical font plus its colour.
@@ -95,3 +97,5 @@ private:
     int FJustifyCount = 0;
     TPoint FPenPos;
 };
+
+}  // namespace leaves

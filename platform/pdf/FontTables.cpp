@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 
+namespace leaves {
+
 uint16_t TFontTable::U16(qsizetype offset) const {
     Require(offset, 2);
     const auto* p = reinterpret_cast<const unsigned char*>(FData.constData() + offset);
@@ -95,3 +97,5 @@ QByteArray AssembleSfnt(uint32_t version, std::map<QByteArray, QByteArray> table
         PutU32(file, headOffset + 8, 0xB1B0AFBAu - Checksum(file.constData(), file.size()));
     return file;
 }
+
+}  // namespace leaves

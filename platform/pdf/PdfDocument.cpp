@@ -4,6 +4,8 @@
 #include "PdfSyntax.h"
 #include <QIODevice>
 
+namespace leaves {
+
 namespace {
 constexpr qsizetype kFlushSize = 1 << 18;
 }
@@ -80,3 +82,5 @@ void TPdfDocument::Flush() {
     FFlushed += FBuffer.size();
     FBuffer.resize(0);  // keeps the room for the next piece
 }
+
+}  // namespace leaves

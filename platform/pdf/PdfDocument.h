@@ -8,6 +8,8 @@
 
 class QIODevice;
 
+namespace leaves {
+
 class TPdfDocument {
 public:
     // Writes the header; Out must stay open while the document lives.
@@ -36,3 +38,5 @@ private:
     qint64 FFlushed = 0;  // bytes already on the device
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
 };
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 #include "PdfFontSubset.h"
 #include "PdfSyntax.h"
 
+namespace leaves {
+
 namespace {
 
 TFontTableSource TablesOf(const QRawFont& raw) {
@@ -163,3 +165,5 @@ QByteArray TPdfFontProgram::UnicodeMap() const {
     map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
     return map;
 }
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 #include <QRawFont>
 #include <vector>
 
+namespace leaves {
+
 class TPdfDocument;
 
 class TPdfFontProgram {
@@ -41,3 +43,5 @@ private:
     int FDescriptor, FToUnicode;
     std::vector<char32_t> FCharOf;  // by glyph id
 };
+
+}  // namespace leaves

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace leaves {
+
 namespace {
 
 // Flags of a composite glyph's component record.
@@ -120,3 +122,5 @@ QByteArray SubsetTrueType(const TFontTableSource& tables, const std::vector<uint
     }
     return AssembleSfnt(0x00010000, std::move(out));
 }
+
+}  // namespace leaves

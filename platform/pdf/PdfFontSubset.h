@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace leaves {
+
 // Whether the font program has TrueType outlines (glyf and loca tables).
 bool HasTrueTypeOutlines(const TFontTableSource& tables);
 
@@ -16,3 +18,5 @@ bool HasTrueTypeOutlines(const TFontTableSource& tables);
 // always kept). Throws Exception ("its glyf table is cut short or
 // malformed") when a table the subset reads does not hold together.
 QByteArray SubsetTrueType(const TFontTableSource& tables, const std::vector<uint16_t>& used);
+
+}  // namespace leaves

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace leaves {
+
 TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
     : FFace(face), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
       FSize(std::max(1, static_cast<int>(std::lround(face.GlyphFont().pixelSize())))) {}
@@ -92,3 +94,5 @@ void TPdfFonts::AppendResources(QByteArray& out) const {
         out.append(' ');
     }
 }
+
+}  // namespace leaves

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace leaves {
+
 class TFontFace;
 class TPdfDocument;
 class TPdfFontProgram;
@@ -59,3 +61,5 @@ private:
     std::map<const TFontFace*, std::unique_ptr<TPdfFont>> FFonts;
     std::map<QByteArray, std::unique_ptr<TPdfFontProgram>> FPrograms;  // by family, style and head table
 };
+
+}  // namespace leaves

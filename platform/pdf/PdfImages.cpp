@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace leaves {
+
 namespace {
 
 QByteArray ImageDictionary(const QImage& image, const char* colorSpace) {
@@ -99,3 +101,5 @@ void TPdfImages::AppendResources(QByteArray& out) const {
         out.append(' ');
     }
 }
+
+}  // namespace leaves

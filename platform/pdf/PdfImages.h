@@ -6,6 +6,8 @@
 #include <QImage>
 #include <unordered_map>
 
+namespace leaves {
+
 class TPdfDocument;
 
 class TPdfImages {
@@ -22,3 +24,5 @@ private:
     };
     std::unordered_map<qint64, TEntry> FImages;
 };
+
+}  // namespace leaves

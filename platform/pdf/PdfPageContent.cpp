@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace leaves {
+
 namespace {
 
 constexpr qsizetype kMaxStringBytes = 16384;
@@ -296,3 +298,5 @@ QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
     for (const TDrawOp& op : page.Ops) std::visit(content, op);
     return content.Take();
 }
+
+}  // namespace leaves

@@ -2,6 +2,8 @@
 
 #include "PdfSyntax.h"
 
+namespace leaves {
+
 QByteArray TPdfResources::Dictionary() const {
     QByteArray d("<</Font <<");
     Fonts.AppendResources(d);
@@ -20,3 +22,5 @@ QByteArray TPdfResources::Dictionary() const {
     d.append(">>>>");
     return d;
 }
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 #include "PdfImages.h"
 #include <set>
 
+namespace leaves {
+
 class TPdfDocument;
 
 struct TPdfResources {
@@ -19,3 +21,5 @@ struct TPdfResources {
     // The resource dictionary's body ("<</Font <<...>> ...>>").
     QByteArray Dictionary() const;
 };
+
+}  // namespace leaves

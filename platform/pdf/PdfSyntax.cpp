@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace leaves {
+
 void AppendInt(QByteArray& out, int64_t value) {
     char digits[24];
     int n = 0;
@@ -81,3 +83,5 @@ void AppendRef(QByteArray& out, int object) {
     AppendInt(out, object);
     out.append(" 0 R");
 }
+
+}  // namespace leaves

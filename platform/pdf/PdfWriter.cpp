@@ -7,6 +7,8 @@
 #include "PdfSyntax.h"
 #include <QCoreApplication>
 
+namespace leaves {
+
 TPdfWriter::TPdfWriter(QIODevice& out, const QString& title)
     : FDocument(std::make_unique<TPdfDocument>(out)),
       FResources(std::make_unique<TPdfResources>(*FDocument)),
@@ -82,3 +84,5 @@ void TPdfWriter::Finish() {
     FDocument->EndObject();
     FDocument->Finish(catalog, info);
 }
+
+}  // namespace leaves

@@ -17,6 +17,8 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
+namespace leaves {
+
 namespace {
 
 class TCupsPrinter final : public TPrinter {
@@ -188,3 +190,5 @@ TPrinter& Printer() {
 }
 
 void SetPrinter(std::unique_ptr<TPrinter> printer) { Instance() = std::move(printer); }
+
+}  // namespace leaves

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cups/cups.h>
 
+namespace leaves {
+
 namespace {
 
 // The option set of one job, freed whatever happens.
@@ -64,3 +66,5 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
                             .arg(job.Queue, QString::fromUtf8(cupsLastErrorString())));
     return id;
 }
+
+}  // namespace leaves

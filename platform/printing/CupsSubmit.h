@@ -3,6 +3,8 @@
 #include "Printer.h"
 #include <QString>
 
+namespace leaves {
+
 struct TCupsJob {
     QString Queue;
     QString Title;
@@ -15,3 +17,5 @@ struct TCupsJob {
 // the scheduler's reason when the queue refuses it. The file may be removed as
 // soon as this returns: its content has been sent.
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job);
+
+}  // namespace leaves

@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <algorithm>
 
+namespace leaves {
+
 TPdfSheet PdfSheetForPixels(int width, int height, int dpiX, int dpiY) {
     const double w = width * 72.0 / dpiX, h = height * 72.0 / dpiY;
     // Paper sizes are defined in portrait; the orientation turns them.
@@ -41,3 +43,5 @@ void TPdfPageWriter::NewPage() {
 void TPdfPageWriter::Finish() {
     if (!FPainter.end()) throw Exception(QStringLiteral("Cannot complete the PDF document."));
 }
+
+}  // namespace leaves

@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+namespace leaves {
+
 namespace {
 
 TDuplex DuplexOf(const QPrinter& p) {
@@ -29,3 +31,5 @@ void ApplyPrintDialogSettings(const QPrinter& dialogPrinter) {
                                                                           : TPrinterOrientation::poPortrait);
     printer.SetJobOptions({dialogPrinter.copyCount(), dialogPrinter.collateCopies(), DuplexOf(dialogPrinter)});
 }
+
+}  // namespace leaves

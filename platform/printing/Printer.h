@@ -10,6 +10,8 @@ class QPainter;
 class QPageSize;
 class QPrinter;
 
+namespace leaves {
+
 enum class TPrinterOrientation : unsigned char { poPortrait, poLandscape };
 enum class TDuplex : unsigned char { dpNone, dpLongSide, dpShortSide };
 
@@ -74,3 +76,5 @@ void SetPrinter(std::unique_ptr<TPrinter> printer);
 // application-wide printer: the printer itself, paper, orientation, copies,
 // collation and duplex. Call after the dialog was accepted and before Print.
 void ApplyPrintDialogSettings(const QPrinter& dialogPrinter);
+
+}  // namespace leaves

@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <utility>
 
+namespace leaves {
+
 namespace {
 bool Landscape(TPrinterOrientation o) { return o == TPrinterOrientation::poLandscape; }
 
@@ -151,3 +153,5 @@ void TTestPrinter::StartPage() {
 }
 
 void TTestPrinter::FinishPage() { FPainter->end(); }
+
+}  // namespace leaves

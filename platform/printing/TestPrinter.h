@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace leaves {
+
 struct TTestPrinterSetup {
     QStringList Names = {QStringLiteral("Test Printer")};  // empty: no printer installed
     int DpiX = 600;
@@ -74,3 +76,5 @@ private:
     std::vector<QImage> FPages;
     std::unique_ptr<QPainter> FPainter;
 };
+
+}  // namespace leaves

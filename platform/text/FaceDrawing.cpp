@@ -1,6 +1,8 @@
 #include "FaceDrawing.h"
 #include <algorithm>
 
+namespace leaves {
+
 void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines) {
     const double t = std::max(1.0, lines.Thickness);
@@ -10,3 +12,4 @@ void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double 
         painter.fillRect(QRectF(0, baseline - ascent * 0.3, width, t), painter.pen().color());
 }
 
+}  // namespace leaves

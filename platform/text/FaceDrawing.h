@@ -3,6 +3,8 @@
 #include "FontEngine.h"
 #include <QPainter>
 
+namespace leaves {
+
 // Sets up the painter so that (0, 0) is the run's top-left corner, turned
 // counter-clockwise by Escapement tenths of a degree, the turned frame
 // stretched along the device's x axis by Aspect (a device x distance d is
@@ -26,3 +28,5 @@ private:
 // Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
 void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines);
+
+}  // namespace leaves

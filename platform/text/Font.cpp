@@ -1,4 +1,8 @@
 #include "Font.h"
 #include "Rounding.h"
 
+namespace leaves {
+
 int TFont::Height() const { return -MulDiv(FSize, FPixelsPerInch, 72); }
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace leaves {
+
 class TFont {
 public:
     const QString& Name() const { return FName; }
@@ -46,3 +48,5 @@ private:
     int FPitch = 0;
     int FPixelsPerInch = 96;
 };
+
+}  // namespace leaves

@@ -1,5 +1,7 @@
 #include "FontEngine.h"
 
+namespace leaves {
+
 namespace {
 // Reads one code point at i and moves i past it; a lone surrogate stands for itself.
 char32_t NextCodePoint(QStringView text, qsizetype& i) {
@@ -78,3 +80,5 @@ TFontEngine* gEngine = nullptr;
 
 TFontEngine& CurrentFontEngine() { return gEngine ? *gEngine : RealFontEngine(); }
 void SetCurrentFontEngine(TFontEngine* engine) { gEngine = engine; }
+
+}  // namespace leaves

@@ -18,6 +18,8 @@
 
 class QPainter;
 
+namespace leaves {
+
 enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;  // a set of TFontStyle bits
 
@@ -175,3 +177,5 @@ private:
 TFontEngine& CurrentFontEngine();
 // Installs an engine (not owned); nullptr restores the real one.
 void SetCurrentFontEngine(TFontEngine* engine);
+
+}  // namespace leaves

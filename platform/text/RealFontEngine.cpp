@@ -13,6 +13,8 @@
 #include <cmath>
 #include <optional>
 
+namespace leaves {
+
 namespace {
 
 QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
@@ -140,3 +142,5 @@ TFontEngine& RealFontEngine() {
     static TRealFontEngine engine;
     return engine;
 }
+
+}  // namespace leaves

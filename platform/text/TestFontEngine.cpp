@@ -5,6 +5,8 @@
 #include <QRawFont>
 #include <algorithm>
 
+namespace leaves {
+
 namespace {
 
 int EmHeight(const TLogFont& font) {
@@ -85,3 +87,5 @@ private:
 std::shared_ptr<const TFontFace> TTestFontEngine::CreateFace(const TLogFont& font) {
     return std::make_shared<TTestFontFace>(font, EmHeight(font), FOverrides, !FFailing);
 }
+
+}  // namespace leaves

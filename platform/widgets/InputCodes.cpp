@@ -1,6 +1,8 @@
 #include "InputCodes.h"
 #include <QKeyEvent>
 
+namespace leaves {
+
 TKey VirtualKeyOf(const QKeyEvent& event) {
     const int key = event.key();
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
@@ -58,3 +60,5 @@ TMouseButton MouseButtonOf(Qt::MouseButton button) {
         default: return TMouseButton::mbExtra2;
     }
 }
+
+}  // namespace leaves

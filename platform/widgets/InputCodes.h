@@ -6,6 +6,8 @@
 
 class QKeyEvent;
 
+namespace leaves {
+
 using TKey = unsigned short;
 
 // Virtual-key numbers of the keys the handlers tell apart.
@@ -31,3 +33,5 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 // Left, right and middle as themselves; back and forward as the extra
 // buttons; any other button as the second extra button.
 TMouseButton MouseButtonOf(Qt::MouseButton button);
+
+}  // namespace leaves

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace leaves {
+
 namespace {
 QScrollBar* QtBar(const TScrollBox& box, Qt::Orientation o) {
     return o == Qt::Horizontal ? box.horizontalScrollBar() : box.verticalScrollBar();
@@ -130,3 +132,5 @@ void TScrollBox::scrollContentsBy(int, int) {
     ApplyPosition(FHorz, horizontalScrollBar()->value());
     ApplyPosition(FVert, verticalScrollBar()->value());
 }
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+namespace leaves {
+
 class TScrollBox;
 
 class TScrollBarModel {
@@ -68,3 +70,5 @@ private:
     bool FSettlingResize = false;  // the box itself is being resized
     bool FClientResized = false;   // the client area changed meanwhile
 };
+
+}  // namespace leaves

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace leaves;
+
 void DemoTest::SetUp() {
     ASSERT_TRUE(Folder.isValid());
     FOldFolder = QDir::currentPath();

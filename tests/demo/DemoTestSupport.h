@@ -20,8 +20,8 @@ protected:
     void TearDown() override;
 
     // Installs a test printer; an empty name list means no printer installed.
-    void UsePrinter(TTestPrinterSetup setup = {});
-    TTestPrinter& TestPrinterNow();
+    void UsePrinter(leaves::TTestPrinterSetup setup = {});
+    leaves::TTestPrinter& TestPrinterNow();
     // Writes "words.txt" into the current folder with these lines.
     void WriteWords(const QStringList& words);
 

@@ -2,6 +2,8 @@
 #include "DemoTestSupport.h"
 #include "ProgramRun.h"
 
+using namespace leaves;
+
 namespace {
 
 class CommandLineTest : public DemoTest {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
+using namespace leaves;
+
 namespace {
 
 class ExportPdfTest : public DemoTest {

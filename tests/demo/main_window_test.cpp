@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace leaves;
+
 namespace {
 
 class MainWindowTest : public DemoTest {

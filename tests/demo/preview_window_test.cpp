@@ -14,6 +14,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace leaves;
+
 namespace {
 
 class PreviewWindowTest : public DemoTest {

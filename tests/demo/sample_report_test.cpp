@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+using namespace leaves;
+
 namespace {
 
 struct Sheet {
