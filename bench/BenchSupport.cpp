@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include <leaves/Screen.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QCoreApplication>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // What every benchmark stands on: the test printer (600 dpi A4) installed
 // application-wide, a 96 ppi screen, a window owning a component, the real
 // font engine, and the prose the text benchmarks write.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <QString>
 #include <QWidget>
 #include <benchmark/benchmark.h>

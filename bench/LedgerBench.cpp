@@ -3,8 +3,8 @@
 // amounts in parentheses, written by the component and, in the same run, laid
 // out as a QTextDocument table with the same font, column edges and page.
 #include "BenchSupport.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QTextCursor>

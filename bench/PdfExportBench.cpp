@@ -5,8 +5,8 @@
 // Two pairs: writing only, each document laid out beforehand; and from the
 // text, each side laying its document out and then writing it.
 #include "BenchSupport.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QFont>

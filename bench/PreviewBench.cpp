@@ -3,9 +3,9 @@
 // beside it the same content drawn by QTextDocument::drawContents at the same
 // scale. Both lay out before timing; only drawing is timed.
 #include "BenchSupport.h"
-#include "Rounding.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/Screen.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>

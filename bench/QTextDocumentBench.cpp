@@ -2,8 +2,8 @@
 // 600 dpi less 10 mm margins, Arial at 10 pt in device pixels, every block
 // justified, and as many paragraphs as the component needed for the page count.
 #include "BenchSupport.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QTextBlockFormat>

@@ -18,14 +18,15 @@
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
-#include "Font.h"
-#include "Geometry.h"
-#include "InputCodes.h"
-#include "Metafile.h"
-#include "MetafileCanvas.h"
-#include "Printer.h"
-#include "ScrollBox.h"
-#include "StringList.h"
+#include <leaves/Export.h>
+#include <leaves/Font.h>
+#include <leaves/Geometry.h>
+#include <leaves/InputCodes.h>
+#include <leaves/Metafile.h>
+#include <leaves/MetafileCanvas.h>
+#include <leaves/Printer.h>
+#include <leaves/ScrollBox.h>
+#include <leaves/StringList.h>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -93,44 +94,44 @@ struct TDeviceMetrics {
 };
 
 // Unit-level routines.
-bool PrinterInstalled();
-QString GetPrinterName();
+LEAVES_EXPORT bool PrinterInstalled();
+LEAVES_EXPORT QString GetPrinterName();
 // The current printer's paper by name; "Unknown paper" when it cannot be asked.
-QString GetPaperName();
-QString TrimRightBlanks(const QString& s);
+LEAVES_EXPORT QString GetPaperName();
+LEAVES_EXPORT QString TrimRightBlanks(const QString& s);
 // Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
 // remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
 // the whole text (less its leading spaces).
-void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
+LEAVES_EXPORT void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
 // The same cut as indices: the line part is Text[0, LineEnd), the rest starts
 // at RestStart (Text's size when nothing is left).
 struct TLineBreak {
     qsizetype LineEnd;
     qsizetype RestStart;
 };
-TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // The same, except that a cut that would leave Text whole (nothing fits) takes
 // its first character (a surrogate pair is one): for line loops that would
 // otherwise repeat the same line without end.
-TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
-QString SubstitutePageNumber(const QString& text, int pageNumber);
+LEAVES_EXPORT QString SubstitutePageNumber(const QString& text, int pageNumber);
 // Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
 // a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
 // caller's (QImage's foreign-data constructors) must outlive the page images.
-void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap);
+LEAVES_EXPORT void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap);
 // Draws a line from FromPt to ToPt with a right-angled triangular head of
 // HeadSize pixels at ToPt: filled with the pen colour when Filled, else with
 // the brush colour. Coinciding ends or a head size of 0 or less draw no head.
-void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
+LEAVES_EXPORT void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
                        bool filled);
 // A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
-QString NegToParentheses(const QString& s);
+LEAVES_EXPORT QString NegToParentheses(const QString& s);
 // Takes the text before Row's first NUL and leaves Row with what follows it;
 // a row without a NUL is taken whole.
-QString PopField(QString& row);
+LEAVES_EXPORT QString PopField(QString& row);
 
-class TLeaves : public TScrollBox {
+class LEAVES_EXPORT TLeaves : public TScrollBox {
 public:
     // Owner must be a window; anything else is refused with an Exception.
     explicit TLeaves(QWidget* owner);

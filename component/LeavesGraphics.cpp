@@ -1,8 +1,8 @@
 // Rectangles, bitmaps and arrows placed in millimetres. They begin the page
 // (drawing its header) but never move the current position or break the page:
 // callers place them absolutely and move below them themselves.
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Leaves.h>
 #include <cmath>
 
 namespace leaves {

@@ -1,7 +1,7 @@
 // Page header and footer: drawn through the same line writer as body text,
 // single-spaced and without page breaks, with the body style saved around them.
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Leaves.h>
 
 namespace leaves {
 

@@ -1,10 +1,10 @@
 // Device metrics: the document is laid out in the pixels of the printer it will
 // be printed on, or of the screen when no printer is used; callers speak whole
 // millimetres.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 
 namespace leaves {
 

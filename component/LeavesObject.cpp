@@ -1,10 +1,10 @@
 // Construction, destruction, the component font's notification, orientation
 // and the style word.
-#include "Exception.h"
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PreviewBox.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QTimer>
 
 namespace leaves {

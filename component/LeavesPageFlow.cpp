@@ -1,10 +1,10 @@
 // The document: page images, the open recording canvas, the current vertical
 // position, the line height and the page break.
-#include "Exception.h"
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PreviewBox.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QCoreApplication>
 
 namespace leaves {

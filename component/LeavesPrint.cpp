@@ -1,10 +1,10 @@
 // Printing: the current printer's paper by name, a page range printed as one
 // job, and the same page images exported to a vector PDF file.
-#include "Exception.h"
-#include "Leaves.h"
-#include "PdfPageWriter.h"
-#include "PdfWriter.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "pdf/PdfWriter.h"
+#include "printing/PdfPageWriter.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <algorithm>
 
 namespace leaves {

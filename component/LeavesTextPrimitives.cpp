@@ -1,8 +1,8 @@
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 
 namespace leaves {
 

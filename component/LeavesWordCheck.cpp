@@ -1,6 +1,6 @@
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 
 namespace leaves {
 

@@ -1,9 +1,9 @@
 // The preview: the shown page as a white sheet with frame and shadow, scaled
 // to the zoom, inside the scrolling area.
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PreviewBox.h"
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "PreviewBox.h"
+#include "component/PreviewBox.h"
 #include <QMouseEvent>
 #include <QPainter>
 

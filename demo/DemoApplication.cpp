@@ -1,6 +1,6 @@
 #include "DemoApplication.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QMessageBox>
 #include <exception>
 

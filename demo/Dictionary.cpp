@@ -1,7 +1,7 @@
 #include "Dictionary.h"
 
-#include "Exception.h"
-#include "StringList.h"
+#include <leaves/Exception.h>
+#include <leaves/StringList.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

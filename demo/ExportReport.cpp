@@ -1,10 +1,10 @@
 #include "ExportReport.h"
 
-#include "Exception.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "ReportRun.h"
 #include "UnknownWordLines.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "Preview.h"
 
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "PixelFont.h"
 #include "ToolBar.h"
+#include <leaves/Leaves.h>
 #include <QAction>
 #include <QFileDialog>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "PrinterChoice.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 
 using namespace leaves;
 

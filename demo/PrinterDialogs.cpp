@@ -1,7 +1,7 @@
 #include "PrinterDialogs.h"
 
-#include "Exception.h"
-#include "Leaves.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPrintDialog>

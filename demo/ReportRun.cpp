@@ -1,9 +1,9 @@
 #include "ReportRun.h"
 
 #include "Dictionary.h"
-#include "Leaves.h"
 #include "PrinterChoice.h"
 #include "SampleReport.h"
+#include <leaves/Leaves.h>
 
 using namespace leaves;
 

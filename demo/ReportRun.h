@@ -3,8 +3,8 @@
 // the printer orientation chosen in printer set-up. Create it before the
 // component that the report is written into: creating a component puts the
 // printer back to the component's own orientation.
-#include "Printer.h"
-#include "StringList.h"
+#include <leaves/Printer.h>
+#include <leaves/StringList.h>
 
 class QImage;
 namespace leaves {

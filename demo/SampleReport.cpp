@@ -1,6 +1,6 @@
 #include "SampleReport.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <QImage>
 #include <QString>
 

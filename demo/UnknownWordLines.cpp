@@ -1,6 +1,6 @@
 #include "UnknownWordLines.h"
 
-#include "StringList.h"
+#include <leaves/StringList.h>
 
 using namespace leaves;
 

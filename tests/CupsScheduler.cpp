@@ -1,6 +1,6 @@
 #include "CupsScheduler.h"
 
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QDir>
 #include <QStandardPaths>
 #include <cstring>

@@ -2,8 +2,8 @@
 // A printer that passes everything to another one and raises an error when a
 // chosen page of a job is about to be drawn (its Nth canvas request), as a
 // failing page image would.
-#include "Exception.h"
-#include "Printer.h"
+#include <leaves/Exception.h>
+#include <leaves/Printer.h>
 #include <QPageSize>
 #include <memory>
 

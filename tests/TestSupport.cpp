@@ -1,11 +1,8 @@
 #include "TestSupport.h"
-#include "Screen.h"
+#include <leaves/Screen.h>
 #include <QTimer>
 
 using namespace leaves;
-
-bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
-int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
 
 void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
 

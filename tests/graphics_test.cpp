@@ -1,7 +1,7 @@
 // Rectangles, bitmaps and arrows: head geometry, pen widths, placement in
 // millimetres, the page header they begin, and how a bitmap is held and replayed.
-#include "Rounding.h"
 #include "TestSupport.h"
+#include "base/Rounding.h"
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>

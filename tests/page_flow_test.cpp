@@ -1,6 +1,6 @@
 // Documents, pages, line height and the page break.
-#include "Exception.h"
 #include "TestSupport.h"
+#include <leaves/Exception.h>
 
 using namespace leaves;
 

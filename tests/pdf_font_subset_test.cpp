@@ -2,9 +2,9 @@
 // under their ids (composite glyphs with their components), the rest go, and
 // tables that are cut short or point outside themselves are errors that name
 // the table, never reads past its end.
-#include "Exception.h"
-#include "FontTables.h"
-#include "PdfFontSubset.h"
+#include "pdf/FontTables.h"
+#include "pdf/PdfFontSubset.h"
+#include <leaves/Exception.h>
 #include <QFont>
 #include <QPainterPath>
 #include <QRawFont>

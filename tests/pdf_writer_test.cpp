@@ -1,12 +1,12 @@
 // The direct PDF writer on recorded pages: what poppler renders of a page
 // matches the page replayed onto an image, and text comes back as text.
-#include "Exception.h"
-#include "MetafileCanvas.h"
-#include "PdfDocument.h"
-#include "PdfPageContent.h"
-#include "PdfResources.h"
 #include "PdfTools.h"
-#include "PdfWriter.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfPageContent.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfWriter.h"
+#include <leaves/Exception.h>
+#include <leaves/MetafileCanvas.h>
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>

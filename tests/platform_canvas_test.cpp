@@ -1,7 +1,8 @@
 // The recording canvas and page image: recording rules, replay, and agreement
 // between measured and drawn text on the real fonts.
-#include "Metafile.h"
-#include "MetafileCanvas.h"
+#include <leaves/Metafile.h>
+#include <leaves/MetafileCanvas.h>
+#include <leaves/testing/TestFontEngine.h>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>

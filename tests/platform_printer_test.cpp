@@ -1,8 +1,8 @@
 // The test printer, the application-wide printer slot and the screen resolution.
-#include "Exception.h"
-#include "Printer.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include <leaves/Exception.h>
+#include <leaves/Printer.h>
+#include <leaves/Screen.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QScreen>

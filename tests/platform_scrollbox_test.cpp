@@ -1,4 +1,4 @@
-#include "ScrollBox.h"
+#include <leaves/ScrollBox.h>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Exception.h"
-#include "StringList.h"
+#include <leaves/Exception.h>
+#include <leaves/StringList.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // that a job failing on its way leaves nothing in the queue or on disk.
 #include "CupsScheduler.h"
 #include "FailingPrinter.h"
-#include "Leaves.h"
 #include "PdfTools.h"
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Positioned text, right-aligned and centred paragraphs, page-number
 // substitution on the way to the page, and horizontal rules.
-#include "Rounding.h"
 #include "TestSupport.h"
+#include "base/Rounding.h"
 
 using namespace leaves;
 

@@ -1,12 +1,13 @@
 #pragma once
 // The component's one error type: a fixed English message, raised and not caught
 // by the component itself.
+#include <leaves/Export.h>
 #include <QString>
 #include <stdexcept>
 
 namespace leaves {
 
-class Exception : public std::runtime_error {
+class LEAVES_EXPORT Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message)
         : std::runtime_error(message.toStdString()), FMessage(message) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Integer rectangle and point. Right and bottom are exclusive, as in the
 // platform the component was first written for (unlike QRect::right()).
+#include <leaves/Export.h>
 #include <QPoint>
 #include <QRect>
 

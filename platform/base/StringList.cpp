@@ -1,6 +1,6 @@
-#include "StringList.h"
+#include <leaves/StringList.h>
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>

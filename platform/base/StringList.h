@@ -2,6 +2,7 @@
 // A list of strings with an integer attached to each, as the component's word
 // lists use it. A sorted list keeps its order on insert and finds by bisection;
 // comparison ignores case unless CaseSensitive is set.
+#include <leaves/Export.h>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace leaves {
 
-class TStringList {
+class LEAVES_EXPORT TStringList {
 public:
     qsizetype Count() const { return static_cast<qsizetype>(FItems.size()); }
     const QString& Strings(qsizetype i) const { return FItems.at(static_cast<size_t>(i)).Text; }

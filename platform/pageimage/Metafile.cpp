@@ -1,5 +1,5 @@
-#include "Metafile.h"
-#include "Rounding.h"
+#include <leaves/Metafile.h>
+#include "base/Rounding.h"
 #include <algorithm>
 #include <QPainter>
 #include <cmath>

@@ -3,8 +3,9 @@
 // sheet's top-left corner as origin. Each operation is a small plain struct; replay
 // is one visitor. Texts are kept in one pool per image (UTF-8), fonts and images in
 // small tables, so a page of prose stays compact.
-#include "FontEngine.h"
-#include "Geometry.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
+#include <leaves/Geometry.h>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -85,7 +86,7 @@ struct TRecordedFont {
 };
 
 // The content of a recording: what a canvas collects and what an image holds.
-struct TRecording {
+struct LEAVES_EXPORT TRecording {
     std::vector<TDrawOp> Ops;
     QByteArray TextPool;
     std::vector<TRecordedFont> Fonts;
@@ -108,7 +109,7 @@ struct TRecording {
     size_t MemoryBytes(std::unordered_set<qint64>* countedImages = nullptr) const;
 };
 
-class TMetafile {
+class LEAVES_EXPORT TMetafile {
 public:
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

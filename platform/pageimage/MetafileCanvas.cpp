@@ -1,4 +1,4 @@
-#include "MetafileCanvas.h"
+#include <leaves/MetafileCanvas.h>
 #include <climits>
 
 namespace leaves {

@@ -3,9 +3,10 @@
 // destroying it stores the recording as the image's content, replacing what
 // the image held. Measurement goes through the same font face that replay
 // draws with, so what the fit count says fits, fits on the page.
-#include "FontEngine.h"
-#include "Geometry.h"
-#include "Metafile.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
+#include <leaves/Geometry.h>
+#include <leaves/Metafile.h>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -27,7 +28,7 @@ struct TCanvasFont {
 // content (taken over, not copied), so that drawing adds to what it holds.
 enum class TCanvasStart : unsigned char { csEmpty, csContinue };
 
-class TMetafileCanvas {
+class LEAVES_EXPORT TMetafileCanvas {
 public:
     explicit TMetafileCanvas(TMetafile& target, TFontEngine& engine = CurrentFontEngine(),
                              TCanvasStart start = TCanvasStart::csEmpty);

@@ -1,6 +1,6 @@
-#include "FontTables.h"
+#include "pdf/FontTables.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 
 namespace leaves {
 

@@ -1,7 +1,7 @@
-#include "PdfDocument.h"
+#include "pdf/PdfDocument.h"
 
-#include "Exception.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Exception.h>
 #include <QIODevice>
 
 namespace leaves {

@@ -1,10 +1,10 @@
-#include "PdfFontProgram.h"
+#include "pdf/PdfFontProgram.h"
 
-#include "Exception.h"
-#include "FontTables.h"
-#include "PdfDocument.h"
-#include "PdfFontSubset.h"
-#include "PdfSyntax.h"
+#include "pdf/FontTables.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfFontSubset.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Exception.h>
 
 namespace leaves {
 

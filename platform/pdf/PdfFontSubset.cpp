@@ -1,4 +1,4 @@
-#include "PdfFontSubset.h"
+#include "pdf/PdfFontSubset.h"
 
 #include <algorithm>
 

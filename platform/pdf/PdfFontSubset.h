@@ -4,7 +4,7 @@
 // components of composite ones keep their outlines, the others become empty,
 // and the tables end after the highest id kept. head, hhea, maxp and hmtx are
 // copied with the counts adjusted; cvt, fpgm and prep are copied when present.
-#include "FontTables.h"
+#include "pdf/FontTables.h"
 #include <QByteArray>
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "PdfFonts.h"
+#include "pdf/PdfFonts.h"
 
-#include "FontEngine.h"
-#include "PdfDocument.h"
-#include "PdfFontProgram.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfFontProgram.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/FontEngine.h>
 #include <algorithm>
 #include <cmath>
 

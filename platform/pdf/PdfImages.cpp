@@ -1,7 +1,7 @@
-#include "PdfImages.h"
+#include "pdf/PdfImages.h"
 
-#include "PdfDocument.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfSyntax.h"
 #include <algorithm>
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "PdfPageContent.h"
+#include "pdf/PdfPageContent.h"
 
-#include "Metafile.h"
-#include "PdfResources.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Metafile.h>
 #include <QRectF>
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "PdfResources.h"
+#include "pdf/PdfResources.h"
 
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
 
 namespace leaves {
 

@@ -2,8 +2,8 @@
 // What the pages of a PDF document refer to by name: fonts, images and the
 // transparency states of colours that are not opaque. One resource
 // dictionary serves every page.
-#include "PdfFonts.h"
-#include "PdfImages.h"
+#include "pdf/PdfFonts.h"
+#include "pdf/PdfImages.h"
 #include <set>
 
 namespace leaves {

@@ -1,4 +1,4 @@
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "PdfWriter.h"
+#include "pdf/PdfWriter.h"
 
-#include "Exception.h"
-#include "PdfDocument.h"
-#include "PdfPageContent.h"
-#include "PdfResources.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfPageContent.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Exception.h>
 #include <QCoreApplication>
 
 namespace leaves {

@@ -3,11 +3,11 @@
 // printer's resolution and sheet, and only when every page is drawn handed to
 // the CUPS queue. Qt's own CUPS engine cannot cancel a job once painting has
 // begun; this way a job that fails or is aborted never reaches the queue.
-#include "Printer.h"
+#include <leaves/Printer.h>
 
-#include "CupsSubmit.h"
-#include "Exception.h"
-#include "PdfPageWriter.h"
+#include "printing/CupsSubmit.h"
+#include "printing/PdfPageWriter.h"
+#include <leaves/Exception.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "CupsSubmit.h"
+#include "printing/CupsSubmit.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QFile>
 #include <algorithm>
 #include <cups/cups.h>

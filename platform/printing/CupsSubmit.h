@@ -1,6 +1,6 @@
 #pragma once
 // Hands a finished PDF file to a CUPS queue as one job.
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QString>
 
 namespace leaves {

@@ -1,6 +1,6 @@
-#include "PdfPageWriter.h"
+#include "printing/PdfPageWriter.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QCoreApplication>
 #include <QPageSize>
 #include <algorithm>

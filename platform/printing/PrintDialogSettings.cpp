@@ -1,5 +1,5 @@
 // What the user chose in Qt's print dialog, handed to the application-wide printer.
-#include "Printer.h"
+#include <leaves/Printer.h>
 
 #include <QPageLayout>
 #include <QPrinter>

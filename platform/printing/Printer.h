@@ -2,6 +2,7 @@
 // The application-wide printer: printer list, current printer, orientation,
 // device capabilities and a print job. Queries may throw Exception when the
 // printer cannot answer. No printer installed is a normal state.
+#include <leaves/Export.h>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -23,7 +24,7 @@ struct TJobOptions {
     friend bool operator==(const TJobOptions&, const TJobOptions&) = default;
 };
 
-class TPrinter {
+class LEAVES_EXPORT TPrinter {
 public:
     virtual ~TPrinter() = default;
 
@@ -66,15 +67,15 @@ private:
 };
 
 // The printer object shared by the whole application (CUPS unless replaced).
-TPrinter& Printer();
+LEAVES_EXPORT TPrinter& Printer();
 // A new CUPS printer object, the kind Printer() holds unless replaced.
-std::unique_ptr<TPrinter> CreateCupsPrinter();
+LEAVES_EXPORT std::unique_ptr<TPrinter> CreateCupsPrinter();
 // Replaces the application-wide printer; nullptr restores the CUPS printer.
-void SetPrinter(std::unique_ptr<TPrinter> printer);
+LEAVES_EXPORT void SetPrinter(std::unique_ptr<TPrinter> printer);
 
 // Hands what the user chose in a QPrintDialog (or QPageSetupDialog) to the
 // application-wide printer: the printer itself, paper, orientation, copies,
 // collation and duplex. Call after the dialog was accepted and before Print.
-void ApplyPrintDialogSettings(const QPrinter& dialogPrinter);
+LEAVES_EXPORT void ApplyPrintDialogSettings(const QPrinter& dialogPrinter);
 
 }  // namespace leaves

@@ -1,4 +1,4 @@
-#include "FaceDrawing.h"
+#include "text/FaceDrawing.h"
 #include <algorithm>
 
 namespace leaves {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the font faces for drawing a measured run.
-#include "FontEngine.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
 #include <QPainter>
 
 namespace leaves {
@@ -26,7 +27,8 @@ private:
 };
 
 // Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
-void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
+// Exported for the deterministic engine of the testing library.
+LEAVES_EXPORT void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines);
 
 }  // namespace leaves

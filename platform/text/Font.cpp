@@ -1,5 +1,5 @@
-#include "Font.h"
-#include "Rounding.h"
+#include <leaves/Font.h>
+#include "base/Rounding.h"
 
 namespace leaves {
 

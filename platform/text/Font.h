@@ -1,14 +1,15 @@
 #pragma once
 // The component font: name, size in points, style, colour, character set and
 // pitch, with a notification to its owner after every change.
-#include "FontEngine.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
 #include <QColor>
 #include <QString>
 #include <functional>
 
 namespace leaves {
 
-class TFont {
+class LEAVES_EXPORT TFont {
 public:
     const QString& Name() const { return FName; }
     int Size() const { return FSize; }

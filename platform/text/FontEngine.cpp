@@ -1,4 +1,4 @@
-#include "FontEngine.h"
+#include <leaves/FontEngine.h>
 
 namespace leaves {
 

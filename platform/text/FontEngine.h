@@ -4,6 +4,7 @@
 // glyphs exactly at the positions it measures, so layout and output agree to
 // the pixel. Faces are cached by the engine; a width is a table look-up once a
 // character has been seen.
+#include <leaves/Export.h>
 #include <QColor>
 #include <QHash>
 #include <QRawFont>
@@ -67,7 +68,7 @@ struct TDecorationMetrics {
     double UnderlineOffset = 0;  // below the baseline
 };
 
-class TFontFace {
+class LEAVES_EXPORT TFontFace {
 public:
     virtual ~TFontFace() = default;
 
@@ -126,7 +127,7 @@ private:
     mutable QHash<char32_t, int> FOther;
 };
 
-class TFontEngine {
+class LEAVES_EXPORT TFontEngine {
 public:
     virtual ~TFontEngine() = default;
     // The face for a logical font; Height < 0 is the em height in pixels.
@@ -152,30 +153,11 @@ private:
 
 // The engine on the real fonts of the machine (fontconfig substitution:
 // Arial is Liberation Sans, Courier New Liberation Mono).
-TFontEngine& RealFontEngine();
-
-// Deterministic engine for tests: with em height E (pixels), every character
-// advances E / 2 times the font's Aspect, rounded (at least 1), Ascent is E,
-// Descent E / 4, InternalLeading E / 4, ExternalLeading 0; AveCharWidth is the
-// advance. Advances of single characters can be overridden
-// before the faces that use them are first asked for.
-class TTestFontEngine : public TFontEngine {
-public:
-    void SetAdvance(char32_t ch, int advance) { FOverrides[ch] = advance; }
-    // Faces created from now on report that they could not be loaded.
-    void SetFailing(bool failing) { FFailing = failing; }
-
-protected:
-    std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override;
-
-private:
-    QHash<char32_t, int> FOverrides;
-    bool FFailing = false;
-};
+LEAVES_EXPORT TFontEngine& RealFontEngine();
 
 // The engine in use for new canvases; the real one unless a test installs another.
-TFontEngine& CurrentFontEngine();
+LEAVES_EXPORT TFontEngine& CurrentFontEngine();
 // Installs an engine (not owned); nullptr restores the real one.
-void SetCurrentFontEngine(TFontEngine* engine);
+LEAVES_EXPORT void SetCurrentFontEngine(TFontEngine* engine);
 
 }  // namespace leaves

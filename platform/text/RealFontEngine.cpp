@@ -3,9 +3,9 @@
 // whose pixels are not square), rounded to whole pixels; glyphs are drawn
 // at the sums of those rounded advances, so drawn text is exactly as wide as
 // measured.
-#include "FaceDrawing.h"
-#include "FontEngine.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "text/FaceDrawing.h"
+#include <leaves/FontEngine.h>
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>

@@ -1,4 +1,4 @@
-#include "InputCodes.h"
+#include <leaves/InputCodes.h>
 #include <QKeyEvent>
 
 namespace leaves {

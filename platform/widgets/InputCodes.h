@@ -2,6 +2,7 @@
 // Keyboard and mouse input in the terms the component's handlers use: the
 // classic virtual-key numbers, a shift state and a mouse button. Qt's events
 // are translated here, at the boundary, so the handlers stay free of Qt keys.
+#include <leaves/Export.h>
 #include <Qt>
 
 class QKeyEvent;
@@ -28,10 +29,10 @@ inline TShiftState ShiftSet(TShift f) { return static_cast<unsigned>(f); }
 enum class TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
 
 // The virtual-key number of a key press; 0 for a key without one.
-TKey VirtualKeyOf(const QKeyEvent& event);
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+LEAVES_EXPORT TKey VirtualKeyOf(const QKeyEvent& event);
+LEAVES_EXPORT TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 // Left, right and middle as themselves; back and forward as the extra
 // buttons; any other button as the second extra button.
-TMouseButton MouseButtonOf(Qt::MouseButton button);
+LEAVES_EXPORT TMouseButton MouseButtonOf(Qt::MouseButton button);
 
 }  // namespace leaves

@@ -1,4 +1,4 @@
-#include "Screen.h"
+#include <leaves/Screen.h>
 
 #include <QGuiApplication>
 #include <QScreen>

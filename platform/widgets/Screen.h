@@ -3,10 +3,11 @@
 namespace leaves {
 
 // The screen's pixels per inch, overridable by tests.
+#include <leaves/Export.h>
 namespace Screen {
-int PixelsPerInch();
+LEAVES_EXPORT int PixelsPerInch();
 // 0 restores the value of the primary screen.
-void SetPixelsPerInch(int ppi);
+LEAVES_EXPORT void SetPixelsPerInch(int ppi);
 }  // namespace Screen
 
 }  // namespace leaves

@@ -3,6 +3,7 @@
 // Range is the child's right (bottom) edge in unscrolled coordinates, Position
 // stays within 0 .. Range - client size, and changing Position moves the child
 // by the difference. A bar shows only while Range exceeds the client size.
+#include <leaves/Export.h>
 #include <QAbstractScrollArea>
 #include <QPointer>
 
@@ -10,7 +11,7 @@ namespace leaves {
 
 class TScrollBox;
 
-class TScrollBarModel {
+class LEAVES_EXPORT TScrollBarModel {
 public:
     int Position() const { return FPosition; }
     void SetPosition(int position);
@@ -31,7 +32,7 @@ private:
     bool FTracking = false;
 };
 
-class TScrollBox : public QAbstractScrollArea {
+class LEAVES_EXPORT TScrollBox : public QAbstractScrollArea {
 public:
     explicit TScrollBox(QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "DemoTestSupport.h"
 
-#include "Screen.h"
+#include <leaves/Screen.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>

@@ -2,7 +2,7 @@
 // Helpers for the demo's tests: a private current folder with its own
 // "words.txt", the application-wide printer replaced by a test printer, and
 // ways to act on a modal window while the code under test waits in it.
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAction>
 #include <QApplication>
 #include <QStringList>

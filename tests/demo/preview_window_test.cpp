@@ -1,8 +1,8 @@
 // The preview window driven through its buttons and keys.
 #include "DemoTestSupport.h"
-#include "Leaves.h"
 #include "Preview.h"
 #include "ProgramRun.h"
+#include <leaves/Leaves.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // each sheet.
 #include "DemoTestSupport.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "ReportRun.h"
+#include <leaves/Leaves.h>
 #include <QWidget>
 #include <cmath>
 #include <memory>

@@ -2,7 +2,7 @@
 // A configurable printer for tests: name, resolution, sheet and offsets as given
 // (in portrait; landscape exchanges them), records the pages of its jobs as
 // images of the whole sheet, and can be told to fail its queries.
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QImage>
 #include <QPainter>
 #include <memory>

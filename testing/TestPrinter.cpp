@@ -1,6 +1,6 @@
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QPageSize>
 #include <utility>
 

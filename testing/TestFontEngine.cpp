@@ -1,6 +1,7 @@
-#include "FaceDrawing.h"
-#include "FontEngine.h"
-#include "Rounding.h"
+#include <leaves/testing/TestFontEngine.h>
+
+#include "base/Rounding.h"
+#include "text/FaceDrawing.h"
 #include <QFont>
 #include <QRawFont>
 #include <algorithm>
