@@ -7,7 +7,8 @@ class TStringList;
 }
 
 // The file the program reads: "words.txt" in the current folder; when that
-// does not exist, the copy installed with the program. Returns the current
+// does not exist, the copy beside the program or the installed one in
+// ../share/leaves/ from the program's folder. Returns the current
 // folder's name when neither exists, so that the error names what was looked for.
 QString DictionaryPath();
 
