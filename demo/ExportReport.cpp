@@ -1,5 +1,7 @@
 #include "ExportReport.h"
 
+#include "CommandLine.h"
+#include "ErrorMessage.h"
 #include "Glyphs.h"
 #include "ReportRun.h"
 #include "UnknownWordLines.h"
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
+#include <exception>
 
 using namespace leaves;
 
@@ -22,8 +25,8 @@ int ExportSampleReport(const QString& fileName) {
         std::printf("%s: wrote %d pages to %s\n", qPrintable(QCoreApplication::applicationName()), leaves->PageCount(),
                     qPrintable(fileName));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(e.Message()));
-        return 1;
+    } catch (const std::exception& e) {
+        ReportError(ErrorMessage(e));
+        return ExitFailed;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "text/FaceDrawing.h"
+#include "text/LoadedSize.h"
 #include <QFont>
 #include <QRawFont>
 #include <algorithm>
@@ -11,17 +12,18 @@ namespace leaves {
 namespace {
 
 int EmHeight(const TLogFont& font) {
-    if (font.Height < 0) return -font.Height;
-    if (font.Height > 0) return std::max(1, font.Height * 4 / 5);  // cell = em * 5 / 4
+    if (font.Height < 0) return ClampEm(-int64_t{font.Height});
+    if (font.Height > 0) return ClampEm(int64_t{font.Height} * 4 / 5);  // cell = em * 5 / 4
     return 16;
 }
 
 class TTestFontFace : public TFontFace {
 public:
     TTestFontFace(const TLogFont& font, int em, const QHash<char32_t, int>& overrides, bool valid)
-        : TFontFace(MetricsFor(em, font.Aspect), font.Aspect), FOverrides(overrides), FEm(em), FValid(valid) {
+        : TFontFace(MetricsFor(em, font.Aspect), em, font.Aspect), FOverrides(overrides), FValid(valid),
+          FDrawScale(double(em) / LoadedEm(em)) {
         FDrawFont = QFont(QStringLiteral("Liberation Mono"));
-        FDrawFont.setPixelSize(std::max(1, em));
+        FDrawFont.setPixelSize(LoadedEm(em));
         FDrawFont.setBold(HasStyle(font.Style, TFontStyle::fsBold));
         FDrawFont.setItalic(HasStyle(font.Style, TFontStyle::fsItalic));
     }
@@ -35,10 +37,14 @@ public:
         painter.setPen(color);
         painter.setFont(FDrawFont);
         const int baseline = Metrics().Ascent;
+        // The glyphs of a face larger than the loaded font, scaled up to its em.
+        painter.save();
+        if (FDrawScale != 1) painter.scale(FDrawScale, FDrawScale);
         for (size_t i = 0; i < run.Codes.size(); ++i) {
             if (run.Codes[i] <= 32) continue;
-            painter.drawText(QPointF(run.Offsets[i] / Aspect(), baseline), QString::fromUcs4(&run.Codes[i], 1));
+            painter.drawText(QPointF(run.Offsets[i] / Aspect(), baseline) / FDrawScale, QString::fromUcs4(&run.Codes[i], 1));
         }
+        painter.restore();
         DrawDecorations(painter, style, baseline, run.Width / Aspect(), Metrics().Ascent, Decorations());
     }
 
@@ -53,12 +59,12 @@ public:
         return g.isEmpty() ? 0 : g.first();
     }
 
-    TDecorationMetrics Decorations() const override { return {FEm / 16.0, FEm / 8.0}; }
+    TDecorationMetrics Decorations() const override { return {Em() / 16.0, Em() / 8.0}; }
 
 protected:
     int MeasureAdvance(char32_t ch) const override {
         auto it = FOverrides.constFind(ch);
-        return it != FOverrides.constEnd() ? it.value() : HalfEm(FEm, Aspect());
+        return it != FOverrides.constEnd() ? it.value() : HalfEm(Em(), Aspect());
     }
 
 private:
@@ -77,8 +83,8 @@ private:
     }
 
     QHash<char32_t, int> FOverrides;
-    int FEm;
     bool FValid;
+    double FDrawScale;  // pixels of the em per pixel of FDrawFont
     QFont FDrawFont;
     mutable QRawFont FGlyphFont;
 };

@@ -57,6 +57,9 @@ struct TDrawnCell {
     int Width;  // natural width
 };
 std::vector<TDrawnCell> DrawnCells(const leaves::TRecording& rec);
+// Every page of a finished document that carries cells begins them with one
+// heading cell Heading, above all its rows.
+::testing::AssertionResult RowsStandUnderHeading(const leaves::TLeaves& leaves, const QString& heading);
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -49,6 +49,21 @@ TEST_F(LeavesTest, UnknownWordsAreCollectedWithTheirPage) {
     EXPECT_EQ(unknown.Objects(1), 3);
 }
 
+TEST_F(LeavesTest, TheDroppedTrailingPageListsNoFooterWords) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->AddFooterText("foot");
+    Leaves->WriteText("body");
+    Leaves->NewPage();  // page 2 stays empty and is dropped
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 1);
+    ASSERT_EQ(Words(unknown), (QStringList{"body", "foot"}));
+    EXPECT_EQ(unknown.Objects(1), 1);
+}
+
 TEST_F(LeavesTest, SortedDictionaryIsLookedUpWithoutCase) {
     Create();
     TStringList dictionary, unknown;

@@ -36,7 +36,6 @@ double PerMille(int units, int unitsPerEm) { return units * 1000.0 / unitsPerEm;
 TPdfFontProgram::TPdfFontProgram(QRawFont raw, TPdfDocument& document)
     : FRaw(std::move(raw)),
       FCff(!HasTrueTypeOutlines(TablesOf(FRaw)) && !FRaw.fontTable("CFF ").isEmpty()),
-      FDescriptor(document.ReserveObject()),
       FToUnicode(document.ReserveObject()) {
     FName = NameChars(FRaw.familyName());
     const QByteArray style = NameChars(FRaw.styleName());
@@ -51,10 +50,11 @@ std::vector<uint16_t> TPdfFontProgram::UsedGlyphs() const {
     return glyphs;
 }
 
-QByteArray TPdfFontProgram::BaseFont() const {
-    // Six capitals that differ for different subsets of the font. The hash
-    // (64-bit FNV-1a over the name and the glyph ids) is the same in every
-    // process, so the same document gives the same file each time.
+QByteArray TPdfFontProgram::BaseFont(QByteArrayView variant) const {
+    // Six capitals that differ for different subsets and widths of the font.
+    // The hash (64-bit FNV-1a over the name, the glyph ids and the variant)
+    // is the same in every process, so the same document gives the same file
+    // each time.
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
     for (const char c : FName) mix(static_cast<uint8_t>(c));
@@ -62,6 +62,7 @@ QByteArray TPdfFontProgram::BaseFont() const {
         mix(static_cast<uint8_t>(glyph >> 8));
         mix(static_cast<uint8_t>(glyph & 0xff));
     }
+    for (const char c : variant) mix(static_cast<uint8_t>(c));
     QByteArray tag;
     for (int i = 0; i < 6; ++i) {
         tag.append(static_cast<char>('A' + hash % 26));
@@ -70,7 +71,7 @@ QByteArray TPdfFontProgram::BaseFont() const {
     return tag + '+' + FName;
 }
 
-void TPdfFontProgram::Write(TPdfDocument& document) const {
+void TPdfFontProgram::Write(TPdfDocument& document) {
     const int fontFile = document.ReserveObject();
     try {
         const TFontTableSource tables = TablesOf(FRaw);
@@ -88,19 +89,26 @@ void TPdfFontProgram::Write(TPdfDocument& document) const {
         } else {
             throw Exception(QStringLiteral("it has no outlines that can be embedded"));
         }
-        const QByteArray descriptor = DescriptorBody(fontFile);
+        FDescriptorEntries = DescriptorEntries(fontFile);
         QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
         if (!FCff) AppendInt(dictionary, file.size());
         document.WriteStream(fontFile, dictionary, file);
-        document.BeginObject(FDescriptor).append(descriptor);
-        document.EndObject();
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
     }
     document.WriteStream(FToUnicode, QByteArray(), UnicodeMap());
 }
 
-QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
+void TPdfFontProgram::WriteDescriptor(TPdfDocument& document, int number, const QByteArray& baseFont) const {
+    QByteArray& body = document.BeginObject(number);
+    body.append("<</Type /FontDescriptor /FontName /");
+    body.append(baseFont);
+    body.append(FDescriptorEntries);
+    body.append(">>");
+    document.EndObject();
+}
+
+QByteArray TPdfFontProgram::DescriptorEntries(int fontFile) const {
     const TFontTable head("head", FRaw.fontTable("head")), hhea("hhea", FRaw.fontTable("hhea"));
     const TFontTable post("post", FRaw.fontTable("post")), os2("OS/2", FRaw.fontTable("OS/2"));
     const int unitsPerEm = head.U16(18);
@@ -114,9 +122,7 @@ QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
     // Symbolic: the glyphs are named by id, not through a standard encoding.
     const int flags = 4 | (fixedPitch ? 1 : 0) | (italic ? 64 : 0);
 
-    QByteArray body("<</Type /FontDescriptor /FontName /");
-    body.append(BaseFont());
-    body.append(" /Flags ");
+    QByteArray body(" /Flags ");
     AppendInt(body, flags);
     body.append(" /FontBBox [");
     for (const qsizetype at : {36, 38, 40, 42}) AppendNumberSp(body, PerMille(head.I16(at), unitsPerEm));
@@ -131,7 +137,6 @@ QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
     body.append(" /StemV 80 ");
     body.append(FCff ? "/FontFile3 " : "/FontFile2 ");
     AppendRef(body, fontFile);
-    body.append(">>");
     return body;
 }
 

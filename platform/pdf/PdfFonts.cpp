@@ -11,7 +11,7 @@ namespace leaves {
 
 TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
     : FFace(face), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
-      FSize(std::max(1, static_cast<int>(std::lround(face.GlyphFont().pixelSize())))) {}
+      FSize(face.Em()) {}
 
 uint16_t TPdfFont::Glyph(char32_t ch) {
     const quint32 id = FFace.GlyphIndex(ch);
@@ -27,9 +27,26 @@ uint16_t TPdfFont::Glyph(char32_t ch) {
     return glyph;
 }
 
+QByteArray TPdfFont::WidthEntries() const {
+    QByteArray entries;
+    for (size_t id = 0; id < FWidths.size();) {
+        if (FWidths[id] < 0) {
+            ++id;
+            continue;
+        }
+        AppendInt(entries, static_cast<int64_t>(id));
+        entries.append(" [");
+        for (; id < FWidths.size() && FWidths[id] >= 0; ++id) AppendNumberSp(entries, FWidths[id]);
+        entries.append("] ");
+    }
+    return entries;
+}
+
 void TPdfFont::Write(TPdfDocument& document) const {
-    const QByteArray baseFont = FProgram.BaseFont();
-    const int descendant = document.ReserveObject();
+    const QByteArray widths = WidthEntries();
+    // Sizes of one font differ in their widths, and so in their names.
+    const QByteArray baseFont = FProgram.BaseFont(widths);
+    const int descendant = document.ReserveObject(), descriptor = document.ReserveObject();
     QByteArray& type0 = document.BeginObject(FObject);
     type0.append("<</Type /Font /Subtype /Type0 /BaseFont /");
     type0.append(baseFont);
@@ -45,48 +62,39 @@ void TPdfFont::Write(TPdfDocument& document) const {
                                 : "<</Type /Font /Subtype /CIDFontType2 /BaseFont /");
     cid.append(baseFont);
     cid.append(" /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor ");
-    AppendRef(cid, FProgram.Descriptor());
+    AppendRef(cid, descriptor);
     if (!FProgram.IsCff()) cid.append(" /CIDToGIDMap /Identity");
-    // Runs of consecutive glyph ids share one entry: "first [w w ...]".
     cid.append(" /DW 0 /W [");
-    for (size_t id = 0; id < FWidths.size();) {
-        if (FWidths[id] < 0) {
-            ++id;
-            continue;
-        }
-        AppendInt(cid, static_cast<int64_t>(id));
-        cid.append(" [");
-        for (; id < FWidths.size() && FWidths[id] >= 0; ++id) AppendNumberSp(cid, FWidths[id]);
-        cid.append("] ");
-    }
+    cid.append(widths);
     cid.append("]>>");
     document.EndObject();
+    FProgram.WriteDescriptor(document, descriptor, baseFont);
 }
 
 TPdfFonts::TPdfFonts() = default;
 TPdfFonts::~TPdfFonts() = default;
 
 TPdfFont& TPdfFonts::For(const TFontFace& face, TPdfDocument& document) {
-    auto found = FFonts.find(&face);
-    if (found != FFonts.end()) return *found->second;
+    TPdfFont*& font = FFontOfFace[&face];
+    if (font) return *font;
     const QRawFont raw = face.GlyphFont();
     // Sizes of one font share its program: the same family, style and head table.
     const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' + raw.fontTable("head");
-    std::unique_ptr<TPdfFontProgram>& program = FPrograms[key];
-    if (!program) program = std::make_unique<TPdfFontProgram>(raw, document);
+    TPdfFontProgram*& program = FProgramOfKey[key];
+    if (!program) program = FPrograms.emplace_back(std::make_unique<TPdfFontProgram>(raw, document)).get();
     QByteArray name = "F";
     AppendInt(name, static_cast<int64_t>(FFonts.size()) + 1);
-    auto font = std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name));
-    return *FFonts.emplace(&face, std::move(font)).first->second;
+    font = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name))).get();
+    return *font;
 }
 
-void TPdfFonts::Write(TPdfDocument& document) const {
-    for (const auto& [key, program] : FPrograms) program->Write(document);
-    for (const auto& [face, font] : FFonts) font->Write(document);
+void TPdfFonts::Write(TPdfDocument& document) {
+    for (const auto& program : FPrograms) program->Write(document);
+    for (const auto& font : FFonts) font->Write(document);
 }
 
 void TPdfFonts::AppendResources(QByteArray& out) const {
-    for (const auto& [face, font] : FFonts) {
+    for (const auto& font : FFonts) {
         out.append('/');
         out.append(font->ResourceName());
         out.append(' ');

@@ -3,12 +3,14 @@
 // (Identity-H: a string's two-byte codes are glyph ids) whose widths are the
 // face's own integer advances at its size, so glyphs fall where the page
 // image measured them. Faces of one font program (sizes of one font) share
-// its embedded subset, its descriptor and its Unicode map. All is written
-// when the document ends, once the glyphs used are known.
+// its embedded subset and its Unicode map; each has its own name and
+// descriptor, as its widths are its own. All is written when the document
+// ends, once the glyphs used are known, in the order the faces were first
+// shown, so the same document gives the same file.
 #include <QByteArray>
-#include <QRawFont>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace leaves {
@@ -35,6 +37,9 @@ public:
     int Object() const { return FObject; }
 
 private:
+    // The widths array's entries ("first [w w ...] ..."), runs of consecutive glyph ids sharing one.
+    QByteArray WidthEntries() const;
+
     const TFontFace& FFace;
     TPdfFontProgram& FProgram;
     int FObject;
@@ -45,12 +50,12 @@ private:
 
 class TPdfFonts {
 public:
-    // The PDF font of a face that has a font program (GlyphFont() is valid);
+    // The PDF font of a face that has a font program (HasGlyphs(GlyphFont()));
     // throws Exception when the font program cannot be read.
     TPdfFont& For(const TFontFace& face, TPdfDocument& document);
     // Writes every font, subset and map; throws Exception naming a font whose
     // tables are malformed.
-    void Write(TPdfDocument& document) const;
+    void Write(TPdfDocument& document);
     // The entries of the resources' font dictionary ("/F1 7 0 R ...").
     void AppendResources(QByteArray& out) const;
 
@@ -58,8 +63,11 @@ public:
     ~TPdfFonts();
 
 private:
-    std::map<const TFontFace*, std::unique_ptr<TPdfFont>> FFonts;
-    std::map<QByteArray, std::unique_ptr<TPdfFontProgram>> FPrograms;  // by family, style and head table
+    // Both in the order first shown; the maps only find them.
+    std::vector<std::unique_ptr<TPdfFont>> FFonts;
+    std::vector<std::unique_ptr<TPdfFontProgram>> FPrograms;
+    std::unordered_map<const TFontFace*, TPdfFont*> FFontOfFace;
+    std::map<QByteArray, TPdfFontProgram*> FProgramOfKey;  // by family, style and head table
 };
 
 }  // namespace leaves

@@ -2,6 +2,7 @@
 
 #include "pdf/PdfResources.h"
 #include "pdf/PdfSyntax.h"
+#include "text/LoadedSize.h"
 #include <leaves/Metafile.h>
 #include <QRectF>
 #include <cmath>
@@ -92,7 +93,7 @@ public:
     void operator()(const TImageOp& op) {
         const QRectF dest = op.Dest.ToQRectF();
         if (dest.width() == 0 || dest.height() == 0) return;
-        const QByteArray& name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
+        const QByteArray name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
         // The fill opacity applies to images too; replay draws them as they are.
         SetFill(FState.Fill | 0xff000000);
         // The image's first row is at the top edge: the unit square's top
@@ -120,7 +121,7 @@ private:
         const double angle = recorded.Font.Escapement / 10.0 * std::numbers::pi / 180;
         const double c = recorded.Font.Escapement ? std::cos(angle) : 1, s = recorded.Font.Escapement ? std::sin(angle) : 0;
         const int ascent = face.Metrics().Ascent;
-        if (face.GlyphFont().isValid()) Glyphs(face, run, x, y, c, s, ascent, color);
+        if (HasGlyphs(face.GlyphFont())) Glyphs(face, run, x, y, c, s, ascent, color);
 
         const TFontStyles style = recorded.Font.Style;
         const bool underline = HasStyle(style, TFontStyle::fsUnderline), strike = HasStyle(style, TFontStyle::fsStrikeOut);

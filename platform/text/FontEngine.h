@@ -73,6 +73,8 @@ public:
     virtual ~TFontFace() = default;
 
     const TTextMetrics& Metrics() const { return FMetrics; }
+    // The em height the glyphs are drawn at, vertical pixels.
+    int Em() const { return FEm; }
     // The logical font's Aspect: horizontal pixels per vertical pixel.
     double Aspect() const { return FAspect; }
     // False when the font could not be loaded: it then measures nothing.
@@ -107,21 +109,26 @@ public:
     TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
 
     // What a writer that embeds the font program needs to place the glyphs
-    // Draw places (PDF): the font they come from, at the em size in pixels
-    // (invalid when the face has none), the glyph of a code point in it, and
-    // the decoration lines (all in vertical pixels, unstretched).
+    // Draw places (PDF): the font they come from (its tables and glyph ids;
+    // loaded at no more than kLargestLoadedEm pixels, so its size may be
+    // below Em(); without glyphs, see HasGlyphs, when the face has none), the
+    // glyph of a code point in it, and the decoration lines (in vertical
+    // pixels at Em(), unstretched).
     virtual QRawFont GlyphFont() const = 0;
     virtual quint32 GlyphIndex(char32_t ch) const = 0;
     virtual TDecorationMetrics Decorations() const = 0;
 
 protected:
-    TFontFace(const TTextMetrics& metrics, double aspect) : FMetrics(metrics), FAspect(aspect) { FLatin.fill(-1); }
+    TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
+        FLatin.fill(-1);
+    }
     virtual int MeasureAdvance(char32_t ch) const = 0;
 
 private:
     int OtherAdvance(char32_t ch) const;
 
     TTextMetrics FMetrics;
+    int FEm;
     double FAspect;
     mutable std::array<int, 256> FLatin;
     mutable QHash<char32_t, int> FOther;

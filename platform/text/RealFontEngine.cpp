@@ -5,6 +5,7 @@
 // measured.
 #include "base/Rounding.h"
 #include "text/FaceDrawing.h"
+#include "text/LoadedSize.h"
 #include <leaves/FontEngine.h>
 #include <QFont>
 #include <QGlyphRun>
@@ -25,17 +26,18 @@ QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     QRawFont raw = QRawFont::fromFont(f);
-    if (!raw.isValid()) {
+    if (!HasGlyphs(raw)) {
         f.setFamily(QStringLiteral("Liberation Sans"));
         raw = QRawFont::fromFont(f);
     }
-    return raw;
+    return HasGlyphs(raw) ? raw : QRawFont();
 }
 
 class TRealFontFace : public TFontFace {
 public:
+    // Raw is the face's font loaded at LoadedEm(em) pixels (or invalid).
     TRealFontFace(QRawFont raw, int em, double aspect)
-        : TFontFace(MetricsFor(raw, em, aspect), aspect), FRaw(std::move(raw)) {
+        : TFontFace(MetricsFor(raw, em, aspect), em, aspect), FRaw(std::move(raw)), FScale(ScaleFor(FRaw, em)) {
         FLatinGlyphs.fill(kUnknownGlyph);
     }
 
@@ -63,7 +65,7 @@ public:
             // Blanks and control characters advance but show nothing.
             if (run.Codes[i] <= 32) continue;
             glyphs.push_back(GlyphIndex(run.Codes[i]));
-            positions.push_back(QPointF(origin.x() + run.Offsets[i] / aspect, baseline));
+            positions.push_back(QPointF(origin.x() + run.Offsets[i] / aspect, baseline) / FScale);
         }
         painter.setPen(color);
         if (!glyphs.isEmpty()) {
@@ -71,7 +73,11 @@ public:
             glyphRun.setRawFont(FRaw);
             glyphRun.setGlyphIndexes(glyphs);
             glyphRun.setPositions(positions);
+            // The glyphs of a face larger than the loaded font, scaled up to its em.
+            painter.save();
+            if (FScale != 1) painter.scale(FScale, FScale);
             painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+            painter.restore();
         }
         if (HasStyle(style, TFontStyle::fsUnderline) || HasStyle(style, TFontStyle::fsStrikeOut)) {
             const TRunTransform at(painter, origin.x(), origin.y(), 0, 1);
@@ -91,7 +97,7 @@ public:
     }
 
     TDecorationMetrics Decorations() const override {
-        return {FRaw.lineThickness(), FRaw.underlinePosition()};
+        return {FRaw.lineThickness() * FScale, FRaw.underlinePosition() * FScale};
     }
 
 protected:
@@ -100,24 +106,29 @@ protected:
         // the em is in vertical pixels, the advance in horizontal ones.
         const QList<QPointF> adv = FRaw.advancesForGlyphIndexes(
             QList<quint32>{GlyphIndex(ch)}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
-        return adv.isEmpty() ? 0 : RoundAway(adv.first().x() * Aspect());
+        return adv.isEmpty() ? 0 : RoundAway(adv.first().x() * FScale * Aspect());
     }
 
 private:
     static constexpr quint32 kUnknownGlyph = 0xffffffffu;
 
+    // Pixels of the em per pixel of the loaded font.
+    static double ScaleFor(const QRawFont& raw, int em) { return raw.isValid() ? em / raw.pixelSize() : 1; }
+
     static TTextMetrics MetricsFor(const QRawFont& raw, int em, double aspect) {
+        const double scale = ScaleFor(raw, em);
         TTextMetrics m;
-        m.Ascent = static_cast<int>(std::lround(raw.ascent()));
-        m.Descent = static_cast<int>(std::lround(raw.descent()));
+        m.Ascent = RoundAway(raw.ascent() * scale);
+        m.Descent = RoundAway(raw.descent() * scale);
         m.Height = m.Ascent + m.Descent;
         m.InternalLeading = std::max(0, m.Height - em);
-        m.ExternalLeading = std::max(0, static_cast<int>(std::lround(raw.leading())));
-        m.AveCharWidth = RoundAway(raw.averageCharWidth() * aspect);
+        m.ExternalLeading = std::max(0, RoundAway(raw.leading() * scale));
+        m.AveCharWidth = RoundAway(raw.averageCharWidth() * scale * aspect);
         return m;
     }
 
     QRawFont FRaw;
+    double FScale;
     mutable std::array<quint32, 256> FLatinGlyphs;
 };
 
@@ -125,14 +136,14 @@ class TRealFontEngine : public TFontEngine {
 protected:
     std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override {
         int em = 16;
-        if (font.Height < 0) em = -font.Height;
+        if (font.Height < 0) em = ClampEm(-int64_t{font.Height});
         if (font.Height > 0) {
             // A positive height asks for the whole cell: scale the em to fit it.
             const QRawFont probe = LoadRawFont(font.FaceName, 1000, font.Style);
             const double cell = probe.ascent() + probe.descent();
-            em = cell > 0 ? static_cast<int>(std::lround(font.Height * 1000.0 / cell)) : font.Height;
+            em = ClampEm(cell > 0 ? std::llround(font.Height * 1000.0 / cell) : font.Height);
         }
-        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, em, font.Style), em, font.Aspect);
+        return std::make_shared<TRealFontFace>(LoadRawFont(font.FaceName, LoadedEm(em), font.Style), em, font.Aspect);
     }
 };
 
