@@ -53,3 +53,19 @@ install(FILES resources/leaves-demo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES ${LEAVES_DEMO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${LEAVES_DEMO_ICON_48} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME leaves-demo.png)
 install(FILES resources/LeavesDemo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# `docs`: the reference of the installed headers, where Doxygen is installed.
+find_package(Doxygen QUIET)
+if(DOXYGEN_FOUND)
+  set(leaves_doc_files "")
+  foreach(entry ${leaves_headers})
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 header)
+    string(APPEND leaves_doc_files " ${header}")
+  endforeach()
+  set(LEAVES_DOC_INPUT "${leaves_doc_files} ${CMAKE_SOURCE_DIR}/docs/USING.md")
+  configure_file(${CMAKE_SOURCE_DIR}/docs/Doxyfile.in ${CMAKE_BINARY_DIR}/Doxyfile @ONLY)
+  add_custom_target(docs COMMAND ${DOXYGEN_EXECUTABLE} ${CMAKE_BINARY_DIR}/Doxyfile
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} COMMENT "Writing the reference of the installed headers" VERBATIM)
+endif()
+install(FILES docs/USING.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -52,11 +52,11 @@ using TNotifyEvent = std::function<void(TLeaves* sender)>;
 using TNewPageEvent = std::function<void(TLeaves* sender, int pageNumber)>;
 using TZoomChangedEvent = std::function<void(TLeaves* sender, int zoom, TZoomStatus status)>;
 using TKeyEvent = std::function<void(TLeaves* sender, TKey& key, TShiftState shift)>;
-// X and Y in the component's client coordinates.
+/// X and Y in the component's client coordinates.
 using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
-// A header or footer entry: its style word, font name and the margins in force
-// when it was added.
+/// A header or footer entry: its style word, font name and the margins in force
+/// when it was added.
 struct THdrFtrRec {
     int Flags = 0;
     QString FontName;
@@ -69,22 +69,22 @@ struct THdrFtrEntry {
     THdrFtrRec Rec;
 };
 
-// A column: edges in device pixels from the page's left edge.
+/// A column: edges in device pixels from the page's left edge.
 struct TColumnRec {
     int Left = 0;
     int Right = 0;
     TColumnKind Kind = TColumnKind::ckLeft;
 };
 
-// A row of column headings: the texts, each followed by a NUL, and the style
-// word in force when the row was added.
+/// A row of column headings: the texts, each followed by a NUL, and the style
+/// word in force when the row was added.
 struct TColumnHeaderRow {
     QString Texts;
     int Style = 0;
 };
 
-// The device a document is laid out for: the printer's name and the metrics
-// read for it.
+/// The device a document is laid out for: the printer's name and the metrics
+/// read for it.
 struct TDeviceMetrics {
     QString PrinterName;
     int DpiX = 0, DpiY = 0;
@@ -93,48 +93,48 @@ struct TDeviceMetrics {
     friend bool operator==(const TDeviceMetrics&, const TDeviceMetrics&) = default;
 };
 
-// Unit-level routines.
+/// Unit-level routines.
 LEAVES_EXPORT bool PrinterInstalled();
 LEAVES_EXPORT QString GetPrinterName();
-// The current printer's paper by name; "Unknown paper" when it cannot be asked.
+/// The current printer's paper by name; "Unknown paper" when it cannot be asked.
 LEAVES_EXPORT QString GetPaperName();
 LEAVES_EXPORT QString TrimRightBlanks(const QString& s);
-// Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
-// remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
-// the whole text (less its leading spaces).
+/// Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
+/// remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
+/// the whole text (less its leading spaces).
 LEAVES_EXPORT void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth);
-// The same cut as indices: the line part is Text[0, LineEnd), the rest starts
-// at RestStart (Text's size when nothing is left).
+/// The same cut as indices: the line part is Text[0, LineEnd), the rest starts
+/// at RestStart (Text's size when nothing is left).
 struct TLineBreak {
     qsizetype LineEnd;
     qsizetype RestStart;
 };
 LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
-// The same, except that a cut that would leave Text whole (nothing fits) takes
-// its first character (a surrogate pair is one), with a blank right after it
-// as the break: for line loops that would otherwise repeat the same line
-// without end.
+/// The same, except that a cut that would leave Text whole (nothing fits) takes
+/// its first character (a surrogate pair is one), with a blank right after it
+/// as the break: for line loops that would otherwise repeat the same line
+/// without end.
 LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
-// Replaces the first page-number token of Text (letters compared without case).
+/// Replaces the first page-number token of Text (letters compared without case).
 LEAVES_EXPORT QString SubstitutePageNumber(const QString& text, int pageNumber);
-// Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
-// a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
-// caller's (QImage's foreign-data constructors) must outlive the page images.
+/// Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
+/// a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
+/// caller's (QImage's foreign-data constructors) must outlive the page images.
 LEAVES_EXPORT void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap);
-// Draws a line from FromPt to ToPt with a right-angled triangular head of
-// HeadSize pixels at ToPt: filled with the pen colour when Filled, else with
-// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
+/// Draws a line from FromPt to ToPt with a right-angled triangular head of
+/// HeadSize pixels at ToPt: filled with the pen colour when Filled, else with
+/// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
 LEAVES_EXPORT void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
                        bool filled);
-// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
+/// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
 LEAVES_EXPORT QString NegToParentheses(const QString& s);
-// Takes the text before Row's first NUL and leaves Row with what follows it;
-// a row without a NUL is taken whole.
+/// Takes the text before Row's first NUL and leaves Row with what follows it;
+/// a row without a NUL is taken whole.
 LEAVES_EXPORT QString PopField(QString& row);
 
 class LEAVES_EXPORT TLeaves : public TScrollBox {
 public:
-    // Owner must be a window; anything else is refused with an Exception.
+    /// Owner must be a window; anything else is refused with an Exception.
     explicit TLeaves(QWidget* owner);
     ~TLeaves() override;
 
@@ -145,8 +145,8 @@ public:
     void SetHangIndent(int mm) { FHangIndent = mm; }
     TLineSpacing LineSpacing() const { return FLineSpacing; }
     void SetLineSpacing(TLineSpacing v) { FLineSpacing = v; }
-    // The shape of the page as last measured; writing takes effect at the next
-    // reading of the metrics.
+    /// The shape of the page as last measured; writing takes effect at the next
+    /// reading of the metrics.
     TPrinterOrientation Orientation() const;
     void SetOrientation(TPrinterOrientation v) { FOrientation = v; }
     TTextAlign TextAlign() const { return FTextAlign; }
@@ -168,7 +168,7 @@ public:
     TNotifyEvent OnPreviewPageChanged;
     TZoomChangedEvent OnZoomChanged;
     TKeyEvent OnKeyDown;
-    // Assigning OnMouseDown switches the mouse zoom off: clicks go to it instead.
+    /// Assigning OnMouseDown switches the mouse zoom off: clicks go to it instead.
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
 
@@ -194,7 +194,7 @@ public:
     void SetMargins(const TRect& rectMm);
     int PageCount() const { return static_cast<int>(FPageList.size()); }
     TMetafileCanvas* PageCanvas() const { return FPageCanvas.get(); }
-    // Page images, page 1 first (index 0).
+    /// Page images, page 1 first (index 0).
     const TMetafile& Page(int index) const { return *FPageList.at(static_cast<size_t>(index)); }
 
     // --- Text -------------------------------------------------------------------
@@ -208,8 +208,8 @@ public:
     // Prints pages FromPage to ToPage (1-based; ToPage 0 is the last page) as
     // one job on the application's printer; a job that fails is not printed.
     void Print(int fromPage, int toPage);
-    // Writes the same pages one to one to a PDF file; throws an Exception naming
-    // the file and the reason when it cannot, leaving no file behind.
+    /// Writes the same pages one to one to a PDF file; throws an Exception naming
+    /// the file and the reason when it cannot, leaving no file behind.
     void ExportPdf(const QString& fileName, int fromPage, int toPage);
 
     // --- Header, footer, columns, groups ----------------------------------------
@@ -219,27 +219,27 @@ public:
     void AddHeaderText(const QString& text);
     void AddHeaderTextAt(const QString& text, int xMm);
     void AddHeaderLine(bool isDouble);
-    // Each footer entry reserves one line at the bottom of every page.
+    /// Each footer entry reserves one line at the bottom of every page.
     void AddFooterText(const QString& text);
     void AddFooterLine(bool isDouble);
     void ClearHeader();
     void ClearFooter();
-    // Columns: edges in millimetres from the page's left edge; returns the index.
+    /// Columns: edges in millimetres from the page's left edge; returns the index.
     int AddColumn(int leftMm, int rightMm, TColumnKind kind);
     void AddColumnHeader(const QStringList& texts);
     void WriteColumns(const QStringList& fields);
     void DrawColumnLines(bool isDouble);
     void ClearColumns();
     void ClearColumnHeaders();
-    // Keeps the output up to EndGroup on one page: when it does not fit below
-    // the position where it began, it moves whole to the next page.
+    /// Keeps the output up to EndGroup on one page: when it does not fit below
+    /// the position where it began, it moves whole to the next page.
     void BeginGroup();
     void EndGroup();
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
     // none of them moves the current position.
     void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
-    // The whole bitmap stretched to fill RectMm; the bitmap is not changed.
+    /// The whole bitmap stretched to fill RectMm; the bitmap is not changed.
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
 
@@ -248,13 +248,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-    // Navigation: the handlers below run for the translated Qt events and may
-    // be overridden. KeyDown ends by firing OnKeyDown, MouseDown by firing
-    // OnMouseDown, MouseUp by firing OnMouseUp.
+    /// Navigation: the handlers below run for the translated Qt events and may
+    /// be overridden. KeyDown ends by firing OnKeyDown, MouseDown by firing
+    /// OnMouseDown, MouseUp by firing OnMouseUp.
     virtual void KeyDown(TKey& key, TShiftState shift);
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    // One wheel step: a line up or down, as the Up and Down keys.
+    /// One wheel step: a line up or down, as the Up and Down keys.
     virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, QPoint mousePos);
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -263,120 +263,120 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    friend class TLeavesProbe;  // white-box access for the tests
+    friend class TLeavesProbe;  ///< white-box access for the tests
 
-    // Object and style word
+    /// Object and style word
     void CMFontChanged();
     int EncodeStyle() const;
     void DecodeStyle(int style);
 
-    // Metrics
+    /// Metrics
     void LoadPrinterMetrics();
     void LoadScreenMetrics();
-    // Products are formed in 64 bits; results saturate to the int range.
+    /// Products are formed in 64 bits; results saturate to the int range.
     int MmToDeviceX(int64_t mm) const;
     int MmToDeviceY(int64_t mm) const;
-    // Pen width of rules and outlines: rule-width units scaled by the font
-    // size, one pixel more for a bold font when WiderWhenBold.
+    /// Pen width of rules and outlines: rule-width units scaled by the font
+    /// size, one pixel more for a bold font when WiderWhenBold.
     int LinePenWidth(bool widerWhenBold) const;
 
-    // Page flow
+    /// Page flow
     void RequireDocument() const;
-    // Closes the current page (footer) and starts the next one.
+    /// Closes the current page (footer) and starts the next one.
     void BreakPage();
     void ClearDocument();
     void OpenPageCanvas(TMetafile& metafile, TCanvasStart start = TCanvasStart::csEmpty);
-    // Closes the canvas; a page closed for good gives back its spare room.
+    /// Closes the canvas; a page closed for good gives back its spare room.
     void ClosePage();
     void ApplyFont();
     int LineHeight();
-    // The page position where the body ends and the footer's gap begins.
+    /// The page position where the body ends and the footer's gap begins.
     int ContentLimit() const;
     bool LinesFit(int n);
-    // Whether the page position is below where a fresh page's body begins, so
-    // that a page break gives more room.
+    /// Whether the page position is below where a fresh page's body begins, so
+    /// that a page break gives more room.
     bool BelowBodyTop() const;
     void EnsureLineFits();
     void GetTextArea(int& left, int& right) const;
-    // Begins the page if needed, then moves down Count lines.
+    /// Begins the page if needed, then moves down Count lines.
     void AdvanceLines(int count);
 
-    // Text primitives and lines
+    /// Text primitives and lines
     void WriteAligned(const QString& text);
     void DrawRule(int x1, int x2, bool isDouble);
     void WriteLineItem(const QString& text, int style);
     void WriteWrapped(const QString& text);
-    // Draws one line with its tab stops; MoreFollows tells whether the
-    // paragraph goes on. Returns the text that overflowed after a tab stop,
-    // which goes in front of the paragraph's rest.
+    /// Draws one line with its tab stops; MoreFollows tells whether the
+    /// paragraph goes on. Returns the text that overflowed after a tab stop,
+    /// which goes in front of the paragraph's rest.
     QString OutputTabbedLine(const QString& text, bool moreFollows, int left, int right);
-    // Looks the words up (when the check is on) and draws Text at (X, FYPos).
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 
-    // Header and footer
+    /// Header and footer
     void SaveStyle();
     void RestoreStyle();
     void DrawPageHeader();
     void DrawPageFooter();
     void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
     void InitFooterGap();
-    // An entry with the current style and margins, Flags or'ed with ExtraFlags.
+    /// An entry with the current style and margins, Flags or'ed with ExtraFlags.
     THdrFtrEntry NewHdrFtrEntry(const QString& text, int extraFlags) const;
     static int RuleFlag(bool isDouble);
     void AddFooterEntry(THdrFtrEntry entry);
 
-    // Groups
-    // Closes the group buffer's canvas and reopens the last page with its content.
+    /// Groups
+    /// Closes the group buffer's canvas and reopens the last page with its content.
     void ReopenLastPage();
-    // Puts the group buffer on the new page below its header (and headings).
+    /// Puts the group buffer on the new page below its header (and headings).
     void PlaceCarriedGroup(const TMetafile& group, int height);
 
-    // Columns
+    /// Columns
     void GetColumn(int index, TColumnRec& rec) const;
-    // Makes sure a line fits and draws the heading rows when they are due on
-    // this page, first breaking the page when they and two lines do not fit.
+    /// Makes sure a line fits and draws the heading rows when they are due on
+    /// this page, first breaking the page when they and two lines do not fit.
     void BeginColumnedLine();
     void DrawColumnHeaders();
-    // One columned row at the current position, then a line advance.
+    /// One columned row at the current position, then a line advance.
     void WriteColumnCells(const QStringList& fields);
 
-    // Word check
+    /// Word check
     void CollectUnknownWords(QStringView text);
-    // Adds the unknown words of the group just placed, with the current page.
+    /// Adds the unknown words of the group just placed, with the current page.
     void AddGroupUnknownWords();
 
-    // Printing
+    /// Printing
     TDeviceMetrics CurrentMetrics() const;
     bool PrinterChanged();
-    // Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
-    // when First > Last.
+    /// Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
+    /// when First > Last.
     struct TPageRange {
         int First, Last;
     };
     TPageRange PageRange(int fromPage, int toPage) const;
 
-    // Preview
+    /// Preview
     int DeviceToScreenX(int value) const;
     int DeviceToScreenY(int value) const;
     void PositionPreviewBox();
     int WidthZoom() const;
     void PaintPreview(QPainter& painter);
     void CreateWnd();
-    // Lays the preview out again for the current mode: fit and width recompute
-    // the zoom, a percentage keeps it.
+    /// Lays the preview out again for the current mode: fit and width recompute
+    /// the zoom, a percentage keeps it.
     void ApplyZoomMode();
-    // The line step and the box for the zoom in FZoom.
+    /// The line step and the box for the zoom in FZoom.
     void ApplyZoom();
 
-    // Navigation
+    /// Navigation
     void GotoPage(int page, int vertPos);
     void ZoomAt(int x, int y, bool zoomIn);
     void ZoomTimerTick();
     void PreviewMouseDown(QMouseEvent& event);
     void PreviewMouseUp(QMouseEvent& event);
 
-    // Fields, in declaration order.
-    TPreviewBox* FPreviewBox = nullptr;                 // owned as a Qt child
+    /// Fields, in declaration order.
+    TPreviewBox* FPreviewBox = nullptr;                 ///< owned as a Qt child
     std::unique_ptr<TMetafileCanvas> FPageCanvas;
     std::unique_ptr<TMetafile> FGroupMetafile;
     std::vector<std::unique_ptr<TMetafile>> FPageList;
@@ -384,10 +384,10 @@ private:
     std::vector<THdrFtrEntry> FFooterList;
     std::vector<TColumnRec> FColumnList;
     std::vector<TColumnHeaderRow> FColumnHeaderList;
-    QTimer* FZoomTimer = nullptr;                       // owned as a Qt child
+    QTimer* FZoomTimer = nullptr;                       ///< owned as a Qt child
     bool FCheckWords = false;
-    TStringList* FUnknownWords = nullptr;               // not owned
-    TStringList* FDictionary = nullptr;                 // not owned
+    TStringList* FUnknownWords = nullptr;               ///< not owned
+    TStringList* FDictionary = nullptr;                 ///< not owned
     std::array<int, 20> FTabStops{};
     int FTabCount = 0;
     QString FPrinterName;
@@ -412,24 +412,24 @@ private:
     int FPageHeight = 0;
     int FOffsetX = 0;
     int FOffsetY = 0;
-    TDeviceMetrics FLayoutDevice;  // what the current document is laid out for
+    TDeviceMetrics FLayoutDevice;  ///< what the current document is laid out for
     int FZoom = 0;
     TZoomStatus FZoomStatus = TZoomStatus::zsPercent;
-    bool FApplyingZoom = false;  // a zoom change is being laid out
+    bool FApplyingZoom = false;  ///< a zoom change is being laid out
     bool FNegsToParenthesesInCurrCols = false;
     bool FForceScreenResolution = false;
     bool FPageBegun = false;
-    int FBodyTop = 0;  // where a body begins on a fresh page: top margin plus this page's header
+    int FBodyTop = 0;  ///< where a body begins on a fresh page: top margin plus this page's header
     int FFooterHeight = 0;
     int FFooterGap = 0;
     bool FInHeaderFooter = false;
     bool FColumnHeaderDone = false;
-    bool FColumnHeadersUnfit = false;  // the heading rows do not fit on a fresh page
+    bool FColumnHeadersUnfit = false;  ///< the heading rows do not fit on a fresh page
     bool FGroupHasColumnHeader = false;
     bool FGroupHasColumns = false;
     int FGroupLimit = 0;
     int FGroupTop = 0;
-    std::vector<QString> FGroupUnknownWords;  // found inside the open group, not yet listed
+    std::vector<QString> FGroupUnknownWords;  ///< found inside the open group, not yet listed
     int FSavedStyle = 0;
     QString FSavedFontName;
     TTextAlign FSavedTextAlign = TTextAlign::taLeft;
@@ -439,8 +439,8 @@ private:
     TFont FFont;
     QColor FColor;
     bool FWndCreated = false;
-    // Wheel turns not yet worth a whole step (120 units), for scrolling and
-    // for Ctrl + wheel zooming.
+    /// Wheel turns not yet worth a whole step (120 units), for scrolling and
+    /// for Ctrl + wheel zooming.
     int FWheelRest = 0;
     int FZoomWheelRest = 0;
 };

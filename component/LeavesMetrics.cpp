@@ -11,7 +11,7 @@ namespace leaves {
 bool PrinterInstalled() {
     try {
         return !Printer().Printers().isEmpty();
-    } catch (...) {
+    } catch (const Exception&) {
         return false;  // a printer system that cannot answer counts as none
     }
 }
@@ -42,7 +42,7 @@ void TLeaves::LoadPrinterMetrics() {
             FOffsetY = offsetY;
             FLineUnit = RoundEven(FDpiY / 25.4 * 0.25);
             return;
-        } catch (...) {
+        } catch (const Exception&) {
             FHasPrinter = false;
         }
     }

@@ -26,6 +26,10 @@ void TLeaves::BeginDoc() {
     FPageNumber = 0;
     FCheckWords = FUnknownWords && FDictionary;
     if (FCheckWords) FUnknownWords->Clear();
+    // The events waiting in the queue are handled before page 1 begins: the
+    // preview, its old pages gone, repaints empty, and a window shown or
+    // resized just before is laid out, so the zoom applied below sees the
+    // client size it settled at.
     QCoreApplication::processEvents();
     BreakPage();
     ApplyZoomMode();

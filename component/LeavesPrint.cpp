@@ -41,7 +41,7 @@ QString GetPaperName() {
         if (dpiX <= 0 || dpiY <= 0) return QStringLiteral("Unknown paper");
         width = MulDiv(printer.PhysicalWidth(), 254, SaturateInt(int64_t{dpiX} * 10));
         height = MulDiv(printer.PhysicalHeight(), 254, SaturateInt(int64_t{dpiY} * 10));
-    } catch (...) {
+    } catch (const Exception&) {
         // The name is shown to the user: a printer that cannot answer has no known paper.
         return QStringLiteral("Unknown paper");
     }

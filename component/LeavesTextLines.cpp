@@ -1,6 +1,7 @@
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
 #include "base/Rounding.h"
+#include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <algorithm>
@@ -29,11 +30,11 @@ void TLeaves::WriteText(const QString& text) {
 void TLeaves::WriteLineItem(const QString& text, int style) {
     const QString s = SubstitutePageNumber(TrimRightBlanks(text), FPageNumber);
     if (style != 0) DecodeStyle(style);
-    if (style & 0xC000) {
+    if (style & StyleWord::RuleMask) {
         EnsureLineFits();
         int left, right;
         GetTextArea(left, right);
-        DrawRule(left, right, (style & 0x8000) == 0);
+        DrawRule(left, right, (style & StyleWord::SingleRule) == 0);
         NewLine();
         return;
     }
@@ -41,7 +42,7 @@ void TLeaves::WriteLineItem(const QString& text, int style) {
         NewLine();
         return;
     }
-    const unsigned xMm = static_cast<unsigned>(style) >> 16;
+    const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
     if (xMm != 0) {
         WriteTextAt(s, static_cast<int>(xMm));
         return;

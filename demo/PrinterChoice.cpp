@@ -1,5 +1,6 @@
 #include "PrinterChoice.h"
 
+#include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 
 using namespace leaves;
@@ -8,7 +9,7 @@ TPrinterOrientation ChosenPrinterOrientation() {
     if (!PrinterInstalled()) return TPrinterOrientation::poPortrait;
     try {
         return Printer().Orientation();
-    } catch (...) {
+    } catch (const Exception&) {
         return TPrinterOrientation::poPortrait;  // the component falls back to the screen's sheet too
     }
 }

@@ -2,7 +2,6 @@
 // Integer rectangle and point. Right and bottom are exclusive, as in the
 // platform the component was first written for (unlike QRect::right()).
 #include <leaves/Export.h>
-#include <QPoint>
 #include <QRect>
 
 namespace leaves {
@@ -21,7 +20,7 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
-    // In doubles: the width and height of a rectangle over saturated edges do not fit an int.
+    /// In doubles: the width and height of a rectangle over saturated edges do not fit an int.
     QRectF ToQRectF() const {
         return QRectF(Left, Top, static_cast<double>(Right) - Left, static_cast<double>(Bottom) - Top);
     }

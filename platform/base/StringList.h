@@ -21,15 +21,15 @@ public:
     bool CaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool cs);
 
-    // Appends, or inserts at its sorted place in a sorted list; returns the index.
+    /// Appends, or inserts at its sorted place in a sorted list; returns the index.
     qsizetype Add(const QString& s) { return AddObject(s, 0); }
     qsizetype AddObject(const QString& s, intptr_t object);
     void Delete(qsizetype i);
     void Clear() { FItems.clear(); }
-    // Index of S, -1 when absent.
+    /// Index of S, -1 when absent.
     qsizetype IndexOf(const QString& s) const;
 
-    // Lines of a text file (UTF-8, LF or CR LF); throws Exception when unreadable.
+    /// Lines of a text file (UTF-8, LF or CR LF); throws Exception when unreadable.
     void LoadFromFile(const QString& path);
     QStringList ToStringList() const;
 

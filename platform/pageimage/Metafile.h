@@ -22,9 +22,9 @@ namespace leaves {
 enum class TPenStyle : unsigned char { psSolid, psDash, psDot, psClear };
 enum class TBrushStyle : unsigned char { bsSolid, bsClear };
 
-// A colour as the page image keeps it (ARGB), given as a QRgb, a QColor or one
-// of Qt's named colours. A bare QRgb would take Qt::red as the enumerator's
-// own number, 7: a transparent colour that draws nothing.
+/// A colour as the page image keeps it (ARGB), given as a QRgb, a QColor or one
+/// of Qt's named colours. A bare QRgb would take Qt::red as the enumerator's
+/// own number, 7: a transparent colour that draws nothing.
 class TRgbColor {
 public:
     constexpr TRgbColor(QRgb rgba) : FRgba(rgba) {}
@@ -49,19 +49,19 @@ struct TBrushSpec {
     friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;
 };
 
-// A run of text; (X, Y) is the top-left corner of its first character cell.
+/// A run of text; (X, Y) is the top-left corner of its first character cell.
 struct TTextOp {
     int X, Y;
-    unsigned TextStart, TextLength;  // bytes in the image's text pool
-    unsigned short FontIndex;        // into the image's font table
-    bool Opaque;                     // background filled with BackColor
+    unsigned TextStart, TextLength;  ///< bytes in the image's text pool
+    unsigned short FontIndex;        ///< into the image's font table
+    bool Opaque;                     ///< background filled with BackColor
     QRgb Color;
     QRgb BackColor;
-    int JustifyExtra;                // extra pixels spread over JustifyCount spaces
+    int JustifyExtra;                ///< extra pixels spread over JustifyCount spaces
     int JustifyCount;
 };
-// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
-// filled with FillColor first. No justification, no text background.
+/// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
+/// filled with FillColor first. No justification, no text background.
 struct TTextRectOp {
     TRect Clip;
     int X, Y;
@@ -75,7 +75,7 @@ struct TLineOp { int X1, Y1, X2, Y2; TPenSpec Pen; };
 struct TPolygonOp { std::vector<QPoint> Points; TPenSpec Pen; TBrushSpec Brush; };
 struct TRectangleOp { TRect Rect; TPenSpec Pen; TBrushSpec Brush; };
 struct TFillRectOp { TRect Rect; TBrushSpec Brush; };
-// A bitmap stretched into Dest; a reversed edge mirrors it.
+/// A bitmap stretched into Dest; a reversed edge mirrors it.
 struct TImageOp { TRect Dest; unsigned ImageIndex; };
 
 using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp, TTextRectOp>;
@@ -85,27 +85,27 @@ struct TRecordedFont {
     std::shared_ptr<const TFontFace> Face;
 };
 
-// The content of a recording: what a canvas collects and what an image holds.
+/// The content of a recording: what a canvas collects and what an image holds.
 struct LEAVES_EXPORT TRecording {
     std::vector<TDrawOp> Ops;
     QByteArray TextPool;
     std::vector<TRecordedFont> Fonts;
-    std::vector<QImage> Images;  // shared handles, one per distinct image (by cacheKey)
+    std::vector<QImage> Images;  ///< shared handles, one per distinct image (by cacheKey)
 
-    // The text of a text operation: Length bytes of the pool from Start.
+    /// The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
         return QString::fromUtf8(TextPool.constData() + start, static_cast<qsizetype>(length));
     }
-    // Appends Other's operations moved by (Dx, Dy).
+    /// Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
     unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);
-    // The index of Image in the image table, adding a shared handle (never a
-    // pixel copy) the first time it is seen.
+    /// The index of Image in the image table, adding a shared handle (never a
+    /// pixel copy) the first time it is seen.
     unsigned AddImage(const QImage& image);
-    // Bytes held by the recording, containers' spare capacity included. The
-    // pixels of an image whose cacheKey is already in CountedImages are not
-    // counted again; a set shared over the pages of a document counts each
-    // shared image once.
+    /// Bytes held by the recording, containers' spare capacity included. The
+    /// pixels of an image whose cacheKey is already in CountedImages are not
+    /// counted again; a set shared over the pages of a document counts each
+    /// shared image once.
     size_t MemoryBytes(std::unordered_set<qint64>* countedImages = nullptr) const;
 };
 
@@ -118,20 +118,20 @@ public:
 
     const TRecording& Content() const { return FContent; }
     void SetContent(TRecording content) { FContent = std::move(content); }
-    // Hands the content over, leaving the image empty.
+    /// Hands the content over, leaving the image empty.
     TRecording TakeContent() { return std::exchange(FContent, {}); }
-    // Gives back the containers' spare room, for an image that is finished.
+    /// Gives back the containers' spare room, for an image that is finished.
     void Squeeze();
     const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
-    // The text of a text operation of this image.
+    /// The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
     const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
     QString TextOf(const TTextRectOp& op) const;
 
-    // Plays the image one to one with its origin at (x, y).
+    /// Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;
-    // Plays the whole image (Width by Height) scaled into Dest; unclipped, what
-    // the image draws beyond its size shows beyond Dest (a clip is costly).
+    /// Plays the whole image (Width by Height) scaled into Dest; unclipped, what
+    /// the image draws beyond its size shows beyond Dest (a clip is costly).
     void PlayScaled(QPainter& painter, const QRectF& dest, bool clip = true) const;
 
 private:

@@ -18,14 +18,14 @@ namespace leaves {
 
 enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
 
-// The canvas font: the logical font plus its colour.
+/// The canvas font: the logical font plus its colour.
 struct TCanvasFont {
     TLogFont Log;
     QColor Color = Qt::black;
 };
 
-// How a canvas starts: with an empty recording, or continuing the target's own
-// content (taken over, not copied), so that drawing adds to what it holds.
+/// How a canvas starts: with an empty recording, or continuing the target's own
+/// content (taken over, not copied), so that drawing adds to what it holds.
 enum class TCanvasStart : unsigned char { csEmpty, csContinue };
 
 class LEAVES_EXPORT TMetafileCanvas {
@@ -36,55 +36,55 @@ public:
     TMetafileCanvas(const TMetafileCanvas&) = delete;
     TMetafileCanvas& operator=(const TMetafileCanvas&) = delete;
 
-    // Font, pen, brush and background mode.
+    /// Font, pen, brush and background mode.
     const TCanvasFont& Font() const { return FFont; }
     void SetFont(const TCanvasFont& font);
-    // The logical font selected; returns the one selected before.
+    /// The logical font selected; returns the one selected before.
     TLogFont SelectFont(const TLogFont& font);
     TPenSpec Pen;
     TBrushSpec Brush;
     TBkMode BkMode = TBkMode::bmOpaque;
 
-    // Measurement in the current font.
+    /// Measurement in the current font.
     const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }
     int TextWidth(QStringView text) const;
     int TextWidth(const QString& text) const { return TextWidth(QStringView(text)); }
-    // Natural width of the first Count UTF-16 units.
+    /// Natural width of the first Count UTF-16 units.
     int TextExtent(QStringView text, qsizetype count) const;
-    // Fit count for MaxWidth; False when the font cannot measure.
+    /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
 
-    // Text output spreads Extra pixels over Count spaces of each string drawn
-    // until switched off with (0, 0).
+    /// Text output spreads Extra pixels over Count spaces of each string drawn
+    /// until switched off with (0, 0).
     void SetTextJustification(int extra, int count);
     void TextOut(int x, int y, QStringView text);
     void TextOut(int x, int y, const QString& text) { TextOut(x, y, QStringView(text)); }
-    // Draws Text with its top-left corner at (X, Y), clipped to Rect; unless the
-    // brush is clear, Rect is filled with the brush colour first.
+    /// Draws Text with its top-left corner at (X, Y), clipped to Rect; unless the
+    /// brush is clear, Rect is filled with the brush colour first.
     void TextRect(const TRect& rect, int x, int y, QStringView text);
     void TextRect(const TRect& rect, int x, int y, const QString& text) { TextRect(rect, x, y, QStringView(text)); }
 
-    // Lines, shapes and images.
+    /// Lines, shapes and images.
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     TPoint PenPos() const { return FPenPos; }
     void Polygon(const std::vector<QPoint>& points);
     void Rectangle(int left, int top, int right, int bottom);
     void FillRect(const TRect& rect);
-    // Draws another image one to one at (x, y).
+    /// Draws another image one to one at (x, y).
     void Draw(int x, int y, const TMetafile& image);
-    // Draws a bitmap scaled into Rect, keeping a shared handle to its pixels;
-    // a null image draws nothing.
+    /// Draws a bitmap scaled into Rect, keeping a shared handle to its pixels;
+    /// a null image draws nothing.
     void StretchDraw(const TRect& rect, const QImage& image);
 
-    // The recording so far (for inspection while the canvas is open).
+    /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
 
 private:
-    // The face of the current font, looked up once per font.
+    /// The face of the current font, looked up once per font.
     const std::shared_ptr<const TFontFace>& FaceHandle() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
-    // Puts Text into the recording's pool; returns its start and byte length.
+    /// Puts Text into the recording's pool; returns its start and byte length.
     std::pair<unsigned, unsigned> AddPoolText(QStringView text);
     unsigned short CurrentFontIndex();
 
@@ -93,7 +93,7 @@ private:
     TRecording FRecording;
     TCanvasFont FFont;
     mutable std::shared_ptr<const TFontFace> FFace;
-    int FFontIndex = -1;  // recorded font entry of the current font, -1 until used
+    int FFontIndex = -1;  ///< recorded font entry of the current font, -1 until used
     int FJustifyExtra = 0;
     int FJustifyCount = 0;
     TPoint FPenPos;

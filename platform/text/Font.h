@@ -17,9 +17,9 @@ public:
     const QColor& Color() const { return FColor; }
     int CharSet() const { return FCharSet; }
     int Pitch() const { return FPitch; }
-    // The pixels per inch in which Height is expressed (the screen's).
+    /// The pixels per inch in which Height is expressed (the screen's).
     int PixelsPerInch() const { return FPixelsPerInch; }
-    // Character height in pixels at PixelsPerInch, negative as in a logical font.
+    /// Character height in pixels at PixelsPerInch, negative as in a logical font.
     int Height() const;
 
     void SetName(const QString& name) { Change(FName, name); }
@@ -30,7 +30,7 @@ public:
     void SetPitch(int pitch) { Change(FPitch, pitch); }
     void SetPixelsPerInch(int ppi) { Change(FPixelsPerInch, ppi); }
 
-    // Called after each change.
+    /// Called after each change.
     std::function<void()> OnChange;
 
 private:

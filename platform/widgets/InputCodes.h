@@ -11,7 +11,7 @@ namespace leaves {
 
 using TKey = unsigned short;
 
-// Virtual-key numbers of the keys the handlers tell apart.
+/// Virtual-key numbers of the keys the handlers tell apart.
 namespace VK {
 constexpr TKey Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27;
 constexpr TKey Space = 32, Prior = 33, Next = 34, End = 35, Home = 36;
@@ -22,17 +22,17 @@ constexpr TKey OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190;
 }  // namespace VK
 
 enum class TShift : unsigned char { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
-using TShiftState = unsigned;  // a set of TShift bits
+using TShiftState = unsigned;  ///< a set of TShift bits
 inline bool HasShift(TShiftState s, TShift f) { return (s & static_cast<unsigned>(f)) != 0; }
 inline TShiftState ShiftSet(TShift f) { return static_cast<unsigned>(f); }
 
 enum class TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
 
-// The virtual-key number of a key press; 0 for a key without one.
+/// The virtual-key number of a key press; 0 for a key without one.
 LEAVES_EXPORT TKey VirtualKeyOf(const QKeyEvent& event);
 LEAVES_EXPORT TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
-// Left, right and middle as themselves; back and forward as the extra
-// buttons; any other button as the second extra button.
+/// Left, right and middle as themselves; back and forward as the extra
+/// buttons; any other button as the second extra button.
 LEAVES_EXPORT TMouseButton MouseButtonOf(Qt::MouseButton button);
 
 }  // namespace leaves

@@ -6,7 +6,7 @@ namespace leaves {
 #include <leaves/Export.h>
 namespace Screen {
 LEAVES_EXPORT int PixelsPerInch();
-// 0 restores the value of the primary screen.
+/// 0 restores the value of the primary screen.
 LEAVES_EXPORT void SetPixelsPerInch(int ppi);
 }  // namespace Screen
 

@@ -43,17 +43,17 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // The one child whose extent drives the ranges; it lives on the viewport.
+    /// The one child whose extent drives the ranges; it lives on the viewport.
     void SetScrolledChild(QWidget* child);
-    // Places the child in scrolled (on-screen) coordinates, as a child's
-    // SetBounds does; the ranges follow.
+    /// Places the child in scrolled (on-screen) coordinates, as a child's
+    /// SetBounds does; the ranges follow.
     void SetChildBounds(int left, int top, int width, int height);
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    // Called after the client area changed size (the scroll bars are up to date).
+    /// Called after the client area changed size (the scroll bars are up to date).
     virtual void Resize() {}
 
 private:
@@ -67,9 +67,9 @@ private:
     QPointer<QWidget> FChild;
     bool FSyncing = false;
     bool FLayingOut = false;
-    bool FLayoutAgain = false;  // the ranges changed during a layout
-    bool FSettlingResize = false;  // the box itself is being resized
-    bool FClientResized = false;   // the client area changed meanwhile
+    bool FLayoutAgain = false;  ///< the ranges changed during a layout
+    bool FSettlingResize = false;  ///< the box itself is being resized
+    bool FClientResized = false;   ///< the client area changed meanwhile
 };
 
 }  // namespace leaves
