@@ -43,14 +43,22 @@ namespace leaves {
 class TPreviewBox;
 class TLeaves;
 
+/// How a paragraph is aligned between the margins.
 enum class TTextAlign : unsigned char { taLeft, taRight, taCenter, taJustified };
+/// The line height: single, one and a half, or double.
 enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
+/// How the preview's zoom is chosen: a percentage, the whole page, or the page's width.
 enum class TZoomStatus : unsigned char { zsPercent, zsFit, zsWidth };
+/// How a column places its text: from the left edge, against the right edge, or as an amount.
 enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
 
+/// An event with only its sender.
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
+/// An event with the number of the page that begins (from 1).
 using TNewPageEvent = std::function<void(TLeaves* sender, int pageNumber)>;
+/// An event with the new zoom and how it was chosen.
 using TZoomChangedEvent = std::function<void(TLeaves* sender, int zoom, TZoomStatus status)>;
+/// A key press as a virtual-key number (which the handler may change) and the modifiers.
 using TKeyEvent = std::function<void(TLeaves* sender, TKey& key, TShiftState shift)>;
 /// X and Y in the component's client coordinates.
 using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TShiftState shift, int x, int y)>;
@@ -58,46 +66,59 @@ using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TSh
 /// A header or footer entry: its style word, font name and the margins in force
 /// when it was added.
 struct THdrFtrRec {
-    int Flags = 0;
-    QString FontName;
-    int LeftMargin = 0;
-    int RightMargin = 0;
+    int Flags = 0;  ///< The style word: font size, alignment, style, rule or position.
+    QString FontName;  ///< The font's face name.
+    int LeftMargin = 0;  ///< The left margin, device pixels.
+    int RightMargin = 0;  ///< The right margin, device pixels.
 };
 
+/// A header or footer line: its text and how it is drawn.
 struct THdrFtrEntry {
-    QString Text;
-    THdrFtrRec Rec;
+    QString Text;  ///< The text ("<<pagenumber>>" becomes the page's number).
+    THdrFtrRec Rec;  ///< How it is drawn.
 };
 
 /// A column: edges in device pixels from the page's left edge.
 struct TColumnRec {
-    int Left = 0;
-    int Right = 0;
-    TColumnKind Kind = TColumnKind::ckLeft;
+    int Left = 0;  ///< The left edge.
+    int Right = 0;  ///< The right edge.
+    TColumnKind Kind = TColumnKind::ckLeft;  ///< How the text is placed.
 };
 
 /// A row of column headings: the texts, each followed by a NUL, and the style
 /// word in force when the row was added.
 struct TColumnHeaderRow {
-    QString Texts;
-    int Style = 0;
+    QString Texts;  ///< The headings, each followed by a NUL.
+    int Style = 0;  ///< The style word.
 };
 
 /// The device a document is laid out for: the printer's name and the metrics
 /// read for it.
 struct TDeviceMetrics {
-    QString PrinterName;
+    QString PrinterName;  ///< The printer's name; empty for the screen.
+    /// Horizontal and vertical pixels per inch.
+    ///@{
     int DpiX = 0, DpiY = 0;
+    ///@}
+    /// The sheet, device pixels.
+    ///@{
     int PageWidth = 0, PageHeight = 0;
+    ///@}
+    /// The printable area's corner, device pixels.
+    ///@{
     int OffsetX = 0, OffsetY = 0;
-    friend bool operator==(const TDeviceMetrics&, const TDeviceMetrics&) = default;
+    ///@}
+    friend bool operator==(const TDeviceMetrics&, const TDeviceMetrics&) = default;  ///< Member-wise comparison.
 };
 
-/// Unit-level routines.
+// Unit-level routines.
+/// Whether the system knows at least one printer; false when the printer system cannot answer.
 LEAVES_EXPORT bool PrinterInstalled();
+/// The current printer's name, at most 256 characters; throws Exception when there is none.
 LEAVES_EXPORT QString GetPrinterName();
 /// The current printer's paper by name; "Unknown paper" when it cannot be asked.
 LEAVES_EXPORT QString GetPaperName();
+/// S without its trailing blanks and control characters (codes up to 32).
 LEAVES_EXPORT QString TrimRightBlanks(const QString& s);
 /// Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
 /// remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
@@ -106,8 +127,8 @@ LEAVES_EXPORT void SplitToFit(const TMetafileCanvas& canvas, QString& text, QStr
 /// The same cut as indices: the line part is Text[0, LineEnd), the rest starts
 /// at RestStart (Text's size when nothing is left).
 struct TLineBreak {
-    qsizetype LineEnd;
-    qsizetype RestStart;
+    qsizetype LineEnd;  ///< The end of the line part.
+    qsizetype RestStart;  ///< Where the rest begins.
 };
 LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 /// The same, except that a cut that would leave Text whole (nothing fits) takes
@@ -132,6 +153,12 @@ LEAVES_EXPORT QString NegToParentheses(const QString& s);
 /// a row without a NUL is taken whole.
 LEAVES_EXPORT QString PopField(QString& row);
 
+/// The report engine and, at the same time, the scrolling control that
+/// previews the pages it has recorded. Start a document with BeginDoc, set
+/// margins, font, alignment, tab stops, columns, header and footer, write text,
+/// rows and graphics, and end it with EndDoc; each page is kept as a TMetafile
+/// in the pixels of the device it is laid out for, for preview (this widget),
+/// Print and ExportPdf. Positions and sizes are whole millimetres.
 class LEAVES_EXPORT TLeaves : public TScrollBox {
 public:
     /// Owner must be a window; anything else is refused with an Exception.
@@ -139,127 +166,213 @@ public:
     ~TLeaves() override;
 
     // --- Published properties -------------------------------------------------
+    /// Whether negative amounts in currency columns are shown in parentheses ("-5" as "(5)").
     bool NegsToParenthesesInCurrCols() const { return FNegsToParenthesesInCurrCols; }
+    /// Sets whether negative amounts get parentheses.
     void SetNegsToParenthesesInCurrCols(bool v) { FNegsToParenthesesInCurrCols = v; }
+    /// The hanging indent of wrapped text in millimetres (negative: the first line sticks out); BeginDoc sets 0.
     int HangIndent() const { return FHangIndent; }
+    /// Sets the hanging indent, millimetres.
     void SetHangIndent(int mm) { FHangIndent = mm; }
+    /// The line spacing of body text.
     TLineSpacing LineSpacing() const { return FLineSpacing; }
+    /// Sets the line spacing.
     void SetLineSpacing(TLineSpacing v) { FLineSpacing = v; }
     /// The shape of the page as last measured; writing takes effect at the next
     /// reading of the metrics.
     TPrinterOrientation Orientation() const;
+    /// The orientation the next document is laid out in (read at BeginDoc).
     void SetOrientation(TPrinterOrientation v) { FOrientation = v; }
+    /// The alignment of text written from now on; BeginDoc sets taLeft.
     TTextAlign TextAlign() const { return FTextAlign; }
+    /// Sets the alignment.
     void SetTextAlign(TTextAlign v) { FTextAlign = v; }
+    /// The preview's zoom in percent.
     int Zoom() const { return FZoom; }
+    /// 10 to 200: that percentage; -1: the page's width fills the window; -2:
+    /// the whole page fits. Other values are ignored.
     void SetZoom(int value);
+    /// How the zoom is chosen now.
     TZoomStatus ZoomStatus() const { return FZoomStatus; }
+    /// Whether documents are laid out in screen pixels even when a printer is installed.
     bool ForceScreenResolution() const { return FForceScreenResolution; }
+    /// Sets whether to lay out in screen pixels (read at BeginDoc).
     void SetForceScreenResolution(bool v) { FForceScreenResolution = v; }
+    /// The font of text written from now on; changes apply at once.
     TFont& Font() { return FFont; }
+    /// The font of text written from now on.
     const TFont& Font() const { return FFont; }
+    /// The background colour of the preview area around the sheet.
     QColor Color() const { return FColor; }
+    /// Sets the background colour of the preview area.
     void SetColor(const QColor& c);
 
+    /// Fired when a page begins, with its number (from 1).
     TNewPageEvent OnNewPage;
+    /// Fired just before and just after a page's header is drawn.
+    ///@{
     TNotifyEvent OnStartPageHeader, OnEndPageHeader;
+    ///@}
+    /// Fired just before and just after a page's footer is drawn.
+    ///@{
     TNotifyEvent OnStartPageFooter, OnEndPageFooter;
+    ///@}
+    /// Fired just before and just after the column heading rows are drawn.
+    ///@{
     TNotifyEvent OnStartColumnHeader, OnEndColumnHeader;
+    ///@}
+    /// Fired when the preview shows another page.
     TNotifyEvent OnPreviewPageChanged;
+    /// Fired once per zoom change, with the zoom the layout settled at.
     TZoomChangedEvent OnZoomChanged;
+    /// Fired for each key press after the component has handled it.
     TKeyEvent OnKeyDown;
     /// Assigning OnMouseDown switches the mouse zoom off: clicks go to it instead.
     TMouseEvent OnMouseDown;
+    /// Fired when a mouse button is released over the preview.
     TMouseEvent OnMouseUp;
 
     // --- Public properties ----------------------------------------------------
+    /// The page the preview shows (from 1; 0 before a document).
     int PreviewPage() const { return FPreviewPage; }
+    /// Shows Page (from 1), clamped to the pages there are.
     void SetPreviewPage(int page);
+    /// The known words (owned by the caller); with UnknownWords, BeginDoc switches the word check on.
     TStringList* Dictionary() const { return FDictionary; }
+    /// Sets the known words; the list must outlive the document.
     void SetDictionary(TStringList* list) { FDictionary = list; }
+    /// Receives each word written that Dictionary lacks, with its page number (owned by the caller).
     TStringList* UnknownWords() const { return FUnknownWords; }
+    /// Sets the list of unknown words; BeginDoc empties it.
     void SetUnknownWords(TStringList* list) { FUnknownWords = list; }
 
     // --- Metrics ----------------------------------------------------------------
+    /// The sheet's width (Size.X) and height (Size.Y) in millimetres.
     void GetPaperSizeMm(TPoint& size) const;
+    /// The current vertical position in millimetres from the sheet's top edge.
     int GetYPos() const;
+    /// Moves the current vertical position to Mm from the sheet's top edge.
     void SetYPos(int mm);
 
     // --- Document and page flow ------------------------------------------------
+    /// Starts a new document (the old pages go): reads the printer's metrics, resets
+    /// margins (10 mm), alignment, indent, header, footer, columns and tab stops,
+    /// and begins page 1.
     void BeginDoc();
+    /// Ends the document: closes an open group and the last page (a trailing
+    /// empty page is dropped) and shows the first page.
     void EndDoc();
+    /// Ends the current page (its footer) and begins the next.
     void NewPage();
+    /// Moves down one line, breaking the page when the next line would not fit.
     void NewLine();
+    /// Moves down Count lines.
     void NewLines(int count);
+    /// The margins, millimetres from each edge of the sheet.
     void SetMargins(const TRect& rectMm);
+    /// The number of pages recorded.
     int PageCount() const { return static_cast<int>(FPageList.size()); }
+    /// The open recording canvas of the page being written, or nullptr; a caller
+    /// may set its pen, for the colour of an arrow.
     TMetafileCanvas* PageCanvas() const { return FPageCanvas.get(); }
     /// Page images, page 1 first (index 0).
     const TMetafile& Page(int index) const { return *FPageList.at(static_cast<size_t>(index)); }
 
     // --- Text -------------------------------------------------------------------
+    /// Writes Text on the current line starting XMm from the sheet's left edge.
     void WriteTextAt(const QString& text, int xMm);
+    /// Writes Text at XMm turned Angle degrees counter-clockwise about its top-left corner.
     void WriteAngledText(const QString& text, int xMm, int angle);
+    /// Writes Text as paragraphs (split at CR, LF and CR LF): wrapped and aligned
+    /// between the margins, with tab stops, page breaks and the word check.
     void WriteText(const QString& text);
+    /// Tab stops in millimetres from the sheet's left edge (at most 20).
     void SetTabstops(std::initializer_list<int> tabs) { SetTabstops(std::vector<int>(tabs)); }
+    /// Tab stops in millimetres from the sheet's left edge (at most 20).
     void SetTabstops(const std::vector<int>& tabs);
 
     // --- Printing and export ---------------------------------------------------
-    // Prints pages FromPage to ToPage (1-based; ToPage 0 is the last page) as
-    // one job on the application's printer; a job that fails is not printed.
+    /// Prints pages FromPage to ToPage (1-based; ToPage 0 is the last page) as
+    /// one job on the application's printer; a job that fails is not printed.
     void Print(int fromPage, int toPage);
     /// Writes the same pages one to one to a PDF file; throws an Exception naming
     /// the file and the reason when it cannot, leaving no file behind.
     void ExportPdf(const QString& fileName, int fromPage, int toPage);
 
     // --- Header, footer, columns, groups ----------------------------------------
-    // Entries keep the font, alignment and margins current when added. A
-    // positioned header entry (XMm from the sheet's left edge, 1 to 65535)
-    // shares its line with the entry after it.
+    // Entries keep the font, alignment and margins current when added.
+    /// Adds a header line with Text; "<<pagenumber>>" becomes the page's number.
     void AddHeaderText(const QString& text);
+    /// Adds a header entry at XMm from the sheet's left edge (1 to 65535); it
+    /// shares its line with the entry after it.
     void AddHeaderTextAt(const QString& text, int xMm);
+    /// Adds a single or double rule to the header.
     void AddHeaderLine(bool isDouble);
     /// Each footer entry reserves one line at the bottom of every page.
     void AddFooterText(const QString& text);
+    /// Adds a single or double rule to the footer.
     void AddFooterLine(bool isDouble);
+    /// Removes every header entry.
     void ClearHeader();
+    /// Removes every footer entry and the room they reserved.
     void ClearFooter();
     /// Columns: edges in millimetres from the page's left edge; returns the index.
     int AddColumn(int leftMm, int rightMm, TColumnKind kind);
+    /// Adds a row of column headings, the first for column 0, drawn above the
+    /// rows of every page.
     void AddColumnHeader(const QStringList& texts);
+    /// Writes one row, a field per column, and moves down one line.
     void WriteColumns(const QStringList& fields);
+    /// Draws a single or double rule across every currency column and moves down one line.
     void DrawColumnLines(bool isDouble);
+    /// Removes every column and heading row.
     void ClearColumns();
+    /// Removes every heading row.
     void ClearColumnHeaders();
     /// Keeps the output up to EndGroup on one page: when it does not fit below
     /// the position where it began, it moves whole to the next page.
     void BeginGroup();
+    /// Places the open group and closes it; does nothing when none is open.
     void EndGroup();
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
     // none of them moves the current position.
+    /// Outlines the rectangle with the canvas's pen.
     void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
     /// The whole bitmap stretched to fill RectMm; the bitmap is not changed.
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+    /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
+    /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
 
 protected:
+    /// Lays the preview out again for the new client size.
     void Resize() override;
+    /// Lays the preview out when first shown.
     void showEvent(QShowEvent* event) override;
+    /// Stops the zoom timer.
     void hideEvent(QHideEvent* event) override;
 
     /// Navigation: the handlers below run for the translated Qt events and may
     /// be overridden. KeyDown ends by firing OnKeyDown, MouseDown by firing
     /// OnMouseDown, MouseUp by firing OnMouseUp.
     virtual void KeyDown(TKey& key, TShiftState shift);
+    /// A button pressed over the preview: zooms in (left) or out (right) unless
+    /// OnMouseDown is assigned, then fires OnMouseDown.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    /// A button released: stops a held zoom, then fires OnMouseUp.
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     /// One wheel step: a line up or down, as the Up and Down keys.
     virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, QPoint mousePos);
+    /// Claims the navigation keys before shortcuts can take them.
     bool event(QEvent* event) override;
+    /// Translates the key to KeyDown; keys it does not use go on to the parent.
     void keyPressEvent(QKeyEvent* event) override;
+    /// Translates the press to MouseDown.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Translates the release to MouseUp.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Scrolls a line per 120 units, or zooms around the pointer with Ctrl.
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -7,15 +7,16 @@
 
 namespace leaves {
 
-// Deterministic engine for tests: with em height E (pixels), every character
-// advances E / 2 times the font's Aspect, rounded (at least 1), Ascent is E,
-// Descent E / 4, InternalLeading E / 4, ExternalLeading 0; AveCharWidth is the
-// advance. Advances of single characters can be overridden
-// before the faces that use them are first asked for.
+/// Deterministic engine for tests: with em height E (pixels), every character
+/// advances E / 2 times the font's Aspect, rounded (at least 1), Ascent is E,
+/// Descent E / 4, InternalLeading E / 4, ExternalLeading 0; AveCharWidth is the
+/// advance. Advances of single characters can be overridden
+/// before the faces that use them are first asked for.
 class TTestFontEngine : public TFontEngine {
 public:
+    /// Gives Ch the advance Advance (pixels) in faces created from now on.
     void SetAdvance(char32_t ch, int advance) { FOverrides[ch] = advance; }
-    // Faces created from now on report that they could not be loaded.
+    /// Faces created from now on report that they could not be loaded.
     void SetFailing(bool failing) { FFailing = failing; }
 
 protected:

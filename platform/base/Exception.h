@@ -7,10 +7,14 @@
 
 namespace leaves {
 
+/// The component's one error type: a fixed English message for the user.
+/// Everything the library raises for a reason it can name is an Exception.
 class LEAVES_EXPORT Exception : public std::runtime_error {
 public:
+    /// An error with Message as its text (also what() in UTF-8).
     explicit Exception(const QString& message)
         : std::runtime_error(message.toStdString()), FMessage(message) {}
+    /// The message as given.
     const QString& Message() const { return FMessage; }
 
 private:

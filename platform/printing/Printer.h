@@ -13,17 +13,22 @@ class QPrinter;
 
 namespace leaves {
 
+/// The shape of the sheet.
 enum class TPrinterOrientation : unsigned char { poPortrait, poLandscape };
+/// Printing on both sides, and which edge binds.
 enum class TDuplex : unsigned char { dpNone, dpLongSide, dpShortSide };
 
 /// How a job is to be printed, as the user chose in the print dialog.
 struct TJobOptions {
-    int Copies = 1;
-    bool Collate = true;
-    TDuplex Duplex = TDuplex::dpNone;
-    friend bool operator==(const TJobOptions&, const TJobOptions&) = default;
+    int Copies = 1;  ///< How many copies.
+    bool Collate = true;  ///< Copies in page order, one after the other.
+    TDuplex Duplex = TDuplex::dpNone;  ///< One side or both.
+    friend bool operator==(const TJobOptions&, const TJobOptions&) = default;  ///< Member-wise comparison.
 };
 
+/// A printer: the printer list, the current printer, orientation, paper,
+/// device capabilities and a print job. Printer() holds the application's;
+/// TTestPrinter in Leaves::Testing is one for tests.
 class LEAVES_EXPORT TPrinter {
 public:
     virtual ~TPrinter() = default;
@@ -34,21 +39,29 @@ public:
     virtual QString PrinterName() const = 0;
     /// Makes the named printer the current one; throws for a name not in Printers().
     virtual void SelectPrinter(const QString& name) = 0;
+    /// The current orientation of the sheet.
     virtual TPrinterOrientation Orientation() const = 0;
+    /// Turns the sheet; the capabilities below answer in the new orientation.
     virtual void SetOrientation(TPrinterOrientation o) = 0;
     /// Chooses the paper; the sheet queries below then answer for it.
     virtual void SetPaper(const QPageSize& size) = 0;
 
-    /// Device capabilities in the current orientation (printer pixels).
+    /// Horizontal resolution, pixels per inch, in the current orientation.
     virtual int DpiX() const = 0;
+    /// Vertical resolution, pixels per inch.
     virtual int DpiY() const = 0;
+    /// The whole sheet's width in printer pixels.
     virtual int PhysicalWidth() const = 0;
+    /// The whole sheet's height in printer pixels.
     virtual int PhysicalHeight() const = 0;
+    /// The printable area's left edge from the sheet's, printer pixels.
     virtual int PhysicalOffsetX() const = 0;
+    /// The printable area's top edge from the sheet's, printer pixels.
     virtual int PhysicalOffsetY() const = 0;
 
     /// Copies, collation and duplex of the jobs begun from now on.
     const TJobOptions& JobOptions() const { return FJobOptions; }
+    /// Sets the options of the jobs begun from now on.
     void SetJobOptions(const TJobOptions& options) { FJobOptions = options; }
 
     /// A print job: pages are painted in printer pixels with the corner of the
@@ -56,10 +69,15 @@ public:
     /// (-PhysicalOffsetX, -PhysicalOffsetY). EndDoc hands the job to the system;
     /// Abort drops it so that nothing is printed.
     virtual void BeginDoc(const QString& title) = 0;
+    /// The painter of the page being drawn.
     virtual QPainter& Canvas() = 0;
+    /// Ends the page being drawn and begins the next.
     virtual void NewPage() = 0;
+    /// Ends the job and hands it to the system.
     virtual void EndDoc() = 0;
+    /// Drops the job: nothing of it is printed.
     virtual void Abort() = 0;
+    /// Whether a job is open (between BeginDoc and EndDoc or Abort).
     virtual bool Printing() const = 0;
 
 private:

@@ -21,57 +21,63 @@ class QPainter;
 
 namespace leaves {
 
+/// The style bits of a font.
 enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using TFontStyles = unsigned;  ///< a set of TFontStyle bits
+using TFontStyles = unsigned;  ///< A set of TFontStyle bits.
 
+/// Whether the set S holds F.
 inline bool HasStyle(TFontStyles s, TFontStyle f) { return (s & static_cast<unsigned>(f)) != 0; }
 
 /// The logical description of a canvas font, in device pixels.
 struct TLogFont {
-    QString FaceName;
-    int Height = 0;          ///< negative: character (em) height; positive: cell height
-    TFontStyles Style = 0;
-    int Escapement = 0;      ///< tenths of a degree, counter-clockwise
-    int Orientation = 0;
-    int OutPrecision = 0;
-    int CharSet = 1;
-    int Pitch = 0;
+    QString FaceName;  ///< The face's family name ("Arial", "Courier New").
+    int Height = 0;          ///< Negative: character (em) height; positive: cell height.
+    TFontStyles Style = 0;  ///< Bold, italic, underline, strike-out.
+    int Escapement = 0;      ///< Tenths of a degree, counter-clockwise.
+    int Orientation = 0;  ///< Kept with the font; glyphs turn with Escapement.
+    int OutPrecision = 0;  ///< Kept with the font; no effect on measurement.
+    int CharSet = 1;  ///< Kept with the font; no effect on measurement.
+    int Pitch = 0;  ///< Kept with the font; no effect on measurement.
     /// Horizontal device pixels per vertical one (DpiX / DpiY). Height is in
     /// vertical pixels; advances come out in horizontal ones, the design
     /// advance at the em height times Aspect, and glyphs are drawn stretched
     /// along the device's x axis by the same factor.
     double Aspect = 1;
-    friend bool operator==(const TLogFont&, const TLogFont&) = default;
+    friend bool operator==(const TLogFont&, const TLogFont&) = default;  ///< Member-wise comparison.
 };
 
 /// Text metrics in the sense of the classic device-context query.
 struct TTextMetrics {
-    int Ascent = 0;
-    int Descent = 0;
+    int Ascent = 0;  ///< Pixels above the baseline.
+    int Descent = 0;  ///< Pixels below the baseline.
     int Height = 0;             ///< Ascent + Descent
     int InternalLeading = 0;    ///< Height - em height
-    int ExternalLeading = 0;
-    int AveCharWidth = 0;
+    int ExternalLeading = 0;  ///< The font's line gap.
+    int AveCharWidth = 0;  ///< The advance of a typical lower-case letter.
 };
 
 /// A run as a face draws it: each code point, its x offset from the run's start
 /// with justification applied, and the whole run's width.
 struct TRunLayout {
-    std::vector<char32_t> Codes;
-    std::vector<int> Offsets;
-    int Width = 0;
+    std::vector<char32_t> Codes;  ///< The run's code points.
+    std::vector<int> Offsets;  ///< Each code point's x offset from the run's start.
+    int Width = 0;  ///< The whole run's width with justification.
 };
 
 /// Underline and strike-out lines of a face, in pixels.
 struct TDecorationMetrics {
-    double Thickness = 1;
-    double UnderlineOffset = 0;  ///< below the baseline
+    double Thickness = 1;  ///< Line thickness.
+    double UnderlineOffset = 0;  ///< Below the baseline.
 };
 
+/// One logical font at one size and resolution: integer advances, fit counts,
+/// metrics, and glyphs drawn exactly where they were measured. Faces come
+/// from a TFontEngine, which caches them.
 class LEAVES_EXPORT TFontFace {
 public:
     virtual ~TFontFace() = default;
 
+    /// The face's text metrics.
     const TTextMetrics& Metrics() const { return FMetrics; }
     /// The em height the glyphs are drawn at, vertical pixels.
     int Em() const { return FEm; }
@@ -110,18 +116,20 @@ public:
 
     /// What a writer that embeds the font program needs to place the glyphs
     /// Draw places (PDF): the font they come from (its tables and glyph ids;
-    /// loaded at no more than kLargestLoadedEm pixels, so its size may be
-    /// below Em(); without glyphs, see HasGlyphs, when the face has none), the
-    /// glyph of a code point in it, and the decoration lines (in vertical
-    /// pixels at Em(), unstretched).
+    /// loaded at a bounded size, so its size may be below Em(); without
+    /// glyphs when the face has none).
     virtual QRawFont GlyphFont() const = 0;
+    /// The glyph of a code point in GlyphFont().
     virtual quint32 GlyphIndex(char32_t ch) const = 0;
+    /// The decoration lines, in vertical pixels at Em(), unstretched.
     virtual TDecorationMetrics Decorations() const = 0;
 
 protected:
+    /// A face with the given metrics, em height (vertical pixels) and aspect.
     TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
         FLatin.fill(-1);
     }
+    /// The advance of one code point, asked once per code point and cached.
     virtual int MeasureAdvance(char32_t ch) const = 0;
 
 private:
@@ -134,6 +142,8 @@ private:
     mutable QHash<char32_t, int> FOther;
 };
 
+/// Makes and caches the faces of logical fonts. Subclass it (CreateFace) for
+/// faces of another kind; TTestFontEngine in Leaves::Testing is one.
 class LEAVES_EXPORT TFontEngine {
 public:
     virtual ~TFontEngine() = default;
@@ -141,6 +151,7 @@ public:
     std::shared_ptr<const TFontFace> Face(const TLogFont& font);
 
 protected:
+    /// A new face for Font; Face() asks once per face name, height, weight, slant and aspect.
     virtual std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) = 0;
 
 private:
@@ -150,7 +161,7 @@ private:
         bool Bold;
         bool Italic;
         double Aspect;
-        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;  ///< Member-wise comparison.
     };
     friend size_t qHash(const Key& k, size_t seed) {
         return qHashMulti(seed, k.Face, k.Height, k.Bold, k.Italic, k.Aspect);

@@ -11,14 +11,24 @@ namespace leaves {
 
 class TScrollBox;
 
+/// One scroll bar of a TScrollBox as the component sees it: Range is the
+/// child's unscrolled right or bottom edge, Position is kept within 0 to
+/// Range less the client size.
 class LEAVES_EXPORT TScrollBarModel {
 public:
+    /// The scrolled distance in pixels.
     int Position() const { return FPosition; }
+    /// Scrolls to Position, clamped to what the range allows.
     void SetPosition(int position);
+    /// The child's extent in pixels.
     int Range() const { return FRange; }
+    /// The step of one line (arrow key, wheel).
     int Increment() const { return FIncrement; }
+    /// Sets the line step.
     void SetIncrement(int increment);
+    /// Whether the content follows the thumb while it is dragged.
     bool Tracking() const { return FTracking; }
+    /// Sets whether the content follows the thumb.
     void SetTracking(bool tracking);
 
 private:
@@ -32,15 +42,23 @@ private:
     bool FTracking = false;
 };
 
+/// A scroll area whose bars follow one child widget: the base of TLeaves.
 class LEAVES_EXPORT TScrollBox : public QAbstractScrollArea {
 public:
+    /// An empty scroll box on Parent.
     explicit TScrollBox(QWidget* parent = nullptr);
 
+    /// The horizontal scroll bar.
     TScrollBarModel& HorzScrollBar() { return FHorz; }
+    /// The vertical scroll bar.
     TScrollBarModel& VertScrollBar() { return FVert; }
+    /// The horizontal scroll bar.
     const TScrollBarModel& HorzScrollBar() const { return FHorz; }
+    /// The vertical scroll bar.
     const TScrollBarModel& VertScrollBar() const { return FVert; }
+    /// The width of the area inside the bars.
     int ClientWidth() const;
+    /// The height of the area inside the bars.
     int ClientHeight() const;
 
     /// The one child whose extent drives the ranges; it lives on the viewport.
@@ -50,8 +68,11 @@ public:
     void SetChildBounds(int left, int top, int width, int height);
 
 protected:
+    /// A resize of the box reaches Resize() once, with the client size it settled at.
     bool event(QEvent* event) override;
+    /// Follows the new size: the ranges and positions.
     void resizeEvent(QResizeEvent* event) override;
+    /// Moves the child as the bars move.
     void scrollContentsBy(int dx, int dy) override;
     /// Called after the client area changed size (the scroll bars are up to date).
     virtual void Resize() {}
