@@ -14,8 +14,15 @@ target_include_directories(leaves INTERFACE
   "$<BUILD_INTERFACE:${leaves_public_dirs}>" $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_link_libraries(leaves PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport PRIVATE ${CUPS_LIBRARY})
 target_compile_features(leaves INTERFACE cxx_std_20)
+# Before 1.0 a minor version may change the interface, so it is part of the
+# SONAME (libleaves.so.0.2), as the package's version file allows 0.2.x only.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+  set(leaves_soversion ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+else()
+  set(leaves_soversion ${PROJECT_VERSION_MAJOR})
+endif()
 set_target_properties(leaves PROPERTIES
-  VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+  VERSION ${PROJECT_VERSION} SOVERSION ${leaves_soversion}
   EXPORT_NAME Leaves LINKER_LANGUAGE CXX)
 if(BUILD_SHARED_LIBS)
   target_link_options(leaves PRIVATE "LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/leaves.map")
