@@ -111,7 +111,7 @@ struct TDeviceMetrics {
     friend bool operator==(const TDeviceMetrics&, const TDeviceMetrics&) = default;  ///< Member-wise comparison.
 };
 
-// Unit-level routines.
+/// Unit-level routines.
 /// Whether the system knows at least one printer; false when the printer system cannot answer.
 LEAVES_EXPORT bool PrinterInstalled();
 /// The current printer's name, at most 256 characters; throws Exception when there is none.

@@ -1,5 +1,6 @@
 // Printing: the current printer's paper by name, a page range printed as one
 // job, and the same page images exported to a vector PDF file.
+#include "base/OutputFile.h"
 #include "base/Rounding.h"
 #include "pdf/PdfWriter.h"
 #include "printing/PdfPageWriter.h"
@@ -7,7 +8,6 @@
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace leaves {
@@ -116,29 +116,27 @@ void TLeaves::Print(int fromPage, int toPage) {
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
     const QString shownName = QDir::toNativeSeparators(fileName);
     const TPageRange range = PageRange(fromPage, toPage);
-    if (range.First > range.Last)
-        throw Exception(QStringLiteral("Cannot write %1: there are no pages in the range.").arg(shownName));
-    // Written beside the target and renamed onto it only when complete.
-    QSaveFile file(fileName);
     const auto failure = [&](const QString& reason) {
         return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, reason));
     };
-    if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
-    // The sheet of the first page: a standard paper when it is one to within a pixel.
-    const TMetafile& first = *FPageList[static_cast<size_t>(range.First)];
-    const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
-                             .Layout.fullRect(QPageLayout::Point)
-                             .size();
+    if (range.First > range.Last) throw failure(QStringLiteral("there are no pages in the range."));
     try {
-        TPdfWriter writer(file, JobTitle());
+        // A regular file is replaced only when complete; a device or a pipe is written directly.
+        TOutputFile file(fileName);
+        // The sheet of the first page: a standard paper when it is one to within a pixel.
+        const TMetafile& first = *FPageList[static_cast<size_t>(range.First)];
+        const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
+                                 .Layout.fullRect(QPageLayout::Point)
+                                 .size();
+        TPdfWriter writer(file.Device(), JobTitle());
         for (int index = range.First; index <= range.Last; ++index)
             writer.AddPage(FPageList[static_cast<size_t>(index)]->Content(), sheet, FLayoutDevice.DpiX,
                            FLayoutDevice.DpiY);
         writer.Finish();
+        file.Commit();
     } catch (const Exception& e) {
         throw failure(e.Message());
     }
-    if (!file.commit()) throw failure(file.errorString());
 }
 
 }  // namespace leaves

@@ -4,6 +4,7 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace leaves {
 
@@ -15,22 +16,23 @@ bool IsBlank(QChar c) { return c.unicode() <= 32; }
 bool IsCjk(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff) ||
-           (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef) || (u >= 0xd840 && u <= 0xd87f) ||
-           (c.isLowSurrogate() && false);
+           (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef) || (u >= 0xd840 && u <= 0xd87f);
 }
 
-// The last place at or before Fit where the line-breaking rules allow a
-// break beside CJK text; 0 when there is none, and always for text without
-// any, which keeps its breaks at blanks.
-qsizetype LastCjkBreak(QStringView text, qsizetype fit) {
+// The last place after From and at or before Fit where the line-breaking
+// rules allow a break beside CJK text; 0 when there is none, and always for
+// text without any there, which keeps its breaks at blanks.
+qsizetype LastCjkBreak(QStringView text, qsizetype from, qsizetype fit) {
     bool cjk = false;
-    for (qsizetype i = 0; i <= fit && i < text.size() && !cjk; ++i) cjk = IsCjk(text[i]);
+    for (qsizetype i = std::max<qsizetype>(0, from - 1); i <= fit && i < text.size() && !cjk; ++i) cjk = IsCjk(text[i]);
     if (!cjk) return 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(fit);
-    for (qsizetype at = finder.isAtBoundary() ? fit : finder.toPreviousBoundary(); at > 0; at = finder.toPreviousBoundary()) {
+    for (qsizetype at = finder.isAtBoundary() ? fit : finder.toPreviousBoundary(); at > from;
+         at = finder.toPreviousBoundary()) {
         if (IsBlank(text[at - 1]) || IsBlank(text[at])) continue;
-        if (IsCjk(text[at - 1]) || IsCjk(text[at]) || text[at].isLowSurrogate()) return at;
+        const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
+        if (IsCjk(text[before]) || IsCjk(text[at])) return at;
     }
     return 0;
 }
@@ -74,7 +76,7 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
     // Between ideographs a line may break where there is no blank.
-    const qsizetype cjk = LastCjkBreak(text, fit);
+    const qsizetype cjk = LastCjkBreak(text, b, fit);
     if (cjk > b) return {cjk, cjk};
     if (b == 0) b = fit;
     return BreakAt(text, b);

@@ -40,28 +40,29 @@ public:
         // The glyphs of a face larger than the loaded font, scaled up to its em.
         painter.save();
         if (FDrawScale != 1) painter.scale(FDrawScale, FDrawScale);
-        for (size_t i = 0; i < run.Codes.size(); ++i) {
-            if (run.Codes[i] <= 32) continue;
-            painter.drawText(QPointF(run.Offsets[i] / Aspect(), baseline) / FDrawScale, QString::fromUcs4(&run.Codes[i], 1));
+        for (const TRunGlyph& g : run.Glyphs) {
+            if (g.Code <= 32) continue;
+            painter.drawText(QPointF(g.X / Aspect(), baseline) / FDrawScale, QString::fromUcs4(&g.Code, 1));
         }
         painter.restore();
         DrawDecorations(painter, style, baseline, run.Width / Aspect(), Metrics().Ascent, Decorations());
     }
 
     // The font the glyphs are drawn from, loaded when first asked for.
-    QRawFont GlyphFont() const override {
+    QRawFont GlyphFont(int font) const override {
+        if (font != 0) return QRawFont();
         if (!FGlyphFont.isValid()) FGlyphFont = QRawFont::fromFont(FDrawFont);
         return FGlyphFont;
-    }
-
-    quint32 GlyphIndex(char32_t ch) const override {
-        const QList<quint32> g = GlyphFont().glyphIndexesForString(QString::fromUcs4(&ch, 1));
-        return g.isEmpty() ? 0 : g.first();
     }
 
     TDecorationMetrics Decorations() const override { return {Em() / 16.0, Em() / 8.0}; }
 
 protected:
+    TGlyphRef GlyphFor(char32_t ch) const override {
+        const QList<quint32> g = GlyphFont(0).glyphIndexesForString(QString::fromUcs4(&ch, 1));
+        return {0, g.isEmpty() ? 0 : g.first()};
+    }
+
     int MeasureAdvance(char32_t ch) const override {
         auto it = FOverrides.constFind(ch);
         return it != FOverrides.constEnd() ? it.value() : HalfEm(Em(), Aspect());

@@ -5,6 +5,7 @@
 #include "pdf/PdfFontSubset.h"
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
+#include <QtGlobal>
 
 namespace leaves {
 
@@ -35,18 +36,27 @@ double PerMille(int units, int unitsPerEm) { return units * 1000.0 / unitsPerEm;
 
 TPdfFontProgram::TPdfFontProgram(QRawFont raw, TPdfDocument& document)
     : FRaw(std::move(raw)),
-      FCff(!HasTrueTypeOutlines(TablesOf(FRaw)) && !FRaw.fontTable("CFF ").isEmpty()),
-      FToUnicode(document.ReserveObject()) {
+      FCff(OutlinesOf(TablesOf(FRaw)) == TOutlineKind::okCff),
+      FToUnicode(document.ReserveObject()),
+      FEncoding(document.ReserveObject()) {
     FName = NameChars(FRaw.familyName());
     const QByteArray style = NameChars(FRaw.styleName());
     if (!style.isEmpty() && style != "Regular") FName += '-' + style;
     if (FName.isEmpty()) FName = "Font";
+    if (FCff) document.RequireVersion(6);  // an OpenType font file needs PDF 1.6
+}
+
+bool TPdfFontProgram::Use(uint16_t glyph, QStringView text) {
+    if (glyph >= FTextOf.size()) FTextOf.resize(size_t{glyph} + 1);
+    QString& known = FTextOf[glyph];
+    if (known.isNull()) known = glyph == 0 || text.isEmpty() ? QString(QChar(0xfffd)) : text.toString();
+    return known == text || glyph == 0;
 }
 
 std::vector<uint16_t> TPdfFontProgram::UsedGlyphs() const {
     std::vector<uint16_t> glyphs;
-    for (size_t id = 0; id < FCharOf.size(); ++id)
-        if (FCharOf[id] != kUnused) glyphs.push_back(static_cast<uint16_t>(id));
+    for (size_t id = 0; id < FTextOf.size(); ++id)
+        if (!FTextOf[id].isNull()) glyphs.push_back(static_cast<uint16_t>(id));
     return glyphs;
 }
 
@@ -72,31 +82,76 @@ QByteArray TPdfFontProgram::BaseFont(QByteArrayView variant) const {
 }
 
 void TPdfFontProgram::Write(TPdfDocument& document) {
-    const int fontFile = document.ReserveObject();
-    try {
-        const TFontTableSource tables = TablesOf(FRaw);
-        QByteArray file;
-        if (FCff) {
-            // No subsetter for CFF outlines: the font goes in whole.
-            std::map<QByteArray, QByteArray> all;
-            for (const char* tag : {"CFF ", "cmap", "head", "hhea", "hmtx", "maxp", "name", "OS/2", "post"}) {
-                QByteArray data = tables(tag);
-                if (!data.isEmpty()) all[tag] = std::move(data);
-            }
-            file = AssembleSfnt(0x4f54544f, std::move(all));  // 'OTTO'
-        } else if (HasTrueTypeOutlines(tables)) {
-            file = SubsetTrueType(tables, UsedGlyphs());
-        } else {
-            throw Exception(QStringLiteral("it has no outlines that can be embedded"));
-        }
-        FDescriptorEntries = DescriptorEntries(fontFile);
+    const std::vector<uint16_t> used = UsedGlyphs();
+    const QByteArray file = FontFile(used);
+    const int fontFile = file.isEmpty() ? 0 : document.ReserveObject();
+    if (fontFile != 0) {
         QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
         if (!FCff) AppendInt(dictionary, file.size());
         document.WriteStream(fontFile, dictionary, file);
+    }
+    try {
+        FDescriptorEntries = DescriptorEntries(fontFile);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
     }
     document.WriteStream(FToUnicode, QByteArray(), UnicodeMap());
+    document.WriteStream(FEncoding,
+                         " /Type /CMap /CMapName /" + BaseFont({}).left(6) +
+                             "-Subset /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>>",
+                         EncodingMap(used));
+}
+
+QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
+    FSubsetIds.assign(FTextOf.size(), 0);
+    try {
+        TFontSubset subset = SubsetFont(TablesOf(FRaw), used, FRaw.styleName());
+        for (size_t i = 0; i < used.size(); ++i) FSubsetIds[used[i]] = subset.NewIds[i];
+        return std::move(subset.File);
+    } catch (const Exception& e) {
+        // The text stays in the file, for a reader to show in a font of its own.
+        for (const uint16_t glyph : used) FSubsetIds[glyph] = glyph;
+        qWarning("%s", qPrintable(QStringLiteral("The font %1 is not embedded in the PDF: %2")
+                                      .arg(FRaw.familyName(), e.Message())));
+        return QByteArray();
+    }
+}
+
+QByteArray TPdfFontProgram::EncodingMap(const std::vector<uint16_t>& used) const {
+    QByteArray map(
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> def\n/CMapName /");
+    map.append(BaseFont({}).left(6));
+    map.append("-Subset def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+    // Glyphs whose ids run on in the face and in the subset share one range.
+    struct TRange {
+        uint16_t First, Last, Id;
+    };
+    std::vector<TRange> ranges;
+    for (const uint16_t glyph : used) {
+        const uint16_t id = FSubsetIds[glyph];
+        if (!ranges.empty() && ranges.back().Last + 1 == glyph && ranges.back().Id + (glyph - ranges.back().First) == id)
+            ranges.back().Last = glyph;
+        else
+            ranges.push_back({glyph, glyph, id});
+    }
+    for (size_t first = 0; first < ranges.size(); first += 100) {
+        const size_t count = std::min<size_t>(100, ranges.size() - first);
+        AppendInt(map, static_cast<int64_t>(count));
+        map.append(" begincidrange\n");
+        for (size_t i = first; i < first + count; ++i) {
+            map.append('<');
+            AppendHex4(map, ranges[i].First);
+            map.append("> <");
+            AppendHex4(map, ranges[i].Last);
+            map.append("> ");
+            AppendInt(map, ranges[i].Id);
+            map.append('\n');
+        }
+        map.append("endcidrange\n");
+    }
+    map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+    return map;
 }
 
 void TPdfFontProgram::WriteDescriptor(TPdfDocument& document, int number, const QByteArray& baseFont) const {
@@ -134,9 +189,11 @@ QByteArray TPdfFontProgram::DescriptorEntries(int fontFile) const {
     AppendNumber(body, PerMille(descent, unitsPerEm));
     body.append(" /CapHeight ");
     AppendNumber(body, PerMille(capHeight, unitsPerEm));
-    body.append(" /StemV 80 ");
-    body.append(FCff ? "/FontFile3 " : "/FontFile2 ");
-    AppendRef(body, fontFile);
+    body.append(" /StemV 80");
+    if (fontFile != 0) {
+        body.append(FCff ? " /FontFile3 " : " /FontFile2 ");
+        AppendRef(body, fontFile);
+    }
     return body;
 }
 
@@ -147,7 +204,7 @@ QByteArray TPdfFontProgram::UnicodeMap() const {
         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
     const std::vector<uint16_t> glyphs = UsedGlyphs();
-    // At most 100 entries a section.
+    // At most 100 entries a section; the text of a glyph is its UTF-16 units.
     for (size_t first = 0; first < glyphs.size(); first += 100) {
         const size_t count = std::min<size_t>(100, glyphs.size() - first);
         AppendInt(map, static_cast<int64_t>(count));
@@ -156,13 +213,7 @@ QByteArray TPdfFontProgram::UnicodeMap() const {
             map.append('<');
             AppendHex4(map, glyphs[i]);
             map.append("> <");
-            const char32_t ch = FCharOf[glyphs[i]];
-            if (ch > 0xffff && ch <= 0x10ffff) {
-                AppendHex4(map, QChar::highSurrogate(ch));
-                AppendHex4(map, QChar::lowSurrogate(ch));
-            } else {
-                AppendHex4(map, static_cast<uint16_t>(ch > 0xffff ? 0xfffd : ch));
-            }
+            for (const QChar unit : FTextOf[glyphs[i]]) AppendHex4(map, unit.unicode());
             map.append(">\n");
         }
         map.append("endbfchar\n");

@@ -10,33 +10,30 @@
 namespace leaves {
 
 TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
-    : FFace(face), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
+    : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
       FSize(face.Em()) {}
 
-uint16_t TPdfFont::Glyph(char32_t ch) {
-    const quint32 id = FFace.GlyphIndex(ch);
-    const uint16_t glyph = id > 0xffff ? 0 : static_cast<uint16_t>(id);
+bool TPdfFont::Use(uint16_t glyph, double advance, QStringView text) {
     if (glyph >= FWidths.size()) FWidths.resize(size_t{glyph} + 1, -1);
-    if (FWidths[glyph] < 0) {
-        // Rounded as written, so positions worked out from it are the reader's.
-        // The text matrix stretches by the face's aspect: the width is the
-        // advance before that stretch.
-        FWidths[glyph] = std::round(FFace.Advance(ch) * 1000.0 * 1000.0 / (FSize * FFace.Aspect())) / 1000.0;
-        FProgram.Use(glyph, ch);
-    }
-    return glyph;
+    // Rounded as written, so positions worked out from it are the reader's.
+    // The text matrix stretches by the face's aspect: the width is the
+    // advance before that stretch.
+    if (FWidths[glyph] < 0) FWidths[glyph] = std::round(advance * 1000.0 * 1000.0 / (FSize * FAspect)) / 1000.0;
+    return FProgram.Use(glyph, text);
 }
 
 QByteArray TPdfFont::WidthEntries() const {
+    std::vector<std::pair<uint16_t, double>> widths;
+    for (size_t glyph = 0; glyph < FWidths.size(); ++glyph)
+        if (FWidths[glyph] >= 0) widths.emplace_back(FProgram.SubsetId(static_cast<uint16_t>(glyph)), FWidths[glyph]);
+    std::sort(widths.begin(), widths.end());
     QByteArray entries;
-    for (size_t id = 0; id < FWidths.size();) {
-        if (FWidths[id] < 0) {
-            ++id;
-            continue;
-        }
-        AppendInt(entries, static_cast<int64_t>(id));
+    for (size_t i = 0; i < widths.size();) {
+        const size_t start = i;
+        AppendInt(entries, widths[start].first);
         entries.append(" [");
-        for (; id < FWidths.size() && FWidths[id] >= 0; ++id) AppendNumberSp(entries, FWidths[id]);
+        for (; i < widths.size() && widths[i].first == widths[start].first + (i - start); ++i)
+            AppendNumberSp(entries, widths[i].second);
         entries.append("] ");
     }
     return entries;
@@ -50,7 +47,9 @@ void TPdfFont::Write(TPdfDocument& document) const {
     QByteArray& type0 = document.BeginObject(FObject);
     type0.append("<</Type /Font /Subtype /Type0 /BaseFont /");
     type0.append(baseFont);
-    type0.append(" /Encoding /Identity-H /DescendantFonts [");
+    type0.append(" /Encoding ");
+    AppendRef(type0, FProgram.Encoding());
+    type0.append(" /DescendantFonts [");
     AppendRef(type0, descendant);
     type0.append("] /ToUnicode ");
     AppendRef(type0, FProgram.ToUnicode());
@@ -74,18 +73,18 @@ void TPdfFont::Write(TPdfDocument& document) const {
 TPdfFonts::TPdfFonts() = default;
 TPdfFonts::~TPdfFonts() = default;
 
-TPdfFont& TPdfFonts::For(const TFontFace& face, TPdfDocument& document) {
-    TPdfFont*& font = FFontOfFace[&face];
-    if (font) return *font;
-    const QRawFont raw = face.GlyphFont();
+TPdfFont& TPdfFonts::For(const TFontFace& face, int font, TPdfDocument& document) {
+    TPdfFont*& known = FFontOf[{&face, font}];
+    if (known) return *known;
+    const QRawFont raw = face.GlyphFont(font);
     // Sizes of one font share its program: the same family, style and head table.
     const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' + raw.fontTable("head");
     TPdfFontProgram*& program = FProgramOfKey[key];
     if (!program) program = FPrograms.emplace_back(std::make_unique<TPdfFontProgram>(raw, document)).get();
     QByteArray name = "F";
     AppendInt(name, static_cast<int64_t>(FFonts.size()) + 1);
-    font = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name))).get();
-    return *font;
+    known = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name))).get();
+    return *known;
 }
 
 void TPdfFonts::Write(TPdfDocument& document) {

@@ -1,16 +1,18 @@
 #pragma once
-// The fonts of a PDF document. Each face that shows text becomes a Type0 font
-// (Identity-H: a string's two-byte codes are glyph ids) whose widths are the
-// face's own integer advances at its size, so glyphs fall where the page
-// image measured them. Faces of one font program (sizes of one font) share
-// its embedded subset and its Unicode map; each has its own name and
-// descriptor, as its widths are its own. All is written when the document
-// ends, once the glyphs used are known, in the order the faces were first
-// shown, so the same document gives the same file.
+// The fonts of a PDF document. Each font of a face that shows text (its own,
+// and those standing in for characters it lacks) becomes a Type0 font whose
+// two-byte codes are the font's glyph ids, mapped to the ids of its subset
+// by an embedded CMap, and whose widths are the advances the face laid the
+// glyphs out with, so glyphs fall where the page image measured them. Faces
+// of one font program (sizes of one font) share its embedded subset and its
+// maps; each has its own name and descriptor, as its widths are its own. All
+// is written when the document ends, once the glyphs used are known, in the
+// order the fonts were first used, so the same document gives the same file.
 #include <QByteArray>
+#include <QStringView>
 #include <map>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace leaves {
@@ -26,9 +28,11 @@ public:
     // The name in the resource dictionary ("F1") and the size for Tf, pixels.
     const QByteArray& ResourceName() const { return FResourceName; }
     int Size() const { return FSize; }
-    // The glyph a code point is drawn with, noted as used.
-    uint16_t Glyph(char32_t ch);
-    // The advance of a glyph noted by Glyph, in thousandths of the size, as
+    // Notes a glyph as drawn with Advance (horizontal device pixels) for
+    // Text; the first advance seen is its width. Answers whether the
+    // Unicode map gives back Text for it.
+    bool Use(uint16_t glyph, double advance, QStringView text);
+    // The advance of a glyph noted by Use, in thousandths of the size, as
     // the widths array gives it: the face's advance divided by its aspect,
     // which the text matrix multiplies back.
     double Width(uint16_t glyph) const { return FWidths[glyph]; }
@@ -37,10 +41,12 @@ public:
     int Object() const { return FObject; }
 
 private:
-    // The widths array's entries ("first [w w ...] ..."), runs of consecutive glyph ids sharing one.
+    // The widths array's entries ("first [w w ...] ..."), by the glyphs' ids
+    // in the subset, runs of consecutive ids sharing one; after the program
+    // is written.
     QByteArray WidthEntries() const;
 
-    const TFontFace& FFace;
+    double FAspect;
     TPdfFontProgram& FProgram;
     int FObject;
     QByteArray FResourceName;
@@ -50,9 +56,9 @@ private:
 
 class TPdfFonts {
 public:
-    // The PDF font of a face that has a font program (HasGlyphs(GlyphFont()));
+    // The PDF font of font Font of a face (HasGlyphs(GlyphFont(Font)));
     // throws Exception when the font program cannot be read.
-    TPdfFont& For(const TFontFace& face, TPdfDocument& document);
+    TPdfFont& For(const TFontFace& face, int font, TPdfDocument& document);
     // Writes every font, subset and map; throws Exception naming a font whose
     // tables are malformed.
     void Write(TPdfDocument& document);
@@ -63,10 +69,10 @@ public:
     ~TPdfFonts();
 
 private:
-    // Both in the order first shown; the maps only find them.
+    // Both in the order first used; the maps only find them.
     std::vector<std::unique_ptr<TPdfFont>> FFonts;
     std::vector<std::unique_ptr<TPdfFontProgram>> FPrograms;
-    std::unordered_map<const TFontFace*, TPdfFont*> FFontOfFace;
+    std::map<std::pair<const TFontFace*, int>, TPdfFont*> FFontOf;
     std::map<QByteArray, TPdfFontProgram*> FProgramOfKey;  // by family, style and head table
 };
 
