@@ -68,4 +68,4 @@ if(DOXYGEN_FOUND)
   add_custom_target(docs COMMAND ${DOXYGEN_EXECUTABLE} ${CMAKE_BINARY_DIR}/Doxyfile
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} COMMENT "Writing the reference of the installed headers" VERBATIM)
 endif()
-install(FILES docs/USING.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES docs/USING.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/leaves)
