@@ -144,7 +144,7 @@ double DifferingShare(const QImage& a, const QImage& b, int threshold) {
                     if (b.valid(x + dx, y + dy)) nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
             differing += nearest > threshold;
         }
-    return marked ? double(differing) / marked : 0;
+    return marked ? static_cast<double>(differing) / static_cast<double>(marked) : 0;
 }
 
 TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {

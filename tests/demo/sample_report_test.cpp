@@ -217,8 +217,8 @@ TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SampleReportTest, ::testing::ValuesIn(Sheets),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.Name;
                              for (char& c : name)
                                  if (c == ' ') c = '_';
                              return name;
