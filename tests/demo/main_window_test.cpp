@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     EXPECT_TRUE(Form1.Memo1->isVisible());
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), QStringList({QString(), Title, QString()}));
-    const QRegularExpression entry(QStringLiteral("^[a-z][a-z0-9'-]* on line [1-9][0-9]*$"));
+    // A word in lower case or in a script without case, then its page.
+    const QRegularExpression entry(QStringLiteral("^[\\p{Ll}\\p{Lo}][\\p{Ll}\\p{Lo}\\p{Mn}0-9'-]* on line [1-9][0-9]*$"));
     for (const QString& line : lines.mid(3)) EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
     // Every occurrence gets its own line: "the" is in the sentence twice,
     // which the report writes 32 times.
