@@ -11,6 +11,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -69,6 +72,19 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     EXPECT_EQ(lines.last(), QStringLiteral("page on line ") + lastPage);
     EXPECT_GE(lastPage.toInt(), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("end on line ") + lastPage));
+}
+
+// An entry for an Arabic word still reads "word on line N" from the left:
+// the word first, then where it is.
+TEST_F(MainWindowTest, RightToLeftWordsAreListedLeftToRight) {
+    WriteWords({});
+    PreviewAndClose();
+    const QTextDocument& memo = *Form1.Memo1->document();
+    const QTextBlock entry = memo.find(QStringLiteral("\u062c\u0627\u0647\u0632 on line")).block();
+    ASSERT_TRUE(entry.isValid());
+    ASSERT_TRUE(entry.layout() && entry.layout()->lineCount() == 1);
+    const QTextLine line = entry.layout()->lineAt(0);
+    EXPECT_LT(line.cursorToX(1), line.cursorToX(entry.text().indexOf(u"on line")));
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingGivesTheSameList) {
