@@ -194,12 +194,40 @@ def prose(runs):
                   f"{bitmap['bytes_per_page_beside_pixels']:.0f}")
 
 
+def scripts(runs):
+    """Mixed-script pages against Qt's layouts of the same text, and what a
+    page of Chinese adds to a PDF past the first page's fonts."""
+    mixed = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_MixedScripts"), None)
+    if mixed:
+        shown = [("TLeaves", "leaves")] + [(n, p) for p, n in LAYOUT_PEERS.items()]
+        print("mixed-script layout, time per page (us): " +
+              ", ".join(f"{name} {us(mixed, key):.1f}" for name, key in shown if key + "_per_page" in mixed))
+        print(f"mixed-script lines in Greek, Chinese or Arabic: {100 * mixed['script_line_share']:.0f} %")
+        # Against QTextDocument as a skilled user sets it up (our typography, undo off);
+        # Qt's defaults, the slower set-up, labelled beside it.
+        speedup = us(mixed, "qtextdocument") / us(mixed, "leaves")
+        defaults = us(mixed, "qtextdocument_qt") / us(mixed, "leaves")
+        peer, seconds = best_peer(mixed, LAYOUT_PEERS)
+        print(f"mixed-script speedup target >= 10x: {verdict(speedup >= 10)}")
+        print(f"mixed-script layout speedup vs QTextDocument: {speedup:.1f} x")
+        print(f"mixed-script layout speedup vs QTextDocument with Qt's defaults: {defaults:.1f} x")
+        print(f"mixed-script layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): "
+              f"{seconds / mixed['leaves_per_page']:.1f} x")
+    cjk = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_CjkPdf"), None)
+    if cjk:
+        per_page = round(cjk["pdf_bytes_per_further_page"])
+        print(f"cjk pdf first page bytes (fonts included): {cjk['first_page_pdf_bytes']:.0f}")
+        print(f"cjk pdf bytes per page target < 20000: {verdict(per_page < 20000)}")
+        print(f"cjk pdf bytes per page: {per_page}")
+
+
 def main(path):
     runs = load(path)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)
     layout_summary(runs)
+    scripts(runs)
     if any(fam == PROSE for fam, _ in runs):
         prose(runs)
 

@@ -9,6 +9,8 @@
 #include "UnknownWordLines.h"
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <QToolBar>
 #include <memory>
@@ -49,6 +51,11 @@ void TForm1::CreatePanel() {
     Image1->hide();
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setReadOnly(true);
+    // Each entry reads "word on line N" left to right, also where the word is
+    // Arabic or Hebrew.
+    QTextOption leftToRight = Memo1->document()->defaultTextOption();
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    Memo1->document()->setDefaultTextOption(leftToRight);
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
