@@ -203,9 +203,12 @@ public:
     // Prints pages FromPage to ToPage (1-based; ToPage 0 is the last page) as
     // one job on the application's printer; a job that fails is not printed.
     void Print(int fromPage, int toPage);
+    // The same for the pages listed (1-based), in the order given.
+    void Print(const std::vector<int>& pages);
     // Writes the same pages one to one to a PDF file; throws an Exception naming
     // the file and the reason when it cannot, leaving no file behind.
     void ExportPdf(const QString& fileName, int fromPage, int toPage);
+    void ExportPdf(const QString& fileName, const std::vector<int>& pages);
 
     // --- Header, footer, columns, groups ----------------------------------------
     // Entries keep the font, alignment and margins current when added. A
@@ -349,6 +352,7 @@ private:
         int First, Last;
     };
     TPageRange PageRange(int fromPage, int toPage) const;
+    std::vector<int> RangePages(int fromPage, int toPage) const;
 
     // Preview
     int DeviceToScreenX(int value) const;
