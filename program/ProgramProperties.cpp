@@ -70,10 +70,6 @@ const std::map<QString, TCallBuilder> Properties = {
          const QColor v = r.Color(Value);
          return [=](L& l, S&) { Canvas(l).Pen.Color = v; };
      }},
-    {QStringLiteral("PageCanvas.Pen.Width"), [](A& r) -> TCallRun {
-         TIntArg v = r.Int(Value, 0, 10000);
-         return [=](L& l, S& s) { Canvas(l).Pen.Width = v.Value(s); };
-     }},
     {QStringLiteral("PageCanvas.Pen.Style"), [](A& r) -> TCallRun {
          const auto v = static_cast<TPenStyle>(r.Enum(
              Value, {QStringLiteral("psSolid"), QStringLiteral("psDash"), QStringLiteral("psDot"), QStringLiteral("psClear")}));
