@@ -65,7 +65,7 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
         read.Error = QStringLiteral("\"%1\" is a URL; images are read only from files or inline data").arg(spec);
         return read;
     }
-    read.Key = QDir(baseFolder).absoluteFilePath(spec);
+    read.Key = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(spec));
     QFile file(read.Key);
     if (!file.open(QIODevice::ReadOnly)) {
         read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, file.errorString());
