@@ -21,7 +21,7 @@ def load(path):
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
     counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels",
-                "pdf_bytes", "seconds_per_paint", "real_time")
+                "pdf_bytes", "seconds_per_paint", "real_time", "pages")
     return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
 
 
@@ -81,8 +81,25 @@ def preview(runs):
             print(f"preview paint speedup vs QTextDocument: {speedup:.2f} x")
 
 
+def report_program(runs):
+    """`leaves pdf` of the ledger program against HTML converters, as whole processes."""
+    if ("BM_ReportProgramPdf", None) not in runs:
+        return
+    ours = runs[("BM_ReportProgramPdf", None)]
+    converters = {name: runs[(fam, None)]["real_time"] for name, fam in
+                  (("wkhtmltopdf", "BM_WkhtmltopdfLedger"), ("weasyprint", "BM_WeasyprintLedger")) if (fam, None) in runs}
+    print(f"report program to pdf, ms per run: leaves {ours['real_time']:.0f}" +
+          "".join(f", {name} {ms:.0f}" for name, ms in converters.items()))
+    if converters:
+        speedup = min(converters.values()) / ours["real_time"]
+        print(f"report program speedup target >= 20x: {'met' if speedup >= 20 else 'MISSED'}")
+        print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
+    print(f"report program to pdf ms per page: {ours['real_time'] / ours['pages']:.2f}")
+
+
 def main(path):
     runs = load(path)
+    report_program(runs)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)
