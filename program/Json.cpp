@@ -138,7 +138,6 @@ private:
     void Number(TJsonValue& v) {
         v.Kind = TJsonValue::TKind::Number;
         const qsizetype start = FAt;
-        bool integral = true;
         if (Peek() == '-') Step();
         if (Peek() == '0') {
             Step();
@@ -147,23 +146,19 @@ private:
             Digits();
         }
         if (Peek() == '.') {
-            integral = false;
             Step();
             Digits();
         }
         if (Peek() == 'e' || Peek() == 'E') {
-            integral = false;
             Step();
             if (Peek() == '+' || Peek() == '-') Step();
             Digits();
         }
         const QByteArray text = FText.mid(start, FAt - start);
-        v.Number = text.toDouble();
-        if (integral) {
-            bool ok = false;
-            v.Integer = text.toLongLong(&ok);
-            v.IsInteger = ok;
-        }
+        bool ok = false;
+        v.Number = text.toDouble(&ok);
+        // The grammar is checked above: only a magnitude past a double's range fails.
+        if (!ok) v.Number = text.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
     }
 
     unsigned Hex4() {

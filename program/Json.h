@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -25,9 +24,6 @@ public:
     TSourcePos Pos;
     bool Bool = false;
     double Number = 0;
-    // A number written without fraction or exponent that fits 64 bits.
-    bool IsInteger = false;
-    int64_t Integer = 0;
     QString String;
     std::vector<TJsonValue> Items;
     std::vector<TMember> Members;  // in the order written; keys are unique

@@ -101,10 +101,10 @@ TTextArg TArgumentReader::Text(const QString& key) {
 
 TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& what) {
     if (v.Kind == TJsonValue::TKind::String) return TIntArg(key, Expression(key, v, v.String, 0), min, max);
-    if (v.Kind != TJsonValue::TKind::Number || (!v.IsInteger && v.Number != std::floor(v.Number)))
-        Fail(v.Pos, what);
-    if (!v.IsInteger || v.Integer < min || v.Integer > max) Fail(v.Pos, RangeMessage(key, min, max));
-    return TIntArg(static_cast<int>(v.Integer));
+    // In doubles, so that 1e2 is a whole number and a value past 64 bits is out of range.
+    if (v.Kind != TJsonValue::TKind::Number || v.Number != std::floor(v.Number)) Fail(v.Pos, what);
+    if (v.Number < min || v.Number > max) Fail(v.Pos, RangeMessage(key, min, max));
+    return TIntArg(static_cast<int>(v.Number));
 }
 
 TIntArg TArgumentReader::Int(const QString& key, int min, int max, std::optional<int> fallback) {

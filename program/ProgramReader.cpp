@@ -49,6 +49,8 @@ void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& se
 
 // A name the catalog has in another case, offered as a correction.
 QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const QString& name) {
+    if (name == QStringLiteral("BeginDoc") || name == QStringLiteral("EndDoc"))
+        return QStringLiteral("; the document begins before the first call and ends after the last");
     for (const auto& [known, builder] : catalog)
         if (known.compare(name, Qt::CaseInsensitive) == 0) return QStringLiteral("; did you mean \"%1\"?").arg(known);
     return {};

@@ -161,7 +161,9 @@ TEST_F(LeavesCommand, BadArgumentsExitWithTwoAndWriteNothing) {
     for (const auto& c : cases) {
         const TCommandRun run = Run(c.Arguments);
         EXPECT_EQ(run.Exit, 2) << c.Arguments.join(' ').toStdString();
-        if (c.Error) EXPECT_TRUE(run.Err.startsWith(QStringLiteral("leaves: ") + c.Error)) << run.Err.toStdString();
+        if (c.Error) {
+            EXPECT_TRUE(run.Err.startsWith(QStringLiteral("leaves: ") + c.Error)) << run.Err.toStdString();
+        }
         EXPECT_EQ(Files("."), QStringList{"three.json"});
     }
     const TCommandRun help = Run({"--help"});

@@ -36,6 +36,10 @@ const TErrorCase ReadErrors[] = {
     {R"({"page": {"font": {"size": "big"}}, "calls": []})", "r.json:1:29: page font: \"size\": \"big\" is not a value stored by an earlier call"},
     // Unknown calls and properties
     {R"({"calls": [{"call": "WriteColumn"}]})", "r.json:1:21: call 1 (WriteColumn): unknown call"},
+    {R"({"calls": [{"call": "BeginDoc"}]})",
+     "r.json:1:21: call 1 (BeginDoc): unknown call; the document begins before the first call and ends after the last"},
+    {R"({"calls": [{"call": "NewLines", "count": 1e2}, {"call": "NewLines", "count": 1e400}]})",
+     "r.json:1:78: call 2 (NewLines): \"count\" must be from 0 to 10000"},
     {R"({"calls": [{"set": "textalign", "value": "taLeft"}]})",
      "r.json:1:20: call 1 (textalign): unknown property; did you mean \"TextAlign\"?"},
     // Missing, unknown and mistyped arguments

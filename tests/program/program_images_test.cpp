@@ -20,6 +20,7 @@ protected:
         QImage picture(3, 3, QImage::Format_RGB32);
         picture.fill(Qt::green);
         ASSERT_TRUE(picture.save(Folder.filePath("report/art/pic.png")));
+        ASSERT_TRUE(picture.save(Folder.filePath("report/art/pic.jpg"), "JPEG", 100));
     }
     void TearDown() override {
         QDir::setCurrent(Saved);
@@ -42,14 +43,15 @@ protected:
 };
 
 TEST_F(ProgramImages, PathsResolveAgainstTheProgramsFolder) {
-    const QString absolute = Folder.filePath("report/art/pic.png");
+    const QString absolute = Folder.filePath("report/art/pic.jpg");
     for (const QString& image : {QStringLiteral("art/pic.png"), absolute}) {
         const std::vector<TDrawOp> ops = Ops(QStringLiteral(R"({"call": "DrawBitmap", "rect": [10, 20, 40, 30], "image": "%1"})").arg(image));
         ASSERT_EQ(ops.size(), 1u) << image.toStdString();
         const auto* op = std::get_if<TImageOp>(&ops[0]);
         ASSERT_TRUE(op);
         EXPECT_EQ(op->Dest, (TRect{100, 200, 400, 300}));
-        EXPECT_EQ(Leaves->Page(0).Content().Images[op->ImageIndex].pixel(1, 1), QColor(Qt::green).rgb());
+        EXPECT_GT(qGreen(Leaves->Page(0).Content().Images[op->ImageIndex].pixel(1, 1)), 240);
+        EXPECT_LT(qRed(Leaves->Page(0).Content().Images[op->ImageIndex].pixel(1, 1)), 16);
     }
     // From the program's folder, not from the current one.
     EXPECT_TRUE(ReadError(ProgramText(R"({"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "report/art/pic.png"})"),
