@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 #include <cstdio>
 #include <memory>
 
@@ -81,8 +82,12 @@ int RunCommand(const TCommandLine& line) {
     }
 
     SetPrinter(CreateLayoutPrinter(program.Page));
-    std::unique_ptr<TPreviewWindow> window = std::make_unique<TPreviewWindow>();
-    TLeaves& leaves = window->Leaves();
+    // The component's owner: the preview window, or a window never shown.
+    std::unique_ptr<TPreviewWindow> preview;
+    std::unique_ptr<QWidget> owner;
+    if (line.Command == TCommand::Preview) preview = std::make_unique<TPreviewWindow>();
+    else owner = std::make_unique<QWidget>();
+    TLeaves& leaves = preview ? preview->Leaves() : *new TLeaves(owner.get());
     if (line.Command == TCommand::Words) {
         leaves.SetDictionary(&dictionary);
         leaves.SetUnknownWords(&unknownWords);
@@ -97,6 +102,7 @@ int RunCommand(const TCommandLine& line) {
     }
     leaves.OnNewPage = nullptr;
     QString error;
+    // A document has at least one page, so the selection is never empty.
     const auto pages = SelectPages(line.Pages, leaves.PageCount(), error);
     if (!pages) {
         progress.Clear();
@@ -137,8 +143,7 @@ int RunCommand(const TCommandLine& line) {
         }
         case TCommand::Preview: {
             leaves.SetPreviewPage(pages->front());
-            window->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
-            window->setAttribute(Qt::WA_DeleteOnClose, false);
+            preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
             return QApplication::exec() == 0 ? 0 : Failed;
         }
         }
