@@ -176,8 +176,9 @@ private:
         return value;
     }
 
-    // One character of UTF-8, checked: no overlong forms, surrogates or values past U+10FFFF.
-    char32_t Utf8Char() {
+    // Steps over one character of UTF-8, checked: no overlong forms,
+    // surrogates or values past U+10FFFF.
+    void Utf8Char() {
         const auto lead = static_cast<unsigned char>(FText[FAt]);
         int extra;
         char32_t cp;
@@ -197,7 +198,6 @@ private:
             Fail(QStringLiteral("the text is not valid UTF-8"));
         FAt += extra + 1;
         ++FColumn;
-        return cp;
     }
 
     QString String() {
@@ -212,8 +212,10 @@ private:
             }
             if (static_cast<unsigned char>(c) < 0x20) Fail(QStringLiteral("control character in a string (write it as an escape)"));
             if (c != '\\') {
-                const char32_t cp = Utf8Char();
-                out.append(QString::fromUcs4(&cp, 1));
+                // A run of plain characters is checked, then converted at once.
+                const qsizetype start = FAt;
+                while (!AtEnd() && Peek() != '"' && Peek() != '\\' && static_cast<unsigned char>(Peek()) >= 0x20) Utf8Char();
+                out.append(QString::fromUtf8(FText.constData() + start, FAt - start));
                 continue;
             }
             Step();
