@@ -107,8 +107,9 @@ struct TLineBreak {
 };
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // The same, except that a cut that would leave Text whole (nothing fits) takes
-// its first character (a surrogate pair is one): for line loops that would
-// otherwise repeat the same line without end.
+// its first character (a surrogate pair is one), with a blank right after it
+// as the break: for line loops that would otherwise repeat the same line
+// without end.
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);

@@ -18,30 +18,34 @@ QString CellText(const QString& value) {
 }
 
 // Draws one cell of a row whose line spans Top to Bottom. ClipRight is where
-// the next text to the right begins, or the text area ends; a hanging ")" may
-// reach up to HangLimit, so that it never covers the next text.
-void DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& text, int top, int bottom,
-              int clipRight, int64_t hangLimit) {
+// the next column holding a text begins, or the text area ends; a hanging ")"
+// may reach up to NextText, where the next drawn text begins. Returns where
+// this cell's drawn text begins: its X, or its rectangle's left edge where
+// that cuts the text.
+int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& text, int top, int bottom,
+                 int clipRight, int64_t nextText) {
     const int64_t w = canvas.TextWidth(text);
+    int64_t right = col.Right;
+    int64_t x = col.Right - w - 1;
     switch (col.Kind) {
         case TColumnKind::ckLeft:
-            canvas.TextRect({col.Left, top, clipRight, bottom}, col.Left, top, text);
-            return;
+            right = clipRight;
+            x = col.Left;
+            break;
         case TColumnKind::ckRight:
-            canvas.TextRect({col.Left, top, col.Right, bottom}, SaturateInt(col.Right - w - 1), top, text);
-            return;
+            break;
         case TColumnKind::ckCurrency:
-            if (!text.endsWith(u')')) {
-                canvas.TextRect({col.Left, top, col.Right, bottom}, SaturateInt(col.Right - w - 1), top, text);
-                return;
+            if (text.endsWith(u')')) {
+                // The last digit ends where an amount without parentheses
+                // ends; the ")" hangs past the column's right edge.
+                const int64_t paren = canvas.TextWidth(QStringLiteral(")"));
+                right = std::min(col.Right + paren, nextText);
+                x += paren;
             }
-            // The last digit ends where an amount without parentheses ends;
-            // the ")" hangs past the column's right edge.
-            const int64_t paren = canvas.TextWidth(QStringLiteral(")"));
-            const int right = SaturateInt(std::min(col.Right + paren, hangLimit));
-            canvas.TextRect({col.Left, top, right, bottom}, SaturateInt(col.Right - w + paren - 1), top, text);
-            return;
+            break;
     }
+    canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), top, text);
+    return std::max<int64_t>(x, col.Left);
 }
 }  // namespace
 
@@ -111,40 +115,38 @@ void TLeaves::DrawColumnLines(bool isDouble) {
 }
 
 void TLeaves::BeginColumnedLine() {
-    const bool begun = FPageBegun;
-    const int page = FPageNumber;
     EnsureLineFits();
-    if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
-    // On a page that holds nothing yet a break would only leave it empty.
-    const bool freshPage = !begun || FPageNumber != page;
-    if (!freshPage && !LinesFit(static_cast<int>(FColumnHeaderList.size()) + 2)) {
+    const int rows = static_cast<int>(FColumnHeaderList.size());
+    // A page that holds nothing below its body top is as empty as a page
+    // gets; so is one that a break made here brought nothing but what every
+    // new page gets (no group came along). Heading rows that run off such a
+    // page, or leave no line on it, would fill every page they were repeated
+    // on: they are drawn this once and not repeated.
+    bool asEmptyAsPagesGet = false;
+    const auto breakPage = [&] {
+        const bool carriesGroup = FGroupMetafile != nullptr;
         BreakPage();
-        // A group carried over by the break brought the headings along; the
-        // row still needs its room below the group, as any row does.
-        if (FColumnHeaderDone) {
-            BeginColumnedLine();
+        EnsureLineFits();  // a carried group may have left no line below it
+        asEmptyAsPagesGet = !carriesGroup;
+    };
+    for (;;) {
+        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
+        const bool fresh = asEmptyAsPagesGet || !BelowBodyTop();
+        if (!fresh && !LinesFit(rows + 2)) {
+            breakPage();
+            continue;  // a carried group may have brought the headings along
+        }
+        const int start = FPageNumber;
+        DrawColumnHeaders();
+        if (fresh && (FPageNumber != start || !LinesFit(1))) {
+            FColumnHeadersUnfit = true;
             return;
         }
+        if (LinesFit(1)) return;  // a page break among the heading rows is an ordinary one
+        // Heading rows taller than the room asked for left no line for the
+        // row below them: it goes to the next page, under the headings there.
+        breakPage();
     }
-    const int start = FPageNumber;
-    const bool startedFresh = freshPage || start != page;
-    DrawColumnHeaders();
-    // Heading rows that do not fit on a fresh page, with a line below them,
-    // would fill every page they were repeated on: they are drawn this once
-    // and not repeated. A page break among them is an ordinary one.
-    if (FPageNumber != start) {
-        if (startedFresh) FColumnHeadersUnfit = true;
-        return;
-    }
-    if (LinesFit(1)) return;
-    if (startedFresh) {
-        FColumnHeadersUnfit = true;
-        return;
-    }
-    // Heading rows taller than the room asked for left no line for the row
-    // below them: it goes to the next page, under the headings drawn there.
-    BreakPage();
-    BeginColumnedLine();  // on a fresh page, so once only
 }
 
 void TLeaves::DrawColumnHeaders() {
@@ -182,7 +184,7 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
     const int bottom = SaturateInt(int64_t{top} + LineHeight());
     int textLeft, clipRight;
     GetTextArea(textLeft, clipRight);
-    int64_t hangLimit = INT64_MAX;
+    int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
     for (qsizetype i = fields.size() - 1; i >= 0; --i) {
         if (i >= static_cast<qsizetype>(FColumnList.size()) || fields[i].isEmpty()) continue;
@@ -191,9 +193,8 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
         if (FCheckWords) CollectUnknownWords(fields[i]);
         QString text = CellText(fields[i]);
         if (col.Kind == TColumnKind::ckCurrency && FNegsToParenthesesInCurrCols) text = NegToParentheses(text);
-        DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, hangLimit);
+        nextText = DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, nextText);
         clipRight = col.Left;
-        hangLimit = col.Left;
     }
     NewLine();
 }

@@ -190,9 +190,12 @@ void TLeaves::GetTextArea(int& left, int& right) const {
 void TLeaves::EndDoc() {
     RequireDocument();
     EndGroup();  // an open group is placed on its page, not lost
-    DrawPageFooter();
+    // A trailing page on which nothing was placed is dropped; its footer is not drawn,
+    // so none of its words are listed with a page the document does not have.
+    const bool dropLast = FPageList.size() > 1 && !FPageBegun;
+    if (!dropLast) DrawPageFooter();
     ClosePage();
-    if (FPageList.size() > 1 && !FPageBegun) FPageList.pop_back();
+    if (dropLast) FPageList.pop_back();
     FPreviewPage = 1;
     if (OnPreviewPageChanged) OnPreviewPageChanged(this);
     update();

@@ -2,12 +2,12 @@
 // job, and the same page images exported to a vector PDF file.
 #include "Exception.h"
 #include "Leaves.h"
+#include "OutputFile.h"
 #include "PdfPageWriter.h"
 #include "PdfWriter.h"
 #include "Rounding.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -127,29 +127,27 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
 
 void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    if (pages.empty()) throw Exception(QStringLiteral("Cannot write %1: there are no pages in the range.").arg(shownName));
-    for (const int number : pages)
-        if (number < 1 || number > PageCount())
-            throw Exception(QStringLiteral("Cannot write %1: there is no page %2.").arg(shownName).arg(number));
-    // Written beside the target and renamed onto it only when complete.
-    QSaveFile file(fileName);
     const auto failure = [&](const QString& reason) {
         return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, reason));
     };
-    if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
-    // The sheet of the first page: a standard paper when it is one to within a pixel.
-    const TMetafile& first = *FPageList[static_cast<size_t>(pages.front() - 1)];
-    const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
-                             .Layout.fullRect(QPageLayout::Point)
-                             .size();
+    if (pages.empty()) throw failure(QStringLiteral("there are no pages in the range."));
+    for (const int number : pages)
+        if (number < 1 || number > PageCount()) throw failure(QStringLiteral("there is no page %1.").arg(number));
     try {
-        TPdfWriter writer(file, JobTitle());
+        // A regular file is replaced only when complete; a device or a pipe is written directly.
+        TOutputFile file(fileName);
+        // The sheet of the first page: a standard paper when it is one to within a pixel.
+        const TMetafile& first = *FPageList[static_cast<size_t>(pages.front() - 1)];
+        const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
+                                 .Layout.fullRect(QPageLayout::Point)
+                                 .size();
+        TPdfWriter writer(file.Device(), JobTitle());
         for (const int number : pages)
             writer.AddPage(FPageList[static_cast<size_t>(number - 1)]->Content(), sheet, FLayoutDevice.DpiX,
                            FLayoutDevice.DpiY);
         writer.Finish();
+        file.Commit();
     } catch (const Exception& e) {
         throw failure(e.Message());
     }
-    if (!file.commit()) throw failure(file.errorString());
 }

@@ -3,9 +3,37 @@
 #include "Exception.h"
 #include "Leaves.h"
 #include "Rounding.h"
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
+
+// Ideographs, kana, Hangul, CJK punctuation and full-width forms (and the
+// surrogates of the ideograph planes): text that breaks between characters.
+bool IsCjk(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff) ||
+           (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef) || (u >= 0xd840 && u <= 0xd87f);
+}
+
+// The last place after From and at or before Fit where the line-breaking
+// rules allow a break beside CJK text; 0 when there is none, and always for
+// text without any there, which keeps its breaks at blanks.
+qsizetype LastCjkBreak(QStringView text, qsizetype from, qsizetype fit) {
+    bool cjk = false;
+    for (qsizetype i = std::max<qsizetype>(0, from - 1); i <= fit && i < text.size() && !cjk; ++i) cjk = IsCjk(text[i]);
+    if (!cjk) return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    finder.setPosition(fit);
+    for (qsizetype at = finder.isAtBoundary() ? fit : finder.toPreviousBoundary(); at > from;
+         at = finder.toPreviousBoundary()) {
+        if (IsBlank(text[at - 1]) || IsBlank(text[at])) continue;
+        const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
+        if (IsCjk(text[before]) || IsCjk(text[at])) return at;
+    }
+    return 0;
+}
 const QString kPageNumberToken = QStringLiteral("<<pagenumber>>");
 
 // ASCII letters compared without case, everything else exactly.
@@ -16,6 +44,16 @@ bool TokenAt(const QString& text, qsizetype at) {
         if (c != kPageNumberToken[k]) return false;
     }
     return true;
+}
+
+// The line part and the rest for a break at position B (counted from 1).
+TLineBreak BreakAt(QStringView text, qsizetype b) {
+    const qsizetype n = text.size();
+    qsizetype r = b + 1;
+    while (r < n && text[r - 1] == u' ') ++r;  // a rest of spaces keeps its last one
+    qsizetype e = b;
+    while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
+    return {e, r - 1};
 }
 }  // namespace
 
@@ -32,22 +70,23 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     if (!canvas.FitCount(text, maxWidth, fit))
         throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
     if (fit >= n) return {n, n};
-    // Positions below count characters from 1: B is the break, R the start of
-    // the rest, E the end of the line part.
+    // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
+    // Between ideographs a line may break where there is no blank.
+    const qsizetype cjk = LastCjkBreak(text, b, fit);
+    if (cjk > b) return {cjk, cjk};
     if (b == 0) b = fit;
-    qsizetype r = b + 1;
-    while (r < n && text[r - 1] == u' ') ++r;  // a rest of spaces keeps its last one
-    qsizetype e = b;
-    while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
-    return {e, r - 1};
+    return BreakAt(text, b);
 }
 
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
     const TLineBreak brk = FindLineBreak(canvas, text, maxWidth);
     if (brk.RestStart > 0 || text.isEmpty()) return brk;
     const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+    // A blank right after the forced character is the break, as anywhere
+    // else: the next line does not begin with it.
+    if (one < text.size() && IsBlank(text[one])) return BreakAt(text, one + 1);
     return {one, one};
 }
 

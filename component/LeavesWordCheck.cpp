@@ -3,26 +3,37 @@
 #include "Leaves.h"
 
 namespace {
-bool IsLetter(QChar c) { return c >= u'a' && c <= u'z'; }
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool StartsRun(QChar c) { return c == u'\'' || IsDigit(c) || IsLetter(c); }
-bool InRun(QChar c) { return StartsRun(c) || c == u'-'; }
+// Words are read by Unicode categories: a word starts with a letter, an
+// apostrophe or a digit and goes on with letters, marks (the vowel signs
+// and points of many scripts), digits, apostrophes and hyphens.
+bool IsLetter(char32_t c) { return QChar::isLetter(c); }
+bool IsDigit(char32_t c) { return QChar::isDigit(c); }
+bool IsMark(char32_t c) { return QChar::isMark(c); }
+bool StartsRun(char32_t c) { return c == U'\'' || IsDigit(c) || IsLetter(c); }
+bool InRun(char32_t c) { return StartsRun(c) || IsMark(c) || c == U'-'; }
+
+char32_t CodeAt(const QString& text, qsizetype i, qsizetype& next) {
+    const QChar c = text[i];
+    next = i + 1;
+    if (c.isHighSurrogate() && next < text.size() && text[next].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[next++]);
+    return c.unicode();
+}
 }  // namespace
 
 void TLeaves::CollectUnknownWords(QStringView text) {
     if (!FUnknownWords || !FDictionary || text.isEmpty()) return;
-    QString lower = text.toString();
-    for (QChar& c : lower)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-    const qsizetype nul = lower.indexOf(QChar(0));  // the scan ends at a NUL
-    const qsizetype n = nul >= 0 ? nul : lower.size();
-    qsizetype i = 0;
+    const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
+    const QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
+    const qsizetype n = lower.size();
+    qsizetype i = 0, next = 0;
     while (i < n) {
-        while (i < n && !StartsRun(lower[i])) ++i;
+        while (i < n && !StartsRun(CodeAt(lower, i, next))) i = next;
         if (i >= n) break;
         const qsizetype start = i;
-        while (i < n && InRun(lower[i])) ++i;
-        if (!IsLetter(lower[start])) continue;
+        const bool letter = IsLetter(CodeAt(lower, start, next));
+        while (i < n && InRun(CodeAt(lower, i, next))) i = next;
+        if (!letter) continue;
         qsizetype end = i;
         while (end > start && (lower[end - 1] == u'\'' || lower[end - 1] == u'-')) --end;
         const QString word = lower.mid(start, end - start);

@@ -6,6 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+[[noreturn]] void FailOnArguments(const QString& whatIsWrong) {
+    ReportError(whatIsWrong);
+    std::exit(ExitBadArguments);
+}
+}  // namespace
+
 void ChooseOffscreenWithoutDisplay() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -28,17 +35,20 @@ TDemoOptions ParseCommandLine(const QCoreApplication& app) {
                        "window (works without a display)."),
         QStringLiteral("file"));
     parser.addOption(exportPdf);
+    // Errors in this program's own form; once the arguments parse, process()
+    // answers --help and --version.
+    if (!parser.parse(app.arguments())) FailOnArguments(parser.errorText());
     parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'; see --help\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser.positionalArguments().constFirst()));
-        std::exit(1);
-    }
+    if (!parser.positionalArguments().isEmpty())
+        FailOnArguments(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     TDemoOptions options;
     options.ExportPdf = parser.value(exportPdf);
-    if (parser.isSet(exportPdf) && options.ExportPdf.isEmpty()) {
-        std::fprintf(stderr, "%s: --export-pdf needs a file name\n", qPrintable(QCoreApplication::applicationName()));
-        std::exit(1);
-    }
+    if (parser.isSet(exportPdf) && options.ExportPdf.isEmpty()) FailOnArguments(QStringLiteral("--export-pdf needs a file name"));
     return options;
+}
+
+void ReportError(const QString& whatIsWrong) {
+    QString what = whatIsWrong.trimmed();
+    if (what.endsWith(u'.')) what.chop(1);  // the hint follows the message
+    std::fprintf(stderr, "%s: %s; see --help\n", qPrintable(QCoreApplication::applicationName()), qPrintable(what));
 }

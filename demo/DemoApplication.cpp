@@ -1,7 +1,6 @@
 #include "DemoApplication.h"
 
-#include "Exception.h"
-#include <QMessageBox>
+#include "ErrorMessage.h"
 #include <exception>
 
 TDemoApplication::TDemoApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -11,14 +10,8 @@ TDemoApplication::TDemoApplication(int& argc, char** argv) : QApplication(argc, 
 bool TDemoApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Exception& e) {
-        ShowErrorMessage(e.Message());
     } catch (const std::exception& e) {
-        ShowErrorMessage(QString::fromLocal8Bit(e.what()));
+        ShowErrorMessage(activeWindow(), ErrorMessage(e));
     }
     return false;
-}
-
-void ShowErrorMessage(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The demo program's application object. An exception that escapes an event
-// handler is shown in a message box instead of ending the program.
+// handler is shown in a message box instead of ending the program. The tool
+// buttons catch their own errors (see ToolBar.h): this is the last resort for
+// any other handler.
 #include <QApplication>
-#include <QString>
 
 class TDemoApplication : public QApplication {
 public:
@@ -10,6 +11,3 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows an error message over the active window, titled with the program's name.
-void ShowErrorMessage(const QString& message);

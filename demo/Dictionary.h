@@ -10,5 +10,7 @@ class TStringList;
 QString DictionaryPath();
 
 // Loads the dictionary into List, sorted (case-insensitive). Throws Exception
-// naming the file and the system's reason when it cannot be read.
+// naming the file and the reason when it cannot be read: the system's, or
+// that it is no regular file (a named pipe, a device) or larger than any
+// word list.
 void LoadDictionary(TStringList& list);

@@ -1,6 +1,7 @@
 #include "ExportReport.h"
 
-#include "Exception.h"
+#include "CommandLine.h"
+#include "ErrorMessage.h"
 #include "Glyphs.h"
 #include "Leaves.h"
 #include "ReportRun.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
+#include <exception>
 
 int ExportSampleReport(const QString& fileName) {
     try {
@@ -20,8 +22,8 @@ int ExportSampleReport(const QString& fileName) {
         std::printf("%s: wrote %d pages to %s\n", qPrintable(QCoreApplication::applicationName()), leaves->PageCount(),
                     qPrintable(fileName));
         return 0;
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(e.Message()));
-        return 1;
+    } catch (const std::exception& e) {
+        ReportError(ErrorMessage(e));
+        return ExitFailed;
     }
 }

@@ -3,6 +3,6 @@
 #include <QString>
 
 // Builds the sample report, writes it to FileName as PDF and prints the
-// unknown-word lines on standard output. Returns the exit code: 0, or 1 after
-// a message on standard error naming what failed.
+// unknown-word lines on standard output. Returns the exit code: 0, or
+// ExitFailed after a message on standard error naming what failed.
 int ExportSampleReport(const QString& fileName);

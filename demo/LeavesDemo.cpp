@@ -4,7 +4,6 @@
 #include "ExportReport.h"
 #include "Glyphs.h"
 #include "Unit1.h"
-#include <cstdio>
 
 int main(int argc, char** argv) {
     ChooseOffscreenWithoutDisplay();
@@ -13,9 +12,8 @@ int main(int argc, char** argv) {
     const TDemoOptions options = ParseCommandLine(app);
     if (!options.ExportPdf.isEmpty()) return ExportSampleReport(options.ExportPdf);
     if (!HasDisplay()) {
-        std::fprintf(stderr, "%s: no display is available (set DISPLAY), or write the report with --export-pdf FILE\n",
-                     qPrintable(QCoreApplication::applicationName()));
-        return 1;
+        ReportError(QStringLiteral("no display is available (set DISPLAY), or write the report with --export-pdf FILE"));
+        return ExitFailed;
     }
     TForm1 form1;
     form1.show();

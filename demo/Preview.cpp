@@ -5,11 +5,14 @@
 #include "PixelFont.h"
 #include "ToolBar.h"
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -27,12 +30,25 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-QString AskPdfFileNameWithDialog(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), QStringLiteral("report.pdf"),
+QString AskPdfFileNameWithDialog(QWidget* parent, const QString& suggestedFile) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), suggestedFile,
                                         QStringLiteral("PDF documents (*.pdf)"));
 }
 
+// Where Save as PDF starts: the last folder used, else the documents folder,
+// else the home folder.
+QString SuggestedPdfFile() {
+    QString folder = TPreviewForm::LastPdfFolder;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(QStringLiteral("report.pdf"));
+}
+
 }  // namespace
+
+QString TPreviewForm::LastPdfFolder;
 
 TPreviewForm::TPreviewForm(QWidget* owner)
     : QDialog(owner), AskPrintChoice(AskPrintChoiceWithDialog), AskPdfFileName(AskPdfFileNameWithDialog) {
@@ -62,27 +78,30 @@ void TPreviewForm::FormCreate() {
 
 void TPreviewForm::CreateToolBar() {
     ToolBar1 = CreateFlatToolBar(this);
-    btnFirst = AddToolButton(ToolBar1, QStringLiteral("&First"), QStringLiteral("first"), ButtonSize);
-    btnPrev = AddToolButton(ToolBar1, QStringLiteral("Pre&v"), QStringLiteral("prev"), ButtonSize);
-    btnNext = AddToolButton(ToolBar1, QStringLiteral("&Next"), QStringLiteral("next"), ButtonSize);
-    btnLast = AddToolButton(ToolBar1, QStringLiteral("&Last"), QStringLiteral("last"), ButtonSize);
+    // The four share one handler, which tells them apart by the button clicked.
+    using TButton = QAction* TPreviewForm::*;
+    const auto navigation = [this](TButton button) { return [this, button] { btnFirstClick(this->*button); }; };
+    btnFirst = AddToolButton(ToolBar1, QStringLiteral("&First"), QStringLiteral("first"), ButtonSize,
+                             navigation(&TPreviewForm::btnFirst));
+    btnPrev = AddToolButton(ToolBar1, QStringLiteral("Pre&v"), QStringLiteral("prev"), ButtonSize,
+                            navigation(&TPreviewForm::btnPrev));
+    btnNext = AddToolButton(ToolBar1, QStringLiteral("&Next"), QStringLiteral("next"), ButtonSize,
+                            navigation(&TPreviewForm::btnNext));
+    btnLast = AddToolButton(ToolBar1, QStringLiteral("&Last"), QStringLiteral("last"), ButtonSize,
+                            navigation(&TPreviewForm::btnLast));
     ToolBar1->addSeparator();
-    btnZoomIn = AddToolButton(ToolBar1, QStringLiteral("&In"), QStringLiteral("zoom-in"), ButtonSize);
-    btnZoomOut = AddToolButton(ToolBar1, QStringLiteral("&Out"), QStringLiteral("zoom-out"), ButtonSize);
+    btnZoomIn = AddToolButton(ToolBar1, QStringLiteral("&In"), QStringLiteral("zoom-in"), ButtonSize,
+                              [this] { btnZoomInClick(); });
+    btnZoomOut = AddToolButton(ToolBar1, QStringLiteral("&Out"), QStringLiteral("zoom-out"), ButtonSize,
+                               [this] { btnZoomOutClick(); });
     ToolBar1->addSeparator();
-    btnPrint = AddToolButton(ToolBar1, QStringLiteral("&Print"), QStringLiteral("print"), ButtonSize);
-    btnSavePdf = AddToolButton(ToolBar1, QStringLiteral("Save as P&DF..."), QStringLiteral("save-pdf"), ButtonSize);
+    btnPrint = AddToolButton(ToolBar1, QStringLiteral("&Print"), QStringLiteral("print"), ButtonSize,
+                             [this] { BtnPrintClick(); });
+    btnSavePdf = AddToolButton(ToolBar1, QStringLiteral("Save as P&DF..."), QStringLiteral("save-pdf"), ButtonSize,
+                               [this] { btnSavePdfClick(); });
     ToolBar1->addSeparator();
-    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize);
-    for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) {
-        button->setEnabled(false);
-        connect(button, &QAction::triggered, this, [this, button] { btnFirstClick(button); });
-    }
-    connect(btnZoomIn, &QAction::triggered, this, &TPreviewForm::btnZoomInClick);
-    connect(btnZoomOut, &QAction::triggered, this, &TPreviewForm::btnZoomOutClick);
-    connect(btnPrint, &QAction::triggered, this, &TPreviewForm::BtnPrintClick);
-    connect(btnSavePdf, &QAction::triggered, this, &TPreviewForm::btnSavePdfClick);
-    connect(btnClose, &QAction::triggered, this, &QDialog::reject);
+    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize, [this] { reject(); });
+    for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) button->setEnabled(false);
 }
 
 void TPreviewForm::CreateStatusBar() {
@@ -160,13 +179,19 @@ void TPreviewForm::BtnPrintClick() {
 }
 
 void TPreviewForm::btnSavePdfClick() {
-    const QString fileName = AskPdfFileName(this);
+    const QString fileName = AskPdfFileName(this, SuggestedPdfFile());
     if (fileName.isEmpty()) return;
-    const TWaitCursor wait;
-    Leaves1->ExportPdf(fileName, 1, Leaves1->PageCount());
+    {
+        const TWaitCursor wait;
+        Leaves1->ExportPdf(fileName, 1, Leaves1->PageCount());
+    }
+    LastPdfFolder = QFileInfo(fileName).absolutePath();
+    // Covers the panels until the page or the zoom changes.
+    StatusBar1->showMessage(QStringLiteral("Saved ") + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }
 
 void TPreviewForm::Leaves1PreviewPageChanged() {
+    StatusBar1->clearMessage();
     FPanels[0]->setText(QStringLiteral("  Page %1 of %2").arg(Leaves1->PreviewPage()).arg(Leaves1->PageCount()));
     UpdateButtons();
 }
@@ -181,6 +206,8 @@ void TPreviewForm::Leaves1ZoomChanged(int zoom, TZoomStatus status) {
         case TZoomStatus::zsFit: FPanels[1]->setText(QStringLiteral("Fit")); break;
         case TZoomStatus::zsWidth: FPanels[1]->setText(QStringLiteral("Width")); break;
     }
+    StatusBar1->clearMessage();
+    UpdateZoomButtons();
 }
 
 void TPreviewForm::UpdateButtons() {
@@ -190,4 +217,10 @@ void TPreviewForm::UpdateButtons() {
     btnPrev->setEnabled(notFirst);
     btnNext->setEnabled(notLast);
     btnLast->setEnabled(notLast);
+}
+
+// In and Out are enabled exactly when they would change the zoom.
+void TPreviewForm::UpdateZoomButtons() {
+    btnZoomIn->setEnabled(FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1);
+    btnZoomOut->setEnabled(FZoomIndex > 0);
 }

@@ -41,9 +41,12 @@ public:
 
     // Asks what to print: Qt's print dialog unless replaced.
     std::function<std::optional<TPrintChoice>(QWidget* parent, int pageCount)> AskPrintChoice;
-    // Asks for the file to save the document in as PDF; empty when the user
-    // cancels. Qt's file dialog unless replaced.
-    std::function<QString(QWidget* parent)> AskPdfFileName;
+    // Asks for the file to save the document in as PDF, offering
+    // SuggestedFile; empty when the user cancels. Qt's file dialog unless replaced.
+    std::function<QString(QWidget* parent, const QString& suggestedFile)> AskPdfFileName;
+    // The folder of the last PDF saved in this run, where Save as PDF starts;
+    // empty until then, and then it starts in the user's documents folder.
+    static QString LastPdfFolder;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +64,7 @@ private:
     void Leaves1PreviewPageChanged();
     void Leaves1ZoomChanged(int zoom, TZoomStatus status);
     void UpdateButtons();
+    void UpdateZoomButtons();
     void ApplyZoomIndex(int index);
 
     std::array<QLabel*, 3> FPanels{};

@@ -1,9 +1,11 @@
 #include "ToolBar.h"
 
+#include "ErrorMessage.h"
 #include "Glyphs.h"
 #include "PixelFont.h"
 #include <QAction>
 #include <QToolBar>
+#include <exception>
 
 QToolBar* CreateFlatToolBar(QWidget* parent) {
     auto* toolBar = new QToolBar(parent);
@@ -16,12 +18,20 @@ QToolBar* CreateFlatToolBar(QWidget* parent) {
     return toolBar;
 }
 
-QAction* AddToolButton(QToolBar* toolBar, const QString& caption, const QString& glyph, QSize buttonSize) {
+QAction* AddToolButton(QToolBar* toolBar, const QString& caption, const QString& glyph, QSize buttonSize,
+                       std::function<void()> onClick) {
     auto* action = new QAction(Glyph(glyph), caption, toolBar);
     // The button shows the icon text; kept with its '&' the button underlines
     // the letter and takes Alt+letter as its shortcut.
     action->setIconText(caption);
     toolBar->addAction(action);
     toolBar->widgetForAction(action)->setMinimumSize(buttonSize);
+    QObject::connect(action, &QAction::triggered, toolBar, [toolBar, onClick = std::move(onClick)] {
+        try {
+            onClick();
+        } catch (const std::exception& e) {
+            ShowErrorMessage(toolBar->window(), ErrorMessage(e));
+        }
+    });
     return action;
 }

@@ -7,7 +7,6 @@
 #include "ReportRun.h"
 #include "ToolBar.h"
 #include "UnknownWordLines.h"
-#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -28,15 +27,15 @@ TForm1::TForm1() {
 
 void TForm1::CreateToolBar() {
     ToolBar1 = CreateFlatToolBar(this);
-    btnPreviewReport = AddToolButton(ToolBar1, QStringLiteral("Preview &Report"), QStringLiteral("preview-report"), ButtonSize);
+    btnPreviewReport = AddToolButton(ToolBar1, QStringLiteral("Preview &Report"), QStringLiteral("preview-report"),
+                                     ButtonSize, [this] { btnPreviewReportClick(); });
     ToolBar1->addSeparator();
-    btnPrinterSetup = AddToolButton(ToolBar1, QStringLiteral("Printer &Setup"), QStringLiteral("printer-setup"), ButtonSize);
+    btnPrinterSetup = AddToolButton(ToolBar1, QStringLiteral("Printer &Setup"), QStringLiteral("printer-setup"),
+                                    ButtonSize, [this] { btnPrinterSetupClick(); });
     ToolBar1->addSeparator();
-    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize);
+    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize,
+                             [this] { btnCloseClick(); });
     addToolBar(Qt::TopToolBarArea, ToolBar1);
-    connect(btnPreviewReport, &QAction::triggered, this, &TForm1::btnPreviewReportClick);
-    connect(btnPrinterSetup, &QAction::triggered, this, &TForm1::btnPrinterSetupClick);
-    connect(btnClose, &QAction::triggered, this, &TForm1::btnCloseClick);
 }
 
 void TForm1::CreatePanel() {

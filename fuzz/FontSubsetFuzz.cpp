@@ -1,4 +1,4 @@
-// Fuzz target: the TrueType subsetter on Liberation Sans with its tables cut
+// Fuzz target: the font subsetter on Liberation Sans with its tables cut
 // and overwritten where the input says must give a font or the error, never
 // a read outside a table, a hang or undefined behaviour.
 #include "Exception.h"
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else table[at] = static_cast<char>(where >> 24 ^ where);
     }
     try {
-        SubsetTrueType([&tables](const char* tag) { return tables.count(tag) ? tables.at(tag) : QByteArray(); }, used);
+        SubsetFont([&tables](const char* tag) { return tables.count(tag) ? tables.at(tag) : QByteArray(); }, used);
     } catch (const Exception&) {
         // a malformed table is part of the input space
     }

@@ -24,7 +24,7 @@ QStringList Rows(const QString& output) { return output.split('\n', Qt::SkipEmpt
 }  // namespace
 
 bool PdfToolsInstalled() {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm", "pdftocairo"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
     return true;
 }
@@ -56,9 +56,9 @@ QList<qint64> EmbeddedFontSizes(const QString& pdf) {
     return sizes;
 }
 
-QImage RenderPdfPage(const QString& pdf, int page, int dpi) {
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo) {
     const QString number = QString::number(page);
     const QString png = pdf + ".page" + number;
-    Run("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png});
+    Run(cairo ? "pdftocairo" : "pdftoppm", {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png});
     return QImage(png + ".png");
 }

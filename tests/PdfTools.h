@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QStringList>
 
-// Whether pdfinfo, pdftotext, pdffonts, pdfimages and pdftoppm can be run.
+// Whether pdfinfo, pdftotext, pdffonts, pdfimages, pdftoppm and pdftocairo can be run.
 bool PdfToolsInstalled();
 // The text of each page, in order (pdftotext, reading order).
 QStringList PdfPageTexts(const QString& pdf);
@@ -17,5 +17,7 @@ QStringList PdfImages(const QString& pdf);
 // The unpacked size of every font program embedded in the file (TrueType
 // /Length1), in bytes: a subset is a small part of its font file.
 QList<qint64> EmbeddedFontSizes(const QString& pdf);
-// Page Page (from 1) of a PDF as pdftoppm renders it at Dpi, or a null image.
-QImage RenderPdfPage(const QString& pdf, int page, int dpi);
+// Page Page (from 1) of a PDF as pdftoppm renders it at Dpi, or a null image;
+// with Cairo, as pdftocairo does (poppler's own renderer leaves out glyphs
+// over about 1,500 points, from any writer).
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo = false);

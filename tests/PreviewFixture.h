@@ -1,24 +1,12 @@
 #pragma once
 // A shown component with a document of numbered pages, a client area of a
 // chosen size, and counters of the preview's paints and events.
+#include "PaintCounter.h"
 #include "TestSupport.h"
 #include <QEvent>
 #include <QObject>
 #include <QTest>
 #include <vector>
-
-// Counts the paint events a widget receives.
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++Count;
-        return false;
-    }
-};
 
 class PreviewTest : public LeavesTest {
 protected:

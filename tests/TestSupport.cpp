@@ -73,3 +73,13 @@ std::vector<TDrawnCell> DrawnCells(const TRecording& rec) {
         }
     return out;
 }
+
+::testing::AssertionResult RowsStandUnderHeading(const TLeaves& leaves, const QString& heading) {
+    for (int p = 0; p < leaves.PageCount(); ++p) {
+        QStringList cells;
+        for (const TDrawnCell& c : DrawnCells(leaves.Page(p).Content())) cells << c.Text;
+        if (!cells.isEmpty() && (cells.front() != heading || cells.count(heading) != 1))
+            return ::testing::AssertionFailure() << "page " << p + 1 << ": " << cells.join(' ').toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}

@@ -109,6 +109,9 @@ struct TDrawnCell {
     int Width;  // natural width
 };
 std::vector<TDrawnCell> DrawnCells(const TRecording& rec);
+// Every page of a finished document that carries cells begins them with one
+// heading cell Heading, above all its rows.
+::testing::AssertionResult RowsStandUnderHeading(const TLeaves& leaves, const QString& heading);
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

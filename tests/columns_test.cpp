@@ -142,6 +142,35 @@ TEST_F(ColumnsTest, CellsAreClippedAndNeverReachTheNextText) {
     EXPECT_EQ(cells[4].Clip, (TRect{620, y + kLine, 700 + kAdvance, y + 2 * kLine}));
 }
 
+TEST_F(ColumnsTest, HangingParenthesisStopsOnlyWhereTheNextTextBegins) {
+    Engine.SetAdvance(U')', 13);
+    Create(At254Dpi());
+    Leaves->BeginDoc();
+    Leaves->SetNegsToParenthesesInCurrCols(true);
+    // An amount column at 100-140 mm, then a neighbour from 140 mm: the ")"
+    // of "(5.00)" may hang to 1400 + 13 unless the neighbour's text begins
+    // before that.
+    struct Case { TColumnKind kind; int rightMm; const char* text; int clipRight; };
+    const Case cases[] = {
+        {TColumnKind::ckCurrency, 180, "6.00", 1413},                  // debit | credit: text far right
+        {TColumnKind::ckRight, 180, "6", 1413},
+        {TColumnKind::ckCurrency, 180, "", 1413},                      // no value: nothing to reach
+        {TColumnKind::ckLeft, 180, "x", 1400},                         // a left text begins at Left
+        {TColumnKind::ckRight, 181, "1234567890123456789", 1410},      // 19 chars end at 1809: X 1410
+        {TColumnKind::ckRight, 180, "123456789012345678901234567890", 1400},  // cut at its Left
+    };
+    for (const Case& c : cases) {
+        Leaves->ClearColumns();
+        Leaves->AddColumn(100, 140, TColumnKind::ckCurrency);
+        Leaves->AddColumn(140, c.rightMm, c.kind);
+        Leaves->WriteColumns({"-5.00", c.text});
+        const TDrawnCell amount = Cells().back();
+        EXPECT_EQ(amount.Text, "(5.00)") << c.text;
+        EXPECT_EQ(amount.Clip.Right, c.clipRight) << c.text;
+        EXPECT_EQ(amount.X + amount.Width, 1400 + 13 - 1) << c.text;  // the ")" ends inside the column to its right
+    }
+}
+
 TEST_F(ColumnsTest, NulInsideAValueEndsItsText) {
     CreateLedger();
     Leaves->WriteColumns({QStringLiteral("ab") + QChar(0) + "cd", QString(QChar(0)) + "9"});
@@ -266,6 +295,45 @@ TEST_F(ColumnsTest, HeadingsTallerThanAPageAreDrawnOnceAndNeverLoop) {
     const auto first = CellsOfPage(0);
     ASSERT_FALSE(first.empty());  // the first page is not left empty
     EXPECT_EQ(first.front().Text, "h0");
+}
+
+TEST_F(ColumnsTest, HeadingsStayOnForEveryPageAfterARowThatFindsNoRoom) {
+    // A page begun low: one line fits but the heading row and a row do not.
+    // The page breaks for them, and every later page gets its heading again.
+    Create(At254Dpi());
+    Leaves->BeginDoc();
+    Leaves->AddColumn(20, 100, TColumnKind::ckLeft);
+    Leaves->AddColumnHeader({"Head"});
+    Leaves->SetYPos(280);
+    ASSERT_TRUE(Probe->LinesFit(1));
+    for (int i = 0; i < 100; ++i) Leaves->WriteColumns({QStringLiteral("r%1").arg(i)});
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 4);
+    EXPECT_TRUE(CellsOfPage(0).empty());
+    EXPECT_TRUE(RowsStandUnderHeading(*Leaves, "Head"));
+    int rows = 0;
+    for (int p = 1; p < 4; ++p) rows += static_cast<int>(CellsOfPage(p).size()) - 1;
+    EXPECT_EQ(rows, 100);
+}
+
+TEST_F(ColumnsTest, HeadingsThatFitNoPageAsPagesComeAreNotRepeatedForEver) {
+    // Every new page begins with a line of its own; below it the heading row
+    // leaves no line for a row, though on an empty page it would.
+    CreateLedger();
+    Leaves->OnNewPage = [](TLeaves* l, int page) {
+        if (page > 1) l->WriteText("continued");
+    };
+    Leaves->Font().SetSize(215);  // em 759: heading lines of 1137 px, a gap of 379
+    Leaves->AddColumnHeader({"Big"});
+    Leaves->AddColumnHeader({"Tall"});
+    Leaves->Font().SetSize(12);
+    Leaves->WriteText("prose");
+    for (int i = 0; i < 5; ++i) Leaves->WriteColumns({QStringLiteral("r%1").arg(i)});
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 3);
+    EXPECT_EQ(TextsOf(CellsOfPage(0)), (QStringList{"Big", "Tall"}));  // no line left below them
+    EXPECT_EQ(TextsOf(CellsOfPage(1)), (QStringList{"Big", "Tall"}));  // nor below the new page's own line
+    EXPECT_EQ(TextsOf(CellsOfPage(2)), (QStringList{"r0", "r1", "r2", "r3", "r4"}));
 }
 
 TEST_F(ColumnsTest, RulesGoUnderCurrencyColumnsOnly) {

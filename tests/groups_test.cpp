@@ -180,6 +180,36 @@ TEST_F(LeavesTest, WordsOfAGroupCarryThePageItLandsOn) {
     for (qsizetype i = 0; i < unknown.Count(); ++i) EXPECT_EQ(unknown.Objects(i), pages[size_t(i)]) << i;
 }
 
+TEST_F(LeavesTest, WordsOfAMovedGroupKeepThePageOrderHeaderBodyFooter) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->AddHeaderText("Head");
+    Leaves->AddFooterText("Foot");
+    Leaves->AddColumn(20, 100, TColumnKind::ckLeft);
+    Leaves->AddColumnHeader({"Item"});
+    Leaves->WriteText("intro");
+    Leaves->WriteColumns({"before"});
+    Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight() - 2 * kLine - 1);
+    Leaves->BeginGroup();
+    Leaves->WriteColumns({"moved"});
+    Leaves->WriteText("along");
+    Leaves->WriteColumns({"together"});  // does not fit: the group goes to page 2, under the headings
+    Leaves->EndGroup();
+    Leaves->WriteText("after");
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(1))),
+              QStringList({"Head", "Item", "moved", "along", "together", "after", "Foot"}));
+    const QStringList words = {"head", "intro", "item", "before", "foot",
+                               "head", "item", "moved", "along", "together", "after", "foot"};
+    ASSERT_EQ(unknown.ToStringList(), words);
+    const std::vector<intptr_t> pages = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2};
+    for (qsizetype i = 0; i < unknown.Count(); ++i) EXPECT_EQ(unknown.Objects(i), pages[size_t(i)]) << i;
+}
+
 // --- Groups of columned rows -----------------------------------------------------
 
 class ColumnGroupsTest : public LeavesTest {
@@ -275,6 +305,28 @@ TEST_F(ColumnGroupsTest, TheRowAfterAGroupThatFillsThePageGetsItsOwnRoom) {
     }
     EXPECT_EQ(rows, group);
     EXPECT_EQ(Leaves->PageCount(), 3);
+}
+
+TEST_F(ColumnGroupsTest, RowsAfterAMovedGroupThatFillsThePageStandUnderHeadingsOnEveryPage) {
+    // A group of prose almost a page long, ended by its first row: with 41
+    // lines the row's line does not fit, with 40 the heading row and two
+    // lines do not. The group moves alone; its rows go on under headings.
+    for (const int lines : {41, 40}) {
+        CreateTable();
+        Leaves->AddColumnHeader({"Item"});
+        Leaves->WriteText("before");
+        Leaves->BeginGroup();
+        for (const QString& s : Numbered("line", 0, lines)) Leaves->WriteText(s);
+        WriteRows(Numbered("g", 0, 3));
+        Leaves->EndGroup();
+        WriteRows(Numbered("r", 0, 60));
+        Leaves->EndDoc();
+        ASSERT_EQ(Leaves->PageCount(), 4) << lines;
+        const QStringList second = TextsOf(DrawnTexts(Leaves->Page(1)));
+        EXPECT_EQ(second, QStringList{"Head"} + Numbered("line", 0, lines)) << lines;
+        EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(2))).mid(0, 3), QStringList({"Head", "Item", "g0"})) << lines;
+        EXPECT_TRUE(RowsStandUnderHeading(*Leaves, "Item")) << lines;
+    }
 }
 
 TEST_F(LeavesTest, GroupContentAtTheEndOfTheIntRangeMovesDownWithoutOverflow) {

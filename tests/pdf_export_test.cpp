@@ -3,6 +3,7 @@
 // every page is stored once, and a file that cannot be written is an error
 // that leaves no file behind.
 #include "PdfTools.h"
+#include "Rounding.h"
 #include "TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,33 @@ TEST_F(PdfExport, TwoFontsOverSeveralPages) {
     }
     EXPECT_EQ(names, std::set<QString>({"LiberationSans", "LiberationMono"}));
     EXPECT_EQ(EmbeddedFontSizes(pdf).size(), 2);
+}
+
+// Fonts of 2,400 and 10,000 pt at 600 dpi: ems of 20,000 and 83,333 pixels,
+// past the sizes Qt reports a sound ascent for and loads a font at. The text
+// is measured with the font's own proportions (Liberation Sans: ascent 0.905,
+// descent 0.212 em; "H" 1479 and "i" 455 of 2048 units) and comes back from
+// the PDF; the sheet is large enough to hold its glyphs.
+TEST_F(PdfExport, FontLargerThanQtLoadsIsExported) {
+    TTestPrinterSetup sheet;
+    sheet.Width = sheet.Height = 150000;
+    Create(sheet);
+    for (const int size : {2400, 10000}) {
+        SCOPED_TRACE(size);
+        const int em = MulDiv(size, 600, 72);
+        Leaves->BeginDoc();
+        Leaves->Font().SetName("Arial");
+        Leaves->Font().SetSize(size);
+        Leaves->WriteText("Hi");
+        const TTextMetrics& m = Leaves->PageCanvas()->TextMetrics();
+        EXPECT_NEAR(m.Ascent, 0.905 * em, em / 500);
+        EXPECT_NEAR(m.Descent, 0.212 * em, em / 500);
+        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), (1479 + 455) * int64_t{em} / 2048, 2);
+        Leaves->EndDoc();
+        const QString pdf = Path("large.pdf");
+        Leaves->ExportPdf(pdf, 1, 0);
+        EXPECT_EQ(PdfPageTexts(pdf), QStringList{"Hi"});
+    }
 }
 
 TEST_F(PdfExport, RangeOfPages) {

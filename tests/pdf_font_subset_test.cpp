@@ -1,7 +1,6 @@
-// The TrueType subsetter on a real font: the glyphs used keep their outlines
-// under their ids (composite glyphs with their components), the rest go, and
-// tables that are cut short or point outside themselves are errors that name
-// the table, never reads past its end.
+// The font subsetter on real fonts, TrueType and CFF alike: the glyphs used
+// keep their outlines and advances under the ids it names, the rest go, and damaged
+// tables give a font or an error, never a read past a table's end.
 #include "Exception.h"
 #include "FontTables.h"
 #include "PdfFontSubset.h"
@@ -13,8 +12,8 @@
 
 namespace {
 
-QRawFont Sans() {
-    QFont font(QStringLiteral("Liberation Sans"));
+QRawFont Load(const QString& family) {
+    QFont font(family);
     font.setPixelSize(100);
     return QRawFont::fromFont(font);
 }
@@ -27,123 +26,67 @@ TFontTableSource TablesWith(const QRawFont& raw, const std::map<QByteArray, QByt
     };
 }
 
-quint32 GlyphOf(const QRawFont& raw, char16_t ch) { return raw.glyphIndexesForString(QString(QChar(ch))).value(0); }
-
-// Where each glyph's outline lies in glyf (long or short loca).
-struct TOutlines {
-    explicit TOutlines(const QRawFont& raw)
-        : Glyf("glyf", raw.fontTable("glyf")), Loca("loca", raw.fontTable("loca")),
-          Long(TFontTable("head", raw.fontTable("head")).I16(50) != 0),
-          Count(TFontTable("maxp", raw.fontTable("maxp")).U16(4)) {}
-    qsizetype Start(int id) const { return Long ? qsizetype{Loca.U32(4 * id)} : qsizetype{Loca.U16(2 * id)} * 2; }
-    bool Composite(int id) const { return Start(id + 1) > Start(id) && Glyf.I16(Start(id)) < 0; }
-    int FirstComposite() const {
-        for (int id = 0; id < Count; ++id)
-            if (Composite(id)) return id;
-        return -1;
-    }
-    // The offset in glyf of the flags of a composite glyph's last component.
-    qsizetype LastComponentFlags(int id) const {
-        qsizetype at = Start(id) + 10;
-        while (Glyf.U16(at) & 0x0020) {
-            const uint16_t flags = Glyf.U16(at);
-            at += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
-        }
-        return at;
-    }
-    TFontTable Glyf, Loca;
-    bool Long;
-    int Count;
-};
-
-class FontSubset : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FRaw = Sans();
-        ASSERT_TRUE(FRaw.isValid());
-        ASSERT_FALSE(FRaw.fontTable("glyf").isEmpty()) << "Liberation Sans has TrueType outlines";
-    }
-    QRawFont FRaw;
-};
-
-TEST_F(FontSubset, KeepsTheGlyphsUsedUnderTheirIds) {
-    const TOutlines outlines(FRaw);
-    const int composite = outlines.FirstComposite();
-    ASSERT_GT(composite, 0) << "the font has a composite glyph";
-    const quint32 a = GlyphOf(FRaw, u'a'), z = GlyphOf(FRaw, u'z'), b = GlyphOf(FRaw, u'b');
-    const QByteArray file = SubsetTrueType(TablesWith(FRaw), {uint16_t(a), uint16_t(z), uint16_t(composite)});
-    EXPECT_LT(file.size(), FRaw.fontTable("glyf").size() / 10);
-
-    const QRawFont subset(file, 100, QFont::PreferNoHinting);
-    ASSERT_TRUE(subset.isValid());
-    for (const quint32 kept : {a, z, quint32(composite)}) {
-        SCOPED_TRACE(kept);
-        EXPECT_FALSE(subset.pathForGlyph(kept).isEmpty());
-        EXPECT_EQ(subset.pathForGlyph(kept), FRaw.pathForGlyph(kept));
-        EXPECT_EQ(subset.advancesForGlyphIndexes({kept}), FRaw.advancesForGlyphIndexes({kept}));
-    }
-    ASSERT_LT(b, z);
-    EXPECT_TRUE(subset.pathForGlyph(b).isEmpty()) << "a glyph not used is emptied";
+uint16_t GlyphOf(const QRawFont& raw, char16_t ch) {
+    return static_cast<uint16_t>(raw.glyphIndexesForString(QString(QChar(ch))).value(0));
 }
 
-TEST_F(FontSubset, MalformedTablesAreErrorsNamingTheTable) {
-    const TOutlines outlines(FRaw);
-    const int composite = outlines.FirstComposite();
-    ASSERT_GT(composite, 0);
-    const QByteArray glyf = FRaw.fontTable("glyf"), loca = FRaw.fontTable("loca");
-    // A composite glyph whose last component says more follow runs off its end.
-    QByteArray endless = glyf;
-    const qsizetype flags = outlines.LastComponentFlags(composite);
-    PutU16(endless, flags, static_cast<uint16_t>(outlines.Glyf.U16(flags) | 0x0020));
-    // A component that names a glyph the font does not have.
-    QByteArray missing = glyf;
-    PutU16(missing, outlines.Start(composite) + 12, 0xffff);
-    QByteArray noMetrics = FRaw.fontTable("hhea");
-    PutU16(noMetrics, 34, 0);
-
+TEST(FontSubset, KeepsTheGlyphsUsedUnderTheIdsItNames) {
     struct TCase {
-        const char* Tag;
-        QByteArray Data;
+        const char* Family;
+        TOutlineKind Kind;
+        const char* Outlines;
     };
-    const TCase cases[] = {
-        {"glyf", glyf.left(glyf.size() / 2)},
-        {"glyf", endless},
-        {"glyf", missing},
-        {"loca", loca.left(loca.size() - 3)},
-        {"hmtx", FRaw.fontTable("hmtx").left(40)},
-        {"head", FRaw.fontTable("head").left(40)},
-        {"maxp", QByteArray()},
-        {"hhea", noMetrics},
-    };
-    const std::vector<uint16_t> used{uint16_t(GlyphOf(FRaw, u'z')), uint16_t(composite)};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Tag);
-        try {
-            SubsetTrueType(TablesWith(FRaw, {{c.Tag, c.Data}}), used);
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("its %1 table is cut short or malformed").arg(c.Tag));
+    for (const TCase& c : {TCase{"Liberation Sans", TOutlineKind::okTrueType, "glyf"},
+                           TCase{"Inter", TOutlineKind::okCff, "CFF "}}) {
+        SCOPED_TRACE(c.Family);
+        const QRawFont raw = Load(QString::fromLatin1(c.Family));
+        ASSERT_EQ(raw.familyName(), QString::fromLatin1(c.Family));
+        ASSERT_EQ(OutlinesOf(TablesWith(raw)), c.Kind);
+        // "Ä" is a composite glyph in Liberation Sans: its components come along.
+        const std::vector<uint16_t> used{GlyphOf(raw, u'z'), GlyphOf(raw, u'a'), GlyphOf(raw, u'Ä')};
+        const TFontSubset subset = SubsetFont(TablesWith(raw), used);
+        EXPECT_LT(subset.File.size(), raw.fontTable(c.Outlines).size() / 20);
+        EXPECT_LE(TFontTable("maxp", QRawFont(subset.File, 100).fontTable("maxp")).U16(4), 8) << "glyphs kept";
+
+        const QRawFont font(subset.File, 100, QFont::PreferNoHinting);
+        ASSERT_TRUE(font.isValid());
+        ASSERT_EQ(subset.NewIds.size(), used.size());
+        for (size_t i = 0; i < used.size(); ++i) {
+            SCOPED_TRACE(used[i]);
+            const quint32 id = subset.NewIds[i];
+            EXPECT_FALSE(font.pathForGlyph(id).isEmpty());
+            EXPECT_EQ(font.pathForGlyph(id).boundingRect(), raw.pathForGlyph(used[i]).boundingRect());
+            EXPECT_EQ(font.advancesForGlyphIndexes({id}), raw.advancesForGlyphIndexes({used[i]}));
         }
+    }
+}
+
+TEST(FontSubset, AFontWithoutOutlinesIsAnError) {
+    const QRawFont raw = Load(QStringLiteral("Liberation Sans"));
+    try {
+        SubsetFont(TablesWith(raw, {{"glyf", {}}, {"loca", {}}}), {1});
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("its outlines cannot be subset"));
     }
 }
 
 // Every table the subset reads, cut at many lengths or with bytes overwritten,
 // gives a font or the error, and never a read outside the table (the
 // sanitizers watch).
-TEST_F(FontSubset, DamagedTablesNeverReadOutside) {
-    const TOutlines outlines(FRaw);
-    const std::vector<uint16_t> used{uint16_t(GlyphOf(FRaw, u'a')), uint16_t(outlines.FirstComposite())};
-    int errors = 0, fonts = 0;
+TEST(FontSubset, DamagedTablesNeverReadOutside) {
+    const QRawFont raw = Load(QStringLiteral("Liberation Sans"));
+    const std::vector<uint16_t> used{GlyphOf(raw, u'a'), GlyphOf(raw, u'Ä')};
     const auto subset = [&](const char* tag, const QByteArray& data) {
         try {
-            SubsetTrueType(TablesWith(FRaw, {{tag, data}}), used);
-            ++fonts;
-        } catch (const Exception&) {
-            ++errors;
+            SubsetFont(TablesWith(raw, {{tag, data}}), used);
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("its outlines cannot be subset"));
         }
     };
     for (const char* tag : {"head", "maxp", "hhea", "hmtx", "loca", "glyf"}) {
-        const QByteArray table = FRaw.fontTable(tag);
+        SCOPED_TRACE(tag);
+        const QByteArray table = raw.fontTable(tag);
         const qsizetype step = table.size() / 23 + 1;
         for (qsizetype length = 0; length < table.size(); length += step) subset(tag, table.left(length));
         for (qsizetype at = 0; at + 1 < table.size(); at += step) {
@@ -152,8 +95,6 @@ TEST_F(FontSubset, DamagedTablesNeverReadOutside) {
             subset(tag, damaged);
         }
     }
-    EXPECT_GT(errors, 0);
-    EXPECT_GT(fonts, 0);
 }
 
 }  // namespace

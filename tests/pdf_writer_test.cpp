@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -212,6 +214,50 @@ TEST_F(PdfWriter, StretchedTextMatchesTheReplay) {
     EXPECT_EQ(QString::fromLatin1(content).count(move), 3) << content.toStdString();
 }
 
+// Faces beyond the size Qt reports sound metrics for (past 16,384 pixels of
+// ascent) or loads at all (an em past 65,535): the PDF shows the glyphs
+// where the replay does, underline included, on a sheet that holds them.
+TEST_F(PdfWriter, HugeTextMatchesTheReplay) {
+    // Each sheet renders 400 pixels square at Dpi.
+    for (const auto& [em, dpi] : {std::pair{20000, 8}, std::pair{83333, 2}}) {
+        SCOPED_TRACE(em);
+        const int side = 400 * 600 / dpi;
+        TMetafile page;
+        page.SetWidth(side);
+        page.SetHeight(side);
+        {
+            TMetafileCanvas canvas(page, RealFontEngine());
+            canvas.BkMode = TBkMode::bmTransparent;
+            canvas.SetFont({SansFont(em, unsigned(TFontStyle::fsUnderline)), Qt::black});
+            canvas.TextOut(em / 10, em / 10, QStringLiteral("Hg"));
+        }
+        const QString pdf = FDir.filePath("huge.pdf");
+        {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            TPdfWriter writer(file, QStringLiteral("Test"));
+            writer.AddPage(page.Content(), QSizeF(side * 72.0 / 600, side * 72.0 / 600), 600, 600);
+            writer.Finish();
+        }
+        EXPECT_EQ(PdfPageTexts(pdf), QStringList{"Hg"});
+        const QImage rendered = RenderPdfPage(pdf, 1, dpi, true).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(rendered.size(), QSize(400, 400));
+        QImage replayed(rendered.size(), QImage::Format_RGB32);
+        replayed.fill(Qt::white);
+        {
+            QPainter painter(&replayed);
+            page.PlayScaled(painter, QRectF(QPointF(0, 0), rendered.size()));
+        }
+        int ink = 0;
+        for (int y = 0; y < replayed.height(); ++y)
+            for (int x = 0; x < replayed.width(); ++x) ink += qGray(replayed.pixel(x, y)) < 128;
+        EXPECT_GT(ink, replayed.width() * replayed.height() / 20);
+        // Only edges that the two renderers smooth differently disagree.
+        EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
+        EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
+    }
+}
+
 // Text keeps its order and word gaps, justified or turned; each page holds its own.
 TEST_F(PdfWriter, TextComesBackWithItsSpaces) {
     const struct {
@@ -231,6 +277,40 @@ TEST_F(PdfWriter, TextComesBackWithItsSpaces) {
     }
     const QString pdf = Write({&pages[0], &pages[1], &pages[2]});
     EXPECT_EQ(PdfPageTexts(pdf), QStringList({runs[0].Text, runs[1].Text, runs[2].Text}));
+}
+
+// Three processes write the same document, its faces and images loaded in a
+// different order each time (so at other addresses): the files are the same
+// to the byte. One face at two sizes has two widths tables, and so two names.
+TEST_F(PdfWriter, SameDocumentGivesTheSameBytesInEveryProcess) {
+    QByteArray files[3];
+    const char* orders[] = {"0123", "3210", "2031"};
+    for (size_t i = 0; i < std::size(orders); ++i) {
+        const QString pdf = FDir.filePath(QStringLiteral("sample%1.pdf").arg(i));
+        QProcess program;
+        program.start(QStringLiteral(LEAVES_SAMPLE_PDF_PROGRAM), {pdf, QString::fromLatin1(orders[i])});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+        ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files[i] = file.readAll();
+        SCOPED_TRACE(orders[i]);
+        EXPECT_TRUE(files[i] == files[0]);
+    }
+    const QString pdf = FDir.filePath(QStringLiteral("sample0.pdf"));
+    EXPECT_EQ(PdfPageTexts(pdf)[0], "Font 0 on page 1 Font 1 on page 1 Font 2 on page 1 Font 3 on page 1");
+    // Each picture shown on both pages, stored once.
+    QStringList imageObjects;
+    for (const QString& row : PdfImages(pdf))
+        if (row.section(' ', 2, 2, QString::SectionSkipEmpty) == "image") imageObjects << row.section(' ', 10, 10, QString::SectionSkipEmpty);
+    EXPECT_EQ(imageObjects.size(), 4);
+    EXPECT_EQ(QSet<QString>(imageObjects.begin(), imageObjects.end()).size(), 2) << imageObjects.join(' ').toStdString();
+    QStringList names;
+    for (const QString& row : PdfFonts(pdf)) names << row.section(' ', 0, 0);
+    ASSERT_EQ(names.size(), 4) << names.join(' ').toStdString();
+    EXPECT_EQ(names.filter(QStringLiteral("+LiberationSans")).size(), 2) << names.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 4) << names.join(' ').toStdString();
 }
 
 // A device that refuses to take the document.

@@ -3,6 +3,7 @@
 // that a job failing on its way leaves nothing in the queue or on disk.
 #include "CupsScheduler.h"
 #include "FailingPrinter.h"
+#include "FileSizeLimit.h"
 #include "Leaves.h"
 #include "PdfTools.h"
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
@@ -155,6 +157,45 @@ TEST_F(CupsPrinting, RefusedJobIsAnErrorAndLeavesNoFile) {
     }
     EXPECT_FALSE(Printer().Printing());
     EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
+// A queue deleted after the document was laid out for it: the scheduler's
+// word that it does not exist, not the reason of a failed file.
+TEST_F(CupsPrinting, DeletedQueueIsNamedAsMissing) {
+    const TRun removed = Run(FLpadmin, {"-h", FSocket, "-x", QueueName});
+    ASSERT_TRUE(removed.Ok) << removed.Output.toStdString();
+    try {
+        FLeaves->Print(1, 0);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot print on %1: The printer or class does not exist.").arg(QueueName));
+    }
+    EXPECT_FALSE(Printer().Printing());
+    EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
+// A spool disk that takes no more: the message names the print file and the
+// system's reason, and nothing is queued or left behind.
+TEST_F(CupsPrinting, FullSpoolDiskNamesTheFileAndTheReason) {
+    const QRegularExpression expected("^Cannot write the print file " + QRegularExpression::escape(FTempDir) +
+                                      "/leaves-print-\\w{6}\\.pdf: File too large$");
+    for (const rlim_t room : {rlim_t{0}, rlim_t{1024}}) {  // full from the start, or after the first bytes
+        SCOPED_TRACE(room);
+        QString message;
+        {
+            const TFileSizeLimit limit(room);
+            try {
+                FLeaves->Print(1, 0);
+            } catch (const Exception& e) {
+                message = e.Message();
+            }
+        }
+        EXPECT_TRUE(expected.match(message).hasMatch()) << message.toStdString();
+        EXPECT_FALSE(Printer().Printing());
+        EXPECT_TRUE(QDir(FTempDir).isEmpty());
+    }
+    const TRun jobs = Run(FLpstat, {"-h", FSocket, "-W", "all", "-o", QueueName});
+    EXPECT_EQ(jobs.Output.trimmed(), "");
 }
 
 }  // namespace

@@ -80,16 +80,25 @@ TEST_F(LeavesTest, EmptyWriteTextBreaksThePageWhenNoLineFits) {
 
 TEST_F(LeavesTest, TextAreaNarrowerThanACharacterTakesOneCharacterPerLine) {
     Create();
-    for (const char* text : {"ab", "\U0001F600\U0001F600"}) {
-        Leaves->BeginDoc();
-        Leaves->SetMargins({105, 10, 105, 10});  // a text area of one pixel
-        const int top = Probe->YPos();
-        Leaves->WriteText(QString::fromUtf8(text));
-        const auto drawn = OpenPageTexts(*Leaves);
-        ASSERT_EQ(drawn.size(), 2u) << text;
-        EXPECT_EQ(drawn[0].Text + drawn[1].Text, QString::fromUtf8(text));
-        EXPECT_EQ(drawn[0].Text.size(), drawn[1].Text.size());
-        EXPECT_EQ(drawn[1].Y, top + kLineHeight);
+    struct Case { const char* text; QStringList lines; };
+    const Case cases[] = {
+        {"ab", {"a", "b"}},
+        {"\U0001F600\U0001F600", {"\U0001F600", "\U0001F600"}},  // a surrogate pair is one character
+        {"NI V4.5", {"N", "I", "V", "4", ".", "5"}},           // the space is a break, not a line
+        {"a  b", {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        for (const TTextAlign align : {TTextAlign::taLeft, TTextAlign::taRight}) {
+            Leaves->BeginDoc();
+            Leaves->SetMargins({100, 10, 108, 10});  // a text area of 2 mm, 47 px
+            Leaves->SetTextAlign(align);
+            const int top = Probe->YPos();
+            Leaves->WriteText(QString::fromUtf8(c.text));
+            const auto drawn = OpenPageTexts(*Leaves);
+            EXPECT_EQ(TextsOf(drawn), c.lines) << c.text;
+            for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].Y, top + int(i) * kLineHeight) << c.text;
+            EXPECT_EQ(Probe->YPos(), top + int(drawn.size()) * kLineHeight) << c.text;
+        }
     }
 }
 

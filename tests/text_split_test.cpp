@@ -67,6 +67,10 @@ TEST(FindProgressingLineBreak, TakesOneCharacterOnlyWhereNothingElseMovesOn) {
         {"a", -20, 1, 1},
         {"\U0001F600bc", 0, 2, 2},     // a surrogate pair is not split
         {"  abc", 0, 0, 2},             // dropping the leading blanks is progress enough
+        {"a b", 0, 1, 2},               // a space after the forced character is the break
+        {"a   b", 0, 1, 4},
+        {"a\tb", 0, 2, 2},              // a tab at the break stays with the line, as anywhere
+        {"\U0001F600 b", 0, 2, 3},
         {"aa bb", 3 * kAdvance, 2, 3},  // something fits: the ordinary cut
     };
     for (const Case& c : cases) {

@@ -6,7 +6,7 @@ namespace {
 QStringList Words(const TStringList& list) { return list.ToStringList(); }
 }  // namespace
 
-TEST_F(LeavesTest, WordsAreLowerCaseLetterRuns) {
+TEST_F(LeavesTest, WordsAreLowerCaseLetterRunsInEveryScript) {
     Create();
     TStringList dictionary, unknown;
     Leaves->SetDictionary(&dictionary);
@@ -19,7 +19,12 @@ TEST_F(LeavesTest, WordsAreLowerCaseLetterRuns) {
         {"4th edition", {"edition"}},
         {"x2", {"x2"}},
         {"--abc", {"abc"}},
-        {"Caf\u00e9", {"caf"}},                     // letters are a to z only
+        {"Caf\u00e9", {"caf\u00e9"}},                // letters of every script, lowered
+        {"\u041c\u043e\u0441\u043a\u0432\u0430, \u0395\u039b\u039b\u0391\u0394\u0391",
+         {"\u043c\u043e\u0441\u043a\u0432\u0430", "\u03b5\u03bb\u03bb\u03b1\u03b4\u03b1"}},
+        {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u0928\u092e\u0938\u094d\u0924\u0947!",
+         {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd", "\u0928\u092e\u0938\u094d\u0924\u0947"}},  // marks inside words
+        {"\U00020000\U00020001 \u0661\u0662", {"\U00020000\U00020001"}},  // beyond the BMP; Arabic-Indic digits start no word
         {"rock-'n'-roll", {"rock-'n'-roll"}},
         {"", {}},
     };
@@ -45,6 +50,21 @@ TEST_F(LeavesTest, UnknownWordsAreCollectedWithTheirPage) {
     ASSERT_EQ(Words(unknown), (QStringList{"zyzzyva", "zyzzyva"}));
     EXPECT_EQ(unknown.Objects(0), 3);
     EXPECT_EQ(unknown.Objects(1), 3);
+}
+
+TEST_F(LeavesTest, TheDroppedTrailingPageListsNoFooterWords) {
+    Create();
+    TStringList dictionary, unknown;
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->AddFooterText("foot");
+    Leaves->WriteText("body");
+    Leaves->NewPage();  // page 2 stays empty and is dropped
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 1);
+    ASSERT_EQ(Words(unknown), (QStringList{"body", "foot"}));
+    EXPECT_EQ(unknown.Objects(1), 1);
 }
 
 TEST_F(LeavesTest, SortedDictionaryIsLookedUpWithoutCase) {

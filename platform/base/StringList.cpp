@@ -57,8 +57,12 @@ qsizetype TStringList::IndexOf(const QString& s) const {
 void TStringList::LoadFromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Cannot open file %1").arg(path));
+    LoadFromText(file.readAll());
+}
+
+void TStringList::LoadFromText(const QByteArray& utf8) {
     // The decoder drops a leading byte order mark.
-    const QString text = QStringDecoder(QStringDecoder::Utf8).decode(file.readAll());
+    const QString text = QStringDecoder(QStringDecoder::Utf8).decode(utf8);
     QStringList lines = text.split(u'\n');
     // A final line break ends the last line rather than starting an empty one.
     if (lines.last().isEmpty()) lines.removeLast();

@@ -28,6 +28,8 @@ public:
 
     // Lines of a text file (UTF-8, LF or CR LF); throws Exception when unreadable.
     void LoadFromFile(const QString& path);
+    // The same lines from the file's content.
+    void LoadFromText(const QByteArray& utf8);
     QStringList ToStringList() const;
 
 private:

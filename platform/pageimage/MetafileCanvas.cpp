@@ -1,4 +1,5 @@
 #include "MetafileCanvas.h"
+
 #include <climits>
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
@@ -57,7 +58,18 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
 }
 
 std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
-    const QByteArray utf8 = text.toUtf8();
+    // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
+    // carries it as "?", so only text whose UTF-8 has one is looked at again.
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.contains('?')) {
+        QString mended = text.toString();
+        for (qsizetype i = 0; i < mended.size(); ++i) {
+            if (!mended[i].isSurrogate()) continue;
+            if (mended[i].isHighSurrogate() && i + 1 < mended.size() && mended[i + 1].isLowSurrogate()) ++i;
+            else mended[i] = QChar(0xfffd);
+        }
+        utf8 = mended.toUtf8();
+    }
     const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
     FRecording.TextPool.append(utf8);
     return {start, static_cast<unsigned>(utf8.size())};

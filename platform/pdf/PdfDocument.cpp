@@ -6,6 +6,7 @@
 
 namespace {
 constexpr qsizetype kFlushSize = 1 << 18;
+constexpr qsizetype kVersionDigit = 7;  // "%PDF-1.4": the minor version's place
 }
 
 TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out) {
@@ -45,7 +46,22 @@ void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const Q
     EndObject();
 }
 
+QByteArray TPdfDocument::CatalogVersion() const {
+    if (FMinorVersion <= 4) return QByteArray();
+    return "/Version /1." + QByteArray::number(FMinorVersion) + ' ';
+}
+
 void TPdfDocument::Finish(int catalog, int info) {
+    // The header went out before the fonts were known: it is mended in the
+    // buffer, or on a device that can seek back; the catalog says it anyway.
+    const char digit = static_cast<char>('0' + FMinorVersion);
+    if (FFlushed == 0) {
+        FBuffer[kVersionDigit] = digit;
+    } else if (!FOut.isSequential()) {
+        const qint64 end = FOut.pos();
+        if (!FOut.seek(kVersionDigit) || FOut.write(&digit, 1) != 1 || !FOut.seek(end))
+            throw Exception(FOut.errorString());
+    }
     const qint64 xref = FFlushed + FBuffer.size();
     FBuffer.append("xref\n0 ");
     AppendInt(FBuffer, static_cast<int64_t>(FOffsets.size()) + 1);

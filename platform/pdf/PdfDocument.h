@@ -4,6 +4,7 @@
 // Output collects in a buffer that goes to the device in large pieces; a
 // write the device refuses throws Exception with the device's reason.
 #include <QByteArray>
+#include <algorithm>
 #include <vector>
 
 class QIODevice;
@@ -23,6 +24,11 @@ public:
     // Object Number as a stream: Dictionary holds the entries besides the
     // length and filter ("/Type /XObject ..."); Data is deflated.
     void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data);
+    // The file needs PDF 1.Minor at least (1.4 unless raised): the header
+    // names it, and the catalog's /Version too when the header went out before.
+    void RequireVersion(int minor) { FMinorVersion = std::max(FMinorVersion, minor); }
+    // "/Version /1.6 " for the catalog when the file needs more than 1.4, else empty.
+    QByteArray CatalogVersion() const;
     // The cross-reference table and the trailer naming the catalog and the
     // information dictionary; every reserved object must have been written.
     void Finish(int catalog, int info);
@@ -34,5 +40,6 @@ private:
     QIODevice& FOut;
     QByteArray FBuffer;
     qint64 FFlushed = 0;  // bytes already on the device
+    int FMinorVersion = 4;
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
 };

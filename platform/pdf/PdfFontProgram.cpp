@@ -5,6 +5,7 @@
 #include "PdfDocument.h"
 #include "PdfFontSubset.h"
 #include "PdfSyntax.h"
+#include <QtGlobal>
 
 namespace {
 
@@ -33,26 +34,35 @@ double PerMille(int units, int unitsPerEm) { return units * 1000.0 / unitsPerEm;
 
 TPdfFontProgram::TPdfFontProgram(QRawFont raw, TPdfDocument& document)
     : FRaw(std::move(raw)),
-      FCff(!HasTrueTypeOutlines(TablesOf(FRaw)) && !FRaw.fontTable("CFF ").isEmpty()),
-      FDescriptor(document.ReserveObject()),
-      FToUnicode(document.ReserveObject()) {
+      FCff(OutlinesOf(TablesOf(FRaw)) == TOutlineKind::okCff),
+      FToUnicode(document.ReserveObject()),
+      FEncoding(document.ReserveObject()) {
     FName = NameChars(FRaw.familyName());
     const QByteArray style = NameChars(FRaw.styleName());
     if (!style.isEmpty() && style != "Regular") FName += '-' + style;
     if (FName.isEmpty()) FName = "Font";
+    if (FCff) document.RequireVersion(6);  // an OpenType font file needs PDF 1.6
+}
+
+bool TPdfFontProgram::Use(uint16_t glyph, QStringView text) {
+    if (glyph >= FTextOf.size()) FTextOf.resize(size_t{glyph} + 1);
+    QString& known = FTextOf[glyph];
+    if (known.isNull()) known = glyph == 0 || text.isEmpty() ? QString(QChar(0xfffd)) : text.toString();
+    return known == text || glyph == 0;
 }
 
 std::vector<uint16_t> TPdfFontProgram::UsedGlyphs() const {
     std::vector<uint16_t> glyphs;
-    for (size_t id = 0; id < FCharOf.size(); ++id)
-        if (FCharOf[id] != kUnused) glyphs.push_back(static_cast<uint16_t>(id));
+    for (size_t id = 0; id < FTextOf.size(); ++id)
+        if (!FTextOf[id].isNull()) glyphs.push_back(static_cast<uint16_t>(id));
     return glyphs;
 }
 
-QByteArray TPdfFontProgram::BaseFont() const {
-    // Six capitals that differ for different subsets of the font. The hash
-    // (64-bit FNV-1a over the name and the glyph ids) is the same in every
-    // process, so the same document gives the same file each time.
+QByteArray TPdfFontProgram::BaseFont(QByteArrayView variant) const {
+    // Six capitals that differ for different subsets and widths of the font.
+    // The hash (64-bit FNV-1a over the name, the glyph ids and the variant)
+    // is the same in every process, so the same document gives the same file
+    // each time.
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
     for (const char c : FName) mix(static_cast<uint8_t>(c));
@@ -60,6 +70,7 @@ QByteArray TPdfFontProgram::BaseFont() const {
         mix(static_cast<uint8_t>(glyph >> 8));
         mix(static_cast<uint8_t>(glyph & 0xff));
     }
+    for (const char c : variant) mix(static_cast<uint8_t>(c));
     QByteArray tag;
     for (int i = 0; i < 6; ++i) {
         tag.append(static_cast<char>('A' + hash % 26));
@@ -68,37 +79,89 @@ QByteArray TPdfFontProgram::BaseFont() const {
     return tag + '+' + FName;
 }
 
-void TPdfFontProgram::Write(TPdfDocument& document) const {
-    const int fontFile = document.ReserveObject();
-    try {
-        const TFontTableSource tables = TablesOf(FRaw);
-        QByteArray file;
-        if (FCff) {
-            // No subsetter for CFF outlines: the font goes in whole.
-            std::map<QByteArray, QByteArray> all;
-            for (const char* tag : {"CFF ", "cmap", "head", "hhea", "hmtx", "maxp", "name", "OS/2", "post"}) {
-                QByteArray data = tables(tag);
-                if (!data.isEmpty()) all[tag] = std::move(data);
-            }
-            file = AssembleSfnt(0x4f54544f, std::move(all));  // 'OTTO'
-        } else if (HasTrueTypeOutlines(tables)) {
-            file = SubsetTrueType(tables, UsedGlyphs());
-        } else {
-            throw Exception(QStringLiteral("it has no outlines that can be embedded"));
-        }
-        const QByteArray descriptor = DescriptorBody(fontFile);
+void TPdfFontProgram::Write(TPdfDocument& document) {
+    const std::vector<uint16_t> used = UsedGlyphs();
+    const QByteArray file = FontFile(used);
+    const int fontFile = file.isEmpty() ? 0 : document.ReserveObject();
+    if (fontFile != 0) {
         QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
         if (!FCff) AppendInt(dictionary, file.size());
         document.WriteStream(fontFile, dictionary, file);
-        document.BeginObject(FDescriptor).append(descriptor);
-        document.EndObject();
+    }
+    try {
+        FDescriptorEntries = DescriptorEntries(fontFile);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
     }
     document.WriteStream(FToUnicode, QByteArray(), UnicodeMap());
+    document.WriteStream(FEncoding,
+                         " /Type /CMap /CMapName /" + BaseFont({}).left(6) +
+                             "-Subset /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>>",
+                         EncodingMap(used));
 }
 
-QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
+QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
+    FSubsetIds.assign(FTextOf.size(), 0);
+    try {
+        TFontSubset subset = SubsetFont(TablesOf(FRaw), used, FRaw.styleName());
+        for (size_t i = 0; i < used.size(); ++i) FSubsetIds[used[i]] = subset.NewIds[i];
+        return std::move(subset.File);
+    } catch (const Exception& e) {
+        // The text stays in the file, for a reader to show in a font of its own.
+        for (const uint16_t glyph : used) FSubsetIds[glyph] = glyph;
+        qWarning("%s", qPrintable(QStringLiteral("The font %1 is not embedded in the PDF: %2")
+                                      .arg(FRaw.familyName(), e.Message())));
+        return QByteArray();
+    }
+}
+
+QByteArray TPdfFontProgram::EncodingMap(const std::vector<uint16_t>& used) const {
+    QByteArray map(
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> def\n/CMapName /");
+    map.append(BaseFont({}).left(6));
+    map.append("-Subset def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+    // Glyphs whose ids run on in the face and in the subset share one range.
+    struct TRange {
+        uint16_t First, Last, Id;
+    };
+    std::vector<TRange> ranges;
+    for (const uint16_t glyph : used) {
+        const uint16_t id = FSubsetIds[glyph];
+        if (!ranges.empty() && ranges.back().Last + 1 == glyph && ranges.back().Id + (glyph - ranges.back().First) == id)
+            ranges.back().Last = glyph;
+        else
+            ranges.push_back({glyph, glyph, id});
+    }
+    for (size_t first = 0; first < ranges.size(); first += 100) {
+        const size_t count = std::min<size_t>(100, ranges.size() - first);
+        AppendInt(map, static_cast<int64_t>(count));
+        map.append(" begincidrange\n");
+        for (size_t i = first; i < first + count; ++i) {
+            map.append('<');
+            AppendHex4(map, ranges[i].First);
+            map.append("> <");
+            AppendHex4(map, ranges[i].Last);
+            map.append("> ");
+            AppendInt(map, ranges[i].Id);
+            map.append('\n');
+        }
+        map.append("endcidrange\n");
+    }
+    map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+    return map;
+}
+
+void TPdfFontProgram::WriteDescriptor(TPdfDocument& document, int number, const QByteArray& baseFont) const {
+    QByteArray& body = document.BeginObject(number);
+    body.append("<</Type /FontDescriptor /FontName /");
+    body.append(baseFont);
+    body.append(FDescriptorEntries);
+    body.append(">>");
+    document.EndObject();
+}
+
+QByteArray TPdfFontProgram::DescriptorEntries(int fontFile) const {
     const TFontTable head("head", FRaw.fontTable("head")), hhea("hhea", FRaw.fontTable("hhea"));
     const TFontTable post("post", FRaw.fontTable("post")), os2("OS/2", FRaw.fontTable("OS/2"));
     const int unitsPerEm = head.U16(18);
@@ -112,9 +175,7 @@ QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
     // Symbolic: the glyphs are named by id, not through a standard encoding.
     const int flags = 4 | (fixedPitch ? 1 : 0) | (italic ? 64 : 0);
 
-    QByteArray body("<</Type /FontDescriptor /FontName /");
-    body.append(BaseFont());
-    body.append(" /Flags ");
+    QByteArray body(" /Flags ");
     AppendInt(body, flags);
     body.append(" /FontBBox [");
     for (const qsizetype at : {36, 38, 40, 42}) AppendNumberSp(body, PerMille(head.I16(at), unitsPerEm));
@@ -126,10 +187,11 @@ QByteArray TPdfFontProgram::DescriptorBody(int fontFile) const {
     AppendNumber(body, PerMille(descent, unitsPerEm));
     body.append(" /CapHeight ");
     AppendNumber(body, PerMille(capHeight, unitsPerEm));
-    body.append(" /StemV 80 ");
-    body.append(FCff ? "/FontFile3 " : "/FontFile2 ");
-    AppendRef(body, fontFile);
-    body.append(">>");
+    body.append(" /StemV 80");
+    if (fontFile != 0) {
+        body.append(FCff ? " /FontFile3 " : " /FontFile2 ");
+        AppendRef(body, fontFile);
+    }
     return body;
 }
 
@@ -140,7 +202,7 @@ QByteArray TPdfFontProgram::UnicodeMap() const {
         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
     const std::vector<uint16_t> glyphs = UsedGlyphs();
-    // At most 100 entries a section.
+    // At most 100 entries a section; the text of a glyph is its UTF-16 units.
     for (size_t first = 0; first < glyphs.size(); first += 100) {
         const size_t count = std::min<size_t>(100, glyphs.size() - first);
         AppendInt(map, static_cast<int64_t>(count));
@@ -149,13 +211,7 @@ QByteArray TPdfFontProgram::UnicodeMap() const {
             map.append('<');
             AppendHex4(map, glyphs[i]);
             map.append("> <");
-            const char32_t ch = FCharOf[glyphs[i]];
-            if (ch > 0xffff && ch <= 0x10ffff) {
-                AppendHex4(map, QChar::highSurrogate(ch));
-                AppendHex4(map, QChar::lowSurrogate(ch));
-            } else {
-                AppendHex4(map, static_cast<uint16_t>(ch > 0xffff ? 0xfffd : ch));
-            }
+            for (const QChar unit : FTextOf[glyphs[i]]) AppendHex4(map, unit.unicode());
             map.append(">\n");
         }
         map.append("endbfchar\n");

@@ -1,122 +1,100 @@
 #include "PdfFontSubset.h"
 
-#include <algorithm>
+#include "Exception.h"
+#include <hb-ot.h>
+#include <hb-subset.h>
+#include <memory>
 
 namespace {
 
-// Flags of a composite glyph's component record.
-constexpr uint16_t kArgsAreWords = 0x0001;
-constexpr uint16_t kHaveScale = 0x0008;
-constexpr uint16_t kMoreComponents = 0x0020;
-constexpr uint16_t kHaveXYScale = 0x0040;
-constexpr uint16_t kHaveTwoByTwo = 0x0080;
+// The tables a font program for a PDF can use. QRawFont answers tables by
+// tag only, so the file is put together from these before the subsetter reads it.
+constexpr const char* kTags[] = {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep",
+                                 "CFF ", "VORG", "cmap", "name", "OS/2", "post", "fvar", "gvar", "avar",
+                                 "HVAR", "MVAR", "STAT", "vhea", "vmtx"};
 
-// The glyf and loca tables read together: where each glyph's outline lies.
-class TGlyphLocations {
-public:
-    TGlyphLocations(const TFontTable& glyf, const TFontTable& loca, bool longOffsets, uint16_t glyphCount)
-        : FGlyf(glyf), FLoca(loca), FLong(longOffsets) {
-        FLoca.Require(0, (qsizetype{glyphCount} + 1) * (FLong ? 4 : 2));
-    }
-
-    // The bytes of glyph Id's outline in glyf, checked to lie inside it.
-    std::pair<qsizetype, qsizetype> Range(uint16_t id) const {
-        const qsizetype start = Offset(id), end = Offset(id + 1);
-        if (end < start || end > FGlyf.Size()) FGlyf.Malformed();
-        return {start, end - start};
-    }
-
-    // The glyphs a composite glyph is built of; none for a simple glyph.
-    std::vector<uint16_t> Components(uint16_t id) const {
-        std::vector<uint16_t> components;
-        const auto [start, length] = Range(id);
-        if (length == 0 || FGlyf.I16(start) >= 0) return components;
-        const TFontTable glyph(FGlyf.Tag(), FGlyf.Data().mid(start, length));
-        qsizetype at = 10;  // past the contour count and the bounding box
-        uint16_t flags = kMoreComponents;
-        while (flags & kMoreComponents) {
-            flags = glyph.U16(at);
-            components.push_back(glyph.U16(at + 2));
-            at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
-            if (flags & kHaveScale) at += 2;
-            else if (flags & kHaveXYScale) at += 4;
-            else if (flags & kHaveTwoByTwo) at += 8;
-        }
-        glyph.Require(0, at);
-        return components;
-    }
-
-private:
-    qsizetype Offset(int id) const { return FLong ? qsizetype{FLoca.U32(4 * id)} : qsizetype{FLoca.U16(2 * id)} * 2; }
-
-    const TFontTable& FGlyf;
-    const TFontTable& FLoca;
-    bool FLong;
+template <typename T, void (*Destroy)(T*)>
+struct THbDeleter {
+    void operator()(T* p) const { Destroy(p); }
 };
+using TBlob = std::unique_ptr<hb_blob_t, THbDeleter<hb_blob_t, hb_blob_destroy>>;
+using TFace = std::unique_ptr<hb_face_t, THbDeleter<hb_face_t, hb_face_destroy>>;
+using TInput = std::unique_ptr<hb_subset_input_t, THbDeleter<hb_subset_input_t, hb_subset_input_destroy>>;
+using TPlan = std::unique_ptr<hb_subset_plan_t, THbDeleter<hb_subset_plan_t, hb_subset_plan_destroy>>;
+
+QString NameOf(hb_face_t* face, hb_ot_name_id_t id) {
+    char buffer[256];
+    unsigned size = sizeof buffer;
+    hb_ot_name_get_utf8(face, id, HB_LANGUAGE_INVALID, &size, buffer);
+    return QString::fromUtf8(buffer, static_cast<qsizetype>(size));
+}
+
+// Pins every axis of a variable font: at the named instance called
+// StyleName, else at the axis defaults, so the subset is a static font
+// whose outlines are the ones drawn.
+void PinAxes(hb_subset_input_t* input, hb_face_t* face, const QString& styleName) {
+    const unsigned axes = hb_ot_var_get_axis_count(face);
+    if (axes == 0) return;
+    std::vector<hb_ot_var_axis_info_t> info(axes);
+    unsigned count = axes;
+    hb_ot_var_get_axis_infos(face, 0, &count, info.data());
+    std::vector<float> coords(axes);
+    for (unsigned i = 0; i < count; ++i) coords[i] = info[i].default_value;
+    for (unsigned n = 0, instances = hb_ot_var_get_named_instance_count(face); n < instances; ++n) {
+        if (NameOf(face, hb_ot_var_named_instance_get_subfamily_name_id(face, n)) != styleName) continue;
+        unsigned coordCount = axes;
+        hb_ot_var_named_instance_get_design_coords(face, n, &coordCount, coords.data());
+        break;
+    }
+    for (unsigned i = 0; i < count; ++i) hb_subset_input_pin_axis_location(input, face, info[i].tag, coords[i]);
+}
 
 }  // namespace
 
-bool HasTrueTypeOutlines(const TFontTableSource& tables) {
-    return !tables("glyf").isEmpty() && !tables("loca").isEmpty();
+TOutlineKind OutlinesOf(const TFontTableSource& tables) {
+    if (!tables("glyf").isEmpty() && !tables("loca").isEmpty()) return TOutlineKind::okTrueType;
+    if (!tables("CFF ").isEmpty()) return TOutlineKind::okCff;
+    return TOutlineKind::okNone;
 }
 
-QByteArray SubsetTrueType(const TFontTableSource& tables, const std::vector<uint16_t>& used) {
-    const TFontTable head("head", tables("head")), maxp("maxp", tables("maxp")), hhea("hhea", tables("hhea"));
-    const TFontTable hmtx("hmtx", tables("hmtx")), glyf("glyf", tables("glyf")), loca("loca", tables("loca"));
-    const uint16_t glyphCount = maxp.U16(4);
-    const uint16_t metricCount = hhea.U16(34);
-    if (glyphCount == 0) maxp.Malformed();
-    if (metricCount == 0 || metricCount > glyphCount) hhea.Malformed();
-    const TGlyphLocations locations(glyf, loca, head.I16(50) != 0, glyphCount);
-
-    // The glyphs kept: the ones used, then the components of any composite among them.
-    std::vector<bool> keep(glyphCount, false);
-    std::vector<uint16_t> pending{0};
-    for (const uint16_t id : used) {
-        if (id >= glyphCount) maxp.Malformed();
-        pending.push_back(id);
-    }
-    while (!pending.empty()) {
-        const uint16_t id = pending.back();
-        pending.pop_back();
-        if (keep[id]) continue;
-        keep[id] = true;
-        for (const uint16_t component : locations.Components(id)) {
-            if (component >= glyphCount) glyf.Malformed();
-            pending.push_back(component);
-        }
-    }
-    const uint16_t kept = static_cast<uint16_t>(std::find(keep.rbegin(), keep.rend(), true).base() - keep.begin());
-
-    QByteArray newGlyf, newLoca;
-    for (uint16_t id = 0; id < kept; ++id) {
-        AppendU32(newLoca, static_cast<uint32_t>(newGlyf.size()));
-        if (!keep[id]) continue;
-        const auto [start, length] = locations.Range(id);
-        newGlyf.append(glyf.Data().constData() + start, length);
-        newGlyf.append((4 - length % 4) % 4, '\0');
-    }
-    AppendU32(newLoca, static_cast<uint32_t>(newGlyf.size()));
-
-    std::map<QByteArray, QByteArray> out;
-    head.Require(0, 54);
-    out["head"] = head.Data();
-    PutU16(out["head"], 50, 1);  // long loca offsets
-    out["maxp"] = maxp.Data();
-    PutU16(out["maxp"], 4, kept);
-    // hmtx holds a full metric for the first glyphs and a side bearing for the
-    // rest, so the metrics of the first Kept glyphs are a prefix of it.
-    const uint16_t newMetricCount = std::min(metricCount, kept);
-    const qsizetype metricsLength = qsizetype{newMetricCount} * 4 + (qsizetype{kept} - newMetricCount) * 2;
-    hmtx.Require(0, metricsLength);
-    out["hhea"] = hhea.Data();
-    PutU16(out["hhea"], 34, newMetricCount);
-    out["hmtx"] = hmtx.Data().left(metricsLength);
-    out["glyf"] = newGlyf;
-    out["loca"] = newLoca;
-    for (const char* tag : {"cvt ", "fpgm", "prep"}) {
+TFontSubset SubsetFont(const TFontTableSource& tables, const std::vector<uint16_t>& used, const QString& styleName) {
+    const TOutlineKind kind = OutlinesOf(tables);
+    std::map<QByteArray, QByteArray> present;
+    for (const char* tag : kTags) {
         QByteArray data = tables(tag);
-        if (!data.isEmpty()) out[tag] = std::move(data);
+        if (!data.isEmpty()) present[tag] = std::move(data);
     }
-    return AssembleSfnt(0x00010000, std::move(out));
+    const QByteArray file = AssembleSfnt(kind == TOutlineKind::okCff ? 0x4f54544f : 0x00010000, std::move(present));
+    const TBlob blob(hb_blob_create(file.constData(), static_cast<unsigned>(file.size()), HB_MEMORY_MODE_READONLY,
+                                    nullptr, nullptr));
+    const TFace face(hb_face_create(blob.get(), 0));
+    const TInput input(hb_subset_input_create_or_fail());
+    const QString failure = QStringLiteral("its outlines cannot be subset");
+    if (kind == TOutlineKind::okNone || !input) throw Exception(failure);
+    hb_set_t* glyphs = hb_subset_input_glyph_set(input.get());
+    hb_set_add(glyphs, 0);
+    for (const uint16_t glyph : used) hb_set_add(glyphs, glyph);
+    hb_set_t* drop = hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG);
+    for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "DSIG"})
+        hb_set_add(drop, HB_TAG(tag[0], tag[1], tag[2], tag[3]));
+    // Without subroutines a few glyphs of a CFF font take a few kilobytes, not its shared routines.
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_DESUBROUTINIZE);
+    PinAxes(input.get(), face.get(), styleName);
+    const TPlan plan(hb_subset_plan_create_or_fail(face.get(), input.get()));
+    if (!plan) throw Exception(failure);
+    const TFace subset(hb_subset_plan_execute_or_fail(plan.get()));
+    if (!subset) throw Exception(failure);
+    const TBlob out(hb_face_reference_blob(subset.get()));
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(out.get(), &length);
+    if (length == 0) throw Exception(failure);
+    TFontSubset result{QByteArray(data, static_cast<qsizetype>(length)), {}};
+    const hb_map_t* newIds = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    result.NewIds.reserve(used.size());
+    for (const uint16_t glyph : used) {
+        const hb_codepoint_t id = hb_map_get(newIds, glyph);
+        if (id == HB_MAP_VALUE_INVALID || id > 0xffff) throw Exception(failure);
+        result.NewIds.push_back(static_cast<uint16_t>(id));
+    }
+    return result;
 }

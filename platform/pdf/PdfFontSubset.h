@@ -1,18 +1,28 @@
 #pragma once
-// A TrueType font program cut down to the glyphs a document shows. Glyph ids
-// stay as they are (a PDF names glyphs by id): the glyphs used and the
-// components of composite ones keep their outlines, the others become empty,
-// and the tables end after the highest id kept. head, hhea, maxp and hmtx are
-// copied with the counts adjusted; cvt, fpgm and prep are copied when present.
+// A font program cut down to the glyphs a document shows, by HarfBuzz's
+// subsetter: the glyphs used keep their outlines (TrueType or CFF, with the
+// components of composite glyphs), renumbered from 0 up, and nothing else
+// stays. Layout tables go: the page holds glyphs already shaped. A variable
+// font is instanced at the named instance whose style the font was loaded
+// in, or at its default.
 #include "FontTables.h"
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
-// Whether the font program has TrueType outlines (glyf and loca tables).
-bool HasTrueTypeOutlines(const TFontTableSource& tables);
+// The kind of outlines a font program has, by its tables.
+enum class TOutlineKind { okNone, okTrueType, okCff };
+TOutlineKind OutlinesOf(const TFontTableSource& tables);
+
+struct TFontSubset {
+    QByteArray File;
+    std::vector<uint16_t> NewIds;  // the id in File of each glyph used, in the order given
+};
 
 // The subset font file keeping Used (glyph 0, the missing-glyph shape, is
-// always kept). Throws Exception ("its glyf table is cut short or
-// malformed") when a table the subset reads does not hold together.
-QByteArray SubsetTrueType(const TFontTableSource& tables, const std::vector<uint16_t>& used);
+// always kept); StyleName picks the named instance of a variable font.
+// Throws Exception ("its outlines cannot be subset") when the subsetter
+// gives nothing, as for tables that do not hold together.
+TFontSubset SubsetFont(const TFontTableSource& tables, const std::vector<uint16_t>& used,
+                       const QString& styleName = QString());

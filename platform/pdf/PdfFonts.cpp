@@ -8,30 +8,46 @@
 #include <cmath>
 
 TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
-    : FFace(face), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
-      FSize(std::max(1, static_cast<int>(std::lround(face.GlyphFont().pixelSize())))) {}
+    : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
+      FSize(face.Em()) {}
 
-uint16_t TPdfFont::Glyph(char32_t ch) {
-    const quint32 id = FFace.GlyphIndex(ch);
-    const uint16_t glyph = id > 0xffff ? 0 : static_cast<uint16_t>(id);
+bool TPdfFont::Use(uint16_t glyph, double advance, QStringView text) {
     if (glyph >= FWidths.size()) FWidths.resize(size_t{glyph} + 1, -1);
-    if (FWidths[glyph] < 0) {
-        // Rounded as written, so positions worked out from it are the reader's.
-        // The text matrix stretches by the face's aspect: the width is the
-        // advance before that stretch.
-        FWidths[glyph] = std::round(FFace.Advance(ch) * 1000.0 * 1000.0 / (FSize * FFace.Aspect())) / 1000.0;
-        FProgram.Use(glyph, ch);
+    // Rounded as written, so positions worked out from it are the reader's.
+    // The text matrix stretches by the face's aspect: the width is the
+    // advance before that stretch.
+    if (FWidths[glyph] < 0) FWidths[glyph] = std::round(advance * 1000.0 * 1000.0 / (FSize * FAspect)) / 1000.0;
+    return FProgram.Use(glyph, text);
+}
+
+QByteArray TPdfFont::WidthEntries() const {
+    std::vector<std::pair<uint16_t, double>> widths;
+    for (size_t glyph = 0; glyph < FWidths.size(); ++glyph)
+        if (FWidths[glyph] >= 0) widths.emplace_back(FProgram.SubsetId(static_cast<uint16_t>(glyph)), FWidths[glyph]);
+    std::sort(widths.begin(), widths.end());
+    QByteArray entries;
+    for (size_t i = 0; i < widths.size();) {
+        const size_t start = i;
+        AppendInt(entries, widths[start].first);
+        entries.append(" [");
+        for (; i < widths.size() && widths[i].first == widths[start].first + (i - start); ++i)
+            AppendNumberSp(entries, widths[i].second);
+        entries.append("] ");
     }
-    return glyph;
+    return entries;
 }
 
 void TPdfFont::Write(TPdfDocument& document) const {
-    const QByteArray baseFont = FProgram.BaseFont();
-    const int descendant = document.ReserveObject();
+    const QByteArray widths = WidthEntries();
+    // Sizes of one font differ in their widths, and so in their names.
+    const QByteArray baseFont = FProgram.BaseFont(widths);
+    const int descendant = document.ReserveObject(), descriptor = document.ReserveObject();
     QByteArray& type0 = document.BeginObject(FObject);
     type0.append("<</Type /Font /Subtype /Type0 /BaseFont /");
     type0.append(baseFont);
-    type0.append(" /Encoding /Identity-H /DescendantFonts [");
+    type0.append(" /Encoding ");
+    AppendRef(type0, FProgram.Encoding());
+    type0.append(" /DescendantFonts [");
     AppendRef(type0, descendant);
     type0.append("] /ToUnicode ");
     AppendRef(type0, FProgram.ToUnicode());
@@ -43,48 +59,39 @@ void TPdfFont::Write(TPdfDocument& document) const {
                                 : "<</Type /Font /Subtype /CIDFontType2 /BaseFont /");
     cid.append(baseFont);
     cid.append(" /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor ");
-    AppendRef(cid, FProgram.Descriptor());
+    AppendRef(cid, descriptor);
     if (!FProgram.IsCff()) cid.append(" /CIDToGIDMap /Identity");
-    // Runs of consecutive glyph ids share one entry: "first [w w ...]".
     cid.append(" /DW 0 /W [");
-    for (size_t id = 0; id < FWidths.size();) {
-        if (FWidths[id] < 0) {
-            ++id;
-            continue;
-        }
-        AppendInt(cid, static_cast<int64_t>(id));
-        cid.append(" [");
-        for (; id < FWidths.size() && FWidths[id] >= 0; ++id) AppendNumberSp(cid, FWidths[id]);
-        cid.append("] ");
-    }
+    cid.append(widths);
     cid.append("]>>");
     document.EndObject();
+    FProgram.WriteDescriptor(document, descriptor, baseFont);
 }
 
 TPdfFonts::TPdfFonts() = default;
 TPdfFonts::~TPdfFonts() = default;
 
-TPdfFont& TPdfFonts::For(const TFontFace& face, TPdfDocument& document) {
-    auto found = FFonts.find(&face);
-    if (found != FFonts.end()) return *found->second;
-    const QRawFont raw = face.GlyphFont();
+TPdfFont& TPdfFonts::For(const TFontFace& face, int font, TPdfDocument& document) {
+    TPdfFont*& known = FFontOf[{&face, font}];
+    if (known) return *known;
+    const QRawFont raw = face.GlyphFont(font);
     // Sizes of one font share its program: the same family, style and head table.
     const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' + raw.fontTable("head");
-    std::unique_ptr<TPdfFontProgram>& program = FPrograms[key];
-    if (!program) program = std::make_unique<TPdfFontProgram>(raw, document);
+    TPdfFontProgram*& program = FProgramOfKey[key];
+    if (!program) program = FPrograms.emplace_back(std::make_unique<TPdfFontProgram>(raw, document)).get();
     QByteArray name = "F";
     AppendInt(name, static_cast<int64_t>(FFonts.size()) + 1);
-    auto font = std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name));
-    return *FFonts.emplace(&face, std::move(font)).first->second;
+    known = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name))).get();
+    return *known;
 }
 
-void TPdfFonts::Write(TPdfDocument& document) const {
-    for (const auto& [key, program] : FPrograms) program->Write(document);
-    for (const auto& [face, font] : FFonts) font->Write(document);
+void TPdfFonts::Write(TPdfDocument& document) {
+    for (const auto& program : FPrograms) program->Write(document);
+    for (const auto& font : FFonts) font->Write(document);
 }
 
 void TPdfFonts::AppendResources(QByteArray& out) const {
-    for (const auto& [face, font] : FFonts) {
+    for (const auto& font : FFonts) {
         out.append('/');
         out.append(font->ResourceName());
         out.append(' ');

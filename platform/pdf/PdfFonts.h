@@ -1,14 +1,18 @@
 #pragma once
-// The fonts of a PDF document. Each face that shows text becomes a Type0 font
-// (Identity-H: a string's two-byte codes are glyph ids) whose widths are the
-// face's own integer advances at its size, so glyphs fall where the page
-// image measured them. Faces of one font program (sizes of one font) share
-// its embedded subset, its descriptor and its Unicode map. All is written
-// when the document ends, once the glyphs used are known.
+// The fonts of a PDF document. Each font of a face that shows text (its own,
+// and those standing in for characters it lacks) becomes a Type0 font whose
+// two-byte codes are the font's glyph ids, mapped to the ids of its subset
+// by an embedded CMap, and whose widths are the advances the face laid the
+// glyphs out with, so glyphs fall where the page image measured them. Faces
+// of one font program (sizes of one font) share its embedded subset and its
+// maps; each has its own name and descriptor, as its widths are its own. All
+// is written when the document ends, once the glyphs used are known, in the
+// order the fonts were first used, so the same document gives the same file.
 #include <QByteArray>
-#include <QRawFont>
+#include <QStringView>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TFontFace;
@@ -22,9 +26,11 @@ public:
     // The name in the resource dictionary ("F1") and the size for Tf, pixels.
     const QByteArray& ResourceName() const { return FResourceName; }
     int Size() const { return FSize; }
-    // The glyph a code point is drawn with, noted as used.
-    uint16_t Glyph(char32_t ch);
-    // The advance of a glyph noted by Glyph, in thousandths of the size, as
+    // Notes a glyph as drawn with Advance (horizontal device pixels) for
+    // Text; the first advance seen is its width. Answers whether the
+    // Unicode map gives back Text for it.
+    bool Use(uint16_t glyph, double advance, QStringView text);
+    // The advance of a glyph noted by Use, in thousandths of the size, as
     // the widths array gives it: the face's advance divided by its aspect,
     // which the text matrix multiplies back.
     double Width(uint16_t glyph) const { return FWidths[glyph]; }
@@ -33,7 +39,12 @@ public:
     int Object() const { return FObject; }
 
 private:
-    const TFontFace& FFace;
+    // The widths array's entries ("first [w w ...] ..."), by the glyphs' ids
+    // in the subset, runs of consecutive ids sharing one; after the program
+    // is written.
+    QByteArray WidthEntries() const;
+
+    double FAspect;
     TPdfFontProgram& FProgram;
     int FObject;
     QByteArray FResourceName;
@@ -43,12 +54,12 @@ private:
 
 class TPdfFonts {
 public:
-    // The PDF font of a face that has a font program (GlyphFont() is valid);
+    // The PDF font of font Font of a face (HasGlyphs(GlyphFont(Font)));
     // throws Exception when the font program cannot be read.
-    TPdfFont& For(const TFontFace& face, TPdfDocument& document);
+    TPdfFont& For(const TFontFace& face, int font, TPdfDocument& document);
     // Writes every font, subset and map; throws Exception naming a font whose
     // tables are malformed.
-    void Write(TPdfDocument& document) const;
+    void Write(TPdfDocument& document);
     // The entries of the resources' font dictionary ("/F1 7 0 R ...").
     void AppendResources(QByteArray& out) const;
 
@@ -56,6 +67,9 @@ public:
     ~TPdfFonts();
 
 private:
-    std::map<const TFontFace*, std::unique_ptr<TPdfFont>> FFonts;
-    std::map<QByteArray, std::unique_ptr<TPdfFontProgram>> FPrograms;  // by family, style and head table
+    // Both in the order first used; the maps only find them.
+    std::vector<std::unique_ptr<TPdfFont>> FFonts;
+    std::vector<std::unique_ptr<TPdfFontProgram>> FPrograms;
+    std::map<std::pair<const TFontFace*, int>, TPdfFont*> FFontOf;
+    std::map<QByteArray, TPdfFontProgram*> FProgramOfKey;  // by family, style and head table
 };

@@ -80,18 +80,19 @@ void WriteImage(const QImage& image, int object, TPdfDocument& document) {
 
 }  // namespace
 
-const QByteArray& TPdfImages::For(const QImage& image, TPdfDocument& document) {
-    auto found = FImages.find(image.cacheKey());
-    if (found != FImages.end()) return found->second.Name;
+QByteArray TPdfImages::For(const QImage& image, TPdfDocument& document) {
+    const auto found = FIndexOfKey.find(image.cacheKey());
+    if (found != FIndexOfKey.end()) return FImages[found->second].Name;
     QByteArray name("Im");
     AppendInt(name, static_cast<int64_t>(FImages.size()) + 1);
     const int object = document.ReserveObject();
     WriteImage(image, object, document);
-    return FImages.emplace(image.cacheKey(), TEntry{std::move(name), object}).first->second.Name;
+    FIndexOfKey.emplace(image.cacheKey(), FImages.size());
+    return FImages.emplace_back(TEntry{std::move(name), object}).Name;
 }
 
 void TPdfImages::AppendResources(QByteArray& out) const {
-    for (const auto& [key, entry] : FImages) {
+    for (const TEntry& entry : FImages) {
         out.append('/');
         out.append(entry.Name);
         out.append(' ');

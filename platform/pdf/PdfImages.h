@@ -2,16 +2,18 @@
 // The bitmaps of a PDF document as image objects, each written once however
 // many pages show it (keyed by QImage::cacheKey, which shared handles keep):
 // 8-bit RGB deflated without loss, with a soft mask for any transparency.
+// Named and listed in the order first shown.
 #include <QByteArray>
 #include <QImage>
 #include <unordered_map>
+#include <vector>
 
 class TPdfDocument;
 
 class TPdfImages {
 public:
     // The resource name of Image ("Im1"), writing the image the first time.
-    const QByteArray& For(const QImage& image, TPdfDocument& document);
+    QByteArray For(const QImage& image, TPdfDocument& document);
     // The entries of the resources' XObject dictionary.
     void AppendResources(QByteArray& out) const;
 
@@ -20,5 +22,6 @@ private:
         QByteArray Name;
         int Object;
     };
-    std::unordered_map<qint64, TEntry> FImages;
+    std::vector<TEntry> FImages;
+    std::unordered_map<qint64, size_t> FIndexOfKey;  // into FImages
 };

@@ -1,5 +1,6 @@
 #include "PdfPageContent.h"
 
+#include "LoadedSize.h"
 #include "Metafile.h"
 #include "PdfResources.h"
 #include "PdfSyntax.h"
@@ -11,12 +12,82 @@ namespace {
 
 constexpr qsizetype kMaxStringBytes = 16384;
 
+// Text with its code points in the opposite order.
+QString Reversed(const QString& text) {
+    const QList<uint> codes = text.toUcs4();
+    QString reversed;
+    reversed.reserve(text.size());
+    for (qsizetype i = codes.size(); i > 0; --i) reversed.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes[i - 1]), 1));
+    return reversed;
+}
+
 // The part of the graphics state the content sets, to leave out what is set already.
 struct TGraphicsState {
     QRgb Fill = 0xff000000;  // the reader's initial state: opaque black, 1 wide, solid
     QRgb Stroke = 0xff000000;
     int Width = 1;
     TPenStyle Dash = TPenStyle::psSolid;
+};
+
+// Writes the shows of one text object: glyph strings in TJ arrays, with
+// position adjustments, text rise for marks set above or below the
+// baseline, and marked actual text.
+class TGlyphWriter {
+public:
+    explicit TGlyphWriter(QByteArray& out) : FOut(out) {}
+
+    void Glyph(uint16_t glyph) {
+        OpenArray();
+        // Readers may limit a string to 32767 bytes.
+        if (FString.size() >= kMaxStringBytes) Flush();
+        FString.append(static_cast<char>(glyph >> 8));
+        FString.append(static_cast<char>(glyph & 0xff));
+    }
+    // Moves the next glyph by Shift thousandths of the size, leftwards.
+    void Adjust(double shift) {
+        OpenArray();
+        Flush();
+        AppendNumber(FOut, shift);
+    }
+    void SetRise(double rise) {
+        if (std::fabs(rise - FRise) < 0.001) return;
+        CloseArray();
+        AppendNumberSp(FOut, rise);
+        FOut.append("Ts ");
+        FRise = rise;
+    }
+    void BeginActualText(QStringView text) {
+        CloseArray();
+        FOut.append("/Span <</ActualText ");
+        AppendTextString(FOut, text.toString());
+        FOut.append(">> BDC ");
+    }
+    void EndActualText() {
+        CloseArray();
+        FOut.append("EMC ");
+    }
+    void CloseArray() {
+        if (!FOpen) return;
+        Flush();
+        FOut.append("] TJ ");
+        FOpen = false;
+    }
+
+private:
+    void OpenArray() {
+        if (FOpen) return;
+        FOut.append('[');
+        FOpen = true;
+    }
+    void Flush() {
+        if (!FString.isEmpty()) AppendLiteralString(FOut, FString.constData(), FString.size());
+        FString.resize(0);
+    }
+
+    QByteArray& FOut;
+    QByteArray FString;
+    bool FOpen = false;
+    double FRise = 0;
 };
 
 class TPageContent {
@@ -90,7 +161,7 @@ public:
     void operator()(const TImageOp& op) {
         const QRectF dest = op.Dest.ToQRectF();
         if (dest.width() == 0 || dest.height() == 0) return;
-        const QByteArray& name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
+        const QByteArray name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
         // The fill opacity applies to images too; replay draws them as they are.
         SetFill(FState.Fill | 0xff000000);
         // The image's first row is at the top edge: the unit square's top
@@ -118,7 +189,7 @@ private:
         const double angle = recorded.Font.Escapement / 10.0 * std::numbers::pi / 180;
         const double c = recorded.Font.Escapement ? std::cos(angle) : 1, s = recorded.Font.Escapement ? std::sin(angle) : 0;
         const int ascent = face.Metrics().Ascent;
-        if (face.GlyphFont().isValid()) Glyphs(face, run, x, y, c, s, ascent, color);
+        if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color);
 
         const TFontStyles style = recorded.Font.Style;
         const bool underline = HasStyle(style, TFontStyle::fsUnderline), strike = HasStyle(style, TFontStyle::fsStrikeOut);
@@ -142,20 +213,15 @@ private:
         FOut.append(framed ? "f Q\n" : "f\n");
     }
 
-    void Glyphs(const TFontFace& face, const TRunLayout& run, int x, int y, double c, double s, int ascent,
-                QRgb color) {
+    void Glyphs(const TFontFace& face, const QString& text, const TRunLayout& run, int x, int y, double c, double s,
+                int ascent, QRgb color) {
         // Control characters advance but show nothing; spaces are written,
         // so that text taken from the page has its word gaps.
         bool visible = false;
-        for (const char32_t code : run.Codes) visible = visible || code > 32;
+        for (const TRunGlyph& g : run.Glyphs) visible = visible || g.Code > 32;
         if (!visible) return;
-        TPdfFont& font = FResources.Fonts.For(face, FResources.Document);
         SetFill(color);
-        FOut.append("BT /");
-        FOut.append(font.ResourceName());
-        FOut.append(' ');
-        AppendInt(FOut, font.Size());
-        FOut.append(" Tf ");
+        FOut.append("BT ");
         // Text space is y-up, the page's pixels y-down: the matrix turns it
         // over, and stretches the turned run along the page's x axis by the
         // aspect (the widths are the advances before the stretch).
@@ -167,34 +233,64 @@ private:
         }
         AppendNumberSp(FOut, x + aspect * ascent * s);
         AppendNumberSp(FOut, y + ascent * c);
-        FOut.append("Tm [");
-        // Glyph positions as the widths put them, in thousandths of the size;
-        // an adjustment moves the next glyph where the run's layout wants it.
-        const double perPixel = 1000.0 / (font.Size() * aspect);
-        double pen = 0;
-        QByteArray string;
-        const auto flush = [&] {
-            if (!string.isEmpty()) AppendLiteralString(FOut, string.constData(), string.size());
-            string.resize(0);
-        };
-        for (size_t i = 0; i < run.Codes.size(); ++i) {
-            if (run.Codes[i] < 32) continue;
-            // Widths are rounded to thousandths: drift below a tenth of that is no move.
-            const double shift = std::round((pen - run.Offsets[i] * perPixel) * 1000) / 1000;
-            if (std::fabs(shift) >= 0.1) {
-                flush();
-                AppendNumber(FOut, shift);
-                pen -= shift;
+        FOut.append("Tm ");
+        TGlyphWriter writer(FOut);
+        TPdfFont* font = nullptr;
+        int fontIndex = -1;
+        double pen = 0;  // where the widths put the next glyph, thousandths of the size
+        for (size_t i = 0; i < run.Glyphs.size();) {
+            // A cluster: the glyphs drawn for the same characters.
+            const TRunGlyph& first = run.Glyphs[i];
+            size_t end = i + 1;
+            while (end < run.Glyphs.size() && run.Glyphs[end].First == first.First) ++end;
+            if (first.Code < 32) {
+                i = end;
+                continue;
             }
-            // Readers may limit a string to 32767 bytes.
-            if (string.size() >= kMaxStringBytes) flush();
-            const uint16_t glyph = font.Glyph(run.Codes[i]);
-            string.append(static_cast<char>(glyph >> 8));
-            string.append(static_cast<char>(glyph & 0xff));
-            pen += font.Width(glyph);
+            if (first.Font != fontIndex) {
+                writer.CloseArray();
+                fontIndex = first.Font;
+                font = &FResources.Fonts.For(face, fontIndex, FResources.Document);
+                FOut.append('/');
+                FOut.append(font->ResourceName());
+                FOut.append(' ');
+                AppendInt(FOut, font->Size());
+                FOut.append(" Tf ");
+            }
+            // The page holds glyphs in the order they are shown, and so does
+            // the text of each: a right-to-left glyph's characters reversed.
+            QString characters = text.mid(first.First, first.Count);
+            if (first.RightToLeft && characters.size() > 1) characters = Reversed(characters);
+            // One glyph for several characters maps back through the Unicode
+            // map; several glyphs for them, or a glyph the map gives other
+            // characters for, carry the characters as their actual text.
+            bool mapped = true;
+            for (size_t g = i; g < end; ++g) {
+                const uint16_t glyph = run.Glyphs[g].Glyph > 0xffff ? 0 : static_cast<uint16_t>(run.Glyphs[g].Glyph);
+                mapped = font->Use(glyph, run.Glyphs[g].Advance, g == i ? characters : QStringView()) && mapped;
+            }
+            const bool actual = end - i > 1 || !mapped;
+            if (actual) writer.BeginActualText(characters);
+            const double perPixel = 1000.0 / (font->Size() * aspect);
+            for (size_t g = i; g < end; ++g) {
+                const TRunGlyph& glyph = run.Glyphs[g];
+                writer.SetRise(-glyph.Y);
+                // Widths are rounded to thousandths: drift below a tenth of that is no move.
+                const double shift = std::round((pen - glyph.X * perPixel) * 1000) / 1000;
+                if (std::fabs(shift) >= 0.1) {
+                    writer.Adjust(shift);
+                    pen -= shift;
+                }
+                const uint16_t id = glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph);
+                writer.Glyph(id);
+                pen += font->Width(id);
+            }
+            if (actual) writer.EndActualText();
+            i = end;
         }
-        flush();
-        FOut.append("] TJ ET\n");
+        writer.CloseArray();
+        writer.SetRise(0);
+        FOut.append("ET\n");
     }
 
     void Point(double x, double y) {

@@ -65,7 +65,9 @@ void TPdfWriter::Finish() {
 
     const int catalog = FDocument->ReserveObject();
     QByteArray& root = FDocument->BeginObject(catalog);
-    root.append("<</Type /Catalog /Pages ");
+    root.append("<</Type /Catalog ");
+    root.append(FDocument->CatalogVersion());
+    root.append("/Pages ");
     AppendRef(root, FPages);
     root.append(">>");
     FDocument->EndObject();

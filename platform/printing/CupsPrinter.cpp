@@ -8,13 +8,12 @@
 #include "CupsSubmit.h"
 #include "Exception.h"
 #include "PdfPageWriter.h"
+#include "SpoolFile.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 
 namespace {
@@ -49,9 +48,20 @@ private:
     };
     // A job being painted: the spool file and the document written into it.
     struct TSpool {
-        QTemporaryFile File;
+        TSpoolFile File;
         std::unique_ptr<TPdfPageWriter> Writer;
         TCupsJob Job;
+        // Runs a step of writing; a write the file refused is why it failed.
+        template <class TStep>
+        void Write(const TStep& step) {
+            try {
+                step();
+            } catch (const Exception&) {
+                File.CheckWritten();
+                throw;
+            }
+            File.CheckWritten();
+        }
     };
 
     QPrinter& Device() const;
@@ -136,30 +146,28 @@ void TCupsPrinter::BeginDoc(const QString& title) {
     const QPageLayout layout = device.pageLayout();
     auto spool = std::make_unique<TSpool>();
     spool->Job = {device.printerName(), title, layout.pageSize().key(), FOrientation, JobOptions()};
-    spool->File.setFileTemplate(QDir::tempPath() + QStringLiteral("/leaves-print-XXXXXX.pdf"));
-    if (!spool->File.open())
-        throw Exception(QStringLiteral("Cannot create the print file %1: %2")
-                            .arg(spool->File.fileTemplate(), spool->File.errorString()));
-    spool->Writer = std::make_unique<TPdfPageWriter>(spool->File, TPdfSheet{layout, device.resolution(), device.resolution()},
-                                                     title);
+    spool->Write([&] {
+        spool->Writer = std::make_unique<TPdfPageWriter>(
+            spool->File.Device(), TPdfSheet{layout, device.resolution(), device.resolution()}, title);
+    });
     spool->Writer->Painter().translate(sheet.Printable.topLeft() - sheet.Full.topLeft());
     FSpool = std::move(spool);
 }
 
 QPainter& TCupsPrinter::Canvas() { return RequireJob().Writer->Painter(); }
 
-void TCupsPrinter::NewPage() { RequireJob().Writer->NewPage(); }
+void TCupsPrinter::NewPage() {
+    TSpool& spool = RequireJob();
+    spool.Write([&spool] { spool.Writer->NewPage(); });
+}
 
 // The job leaves this object whatever happens; its spool file is removed when
 // it goes, after CUPS has read it or when anything failed before.
 void TCupsPrinter::EndDoc() {
     RequireJob();
     const std::unique_ptr<TSpool> spool = std::move(FSpool);
-    spool->Writer->Finish();
-    if (!spool->File.flush() || spool->File.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("Cannot write the print file %1: %2")
-                            .arg(spool->File.fileName(), spool->File.errorString()));
-    SubmitPdfJob(spool->File.fileName(), spool->Job);
+    spool->Write([&spool] { spool->Writer->Finish(); });
+    SubmitPdfJob(spool->File.FileName(), spool->Job);
 }
 
 void TCupsPrinter::Abort() { FSpool.reset(); }

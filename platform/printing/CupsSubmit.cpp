@@ -42,11 +42,18 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     // the job goes to the queue with those options, the dialog's over them.
     const QByteArray queue = job.Queue.section('/', 0, 0).toUtf8();
     const QByteArray instance = job.Queue.section('/', 1).toUtf8();
+    const auto refused = [&job] {
+        return Exception(QStringLiteral("Cannot print on %1: %2").arg(job.Queue, QString::fromUtf8(cupsLastErrorString())));
+    };
     TCupsOptions options;
     if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
                                              instance.isEmpty() ? nullptr : instance.constData())) {
         for (int i = 0; i < dest->num_options; ++i) options.Add(dest->options[i].name, dest->options[i].value);
         cupsFreeDests(1, dest);
+    } else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        // A queue deleted since it was chosen: the submission would fail with
+        // an unrelated reason ("No such file or directory").
+        throw refused();
     }
     options.Add("copies", QByteArray::number(std::max(1, job.Options.Copies)));
     options.Add("multiple-document-handling", job.Options.Collate ? "separate-documents-collated-copies"
@@ -59,8 +66,6 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
 
     const int id = cupsPrintFile(queue.constData(), QFile::encodeName(fileName).constData(),
                                  job.Title.toUtf8().constData(), options.Count(), options.Options());
-    if (id == 0)
-        throw Exception(QStringLiteral("Cannot print on %1: %2")
-                            .arg(job.Queue, QString::fromUtf8(cupsLastErrorString())));
+    if (id == 0) throw refused();
     return id;
 }

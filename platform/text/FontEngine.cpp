@@ -1,14 +1,64 @@
 #include "FontEngine.h"
 
+#include "BidiOrder.h"
+#include "Rounding.h"
+#include <algorithm>
+
 namespace {
-// Reads one code point at i and moves i past it; a lone surrogate stands for itself.
+
+constexpr char32_t kReplacement = 0xfffd;
+
+// Reads one code point at i and moves i past it; a lone surrogate reads as U+FFFD.
 char32_t NextCodePoint(QStringView text, qsizetype& i) {
     const QChar c = text[i++];
-    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[i++]);
-    return c.unicode();
+    if (!c.isSurrogate()) return c.unicode();
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate()) return QChar::surrogateToUcs4(c, text[i++]);
+    return kReplacement;
 }
+
+// The scripts whose letters change shape or order with their neighbours, by
+// block: Hebrew to the Arabic extensions, the Indic scripts and Sinhala,
+// Thai and Lao, Tibetan, Myanmar, Khmer, and the presentation forms of
+// Hebrew and Arabic. Other text is measured glyph by glyph. 0 when none.
+int ShapedScript(char32_t ch) {
+    if (ch < 0x0590) return 0;
+    if (ch < 0x0900) return 1;
+    if (ch < 0x0e00) return 2 + static_cast<int>((ch - 0x0900) / 0x80);  // one Indic script a block
+    if (ch < 0x0f00) return 30;
+    if (ch < 0x1000) return 31;
+    if (ch < 0x10a0) return 32;
+    if (ch >= 0x1780 && ch < 0x1800) return 33;
+    if (ch >= 0xfb1d && ch < 0xfe00) return 1;
+    if (ch >= 0xfe70 && ch < 0xfeff) return 1;
+    return 0;
+}
+
+// Joiners and combining marks stay with the shaped piece before them.
+bool ExtendsPiece(char32_t ch) {
+    if (ch == 0x200c || ch == 0x200d) return true;
+    const auto category = QChar::category(ch);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// The end of the shaped piece that starts at i (its first code point of script Script).
+qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
+    while (i < text.size()) {
+        qsizetype next = i;
+        const char32_t ch = NextCodePoint(text, next);
+        if (ShapedScript(ch) != script && !ExtendsPiece(ch)) break;
+        i = next;
+    }
+    return i;
+}
+
 }  // namespace
+
+struct TFontFace::TPiece {
+    qsizetype First, Count;
+    char32_t Code;  // the code point of a piece that is not shaped; 0 for a shaped one
+    int Width;
+};
 
 int TFontFace::OtherAdvance(char32_t ch) const {
     auto it = FOther.constFind(ch);
@@ -18,47 +68,163 @@ int TFontFace::OtherAdvance(char32_t ch) const {
     return a;
 }
 
+int TFontFace::ShapedWidth(QStringView piece) const {
+    const QString key = piece.toString();
+    auto it = FShaped.constFind(key);
+    if (it != FShaped.constEnd()) return it.value();
+    std::vector<TRunGlyph> glyphs;
+    const int width = RoundAway(Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs));
+    // Words repeat; a document of endless distinct ones measures them again.
+    if (FShaped.size() > 65536) FShaped.clear();
+    FShaped.insert(key, width);
+    return width;
+}
+
+std::vector<TFontFace::TPiece> TFontFace::Pieces(QStringView text, bool& mayRunRightToLeft) const {
+    std::vector<TPiece> pieces;
+    pieces.reserve(static_cast<size_t>(text.size()));
+    mayRunRightToLeft = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype first = i;
+        const char32_t ch = NextCodePoint(text, i);
+        mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
+        if (const int script = ShapedScript(ch)) {
+            i = ShapedPieceEnd(text, i, script);
+            pieces.push_back({first, i - first, 0, ShapedWidth(text.mid(first, i - first))});
+        } else {
+            pieces.push_back({first, i - first, ch, Advance(ch)});
+        }
+    }
+    return pieces;
+}
+
 int TFontFace::TextWidth(QStringView text) const {
     int64_t w = 0;
-    for (qsizetype i = 0; i < text.size();) w += Advance(NextCodePoint(text, i));
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        // Latin, Greek and Cyrillic: a glyph each, added up.
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x0590) {
+            w += Advance(unit);
+            ++i;
+            continue;
+        }
+        const qsizetype first = i;
+        const char32_t ch = NextCodePoint(text, i);
+        if (const int script = ShapedScript(ch)) {
+            i = ShapedPieceEnd(text, i, script);
+            w += ShapedWidth(text.mid(first, i - first));
+        } else {
+            w += Advance(ch);
+        }
+    }
     return w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
 qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
     int64_t w = 0;
     qsizetype i = 0;
-    while (i < text.size()) {
-        qsizetype next = i;
-        w += Advance(NextCodePoint(text, next));
+    const qsizetype n = text.size();
+    while (i < n) {
+        const char16_t unit = text[i].unicode();
+        qsizetype next = i + 1;
+        if (unit < 0x0590) {
+            w += Advance(unit);
+        } else {
+            next = i;
+            const char32_t ch = NextCodePoint(text, next);
+            if (const int script = ShapedScript(ch)) {
+                next = ShapedPieceEnd(text, next, script);
+                w += ShapedWidth(text.mid(i, next - i));
+            } else {
+                w += Advance(ch);
+            }
+        }
         if (w > maxWidth) break;
         i = next;
     }
     return i;
 }
 
+double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {
+    const size_t start = glyphs.size();
+    int64_t x = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype first = i;
+        const char32_t ch = NextCodePoint(text, i);
+        const TGlyphRef ref = GlyphFor(ch);
+        const int advance = Advance(ch);
+        glyphs.push_back({ref.Glyph, ref.Font, double(x), 0, double(advance), ch, first, i - first, rtl});
+        x += advance;
+    }
+    if (rtl) {
+        std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(start), glyphs.end());
+        double at = 0;
+        for (size_t g = start; g < glyphs.size(); ++g) {
+            glyphs[g].X = at;
+            at += glyphs[g].Advance;
+        }
+    }
+    return double(x);
+}
+
 TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
-    TRunLayout run;
-    run.Codes.reserve(static_cast<size_t>(text.size()));
-    run.Offsets.reserve(static_cast<size_t>(text.size()));
+    bool mayRunRightToLeft = false;
+    std::vector<TPiece> pieces = Pieces(text, mayRunRightToLeft);
     // Each break character gets Extra / Count pixels; the remainder goes one
     // pixel at a time to the first breaks, so the run ends exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
     int remainder = breakCount > 0 ? extra % breakCount : 0;
     int breaksLeft = breakCount;
-    int64_t x = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const char32_t ch = NextCodePoint(text, i);
-        run.Offsets.push_back(static_cast<int>(x));
-        run.Codes.push_back(ch);
-        x += Advance(ch);
-        if (ch == U' ' && breaksLeft > 0) {
-            --breaksLeft;
-            x += each;
-            if (remainder > 0) { x += 1; --remainder; }
-            else if (remainder < 0) { x -= 1; ++remainder; }
-        }
+    std::vector<int> justified(pieces.size(), 0);
+    for (size_t p = 0; p < pieces.size() && breaksLeft > 0; ++p) {
+        if (pieces[p].Code != U' ') continue;
+        --breaksLeft;
+        justified[p] = each;
+        if (remainder > 0) { justified[p] += 1; --remainder; }
+        else if (remainder < 0) { justified[p] -= 1; ++remainder; }
     }
-    if (!run.Codes.empty()) run.Width = run.Offsets.back() + Advance(run.Codes.back());
+
+    // Right-to-left pieces go where the bidirectional algorithm shows them.
+    std::vector<size_t> order;
+    if (mayRunRightToLeft) {
+        std::vector<char32_t> codes;
+        std::vector<size_t> pieceOf;
+        for (size_t p = 0; p < pieces.size(); ++p)
+            for (qsizetype i = pieces[p].First; i < pieces[p].First + pieces[p].Count;) {
+                codes.push_back(NextCodePoint(text, i));
+                pieceOf.push_back(p);
+            }
+        const std::vector<uint8_t> levels = BidiLevels(codes);
+        std::vector<uint8_t> pieceLevels(pieces.size(), 0);
+        for (size_t c = codes.size(); c > 0; --c) pieceLevels[pieceOf[c - 1]] = levels[c - 1];
+        order = VisualOrder(pieceLevels);
+    }
+
+    TRunLayout run;
+    run.Glyphs.reserve(pieces.size());
+    int64_t x = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const size_t p = order.empty() ? k : order[k];
+        const TPiece& piece = pieces[p];
+        if (piece.Code != 0) {
+            const TGlyphRef ref = GlyphFor(piece.Code);
+            run.Glyphs.push_back({ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First,
+                                  piece.Count});
+        } else {
+            const QStringView part = text.mid(piece.First, piece.Count);
+            const size_t start = run.Glyphs.size();
+            Shape(part, CanRunRightToLeft(part[0].unicode()), run.Glyphs);
+            for (size_t g = start; g < run.Glyphs.size(); ++g) {
+                run.Glyphs[g].X += double(x);
+                run.Glyphs[g].First += piece.First;
+            }
+        }
+        x += piece.Width + justified[p];
+    }
+    // The extra pixels after a last space are not part of the run's ink.
+    if (!pieces.empty()) x -= justified.back();
+    run.Width = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
     return run;
 }
 

@@ -51,11 +51,26 @@ struct TTextMetrics {
     int AveCharWidth = 0;
 };
 
-// A run as a face draws it: each code point, its x offset from the run's start
-// with justification applied, and the whole run's width.
+// One glyph of a run as a face draws it. Positions are from the run's
+// start: X in horizontal device pixels (justification applied), Y downwards
+// from the baseline in vertical pixels (shaped marks); Advance is the
+// glyph's own, without justification.
+struct TRunGlyph {
+    quint32 Glyph = 0;
+    int Font = 0;        // 0: the face's own font; from 1 the fonts that stand in for characters it lacks
+    double X = 0;
+    double Y = 0;
+    double Advance = 0;
+    char32_t Code = 0;   // the first code point the glyph is drawn for
+    qsizetype First = 0;  // the UTF-16 units of the text it is drawn for (its cluster)
+    qsizetype Count = 0;
+    bool RightToLeft = false;  // from a piece shaped right to left
+};
+
+// A run as a face draws it: its glyphs left to right, right-to-left pieces
+// in the order the bidirectional algorithm shows them, and the run's width.
 struct TRunLayout {
-    std::vector<char32_t> Codes;
-    std::vector<int> Offsets;
+    std::vector<TRunGlyph> Glyphs;
     int Width = 0;
 };
 
@@ -70,11 +85,14 @@ public:
     virtual ~TFontFace() = default;
 
     const TTextMetrics& Metrics() const { return FMetrics; }
+    // The em height the glyphs are drawn at, vertical pixels.
+    int Em() const { return FEm; }
     // The logical font's Aspect: horizontal pixels per vertical pixel.
     double Aspect() const { return FAspect; }
     // False when the font could not be loaded: it then measures nothing.
     virtual bool Valid() const { return true; }
-    // Advance of one code point, horizontal device pixels.
+    // Advance of one code point, horizontal device pixels: the glyph of the
+    // face's own font, or of the font standing in where it has none.
     int Advance(char32_t ch) const {
         if (ch < FLatin.size()) {
             int a = FLatin[ch];
@@ -83,12 +101,14 @@ public:
         }
         return OtherAdvance(ch);
     }
-    // Width of a whole text (no justification).
+    // Width of a whole text (no justification): the sum of its pieces'
+    // widths, a piece being a code point, or a run of a script that is
+    // shaped (Arabic, Hebrew, Indic, Thai), measured as shaped.
     int TextWidth(QStringView text) const;
     // Width of the first Count UTF-16 units of text.
     int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
-    // Number of leading UTF-16 units whose advances add up to at most MaxWidth.
-    // A surrogate pair counts as one character and is never split.
+    // Number of leading UTF-16 units whose pieces add up to at most MaxWidth.
+    // A surrogate pair or a shaped piece is never split.
     qsizetype FitCount(QStringView text, int maxWidth) const;
 
     // Draws text with the top-left corner of its first character cell at (x, y),
@@ -99,29 +119,53 @@ public:
     // look on this device.
     virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
                       TFontStyles style, int escapement, int extra, int breakCount) const = 0;
-    // Where Draw puts each code point of text: Extra pixels spread over the
-    // first BreakCount spaces, the remainder one pixel each to the first.
+    // The glyphs Draw draws for text: Extra pixels spread over the first
+    // BreakCount spaces (in the text's order), the remainder one pixel each
+    // to the first. A lone surrogate is drawn as U+FFFD.
     TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
 
-    // What a writer that embeds the font program needs to place the glyphs
-    // Draw places (PDF): the font they come from, at the em size in pixels
-    // (invalid when the face has none), the glyph of a code point in it, and
-    // the decoration lines (all in vertical pixels, unstretched).
-    virtual QRawFont GlyphFont() const = 0;
-    virtual quint32 GlyphIndex(char32_t ch) const = 0;
+    // What a writer that embeds the font programs needs to place the glyphs
+    // Draw places (PDF): the font a glyph comes from (TRunGlyph::Font; its
+    // tables and glyph ids, loaded at no more than kLargestLoadedEm pixels,
+    // so its size may be below Em(); without glyphs, see HasGlyphs, when the
+    // face has none), and the decoration lines (in vertical pixels at Em(),
+    // unstretched).
+    virtual QRawFont GlyphFont(int font = 0) const = 0;
     virtual TDecorationMetrics Decorations() const = 0;
 
 protected:
-    TFontFace(const TTextMetrics& metrics, double aspect) : FMetrics(metrics), FAspect(aspect) { FLatin.fill(-1); }
+    TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
+        FLatin.fill(-1);
+    }
+    // A glyph of one of the face's fonts.
+    struct TGlyphRef {
+        int Font = 0;
+        quint32 Glyph = 0;
+    };
+    // The glyph a code point is drawn with (glyph 0 of font 0, the
+    // missing-glyph box, when no font has one), and its advance.
+    virtual TGlyphRef GlyphFor(char32_t ch) const = 0;
     virtual int MeasureAdvance(char32_t ch) const = 0;
+    // Shapes a piece of one script, right to left when Rtl: its glyphs left
+    // to right, positioned from the piece's start, cluster units counted
+    // from the piece's start; returns its width in device pixels. Here each
+    // code point is its own glyph at its advance, for faces without shaping.
+    virtual double Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const;
 
 private:
+    struct TPiece;
     int OtherAdvance(char32_t ch) const;
+    // The text's pieces in logical order, each with its width; notes whether
+    // any could run right to left.
+    std::vector<TPiece> Pieces(QStringView text, bool& mayRunRightToLeft) const;
+    int ShapedWidth(QStringView piece) const;
 
     TTextMetrics FMetrics;
+    int FEm;
     double FAspect;
     mutable std::array<int, 256> FLatin;
     mutable QHash<char32_t, int> FOther;
+    mutable QHash<QString, int> FShaped;  // widths of shaped pieces
 };
 
 class TFontEngine {

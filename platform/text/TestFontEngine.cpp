@@ -1,5 +1,6 @@
 #include "FaceDrawing.h"
 #include "FontEngine.h"
+#include "LoadedSize.h"
 #include "Rounding.h"
 #include <QFont>
 #include <QRawFont>
@@ -8,17 +9,18 @@
 namespace {
 
 int EmHeight(const TLogFont& font) {
-    if (font.Height < 0) return -font.Height;
-    if (font.Height > 0) return std::max(1, font.Height * 4 / 5);  // cell = em * 5 / 4
+    if (font.Height < 0) return ClampEm(-int64_t{font.Height});
+    if (font.Height > 0) return ClampEm(int64_t{font.Height} * 4 / 5);  // cell = em * 5 / 4
     return 16;
 }
 
 class TTestFontFace : public TFontFace {
 public:
     TTestFontFace(const TLogFont& font, int em, const QHash<char32_t, int>& overrides, bool valid)
-        : TFontFace(MetricsFor(em, font.Aspect), font.Aspect), FOverrides(overrides), FEm(em), FValid(valid) {
+        : TFontFace(MetricsFor(em, font.Aspect), em, font.Aspect), FOverrides(overrides), FValid(valid),
+          FDrawScale(double(em) / LoadedEm(em)) {
         FDrawFont = QFont(QStringLiteral("Liberation Mono"));
-        FDrawFont.setPixelSize(std::max(1, em));
+        FDrawFont.setPixelSize(LoadedEm(em));
         FDrawFont.setBold(HasStyle(font.Style, TFontStyle::fsBold));
         FDrawFont.setItalic(HasStyle(font.Style, TFontStyle::fsItalic));
     }
@@ -32,30 +34,35 @@ public:
         painter.setPen(color);
         painter.setFont(FDrawFont);
         const int baseline = Metrics().Ascent;
-        for (size_t i = 0; i < run.Codes.size(); ++i) {
-            if (run.Codes[i] <= 32) continue;
-            painter.drawText(QPointF(run.Offsets[i] / Aspect(), baseline), QString::fromUcs4(&run.Codes[i], 1));
+        // The glyphs of a face larger than the loaded font, scaled up to its em.
+        painter.save();
+        if (FDrawScale != 1) painter.scale(FDrawScale, FDrawScale);
+        for (const TRunGlyph& g : run.Glyphs) {
+            if (g.Code <= 32) continue;
+            painter.drawText(QPointF(g.X / Aspect(), baseline) / FDrawScale, QString::fromUcs4(&g.Code, 1));
         }
+        painter.restore();
         DrawDecorations(painter, style, baseline, run.Width / Aspect(), Metrics().Ascent, Decorations());
     }
 
     // The font the glyphs are drawn from, loaded when first asked for.
-    QRawFont GlyphFont() const override {
+    QRawFont GlyphFont(int font) const override {
+        if (font != 0) return QRawFont();
         if (!FGlyphFont.isValid()) FGlyphFont = QRawFont::fromFont(FDrawFont);
         return FGlyphFont;
     }
 
-    quint32 GlyphIndex(char32_t ch) const override {
-        const QList<quint32> g = GlyphFont().glyphIndexesForString(QString::fromUcs4(&ch, 1));
-        return g.isEmpty() ? 0 : g.first();
-    }
-
-    TDecorationMetrics Decorations() const override { return {FEm / 16.0, FEm / 8.0}; }
+    TDecorationMetrics Decorations() const override { return {Em() / 16.0, Em() / 8.0}; }
 
 protected:
+    TGlyphRef GlyphFor(char32_t ch) const override {
+        const QList<quint32> g = GlyphFont(0).glyphIndexesForString(QString::fromUcs4(&ch, 1));
+        return {0, g.isEmpty() ? 0 : g.first()};
+    }
+
     int MeasureAdvance(char32_t ch) const override {
         auto it = FOverrides.constFind(ch);
-        return it != FOverrides.constEnd() ? it.value() : HalfEm(FEm, Aspect());
+        return it != FOverrides.constEnd() ? it.value() : HalfEm(Em(), Aspect());
     }
 
 private:
@@ -74,8 +81,8 @@ private:
     }
 
     QHash<char32_t, int> FOverrides;
-    int FEm;
     bool FValid;
+    double FDrawScale;  // pixels of the em per pixel of FDrawFont
     QFont FDrawFont;
     mutable QRawFont FGlyphFont;
 };

@@ -1,6 +1,8 @@
 #include "DemoTestSupport.h"
 
+#include "PaintCounter.h"
 #include "Screen.h"
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -29,10 +31,30 @@ void DemoTest::WriteWords(const QStringList& words) {
     for (const QString& w : words) file.write((w + u'\n').toUtf8());
 }
 
-void ClickButton(QAction* action) {
+namespace {
+
+QWidget* ButtonOf(QAction* action) {
     auto* toolBar = qobject_cast<QToolBar*>(action->parent());
-    ASSERT_NE(toolBar, nullptr);
-    QWidget* button = toolBar->widgetForAction(action);
+    return toolBar ? toolBar->widgetForAction(action) : nullptr;
+}
+
+}  // namespace
+
+void ClickButton(QAction* action) {
+    QWidget* button = ButtonOf(action);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ExpectButtonRepaints(QAction* action) {
+    auto* button = qobject_cast<QAbstractButton*>(ButtonOf(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isDown());
+    TPaintCounter paints(button);
+    for (const bool down : {true, false}) {
+        const int before = paints.Count;
+        button->setDown(down);
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints.Count, before) << (down ? "pressed" : "released");
+    }
 }

@@ -33,6 +33,9 @@ private:
 
 // Clicks the tool button that shows Action.
 void ClickButton(QAction* action);
+// Expects the tool button that shows Action to be up and to repaint as it
+// goes down and up again, as a button does that no error has left half-updated.
+void ExpectButtonRepaints(QAction* action);
 
 // Runs Action on the modal window of type T as soon as it is the active modal
 // window, i.e. while the code under test waits in its exec(). A window that

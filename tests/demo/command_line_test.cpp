@@ -1,6 +1,7 @@
 // The program's command line, run as its own process without a display.
 #include "DemoTestSupport.h"
 #include "ProgramRun.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,30 +23,36 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerWithoutADisplay) {
     EXPECT_EQ(version.Out.trimmed(), QStringLiteral("LeavesDemo 0.1.0"));
 }
 
-TEST_F(CommandLineTest, BadArgumentsFailWithTheirMessage) {
+TEST_F(CommandLineTest, ErrorsShareOneFormWithTheirExitStatus) {
+    const QString missing = Folder.filePath(QStringLiteral("missing-folder/report.pdf"));
     const struct {
         QStringList Arguments;
-        const char* Message;
+        const char* WhatIsWrong;  // none: the message names the file
+        int ExitCode;             // 2: bad arguments; 1: a run that failed
     } cases[] = {
-        {{QStringLiteral("--bogus")}, "Unknown option 'bogus'"},
-        {{QStringLiteral("report.pdf")}, "unexpected argument 'report.pdf'"},
-        {{QStringLiteral("--export-pdf")}, "Missing value after '--export-pdf'"},
-        {{QStringLiteral("--export-pdf"), QString()}, "--export-pdf needs a file name"},
+        {{QStringLiteral("--bogus")}, "Unknown option 'bogus'", 2},
+        {{QStringLiteral("report.pdf")}, "unexpected argument 'report.pdf'", 2},
+        {{QStringLiteral("--export-pdf")}, "Missing value after '--export-pdf'", 2},
+        {{QStringLiteral("--export-pdf"), QString()}, "--export-pdf needs a file name", 2},
+        {{}, "no display is available (set DISPLAY), or write the report with --export-pdf FILE", 1},
+        {{QStringLiteral("--export-pdf"), missing}, nullptr, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
         const TProgramRun run = Run(c.Arguments);
         EXPECT_FALSE(run.Crashed);
-        EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Message))) << run.Err.toStdString();
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+        // One line of the program's own (Qt may warn about the session too):
+        // the program's name, what is wrong, and the hint.
+        const QStringList lines =
+            run.Err.split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^LeavesDemo: ")));
+        ASSERT_EQ(lines.size(), 1) << run.Err.toStdString();
+        EXPECT_TRUE(lines[0].endsWith(QStringLiteral("; see --help"))) << lines[0].toStdString();
+        EXPECT_FALSE(lines[0].contains(QStringLiteral(".;")));
+        const QString what = c.WhatIsWrong ? QString::fromUtf8(c.WhatIsWrong) : missing;
+        EXPECT_TRUE(lines[0].contains(what)) << lines[0].toStdString();
     }
-}
-
-TEST_F(CommandLineTest, WithoutADisplayTheWindowCannotOpen) {
-    const TProgramRun run = Run({});
-    EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.contains(QStringLiteral("no display is available"))) << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.contains(QStringLiteral("--export-pdf")));
 }
 
 }  // namespace

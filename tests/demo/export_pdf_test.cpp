@@ -57,8 +57,9 @@ TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
 }
 
 TEST_F(ExportPdfTest, TheSameReportGivesTheSameFileEveryTime) {
-    // Two runs of the program, so two processes with their own hash seeds.
-    QByteArray files[2];
+    // Three runs of the program, so three processes with their own hash
+    // seeds and addresses.
+    QByteArray files[3];
     for (QByteArray& bytes : files) {
         const QString pdf = Folder.filePath(QStringLiteral("again.pdf"));
         ASSERT_EQ(Export(pdf).ExitCode, 0);
@@ -68,6 +69,7 @@ TEST_F(ExportPdfTest, TheSameReportGivesTheSameFileEveryTime) {
     }
     EXPECT_FALSE(files[0].isEmpty());
     EXPECT_TRUE(files[0] == files[1]);
+    EXPECT_TRUE(files[0] == files[2]);
 }
 
 TEST_F(ExportPdfTest, UnwritableFileFailsWithItsMessage) {

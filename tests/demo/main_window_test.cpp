@@ -127,6 +127,7 @@ TEST_F(MainWindowTest, UnreadableDictionaryShowsTheErrorAndPreviewsNothing) {
         EXPECT_EQ(message, QString::fromUtf8(c.Message));
         EXPECT_FALSE(previewed);
         EXPECT_FALSE(Form1.Memo1->isVisible());
+        ExpectButtonRepaints(Form1.btnPreviewReport);
     }
 }
 

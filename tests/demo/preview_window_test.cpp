@@ -3,21 +3,49 @@
 #include "Leaves.h"
 #include "Preview.h"
 #include "ProgramRun.h"
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <cmath>
 #include <memory>
 
 namespace {
 
+// Sets an environment variable for its lifetime.
+class TScopedEnvironment {
+public:
+    TScopedEnvironment(const char* name, const QString& value)
+        : FName(name), FOld(qgetenv(name)), FWasSet(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~TScopedEnvironment() {
+        if (FWasSet) qputenv(FName, FOld);
+        else qunsetenv(FName);
+    }
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+private:
+    const char* FName;
+    QByteArray FOld;
+    bool FWasSet;
+};
+
 class PreviewWindowTest : public DemoTest {
 protected:
+    void SetUp() override {
+        DemoTest::SetUp();
+        TPreviewForm::LastPdfFolder.clear();
+    }
+
     // A preview window over Owner with a document of Pages pages, shown.
     void Show(int pages, QRect ownerGeometry = QRect(100, 100, 577, 500)) {
         Owner = std::make_unique<QWidget>();
@@ -49,6 +77,26 @@ protected:
         EXPECT_EQ(Form->btnPrev->isEnabled(), prev);
         EXPECT_EQ(Form->btnNext->isEnabled(), next);
         EXPECT_EQ(Form->btnLast->isEnabled(), last);
+    }
+
+    // Clicks Button, whose action fails, and returns the error message it
+    // shows. The window stays open, the wait cursor is gone by the time the
+    // message shows, and the button still repaints as it goes down and up.
+    QString ClickFailing(QAction* button) {
+        QString message;
+        bool waitCursor = false;
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            message = box.text();
+            waitCursor = QGuiApplication::overrideCursor() != nullptr;
+            box.accept();
+        });
+        ClickButton(button);
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_FALSE(waitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(Form->isVisible());
+        ExpectButtonRepaints(button);
+        return message;
     }
 
     std::unique_ptr<QWidget> Owner;
@@ -105,6 +153,30 @@ TEST_F(PreviewWindowTest, ZoomStepsStartFromTheFirstLevelNotBelowTheFit) {
     }
 }
 
+TEST_F(PreviewWindowTest, ZoomButtonsAreDisabledAtTheEndsOfTheSteps) {
+    Show(1);
+    FitAt(20);  // below the first level: Out would do nothing
+    ASSERT_EQ(Form->Leaves1->Zoom(), 20);
+    EXPECT_TRUE(Form->btnZoomIn->isEnabled());
+    EXPECT_FALSE(Form->btnZoomOut->isEnabled());
+    // One click each: up through every level to the top, then down to the bottom.
+    const struct {
+        bool In;
+        int Zoom;
+        bool InEnabled, OutEnabled;
+    } clicks[] = {{true, 50, true, true},    {true, 75, true, true},    {true, 100, true, true},
+                  {true, 150, true, true},   {true, 200, false, true},  {false, 150, true, true},
+                  {false, 100, true, true},  {false, 75, true, true},   {false, 50, true, true},
+                  {false, 25, true, false}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.Zoom);
+        ClickButton(click.In ? Form->btnZoomIn : Form->btnZoomOut);
+        EXPECT_EQ(Form->Leaves1->Zoom(), click.Zoom);
+        EXPECT_EQ(Form->btnZoomIn->isEnabled(), click.InEnabled);
+        EXPECT_EQ(Form->btnZoomOut->isEnabled(), click.OutEnabled);
+    }
+}
+
 TEST_F(PreviewWindowTest, MouseZoomStepShowsInTheStatusBar) {
     Show(1);
     FitAt(57);
@@ -141,6 +213,7 @@ TEST_F(PreviewWindowTest, FitAboveTheTopLevelCanOnlyZoomOut) {
     Show(1);
     ASSERT_GT(Form->Leaves1->Zoom(), 150);
     EXPECT_EQ(Form->ZoomIndex(), 5);
+    EXPECT_FALSE(Form->btnZoomIn->isEnabled());
     const int fit = Form->Leaves1->Zoom();
     ClickButton(Form->btnZoomIn);
     EXPECT_EQ(Form->Leaves1->Zoom(), fit);
@@ -225,41 +298,80 @@ TEST_F(PreviewWindowTest, PrintFailureIsShownAndTheWindowStaysOpen) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(2);
     Form->AskPrintChoice = [](QWidget*, int pageCount) { return std::optional<TPrintChoice>({1, pageCount, QString()}); };
-    QString message;
-    WhenModal<QMessageBox>([&message](QMessageBox& box) {
-        message = box.text();
-        box.accept();
-    });
-    ClickButton(Form->btnPrint);
-    EXPECT_EQ(message, QStringLiteral("No printer driver is currently installed."));
-    EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ClickFailing(Form->btnPrint), QStringLiteral("No printer driver is currently installed."));
 }
 
-TEST_F(PreviewWindowTest, SaveAsPdfWritesTheDocumentAndKeepsTheWindowOpen) {
+TEST_F(PreviewWindowTest, SaveAsPdfWritesTheDocumentAndSaysWhere) {
     Show(2);
-    const QString file = Folder.filePath(QStringLiteral("preview.pdf"));
-    Form->AskPdfFileName = [&file](QWidget*) { return file; };
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("out")));
+    const QString file = Folder.filePath(QStringLiteral("out/preview.pdf"));
+    QStringList suggested;
+    Form->AskPdfFileName = [&](QWidget*, const QString& suggestedFile) {
+        suggested.append(suggestedFile);
+        return file;
+    };
     ClickButton(Form->btnSavePdf);
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->StatusBar1->currentMessage(), QStringLiteral("Saved ") + file);
+    // The panels come back when the page changes.
+    ClickButton(Form->btnNext);
+    EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());
+    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 2 of 2"));
+    // The next save, also from a new preview window, starts in the folder last used.
+    ClickButton(Form->btnSavePdf);
+    Show(1);
+    Form->AskPdfFileName = [&](QWidget*, const QString& suggestedFile) {
+        suggested.append(suggestedFile);
+        return QString();
+    };
+    ClickButton(Form->btnSavePdf);
+    ASSERT_EQ(suggested.size(), 3);
+    EXPECT_FALSE(suggested[0].startsWith(Folder.path())) << suggested[0].toStdString();
+    EXPECT_EQ(suggested[1], Folder.filePath(QStringLiteral("out/report.pdf")));
+    EXPECT_EQ(suggested[2], suggested[1]);
+    EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());  // cancelled: nothing saved
+}
+
+TEST_F(PreviewWindowTest, SaveAsPdfStartsInTheDocumentsFolder) {
+    // A private home folder, with no user-dirs settings that name another.
+    const TScopedEnvironment home("HOME", Folder.filePath(QStringLiteral("home")));
+    const TScopedEnvironment config("XDG_CONFIG_HOME", Folder.filePath(QStringLiteral("config")));
+    const struct {
+        const char* Case;
+        const char* Start;  // the folder made in the home folder, where the dialog starts
+    } cases[] = {
+        {"with a documents folder", "home/Documents"},
+        {"without one", "home"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        QDir(Folder.filePath(QStringLiteral("home"))).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Folder.filePath(QString::fromUtf8(c.Start))));
+        Show(1);
+        QString folder, fileName;
+        WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            fileName = dialog.selectedFiles().value(0);
+            dialog.reject();
+        });
+        ClickButton(Form->btnSavePdf);
+        EXPECT_EQ(folder, Folder.filePath(QString::fromUtf8(c.Start)));
+        EXPECT_EQ(fileName, Folder.filePath(QString::fromUtf8(c.Start) + QStringLiteral("/report.pdf")));
+        EXPECT_TRUE(Form->isVisible());
+    }
 }
 
 TEST_F(PreviewWindowTest, SaveAsPdfToAnUnwritableFileShowsTheError) {
     Show(1);
     const QString file = Folder.filePath(QStringLiteral("missing-folder/preview.pdf"));
-    Form->AskPdfFileName = [&file](QWidget*) { return file; };
-    QString message;
-    WhenModal<QMessageBox>([&message](QMessageBox& box) {
-        message = box.text();
-        box.accept();
-    });
-    ClickButton(Form->btnSavePdf);
+    Form->AskPdfFileName = [&file](QWidget*, const QString&) { return file; };
+    const QString message = ClickFailing(Form->btnSavePdf);
     EXPECT_TRUE(message.contains(file)) << message.toStdString();
-    EXPECT_TRUE(Form->isVisible());
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());
 }
 
 }  // namespace

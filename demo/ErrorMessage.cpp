@@ -1,0 +1,14 @@
+#include "ErrorMessage.h"
+
+#include "Exception.h"
+#include <QApplication>
+#include <QMessageBox>
+
+QString ErrorMessage(const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void ShowErrorMessage(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, QApplication::applicationName(), message);
+}

@@ -1,0 +1,55 @@
+#include "OutputFile.h"
+
+#include "Exception.h"
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+QString SystemReason() { return qt_error_string(errno); }
+
+// The open node when Path names one that exists and is neither a regular file
+// nor a folder; -1 otherwise.
+int OpenExistingNode(const QByteArray& path) {
+    struct stat named {};
+    if (::stat(path.constData(), &named) != 0 || S_ISREG(named.st_mode) || S_ISDIR(named.st_mode)) return -1;
+    int node;
+    do node = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    while (node < 0 && errno == EINTR);
+    if (node < 0) throw Exception(SystemReason());
+    struct stat opened {};
+    if (::fstat(node, &opened) == 0 && !S_ISREG(opened.st_mode)) return node;
+    ::close(node);  // replaced by a regular file meanwhile: that is replaced whole
+    return -1;
+}
+
+}  // namespace
+
+TOutputFile::TOutputFile(const QString& fileName) : FDirect(OpenExistingNode(QFile::encodeName(fileName))) {
+    if (FDirect < 0) {
+        FReplacement = std::make_unique<QSaveFile>(fileName);
+        if (!FReplacement->open(QIODevice::WriteOnly)) throw Exception(FReplacement->errorString());
+    }
+    FWriter = std::make_unique<TDescriptorWriter>(FDirect >= 0 ? FDirect : FReplacement->handle());
+}
+
+TOutputFile::~TOutputFile() {
+    FWriter.reset();
+    if (FDirect >= 0) ::close(FDirect);
+}
+
+void TOutputFile::Commit() {
+    if (!FWriter->Failure().isEmpty()) throw Exception(FWriter->Failure());
+    if (FReplacement) {
+        // Synced here first, so that a disk failing at the last moment says why.
+        if (::fsync(FReplacement->handle()) != 0) throw Exception(SystemReason());
+        if (!FReplacement->commit()) throw Exception(FReplacement->errorString());
+        return;
+    }
+    // Linux closes the descriptor even when close reports an error.
+    if (::close(std::exchange(FDirect, -1)) != 0 && errno != EINTR) throw Exception(SystemReason());
+}

@@ -1,0 +1,21 @@
+#include "SpoolFile.h"
+
+#include "Exception.h"
+#include <QDir>
+#include <QFileInfo>
+
+QString SpoolFolder() {
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return !named.isEmpty() && QFileInfo(named).isDir() ? named : QStringLiteral("/tmp");
+}
+
+TSpoolFile::TSpoolFile() : FFile(QDir::cleanPath(SpoolFolder() + QStringLiteral("/leaves-print-XXXXXX.pdf"))) {
+    if (!FFile.open())
+        throw Exception(QStringLiteral("Cannot create the print file %1: %2").arg(FFile.fileTemplate(), FFile.errorString()));
+    FWriter = std::make_unique<TDescriptorWriter>(FFile.handle());
+}
+
+void TSpoolFile::CheckWritten() const {
+    if (!FWriter->Failure().isEmpty())
+        throw Exception(QStringLiteral("Cannot write the print file %1: %2").arg(FFile.fileName(), FWriter->Failure()));
+}

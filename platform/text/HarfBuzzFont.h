@@ -1,0 +1,28 @@
+#pragma once
+// A font as HarfBuzz shapes with it, read from a QRawFont's tables.
+#include "FontEngine.h"
+#include <QRawFont>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+struct hb_font_t;
+
+class THarfBuzzFont {
+public:
+    // Positions come out for the font at Em pixels, whatever size Raw was loaded at.
+    THarfBuzzFont(const QRawFont& raw, int em);
+    ~THarfBuzzFont();
+    THarfBuzzFont(const THarfBuzzFont&) = delete;
+    THarfBuzzFont& operator=(const THarfBuzzFont&) = delete;
+
+    // Shapes Text of one script, right to left when Rtl, and appends its
+    // glyphs left to right as font Font: X and Advance in em-height pixels
+    // times Aspect, Y downwards, clusters counted from Text's start. Returns
+    // the width, in the same pixels.
+    double Shape(QStringView text, bool rtl, int font, double aspect, std::vector<TRunGlyph>& glyphs) const;
+
+private:
+    hb_font_t* FFont;
+    double FPixelsPerUnit;
+};

@@ -1,0 +1,68 @@
+#include "SystemFonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+struct TFontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+using TFontSet = std::unique_ptr<FcFontSet, TFontSetDeleter>;
+
+// The machine's faces in the order fontconfig prefers them for a request;
+// Trim drops those that add no characters to the ones before. Sorted once
+// per request: a sort takes milliseconds.
+const FcFontSet* SortedFaces(const TFontRequest& request, bool trim) {
+    static std::map<std::tuple<QString, bool, bool, bool>, TFontSet> sorted;
+    auto& set = sorted[{request.Family, request.Bold, request.Italic, trim}];
+    if (set) return set.get();
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray family = request.Family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, request.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, request.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultMatch;
+    set.reset(FcFontSort(nullptr, pattern, trim ? FcTrue : FcFalse, nullptr, &result));
+    FcPatternDestroy(pattern);
+    if (!set) set.reset(FcFontSetCreate());
+    return set.get();
+}
+
+QString StringOf(FcPattern* face, const char* key) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(face, key, 0, &value) != FcResultMatch || !value) return QString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(value));
+}
+
+}  // namespace
+
+QString FallbackFamily(const TFontRequest& request, char32_t ch) {
+    const FcFontSet* set = SortedFaces(request, true);
+    for (int i = 0; i < set->nfont; ++i) {
+        FcCharSet* chars = nullptr;
+        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, ch))
+            return StringOf(set->fonts[i], FC_FAMILY);
+    }
+    return QString();
+}
+
+TStandIn EmbeddableStandIn(const TFontRequest& request, int pixelSize) {
+    const FcFontSet* set = SortedFaces(request, false);
+    for (int i = 0; i < set->nfont; ++i) {
+        FcPattern* face = set->fonts[i];
+        const QString format = StringOf(face, FC_FONTFORMAT);
+        int index = 0;
+        FcPatternGetInteger(face, FC_INDEX, 0, &index);
+        // QRawFont opens the first face of a file.
+        if ((format != QLatin1String("TrueType") && format != QLatin1String("CFF")) || index != 0) continue;
+        const QString file = StringOf(face, FC_FILE);
+        QRawFont raw(file, pixelSize, QFont::PreferNoHinting);
+        if (raw.isValid() && !raw.fontTable("head").isEmpty()) return {raw, file};
+    }
+    return {};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What fontconfig knows about the machine's fonts beyond the face Qt picks:
+// the faces that cover a character the chosen one lacks, and a face with
+// embeddable outlines for one that has none (a Type 1 file).
+#include <QRawFont>
+#include <QString>
+
+struct TFontRequest {
+    QString Family;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+// The family of the first face, in fontconfig's order of preference for
+// Request, that covers Ch; empty when no installed face does.
+QString FallbackFamily(const TFontRequest& request, char32_t ch);
+
+// A face with TrueType or CFF outlines standing in for Request, loaded at
+// PixelSize, and its file: the same family's OpenType file where the
+// machine has one, else the closest face fontconfig offers. Invalid when
+// there is none.
+struct TStandIn {
+    QRawFont Raw;
+    QString File;
+};
+TStandIn EmbeddableStandIn(const TFontRequest& request, int pixelSize);
