@@ -26,7 +26,6 @@ struct TReaderContext {
 // A whole number: a constant, or an expression evaluated when the call runs.
 class TIntArg {
 public:
-    TIntArg() = default;
     TIntArg(int value) : FValue(value) {}
     TIntArg(QString key, std::shared_ptr<const TExpression> e, int min, int max)
         : FKey(std::move(key)), FExpression(std::move(e)), FMin(min), FMax(max) {}

@@ -17,6 +17,7 @@ namespace {
 void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& settings) {
     if (page.Kind != TJsonValue::TKind::Object) Fail(context, page.Pos, QStringLiteral("\"page\" must be an object"));
     TArgumentReader r(page, context, QStringLiteral("page"));
+    const TProgramState none;  // page settings are constants: no value is stored yet
     if (const TJsonValue* paper = r.Take(QStringLiteral("paper"))) {
         if (paper->Kind == TJsonValue::TKind::String) {
             const std::optional<QPageSize> size = PaperByName(paper->String);
@@ -27,14 +28,12 @@ void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& se
         } else {
             const std::vector<TIntArg> mm = r.Ints(QStringLiteral("paper"), 2, 2, 10, MaxMm,
                                                    QStringLiteral("a paper name or [width, height] in mm"));
-            const TProgramState none;
             settings.Paper = QPageSize(QSizeF(mm[0].Value(none), mm[1].Value(none)), QPageSize::Millimeter, QString(),
                                        QPageSize::ExactMatch);
         }
     }
     settings.Orientation = static_cast<TPrinterOrientation>(
         r.Enum(QStringLiteral("orientation"), {QStringLiteral("poPortrait"), QStringLiteral("poLandscape")}, 0));
-    const TProgramState none;
     settings.Resolution = r.Int(QStringLiteral("resolution"), 72, 2400, 600).Value(none);
     if (const TJsonValue* font = r.Take(QStringLiteral("font"))) {
         if (font->Kind != TJsonValue::TKind::Object)
@@ -98,7 +97,10 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
     program.FileName = shownName;
     for (const TJsonValue::TMember& m : doc.Members) {
         if (m.Key == QStringLiteral("page")) {
+            // Page settings come before any call, wherever the key stands: they see no stored value.
+            const std::set<QString> known = std::exchange(context.KnownValues, {});
             ReadPage(m.Value, context, program.Page);
+            context.KnownValues = known;
         } else if (m.Key == QStringLiteral("calls")) {
             if (m.Value.Kind != TJsonValue::TKind::Array)
                 Fail(context, m.Value.Pos, QStringLiteral("\"calls\" must be an array"));

@@ -33,6 +33,8 @@ const TErrorCase ReadErrors[] = {
     {R"({"page": {"paper": "A9"}, "calls": []})",
      "r.json:1:20: page: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid, or [width, height] in mm"},
     {R"({"page": {"resolution": 10}, "calls": []})", "r.json:1:25: page: \"resolution\" must be from 72 to 2400"},
+    {R"({"calls": [{"call": "GetYPos", "into": "y"}], "page": {"resolution": "y"}})",
+     "r.json:1:71: page: \"resolution\": \"y\" is not a value stored by an earlier call"},
     {R"({"page": {"font": {"size": "big"}}, "calls": []})", "r.json:1:29: page font: \"size\": \"big\" is not a value stored by an earlier call"},
     // Unknown calls and properties
     {R"({"calls": [{"call": "WriteColumn"}]})", "r.json:1:21: call 1 (WriteColumn): unknown call"},
