@@ -1,7 +1,11 @@
 #include "BenchSupport.h"
+#include "Rounding.h"
 #include "Screen.h"
 #include "TestPrinter.h"
 #include <QCoreApplication>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <vector>
 
 const QString kProse = QStringLiteral(
@@ -61,6 +65,24 @@ int ParagraphsFor(int pages) {
     return n;
 }
 
+void WriteRuleLine(TLeaves& leaves) {
+    TMetafileCanvas& canvas = *leaves.PageCanvas();
+    canvas.Pen.Width = MmToDevice(1) / 4;
+    const int y = MmToDevice(leaves.GetYPos()) + MmToDevice(2);
+    canvas.MoveTo(MmToDevice(10), y);
+    canvas.LineTo(TTestPrinterSetup{}.Width - MmToDevice(10), y);
+    leaves.NewLine();
+}
+
+void InsertProse(QTextDocument& text, int paragraphs, const QTextBlockFormat& format) {
+    QTextCursor cursor(&text);
+    cursor.setBlockFormat(format);
+    for (int i = 0; i < paragraphs; ++i) {
+        if (i > 0) cursor.insertBlock(format);
+        cursor.insertText(kProse);
+    }
+}
+
 double BytesPerPage(const TLeaves& leaves) {
     if (leaves.PageCount() == 0) return 0;
     size_t bytes = 0;
@@ -74,4 +96,37 @@ void SetPageCounters(benchmark::State& state, int pages) {
     state.counters["pages"] = pages;
     state.counters["time_per_page"] = C(pages, C::kIsIterationInvariantRate | C::kInvert);
     state.counters["pages_per_s"] = C(pages, C::kIsIterationInvariantRate);
+}
+
+int MmToDevice(int mm) { return RoundEven(mm * TTestPrinterSetup{}.DpiY / 25.4); }
+
+TLogFont ComponentFont(int points, TFontStyles style) {
+    TLogFont font;
+    font.FaceName = QStringLiteral("Arial");
+    font.Height = -MulDiv(points, TTestPrinterSetup{}.DpiY, 72);
+    font.Style = style;
+    return font;
+}
+
+int ComponentLineHeight(int points, TFontStyles style) {
+    const TTextMetrics& m = RealFontEngine().Face(ComponentFont(points, style))->Metrics();
+    return m.Height + m.InternalLeading + m.ExternalLeading;
+}
+
+QFont PeerFont(int points, TFontStyles style) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(MulDiv(points, TTestPrinterSetup{}.DpiY, 72));
+    font.setBold(HasStyle(style, TFontStyle::fsBold));
+    font.setItalic(HasStyle(style, TFontStyle::fsItalic));
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QTextOption PeerOption(Qt::Alignment alignment) {
+    QTextOption option(alignment);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::WordWrap);
+    return option;
 }

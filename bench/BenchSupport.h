@@ -3,7 +3,12 @@
 // application-wide, a 96 ppi screen, a window owning a component, the real
 // font engine, and the prose the text benchmarks write.
 #include "Leaves.h"
+#include <QFont>
 #include <QString>
+#include <QTextOption>
+
+class QTextBlockFormat;
+class QTextDocument;
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -33,8 +38,29 @@ void UseProseFont(TLeaves& leaves);
 // Paragraphs of kProse that fill exactly Pages justified pages on the
 // component: the last one still ends on page Pages. Measured once, untimed.
 int ParagraphsFor(int pages);
+// A rule across the sheet between the 10 mm margins, drawn on the page
+// canvas about the middle of the current line, and the line advance past it.
+void WriteRuleLine(TLeaves& leaves);
+// Paragraphs of kProse inserted into an empty Text, each a block in Format.
+void InsertProse(QTextDocument& text, int paragraphs, const QTextBlockFormat& format);
 // Sum of the recorded bytes of all pages (a shared bitmap counted once),
 // divided by the page count.
 double BytesPerPage(const TLeaves& leaves);
 // Time per page and pages per second, Pages per iteration.
 void SetPageCounters(benchmark::State& state, int pages);
+
+// Millimetres on the 600 dpi test sheet in device pixels, rounded as the
+// component rounds them.
+int MmToDevice(int mm);
+// The logical font the component selects for Arial at Points on the test sheet.
+TLogFont ComponentFont(int points, TFontStyles style = 0);
+// The component's line for that font: cell height plus both leadings.
+int ComponentLineHeight(int points, TFontStyles style = 0);
+
+// Arial at Points on the 600 dpi sheet as a skilled Qt user sets it up to
+// match the component's typography on Qt's fastest path: no kerning, no
+// hinting and no shaping (so no ligatures either).
+QFont PeerFont(int points, TFontStyles style = 0);
+// Design metrics (the component measures unhinted advances), wrapping at
+// word boundaries.
+QTextOption PeerOption(Qt::Alignment alignment);

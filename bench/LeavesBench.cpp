@@ -1,6 +1,17 @@
 // Layout speed of the component: bare page breaks, and justified prose over
-// documents of growing length (the time per page should not grow with them).
+// documents of growing length (the time per page should not grow with them),
+// timed in turn with its floor and with Qt's layouts of the same text on the
+// same page.
 #include "BenchSupport.h"
+#include "FloorLayout.h"
+#include "Interleaved.h"
+#include "QtPager.h"
+#include "Rounding.h"
+#include "TestPrinter.h"
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <memory>
 
 namespace {
 
@@ -20,41 +31,105 @@ void BM_EmptyPages(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Times Write on a fresh component, between BeginDoc (justified prose font)
-// and EndDoc.
-template <typename Write>
-void TimeJustifiedDocument(benchmark::State& state, TBenchDocument& doc, Write write) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc.Renew();
-        TLeaves& l = doc.Leaves();
-        UseProseFont(l);
-        state.ResumeTiming();
-        l.BeginDoc();
-        l.SetTextAlign(TTextAlign::taJustified);
-        write(l);
-        l.EndDoc();
-    }
+// Paragraphs of prose on a fresh component, justified between BeginDoc and EndDoc.
+void WriteJustified(TLeaves& l, const QString& paragraph, int count) {
+    l.BeginDoc();
+    l.SetTextAlign(TTextAlign::taJustified);
+    for (int i = 0; i < count; ++i) l.WriteText(paragraph);
+    l.EndDoc();
 }
 
-void BM_JustifiedProse(benchmark::State& state) {
+// The same prose in a QTextDocument on the component's content area, every
+// block justified: with Qt's default typography as a first try would set it
+// up, or with the peer font, the component's line height and undo off.
+std::unique_ptr<QTextDocument> QTextDocumentProse(int paragraphs, bool peerTypography) {
+    const TTestPrinterSetup sheet;
+    const int margin = MmToDevice(10);
+    auto text = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(MulDiv(10, sheet.DpiY, 72));
+    QTextBlockFormat justified;
+    justified.setAlignment(Qt::AlignJustify);
+    if (peerTypography) {
+        text->setUndoRedoEnabled(false);
+        text->setUseDesignMetrics(true);
+        font = PeerFont(10);
+        justified.setLineHeight(ComponentLineHeight(10), QTextBlockFormat::FixedHeight);
+    }
+    text->setDocumentMargin(0);
+    text->setDefaultFont(font);
+    text->setPageSize(QSizeF(sheet.Width - 2 * margin, sheet.Height - 2 * margin));
+    // The layout does not exist until asked for, so the inserts are laid out
+    // once, at pageCount().
+    InsertProse(*text, paragraphs, justified);
+    return text;
+}
+
+// Pages of justified prose, timed in turn: the component, its floor, Qt's
+// QTextLayout paged by hand, and QTextDocument with the peer typography and
+// with Qt's defaults.
+void BM_Prose(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const int paragraphs = ParagraphsFor(pages);
+    const TTestPrinterSetup sheet;
+    const int margin = MmToDevice(10);
+    const int lineHeight = ComponentLineHeight(10);
+    TInterleaved contenders;
+
     TBenchDocument doc;
-    TimeJustifiedDocument(state, doc, [&](TLeaves& l) {
-        for (int i = 0; i < paragraphs; ++i) l.WriteText(kProse);
+    contenders.Add("leaves", [&] { WriteJustified(doc.Leaves(), kProse, paragraphs); },
+                   [&] {
+                       doc.Renew();
+                       UseProseFont(doc.Leaves());
+                   });
+
+    const TAdvances advances(ComponentFont(10));
+    TFloorLayout floor({margin, sheet.Width - margin, margin, sheet.Height - margin},
+                       static_cast<size_t>(paragraphs) * 16);
+    contenders.Add("floor", [&] {
+        floor.Begin();
+        for (int i = 0; i < paragraphs; ++i) floor.Wrapped(kProse, advances);
+        floor.End();
     });
-    const TLeaves& l = doc.Leaves();
-    if (l.PageCount() != pages) {
+
+    TQtPager pager({margin, sheet.Width - margin, margin, sheet.Height - margin, sheet.Height});
+    const QFont font = PeerFont(10);
+    const QTextOption justified = PeerOption(Qt::AlignJustify);
+    contenders.Add("qtextlayout", [&] {
+        pager.Begin();
+        for (int i = 0; i < paragraphs; ++i) pager.Paragraph(kProse, font, justified, lineHeight);
+        pager.End();
+    }, [&] { pager.Clear(); });
+
+    std::unique_ptr<QTextDocument> peer, defaults;
+    int peerPages = 0, defaultPages = 0;
+    contenders.Add("qtextdocument", [&] {
+        peer = QTextDocumentProse(paragraphs, true);
+        peerPages = peer->pageCount();
+    }, [&] { peer.reset(); });
+    contenders.Add("qtextdocument_qt", [&] {
+        defaults = QTextDocumentProse(paragraphs, false);
+        defaultPages = defaults->pageCount();
+    }, [&] { defaults.reset(); });
+
+    contenders.Measure(state, pages);
+    if (doc.Leaves().PageCount() != pages) {
         state.SkipWithError("the prose did not fill the expected number of pages");
         return;
     }
-    SetPageCounters(state, pages);
+    if (const QString difference = FirstDifference(doc.Leaves(), floor); !difference.isEmpty()) {
+        state.SkipWithError(difference.toStdString().c_str());
+        return;
+    }
+    state.counters["pages"] = pages;
     state.counters["paragraphs"] = paragraphs;
-    state.counters["bytes_per_page"] = BytesPerPage(l);
+    state.counters["bytes_per_page"] = BytesPerPage(doc.Leaves());
+    state.counters["qtextlayout_pages"] = pager.Pages();
+    state.counters["qtextdocument_pages"] = peerPages;
+    state.counters["qtextdocument_qt_pages"] = defaultPages;
 }
 // Five repetitions: the summary takes their median, which a busy moment does not move.
-BENCHMARK(BM_JustifiedProse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_Prose)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 // One paragraph as long as Pages pages of prose: the time per page must not
 // grow with the paragraph's length (no re-measuring, no copying per line).
@@ -63,7 +138,13 @@ void BM_OneLongParagraph(benchmark::State& state) {
     QString paragraph;
     for (int i = 0, n = ParagraphsFor(pages); i < n; ++i) paragraph += kProse + u' ';
     TBenchDocument doc;
-    TimeJustifiedDocument(state, doc, [&](TLeaves& l) { l.WriteText(paragraph); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.Renew();
+        UseProseFont(doc.Leaves());
+        state.ResumeTiming();
+        WriteJustified(doc.Leaves(), paragraph, 1);
+    }
     SetPageCounters(state, doc.Leaves().PageCount());
 }
 BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -1,21 +1,24 @@
-// 100 pages of justified prose to PDF: the component's page images written
-// with ExportPdf, against QTextDocument::print of the same text to a PDF file,
-// in the same run. Both on A4 at 600 dpi with 10 mm margins, Arial 10 pt
-// without kerning, hinting or shaping (the component's typography).
-// Two pairs: writing only, each document laid out beforehand; and from the
-// text, each side laying its document out and then writing it.
+// 100 pages of justified prose to PDF, on A4 at 600 dpi with 10 mm margins in
+// Arial 10 pt without kerning, hinting or shaping (the component's
+// typography). Writing only, each document laid out beforehand and timed in
+// turn: the component's ExportPdf; QPdfWriter drawing the same glyphs at the
+// same positions, precomputed as QGlyphRuns; cairo's PDF surface showing the
+// same glyphs; and QTextDocument::print. From the text, laying out and
+// writing: the component against QTextDocument.
 #include "BenchSupport.h"
+#include "CairoPdf.h"
+#include "GlyphPages.h"
+#include "Interleaved.h"
 #include "Rounding.h"
 #include "TestPrinter.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
-#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
 
@@ -23,36 +26,12 @@ namespace {
 
 constexpr int kPages = 100;
 
-void SetPdfCounters(benchmark::State& state, const QString& file, int pages) {
-    SetPageCounters(state, pages);
-    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
-}
-
 void LayOutProse(TLeaves& leaves, int paragraphs) {
     UseProseFont(leaves);
     leaves.BeginDoc();
     leaves.SetTextAlign(TTextAlign::taJustified);
     for (int i = 0; i < paragraphs; ++i) leaves.WriteText(kProse);
     leaves.EndDoc();
-}
-
-void LeavesPdf(benchmark::State& state, bool fromText) {
-    const int pages = static_cast<int>(state.range(0));
-    const int paragraphs = ParagraphsFor(pages);
-    TBenchDocument doc;
-    if (!fromText) LayOutProse(doc.Leaves(), paragraphs);
-    const QTemporaryDir dir;
-    const QString file = dir.filePath("leaves.pdf");
-    for (auto _ : state) {
-        if (fromText) {
-            state.PauseTiming();
-            doc.Renew();
-            state.ResumeTiming();
-            LayOutProse(doc.Leaves(), paragraphs);
-        }
-        doc.Leaves().ExportPdf(file, 1, 0);
-    }
-    SetPdfCounters(state, file, pages);
 }
 
 // A PDF writer for A4 at 600 dpi with 10 mm margins.
@@ -66,59 +45,112 @@ void SetUpWriter(QPdfWriter& writer) {
 // draws the pages as they are instead of laying out a copy; laid out when
 // first asked for its pages.
 std::unique_ptr<QTextDocument> ProseDocument(int paragraphs, QPdfWriter& layoutDevice) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(MulDiv(10, TTestPrinterSetup{}.DpiY, 72));
-    font.setKerning(false);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
     auto text = std::make_unique<QTextDocument>();
+    text->setUndoRedoEnabled(false);
     text->documentLayout()->setPaintDevice(&layoutDevice);
     text->setDocumentMargin(0);
-    text->setDefaultFont(font);
+    text->setDefaultFont(PeerFont(10));
     text->setPageSize(layoutDevice.pageLayout().paintRectPixels(layoutDevice.resolution()).size());
     QTextBlockFormat justified;
     justified.setAlignment(Qt::AlignJustify);
-    QTextCursor cursor(text.get());
-    cursor.setBlockFormat(justified);
-    for (int i = 0; i < paragraphs; ++i) {
-        if (i > 0) cursor.insertBlock(justified);
-        cursor.insertText(kProse);
-    }
+    InsertProse(*text, paragraphs, justified);
     return text;
 }
 
-void QTextDocumentPdf(benchmark::State& state, bool fromText) {
+// The glyph pages through QPdfWriter: the sheet whole (no margins), since the
+// glyphs are placed from its corner as the component places them.
+void WriteGlyphRuns(const std::vector<TGlyphPage>& pages, const QString& file, QSizeF sheetPoints) {
+    QPdfWriter writer(file);
+    writer.setResolution(TTestPrinterSetup{}.DpiX);
+    QPageLayout layout(QPageSize(sheetPoints, QPageSize::Point), QPageLayout::Portrait, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    QPainter painter(&writer);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) writer.newPage();
+        for (const TGlyphPage::TRun& run : pages[p].Runs) {
+            painter.setPen(QColor::fromRgba(run.Color));
+            painter.drawGlyphRun(QPointF(0, 0), run.Glyphs);
+        }
+        for (const TGlyphPage::TLine& line : pages[p].Lines) {
+            QPen pen(QColor::fromRgba(line.Color), line.Width);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(line.Line);
+        }
+    }
+}
+
+double FileBytes(const QString& file) { return static_cast<double>(QFileInfo(file).size()); }
+
+void BM_PdfExport(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const int paragraphs = ParagraphsFor(pages);
+    const TTestPrinterSetup sheet;
+    const QSizeF sheetPoints(sheet.Width * 72.0 / sheet.DpiX, sheet.Height * 72.0 / sheet.DpiY);
+    const QTemporaryDir dir;
+    const QString leaves = dir.filePath("leaves.pdf"), glyphRuns = dir.filePath("qpdfwriter.pdf"),
+                  cairo = dir.filePath("cairo.pdf"), qtextdocument = dir.filePath("qtextdocument.pdf");
+    TBenchDocument doc;
+    LayOutProse(doc.Leaves(), paragraphs);
+    std::vector<TGlyphPage> glyphPages;
+    std::unique_ptr<TCairoPdf> cairoPdf;
+    try {
+        glyphPages = GlyphPages(doc.Leaves());
+        cairoPdf = std::make_unique<TCairoPdf>(glyphPages, sheetPoints, sheet.DpiX);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    QPdfWriter layoutDevice(dir.filePath("layout.pdf"));
+    SetUpWriter(layoutDevice);
+    const std::unique_ptr<QTextDocument> text = ProseDocument(paragraphs, layoutDevice);
+    const int textPages = text->pageCount();
+
+    TInterleaved contenders;
+    contenders.Add("leaves", [&] { doc.Leaves().ExportPdf(leaves, 1, 0); });
+    contenders.Add("qpdfwriter", [&] { WriteGlyphRuns(glyphPages, glyphRuns, sheetPoints); });
+    contenders.Add("cairo", [&] { cairoPdf->Write(cairo); });
+    contenders.Add("qtextdocument", [&] {
+        QPdfWriter writer(qtextdocument);
+        SetUpWriter(writer);
+        text->print(&writer);
+    });
+    contenders.Measure(state, pages);
+    state.counters["pages"] = pages;
+    state.counters["leaves_pdf_bytes"] = FileBytes(leaves);
+    state.counters["qpdfwriter_pdf_bytes"] = FileBytes(glyphRuns);
+    state.counters["cairo_pdf_bytes"] = FileBytes(cairo);
+    state.counters["qtextdocument_pdf_bytes"] = FileBytes(qtextdocument);
+    state.counters["qtextdocument_pages"] = textPages;
+}
+BENCHMARK(BM_PdfExport)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+
+void BM_PdfFromText(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const int paragraphs = ParagraphsFor(pages);
     const QTemporaryDir dir;
-    const QString file = dir.filePath("qtextdocument.pdf");
+    const QString leaves = dir.filePath("leaves.pdf"), qtextdocument = dir.filePath("qtextdocument.pdf");
+    TBenchDocument doc;
     QPdfWriter layoutDevice(dir.filePath("layout.pdf"));
     SetUpWriter(layoutDevice);
-    std::unique_ptr<QTextDocument> text = ProseDocument(paragraphs, layoutDevice);
-    int laidOut = text->pageCount();
-    for (auto _ : state) {
-        if (fromText) {
-            state.PauseTiming();
-            text.reset();  // the last one goes untimed
-            state.ResumeTiming();
-            text = ProseDocument(paragraphs, layoutDevice);
-        }
-        QPdfWriter writer(file);
+    std::unique_ptr<QTextDocument> text;
+    TInterleaved contenders;
+    contenders.Add("leaves", [&] {
+        LayOutProse(doc.Leaves(), paragraphs);
+        doc.Leaves().ExportPdf(leaves, 1, 0);
+    }, [&] { doc.Renew(); });
+    contenders.Add("qtextdocument", [&] {
+        text = ProseDocument(paragraphs, layoutDevice);
+        QPdfWriter writer(qtextdocument);
         SetUpWriter(writer);
         text->print(&writer);
-    }
-    laidOut = text->pageCount();
-    SetPdfCounters(state, file, pages);
-    state.counters["qt_pages"] = laidOut;
+    }, [&] { text.reset(); });
+    contenders.Measure(state, pages);
+    state.counters["pages"] = pages;
+    state.counters["leaves_pdf_bytes"] = FileBytes(leaves);
+    state.counters["qtextdocument_pdf_bytes"] = FileBytes(qtextdocument);
 }
-
-void BM_PdfExport(benchmark::State& state) { LeavesPdf(state, false); }
-void BM_QTextDocumentPdf(benchmark::State& state) { QTextDocumentPdf(state, false); }
-void BM_PdfFromText(benchmark::State& state) { LeavesPdf(state, true); }
-void BM_QTextDocumentPdfFromText(benchmark::State& state) { QTextDocumentPdf(state, true); }
-BENCHMARK(BM_PdfExport)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_QTextDocumentPdf)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_PdfFromText)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_QTextDocumentPdfFromText)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PdfFromText)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 }  // namespace

@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Sums up a leaves_bench JSON report against the layout targets."""
+"""Sums up a leaves_bench JSON report against the layout targets.
+
+Every comparison was timed in turn inside one benchmark, so each of its
+counters (seconds per page or per paint) met the same machine load; the
+medians over the repetitions are compared here."""
 import json
 import re
 import sys
 from statistics import median
 
 SIZES = (1, 10, 100, 1000)
-OURS, QT = "BM_JustifiedProse", "BM_QTextDocumentProse"
-TABLE_OURS, TABLE_QT = "BM_LedgerTable", "BM_QTextDocumentLedger"
+PROSE, REPORT, LEDGER = "BM_Prose", "BM_Report", "BM_LedgerTable"
+LAYOUT_PEERS = {"qtextlayout": "QTextLayout", "qtextdocument": "QTextDocument",
+                "qtextdocument_qt": "QTextDocument (Qt defaults)"}
+PDF_PEERS = {"qpdfwriter": "QPdfWriter glyph runs", "cairo": "cairo"}
 
 
 def load(path):
@@ -20,44 +26,89 @@ def load(path):
             m = re.match(r"([^/]+)(?:/(\d+))?", b["name"])
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
-    counters = ("time_per_page", "pages_per_s", "bytes_per_page", "pixel_buffers", "bytes_per_page_beside_pixels",
-                "pdf_bytes", "seconds_per_paint", "real_time", "pages")
-    return {k: {c: median(r[c] for r in v) for c in counters if c in v[0]} for k, v in runs.items()}
+    return {k: {c: median(r[c] for r in v) for c, x in v[0].items()
+                if isinstance(x, (int, float)) and not isinstance(x, bool) and all(c in r for r in v)}
+            for k, v in runs.items()}
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+def us(run, contender):
+    return run[contender + "_per_page"] * 1e6
+
+
+def best_peer(run, peers):
+    """The fastest of the peers that ran: (key, seconds per unit)."""
+    timed = [(p, run[p + "_per_page"]) for p in peers if p + "_per_page" in run]
+    return min(timed, key=lambda t: t[1])
+
+
+def layout_document(label, run):
+    """Time per page of a document's contenders, its speedup over the fastest
+    Qt peer and its distance from the floor."""
+    shown = [("TLeaves", "leaves"), ("floor", "floor")] + [(n, p) for p, n in LAYOUT_PEERS.items()]
+    print(f"{label} layout, time per page (us): " +
+          ", ".join(f"{name} {us(run, key):.1f}" for name, key in shown if key + "_per_page" in run))
+    peer, seconds = best_peer(run, LAYOUT_PEERS)
+    speedup = seconds / run["leaves_per_page"]
+    floor = run["leaves_per_page"] / run["floor_per_page"]
+    print(f"{label} layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): {speedup:.1f} x")
+    print(f"{label} layout time vs floor: {floor:.2f} x")
+    return speedup, floor
+
+
+def layout_summary(runs):
+    """The prose (100 pages) and the report: the worse of the two counts."""
+    documents = [(label, runs[key]) for label, key in (("prose", (PROSE, 100)), ("report", (REPORT, None)))
+                 if key in runs]
+    if not documents:
+        return
+    figures = [layout_document(label, run) for label, run in documents]
+    speedup = min(s for s, _ in figures)
+    floor = max(f for _, f in figures)
+    print(f"layout speedup target >= 25x vs best Qt peer: {verdict(speedup >= 25)}")
+    print(f"layout time vs floor target <= 2x: {verdict(floor <= 2)}")
+    print(f"layout speedup vs best Qt peer: {speedup:.1f} x")
+    print(f"layout time vs floor: {floor:.2f} x")
 
 
 def table_summary(runs):
-    """The ledger: columned rows against a QTextDocument table."""
-    if (TABLE_OURS, None) not in runs or (TABLE_QT, None) not in runs:
-        return False
-    ours, qt = runs[(TABLE_OURS, None)], runs[(TABLE_QT, None)]
-    speedup = qt["time_per_page"] / ours["time_per_page"]
-    bytes_per_page = round(ours["bytes_per_page"])
-    verdict = lambda ok: "met" if ok else "MISSED"
-    print(f"table time per page (us): TLeaves {ours['time_per_page'] * 1e6:.1f}, "
-          f"QTextDocument {qt['time_per_page'] * 1e6:.1f}")
+    """The ledger: columned rows against a QTextDocument table (the first
+    peer, kept), QTextLayout per cell and the floor."""
+    if (LEDGER, None) not in runs:
+        return
+    run = runs[(LEDGER, None)]
+    speedup = us(run, "qtextdocument") / us(run, "leaves")
+    bytes_per_page = round(run["bytes_per_page"])
+    print(f"table time per page (us): TLeaves {us(run, 'leaves'):.1f}, QTextDocument {us(run, 'qtextdocument'):.1f}, "
+          f"QTextLayout {us(run, 'qtextlayout'):.1f}, floor {us(run, 'floor'):.1f}")
     print(f"table speedup target >= 20x: {verdict(speedup >= 20)}")
     print(f"table bytes per page target < 24576: {verdict(bytes_per_page < 24576)}")
     print(f"table layout speedup vs QTextDocument: {speedup:.1f} x")
     print(f"table recorded bytes per page: {bytes_per_page}")
-    return True
+    peer, seconds = best_peer(run, LAYOUT_PEERS)
+    best = seconds / run["leaves_per_page"]
+    print(f"table layout speedup target >= 20x vs best Qt peer ({LAYOUT_PEERS[peer]}): {verdict(best >= 20)}")
+    print(f"table layout speedup vs best Qt peer: {best:.1f} x")
+    print(f"table layout time vs floor: {run['leaves_per_page'] / run['floor_per_page']:.2f} x")
 
 
 def pdf_export(runs):
-    """PDF export against QTextDocument::print, when both ran: writing pages
-    laid out beforehand, and from the text (layout and writing)."""
-    pairs = {"writing": ("BM_PdfExport", "BM_QTextDocumentPdf"),
-             "from text": ("BM_PdfFromText", "BM_QTextDocumentPdfFromText")}
+    """Writing 100 laid-out pages against QTextDocument::print (the first
+    peer, kept) and the glyph-run writers; from the text against
+    QTextDocument."""
+    export, from_text = runs.get(("BM_PdfExport", 100)), runs.get(("BM_PdfFromText", 100))
     speedups = {}
-    for label, (ours, qt) in pairs.items():
-        if (ours, 100) in runs and (qt, 100) in runs:
-            o, q = runs[(ours, 100)], runs[(qt, 100)]
-            speedups[label] = q["time_per_page"] / o["time_per_page"]
-            print(f"pdf {label}, time per page (us): TLeaves {o['time_per_page'] * 1e6:.0f}, "
-                  f"QTextDocument {q['time_per_page'] * 1e6:.0f} ({speedups[label]:.1f} x)")
-    if "writing" not in speedups:
+    for label, run in (("writing", export), ("from text", from_text)):
+        if run:
+            speedups[label] = us(run, "qtextdocument") / us(run, "leaves")
+            print(f"pdf {label}, time per page (us): TLeaves {us(run, 'leaves'):.0f}, "
+                  f"QTextDocument {us(run, 'qtextdocument'):.0f} ({speedups[label]:.1f} x)")
+    if not export:
         return
-    ratio = runs[("BM_PdfExport", 100)]["pdf_bytes"] / runs[("BM_QTextDocumentPdf", 100)]["pdf_bytes"]
-    verdict = lambda ok: "met" if ok else "MISSED"
+    ratio = export["leaves_pdf_bytes"] / export["qtextdocument_pdf_bytes"]
     print(f"pdf export speedup target >= 2.5x: {verdict(speedups['writing'] >= 2.5)}")
     print(f"pdf bytes ratio target <= 0.75: {verdict(ratio <= 0.75)}")
     print(f"pdf export speedup vs QTextDocument: {speedups['writing']:.1f} x")
@@ -65,20 +116,38 @@ def pdf_export(runs):
         print(f"pdf from text speedup vs QTextDocument: {speedups['from text']:.1f} x")
     print(f"pdf bytes ratio vs QTextDocument: {ratio:.2f}")
 
+    for key, name in PDF_PEERS.items():
+        print(f"pdf writing, {name}, time per page (us): {us(export, key):.0f} "
+              f"({export[key + '_per_page'] / export['leaves_per_page']:.1f} x), bytes {export[key + '_pdf_bytes']:.0f}")
+    peer, seconds = best_peer(export, PDF_PEERS)
+    speedup = seconds / export["leaves_per_page"]
+    smallest = min(PDF_PEERS, key=lambda p: export[p + "_pdf_bytes"])
+    bytes_ratio = export["leaves_pdf_bytes"] / export[smallest + "_pdf_bytes"]
+    print(f"pdf export speedup target >= 4x vs best peer ({PDF_PEERS[peer]}): {verdict(speedup >= 4)}")
+    print(f"pdf bytes ratio target <= 0.8 vs smallest peer file ({PDF_PEERS[smallest]}): {verdict(bytes_ratio <= 0.8)}")
+    print(f"pdf export speedup vs best peer: {speedup:.1f} x")
+    print(f"pdf bytes ratio vs best peer: {bytes_ratio:.2f}")
+
 
 def preview(runs):
-    """The preview's paint of one dense page, beside QTextDocument's."""
-    ms = lambda fam, z: runs[(fam, z)]["seconds_per_paint"] * 1e3
+    """The preview's paint of one dense page, beside the same page painted
+    from precomputed glyph runs and beside QTextDocument's."""
+    ms = lambda z, who: runs[("BM_PreviewPaint", z)][who + "_per_paint"] * 1e3
     zooms = [z for z in (50, 100, 200) if ("BM_PreviewPaint", z) in runs]
     for z in zooms:
-        print(f"preview paint ms at {z}%: {ms('BM_PreviewPaint', z):.2f}")
-        if ("BM_QTextDocumentPaint", z) in runs:
-            print(f"QTextDocument paint ms at {z}%: {ms('BM_QTextDocumentPaint', z):.2f}")
+        print(f"preview paint ms at {z}%: {ms(z, 'leaves'):.2f}")
+        print(f"QTextDocument paint ms at {z}%: {ms(z, 'qtextdocument'):.2f}")
+        print(f"glyph-run paint ms at {z}%: {ms(z, 'glyphruns'):.2f}")
     if 200 in zooms:
-        print(f"preview paint target < 4 ms at 200%: {'met' if ms('BM_PreviewPaint', 200) < 4 else 'MISSED'}")
-        if ("BM_QTextDocumentPaint", 200) in runs:
-            speedup = ms("BM_QTextDocumentPaint", 200) / ms("BM_PreviewPaint", 200)
-            print(f"preview paint speedup vs QTextDocument: {speedup:.2f} x")
+        print(f"preview paint target < 4 ms at 200%: {verdict(ms(200, 'leaves') < 4)}")
+        print(f"preview paint speedup vs QTextDocument: {ms(200, 'qtextdocument') / ms(200, 'leaves'):.2f} x")
+    floors = {z: ms(z, "leaves") / ms(z, "glyphruns") for z in zooms if z in (100, 200)}
+    for z, f in floors.items():
+        print(f"preview paint time vs glyph-run floor at {z}%: {f:.2f} x")
+    if floors:
+        worst = max(floors.values())
+        print(f"preview paint time vs glyph-run floor target <= 1.1x: {verdict(worst <= 1.1)}")
+        print(f"preview paint time vs glyph-run floor: {worst:.2f} x")
 
 
 def report_program(runs):
@@ -92,45 +161,37 @@ def report_program(runs):
           "".join(f", {name} {ms:.0f}" for name, ms in converters.items()))
     if converters:
         speedup = min(converters.values()) / ours["real_time"]
-        print(f"report program speedup target >= 20x: {'met' if speedup >= 20 else 'MISSED'}")
+        print(f"report program speedup target >= 20x: {verdict(speedup >= 20)}")
         print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
     print(f"report program to pdf ms per page: {ours['real_time'] / ours['pages']:.2f}")
 
 
-def main(path):
-    runs = load(path)
-    report_program(runs)
-    table_summary(runs)
-    pdf_export(runs)
-    preview(runs)
-    if not any(fam in (OURS, QT) for fam, _ in runs):
-        return  # a run filtered to other benchmarks
-    missing = [f"{fam}/{n}" for fam in (OURS, QT) for n in SIZES if (fam, n) not in runs]
+def prose(runs):
+    """Prose at growing lengths: time per page, flatness and bytes."""
+    missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
     if missing:
         sys.exit("missing results: " + ", ".join(missing))
-    us = lambda fam, n: runs[(fam, n)]["time_per_page"] * 1e6
-
+    rows = [("TLeaves", "leaves"), ("floor", "floor")] + [(n, p) for p, n in LAYOUT_PEERS.items()]
     if ("BM_EmptyPages", None) in runs:
         print(f"empty pages: {runs[('BM_EmptyPages', None)]['time_per_page'] * 1e9:.0f} ns per page")
-    print("time per page (us):   " + "".join(f"{n:>10}" for n in SIZES))
-    for label, fam in (("TLeaves", OURS), ("QTextDocument", QT)):
-        print(f"  {label:<19}" + "".join(f"{us(fam, n):>10.1f}" for n in SIZES))
-    print("pages per second:     " + "".join(f"{n:>10}" for n in SIZES))
-    for label, fam in (("TLeaves", OURS), ("QTextDocument", QT)):
-        print(f"  {label:<19}" + "".join(f"{runs[(fam, n)]['pages_per_s']:>10.0f}" for n in SIZES))
+    print("time per page (us):            " + "".join(f"{n:>10}" for n in SIZES))
+    for label, key in rows:
+        print(f"  {label:<28}" + "".join(f"{us(runs[(PROSE, n)], key):>10.1f}" for n in SIZES))
+    print("pages per second:              " + "".join(f"{n:>10}" for n in SIZES))
+    for label, key in rows:
+        print(f"  {label:<28}" + "".join(f"{1 / runs[(PROSE, n)][key + '_per_page']:>10.0f}" for n in SIZES))
 
     long_sizes = [n for n in (1, 10, 100) if ("BM_OneLongParagraph", n) in runs]
     if long_sizes:
-        long_us = [us("BM_OneLongParagraph", n) for n in long_sizes]
+        long_us = [runs[("BM_OneLongParagraph", n)]["time_per_page"] * 1e6 for n in long_sizes]
         print("one long paragraph, time per page (us): " +
               ", ".join(f"{n} pages {t:.1f}" for n, t in zip(long_sizes, long_us)) +
               f" (max/min {max(long_us) / min(long_us):.2f})")
 
-    ours = [us(OURS, n) for n in SIZES]
+    ours = [us(runs[(PROSE, n)], "leaves") for n in SIZES]
     spread = max(ours) / min(ours)
-    speedup = us(QT, 100) / us(OURS, 100)
-    bytes_per_page = round(runs[(OURS, 1000)]["bytes_per_page"])
-    verdict = lambda ok: "met" if ok else "MISSED"
+    speedup = us(runs[(PROSE, 100)], "qtextdocument_qt") / us(runs[(PROSE, 100)], "leaves")
+    bytes_per_page = round(runs[(PROSE, 1000)]["bytes_per_page"])
     print(f"per-page time flat within 25 %: max/min {spread:.2f} ({verdict(spread <= 1.25)})")
     print(f"speedup target >= 10x: {verdict(speedup >= 10)}")
     print(f"bytes per page target <= 16384: {verdict(bytes_per_page <= 16384)}")
@@ -139,6 +200,7 @@ def main(path):
         print(f"group end on a 100000-op page vs a 100-op page: {group(100000) / group(100):.2f}")
     print(f"layout speedup vs QTextDocument: {speedup:.1f}x")
     print(f"recorded bytes per page: {bytes_per_page}")
+    print(f"recorded bytes per page target <= 10088: {verdict(bytes_per_page <= 10088)}")
 
     for n in (10, 1000):
         bitmap = runs.get(("BM_SharedBitmapPages", n))
@@ -146,6 +208,17 @@ def main(path):
             print(f"shared bitmap, {n} pages, pixel buffers held: {bitmap['pixel_buffers']:.0f}")
             print(f"shared bitmap, {n} pages, bytes per page beside the pixels: "
                   f"{bitmap['bytes_per_page_beside_pixels']:.0f}")
+
+
+def main(path):
+    runs = load(path)
+    report_program(runs)
+    table_summary(runs)
+    pdf_export(runs)
+    preview(runs)
+    layout_summary(runs)
+    if any(fam == PROSE for fam, _ in runs):
+        prose(runs)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,342 @@
+// A document shaped like a report, about 100 pages: a header (a title at
+// 10 mm and a right-aligned period, then a rule) and a footer (a rule and the
+// centred page number) on every page, and sections of a centred bold
+// heading, a justified paragraph, an italic note, tab-stopped rows with a rule
+// after every third, a right-aligned bold total and a blank line. Timed in
+// turn: the component, its floor, QTextLayout paged by hand and QTextDocument,
+// each with the same fonts, tab stops, line heights and page.
+#include "BenchSupport.h"
+#include "FloorLayout.h"
+#include "Interleaved.h"
+#include "QtPager.h"
+#include "TestPrinter.h"
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPages = 100;
+constexpr int kTabsMm[] = {60, 100, 140, 175};
+const QString kTitle = QStringLiteral("Regional operations report");
+const QString kPeriod = QStringLiteral("Third quarter 2026");
+const QString kPageText = QStringLiteral("Page <<pagenumber>>");
+const QString kNote = QStringLiteral("Figures in thousands of euros; the second column holds the same quarter of "
+                                     "last year.");
+
+enum class TKind { Heading, Paragraph, Note, Row, Total, Rule, Blank };
+struct TItem {
+    TKind Kind;
+    QString Text;
+};
+
+constexpr TFontStyles kBold = unsigned(TFontStyle::fsBold);
+constexpr TFontStyles kItalic = unsigned(TFontStyle::fsItalic);
+struct TStyle {
+    int Points;
+    TFontStyles Style;
+    TTextAlign Align;
+};
+TStyle StyleOf(TKind kind) {
+    switch (kind) {
+        case TKind::Heading: return {12, kBold, TTextAlign::taCenter};
+        case TKind::Paragraph: return {10, 0, TTextAlign::taJustified};
+        case TKind::Note: return {10, kItalic, TTextAlign::taLeft};
+        case TKind::Total: return {10, kBold, TTextAlign::taRight};
+        default: return {10, 0, TTextAlign::taLeft};
+    }
+}
+
+void AddSection(std::vector<TItem>& items, int s) {
+    static const char* const kRegions[] = {"Northern", "Southern", "Eastern", "Western", "Central"};
+    static const char* const kLines[] = {"Warehouse and handling", "Freight and delivery", "Temporary staff",
+                                         "Customer service", "Vehicle maintenance", "Office and supplies"};
+    items.push_back({TKind::Heading, QStringLiteral("%1. %2 region").arg(s + 1).arg(kRegions[s % 5])});
+    items.push_back({TKind::Paragraph, kProse});
+    items.push_back({TKind::Note, kNote});
+    int total = 0;
+    for (int r = 0; r < 6; ++r) {
+        const int now = 4000 + (s * 7919 + r * 104729) % 9000, before = now - 300 + (s + r) % 600;
+        total += now;
+        items.push_back({TKind::Row, QStringLiteral("%1\t%2.00\t%3.00\t%4 %")
+                                         .arg(kLines[r])
+                                         .arg(now)
+                                         .arg(before)
+                                         .arg(100.0 * (now - before) / before, 0, 'f', 1)});
+        if (r % 3 == 2) items.push_back({TKind::Rule, {}});
+    }
+    items.push_back({TKind::Total, QStringLiteral("Total for the region: %1.00").arg(total)});
+    items.push_back({TKind::Blank, {}});
+}
+
+void WriteReport(TLeaves& l, const std::vector<TItem>& items) {
+    l.BeginDoc();
+    l.SetTabstops({kTabsMm[0], kTabsMm[1], kTabsMm[2], kTabsMm[3]});
+    l.Font().SetStyle(kBold);
+    l.AddHeaderTextAt(kTitle, 10);
+    l.Font().SetStyle(0);
+    l.SetTextAlign(TTextAlign::taRight);
+    l.AddHeaderText(kPeriod);
+    l.AddHeaderLine(false);
+    l.AddFooterLine(false);
+    l.SetTextAlign(TTextAlign::taCenter);
+    l.AddFooterText(kPageText);
+    for (const TItem& item : items) {
+        if (item.Kind == TKind::Rule) {
+            WriteRuleLine(l);
+            continue;
+        }
+        if (item.Kind == TKind::Blank) {
+            l.NewLine();
+            continue;
+        }
+        const TStyle style = StyleOf(item.Kind);
+        l.Font().SetSize(style.Points);
+        l.Font().SetStyle(style.Style);
+        l.SetTextAlign(style.Align);
+        l.WriteText(item.Text);
+    }
+    l.EndDoc();
+}
+
+// Whole sections that end on page kPages, measured once.
+const std::vector<TItem>& Report() {
+    static const std::vector<TItem> items = [] {
+        std::vector<TItem> all;
+        int sections = 0;
+        for (int step = 64; step > 0; step /= 2) {
+            for (;;) {
+                std::vector<TItem> trial;
+                for (int s = 0; s < sections + step; ++s) AddSection(trial, s);
+                TBenchDocument doc;
+                UseProseFont(doc.Leaves());
+                WriteReport(doc.Leaves(), trial);
+                if (doc.Leaves().PageCount() > kPages) break;
+                sections += step;
+                all = std::move(trial);
+            }
+        }
+        return all;
+    }();
+    return items;
+}
+
+// The line heights and areas all contenders share: the body between the
+// header's and the footer's reserve, as the component computes them.
+struct TReportPage {
+    TTestPrinterSetup Sheet;
+    int Margin = MmToDevice(10);
+    int LineHeight = ComponentLineHeight(10);
+    int FooterHeight = LineHeight / 4 + 2 * LineHeight;
+    int Limit = Sheet.Height - Margin - FooterHeight;
+    std::vector<int> Stops;
+    TReportPage() {
+        for (int mm : kTabsMm) Stops.push_back(MmToDevice(mm));
+    }
+};
+
+class TFloorReport {
+public:
+    explicit TFloorReport(const TReportPage& page)
+        : FPage(page), FFloor({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit}, 200000) {
+        FFloor.Header = [this] {
+            FFloor.TextAt(kTitle, FPage.Margin);
+            FFloor.Aligned(kPeriod, FRegular, false);
+            FFloor.Rule(FRegular);
+            FFloor.Advance(FRegular.LineHeight() / 2);
+        };
+        FFloor.Footer = [this] {
+            FFloor.Advance(FRegular.LineHeight() / 4);
+            FFloor.Rule(FRegular);
+            FFloor.Aligned(FPageText, FRegular, true, FFloor.Pages());
+        };
+    }
+
+    void LayOut(const std::vector<TItem>& items) {
+        FFloor.Begin();
+        for (const TItem& item : items) {
+            switch (item.Kind) {
+                case TKind::Heading: FFloor.Aligned(item.Text, FHeading, true); break;
+                case TKind::Paragraph: FFloor.Wrapped(item.Text, FRegular); break;
+                case TKind::Note: FFloor.Wrapped(item.Text, FItalic); break;
+                case TKind::Row: FFloor.Tabbed(item.Text, FRegular, FPage.Stops); break;
+                case TKind::Total: FFloor.Aligned(item.Text, FBold, false); break;
+                case TKind::Rule: FFloor.Rule(FRegular); break;
+                case TKind::Blank: FFloor.NewLine(FRegular.LineHeight()); break;
+            }
+        }
+        FFloor.End();
+    }
+    const TFloorLayout& Layout() const { return FFloor; }
+
+private:
+    const TReportPage& FPage;
+    const TAdvances FRegular{ComponentFont(10)}, FBold{ComponentFont(10, kBold)}, FItalic{ComponentFont(10, kItalic)},
+        FHeading{ComponentFont(12, kBold)};
+    const QString FPageText = QStringLiteral("Page ");  // the number follows as a number
+    TFloorLayout FFloor;
+};
+
+// The header and footer of every page as QTextLayouts, which a QTextDocument
+// user lays out beside the document; the page number formatted per page.
+void SetQtFrames(TQtPager& pager, const TReportPage& page) {
+    const int lh = page.LineHeight;
+    const QFont regular = PeerFont(10);
+    pager.Header = [&pager, &page, lh, regular, bold = PeerFont(10, kBold), left = PeerOption(Qt::AlignLeft),
+                    right = PeerOption(Qt::AlignRight)] {
+        pager.Line(kTitle, bold, left, page.Margin, page.Sheet.Width - 2 * page.Margin);
+        pager.Paragraph(kPeriod, regular, right, lh);
+        pager.Advance(lh + lh / 2);  // the rule's line and half a line
+    };
+    pager.Footer = [&pager, lh, regular, centred = PeerOption(Qt::AlignHCenter)] {
+        pager.Advance(lh / 4 + lh);  // the gap and the rule's line
+        pager.Paragraph(QStringLiteral("Page ") + QString::number(pager.Pages()), regular, centred, lh);
+    };
+}
+
+class TQtLayoutReport {
+public:
+    explicit TQtLayoutReport(const TReportPage& page)
+        : FPager({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit, page.Sheet.Height}) {
+        SetQtFrames(FPager, page);
+        QList<QTextOption::Tab> tabs;
+        for (int stop : page.Stops) tabs.append(QTextOption::Tab(stop - page.Margin, QTextOption::LeftTab));
+        FTabbed.setTabs(tabs);
+    }
+
+    void Clear() { FPager.Clear(); }
+    void LayOut(const std::vector<TItem>& items) {
+        FPager.Begin();
+        for (const TItem& item : items) {
+            switch (item.Kind) {
+                case TKind::Heading: FPager.Paragraph(item.Text, FHeading, FCentred, FHeadingHeight); break;
+                case TKind::Paragraph: FPager.Paragraph(item.Text, FRegular, FJustified, FLineHeight); break;
+                case TKind::Note: FPager.Paragraph(item.Text, FItalic, FLeft, FLineHeight); break;
+                case TKind::Row: FPager.Paragraph(item.Text, FRegular, FTabbed, FLineHeight); break;
+                case TKind::Total: FPager.Paragraph(item.Text, FBold, FRight, FLineHeight); break;
+                case TKind::Rule:
+                case TKind::Blank: FPager.Advance(FLineHeight); break;
+            }
+        }
+        FPager.End();
+    }
+    int Pages() const { return FPager.Pages(); }
+
+private:
+    TQtPager FPager;
+    const QFont FRegular = PeerFont(10), FBold = PeerFont(10, kBold), FItalic = PeerFont(10, kItalic),
+                FHeading = PeerFont(12, kBold);
+    const QTextOption FCentred = PeerOption(Qt::AlignHCenter), FJustified = PeerOption(Qt::AlignJustify),
+                      FLeft = PeerOption(Qt::AlignLeft), FRight = PeerOption(Qt::AlignRight);
+    QTextOption FTabbed = PeerOption(Qt::AlignLeft);
+    const int FLineHeight = ComponentLineHeight(10), FHeadingHeight = ComponentLineHeight(12, kBold);
+};
+
+// The body as one QTextDocument on the body's area (the sheet less the
+// header's and footer's reserve), then the header and footer of each page.
+class TQtDocumentReport {
+public:
+    explicit TQtDocumentReport(const TReportPage& page)
+        : FPage(page), FFrames({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit,
+                                page.Sheet.Height}) {
+        SetQtFrames(FFrames, page);
+        const auto block = [](Qt::Alignment a, int lineHeight) {
+            QTextBlockFormat f;
+            f.setAlignment(a);
+            f.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+            return f;
+        };
+        const int lh = ComponentLineHeight(10);
+        FBlocks[TKind::Heading] = block(Qt::AlignHCenter, ComponentLineHeight(12, kBold));
+        FBlocks[TKind::Paragraph] = block(Qt::AlignJustify, lh);
+        FBlocks[TKind::Note] = FBlocks[TKind::Blank] = block(Qt::AlignLeft, lh);
+        FBlocks[TKind::Total] = block(Qt::AlignRight, lh);
+        FBlocks[TKind::Row] = FBlocks[TKind::Note];
+        QList<QTextOption::Tab> tabs;
+        for (int stop : page.Stops) tabs.append(QTextOption::Tab(stop - page.Margin, QTextOption::LeftTab));
+        FBlocks[TKind::Row].setTabPositions(tabs);
+        FBlocks[TKind::Rule] = FBlocks[TKind::Note];
+        FBlocks[TKind::Rule].setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                                         QTextLength(QTextLength::PercentageLength, 100));
+        for (TKind k : {TKind::Heading, TKind::Paragraph, TKind::Note, TKind::Row, TKind::Total, TKind::Rule,
+                        TKind::Blank}) {
+            const TStyle s = StyleOf(k);
+            FChars[k].setFont(PeerFont(s.Points, s.Style));
+        }
+    }
+
+    void Clear() {
+        FText.reset();
+        FFrames.Clear();
+    }
+    void LayOut(const std::vector<TItem>& items) {
+        FText = std::make_unique<QTextDocument>();
+        FText->setUndoRedoEnabled(false);
+        FText->setUseDesignMetrics(true);
+        FText->setDocumentMargin(0);
+        FText->setDefaultFont(PeerFont(10));
+        const int bodyTop = FPage.Margin + FPage.LineHeight * 2 + FPage.LineHeight / 2;
+        FText->setPageSize(QSizeF(FPage.Sheet.Width - 2 * FPage.Margin, FPage.Limit - bodyTop));
+        QTextCursor cursor(FText.get());
+        bool first = true;
+        for (const TItem& item : items) {
+            if (first) cursor.setBlockFormat(FBlocks[item.Kind]);
+            else cursor.insertBlock(FBlocks[item.Kind]);
+            first = false;
+            cursor.insertText(item.Text, FChars[item.Kind]);
+        }
+        FPages = FText->pageCount();
+        FFrames.Begin();
+        for (int p = 1; p < FPages; ++p) FFrames.BreakPage();
+        FFrames.End();
+    }
+    int Pages() const { return FPages; }
+
+private:
+    const TReportPage& FPage;
+    TQtPager FFrames;
+    std::map<TKind, QTextBlockFormat> FBlocks;
+    std::map<TKind, QTextCharFormat> FChars;
+    std::unique_ptr<QTextDocument> FText;
+    int FPages = 0;
+};
+
+void BM_Report(benchmark::State& state) {
+    const std::vector<TItem>& items = Report();
+    const TReportPage page;
+    TInterleaved contenders;
+
+    TBenchDocument doc;
+    contenders.Add("leaves", [&] { WriteReport(doc.Leaves(), items); }, [&] {
+        doc.Renew();
+        UseProseFont(doc.Leaves());
+    });
+    TFloorReport floor(page);
+    contenders.Add("floor", [&] { floor.LayOut(items); });
+    TQtLayoutReport layout(page);
+    contenders.Add("qtextlayout", [&] { layout.LayOut(items); }, [&] { layout.Clear(); });
+    TQtDocumentReport document(page);
+    contenders.Add("qtextdocument", [&] { document.LayOut(items); }, [&] { document.Clear(); });
+
+    contenders.Measure(state, kPages);
+    const TLeaves& l = doc.Leaves();
+    if (l.PageCount() != kPages) {
+        state.SkipWithError("the report did not fill the expected number of pages");
+        return;
+    }
+    if (const QString difference = FirstDifference(l, floor.Layout()); !difference.isEmpty()) {
+        state.SkipWithError(difference.toStdString().c_str());
+        return;
+    }
+    state.counters["pages"] = kPages;
+    state.counters["items"] = static_cast<double>(items.size());
+    state.counters["bytes_per_page"] = BytesPerPage(l);
+    state.counters["qtextlayout_pages"] = layout.Pages();
+    state.counters["qtextdocument_pages"] = document.Pages();
+}
+BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+
+}  // namespace
