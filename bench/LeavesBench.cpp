@@ -6,12 +6,14 @@
 #include "FloorLayout.h"
 #include "Interleaved.h"
 #include "QtPager.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // table whose header row repeats on every page and whose day groups stay on
 // one page. Each iteration starts the program and waits for its PDF.
 #include "LayoutPrinter.h"
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ReportProgram.h"
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "PreviewWindow.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>

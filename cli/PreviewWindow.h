@@ -6,9 +6,10 @@
 
 class QAction;
 class QLabel;
-class TLeaves;
 
 namespace leaves {
+
+class TLeaves;
 
 class TPreviewWindow : public QMainWindow {
 public:

@@ -1,8 +1,8 @@
 #include "ReportOutput.h"
 
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include "DevicePixels.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -46,11 +46,11 @@ void WritePdf(TLeaves& leaves, const std::vector<int>& pages, const QString& fil
 }
 
 QImage RenderPage(const TMetafile& page, int layoutDpiX, int layoutDpiY, int dpi) {
-    const int width = std::max(1, RoundEven(static_cast<double>(page.Width()) * dpi / layoutDpiX));
-    const int height = std::max(1, RoundEven(static_cast<double>(page.Height()) * dpi / layoutDpiY));
+    const int width = std::max(1, RoundToPixels(static_cast<double>(page.Width()) * dpi / layoutDpiX));
+    const int height = std::max(1, RoundToPixels(static_cast<double>(page.Height()) * dpi / layoutDpiY));
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int dotsPerMetre = RoundEven(dpi / 0.0254);
+    const int dotsPerMetre = RoundToPixels(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);

@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
+namespace leaves {
+
 class TLeaves;
 class TMetafile;
 class TStringList;
-
-namespace leaves {
 
 using TPageProgress = std::function<void(int done, int total)>;
 

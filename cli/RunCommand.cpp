@@ -1,12 +1,12 @@
 #include "RunCommand.h"
 
 #include "LayoutPrinter.h"
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "PreviewWindow.h"
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
-#include "StringList.h"
+#include <leaves/StringList.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,16 @@
 // Printing: the current printer's paper by name, a page range printed as one
 // job, and the same page images exported to a vector PDF file.
-#include "Exception.h"
-#include "Leaves.h"
-#include "OutputFile.h"
-#include "PdfPageWriter.h"
-#include "PdfWriter.h"
-#include "Rounding.h"
+#include "base/OutputFile.h"
+#include "base/Rounding.h"
+#include "pdf/PdfWriter.h"
+#include "printing/PdfPageWriter.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 
@@ -39,7 +41,7 @@ QString GetPaperName() {
         if (dpiX <= 0 || dpiY <= 0) return QStringLiteral("Unknown paper");
         width = MulDiv(printer.PhysicalWidth(), 254, SaturateInt(int64_t{dpiX} * 10));
         height = MulDiv(printer.PhysicalHeight(), 254, SaturateInt(int64_t{dpiY} * 10));
-    } catch (...) {
+    } catch (const Exception&) {
         // The name is shown to the user: a printer that cannot answer has no known paper.
         return QStringLiteral("Unknown paper");
     }
@@ -151,3 +153,5 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
         throw failure(e.Message());
     }
 }
+
+}  // namespace leaves

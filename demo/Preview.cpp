@@ -1,9 +1,9 @@
 #include "Preview.h"
 
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "PixelFont.h"
 #include "ToolBar.h"
+#include <leaves/Leaves.h>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+using namespace leaves;
 
 namespace {
 

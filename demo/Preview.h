@@ -12,8 +12,10 @@ class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
+namespace leaves {
 class TLeaves;
 enum class TZoomStatus : unsigned char;
+}  // namespace leaves
 
 // The zoom steps of the In and Out buttons, in percent.
 inline constexpr std::array<int, 6> ZoomLevels{25, 50, 75, 100, 150, 200};
@@ -23,7 +25,7 @@ public:
     // Owner: the window that this one covers when shown.
     explicit TPreviewForm(QWidget* owner);
 
-    TLeaves* Leaves1 = nullptr;  // owned as a Qt child
+    leaves::TLeaves* Leaves1 = nullptr;  // owned as a Qt child
     QToolBar* ToolBar1 = nullptr;
     QAction* btnFirst = nullptr;
     QAction* btnPrev = nullptr;
@@ -62,7 +64,7 @@ private:
     void BtnPrintClick();
     void btnSavePdfClick();
     void Leaves1PreviewPageChanged();
-    void Leaves1ZoomChanged(int zoom, TZoomStatus status);
+    void Leaves1ZoomChanged(int zoom, leaves::TZoomStatus status);
     void UpdateButtons();
     void UpdateZoomButtons();
     void ApplyZoomIndex(int index);

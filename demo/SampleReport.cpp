@@ -1,8 +1,10 @@
 #include "SampleReport.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <QImage>
 #include <QString>
+
+using namespace leaves;
 
 namespace {
 

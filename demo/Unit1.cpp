@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <memory>
 
+using namespace leaves;
+
 namespace {
 const QSize ButtonSize(86, 36);
 }

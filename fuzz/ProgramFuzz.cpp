@@ -2,13 +2,16 @@
 // laid out, without a crash, a hang or undefined behaviour; a fault is a
 // TProgramError, never anything else.
 #include "LayoutPrinter.h"
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ReportProgram.h"
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
+#include <leaves/testing/TestFontEngine.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QWidget>
 #include <cstdint>
+
+using namespace leaves;
 
 namespace {
 

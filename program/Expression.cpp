@@ -1,6 +1,6 @@
 #include "Expression.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 
 namespace leaves {
 

@@ -1,7 +1,7 @@
 #include "LayoutPrinter.h"
 
-#include "Exception.h"
-#include "Rounding.h"
+#include <leaves/Exception.h>
+#include "DevicePixels.h"
 #include <QPainter>
 
 namespace leaves {
@@ -43,7 +43,7 @@ private:
     // The portrait sheet in device pixels.
     QSize Pixels() const {
         const QSizeF mm = FPaper.size(QPageSize::Millimeter);
-        return {RoundEven(mm.width() * FDpi / 25.4), RoundEven(mm.height() * FDpi / 25.4)};
+        return {MmToPixels(mm.width(), FDpi), MmToPixels(mm.height(), FDpi)};
     }
 
     QPageSize FPaper;

@@ -3,7 +3,7 @@
 // a sheet and a resolution, without unprintable margins. It cannot print;
 // pages laid out on it are written to PDF or PNG, or printed scaled onto a
 // real printer's sheet.
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include "ReportProgram.h"
 #include <memory>
 

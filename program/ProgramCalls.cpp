@@ -1,7 +1,7 @@
 // The operations of TLeaves that a report program may call: everything that
 // writes, draws, adds header, footer, column and group entries, plus the
 // getters whose results later calls use ("into").
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ProgramCatalog.h"
 
 namespace leaves {

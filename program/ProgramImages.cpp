@@ -1,8 +1,8 @@
 #include "ProgramImages.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ReportProgram.h"
-#include "Rounding.h"
+#include "DevicePixels.h"
 #include "SvgDrawing.h"
 #include <QBuffer>
 #include <QDir>
@@ -81,8 +81,8 @@ void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& 
     // A null bitmap begins the page (its header) as any bitmap does and draws
     // nothing; the drawing then goes to the page canvas in device pixels.
     leaves.DrawBitmap(rectMm, QImage());
-    const auto x = [&](int mm) { return RoundEven(mm * static_cast<double>(state.DpiX) / 25.4); };
-    const auto y = [&](int mm) { return RoundEven(mm * static_cast<double>(state.DpiY) / 25.4); };
+    const auto x = [&](int mm) { return MmToPixels(mm, state.DpiX); };
+    const auto y = [&](int mm) { return MmToPixels(mm, state.DpiY); };
     DrawSvgOnCanvas(*leaves.PageCanvas(), TRect{x(rectMm.Left), y(rectMm.Top), x(rectMm.Right), y(rectMm.Bottom)},
                     *image.Svg);
 }

@@ -2,15 +2,16 @@
 // Images of a report program: PNG or JPEG pictures and SVG drawings, from a
 // file (relative paths resolve against the program's folder) or inline as a
 // base64 data URI. Nothing is fetched from the network: a URL is refused.
-#include "Geometry.h"
+#include <leaves/Geometry.h>
 #include <QImage>
 #include <QString>
 #include <memory>
 
 class QSvgRenderer;
-class TLeaves;
 
 namespace leaves {
+
+class TLeaves;
 
 struct TProgramState;
 

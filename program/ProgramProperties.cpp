@@ -1,6 +1,6 @@
 // The properties a report program may set ("set"), each from its "value":
 // the component's own, its font's, and the pen and brush of the page canvas.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ProgramCatalog.h"
 
 namespace leaves {

@@ -1,6 +1,6 @@
 // The top of a report program: {"page": {...}, "calls": [...]}. Each call is
 // checked as it is read; nothing runs until the whole file is known good.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "PaperNames.h"
 #include "ProgramCatalog.h"
 #include <QFile>

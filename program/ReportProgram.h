@@ -4,19 +4,19 @@
 // the report is laid out (names, argument types and ranges, images), so a
 // faulty file is refused before anything is written; errors name the file,
 // line, column and call.
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include "Json.h"
 #include "Expression.h"
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-class TLeaves;
-
 namespace leaves {
+
+class TLeaves;
 
 struct TPageSettings {
     QPageSize Paper{QPageSize::A4};  // the sheet in portrait

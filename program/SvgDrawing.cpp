@@ -32,12 +32,12 @@ public:
     bool end() override { return true; }
     Type type() const override { return User; }
 
-    void updateState(const QPaintEngineState& state) override {
-        const DirtyFlags flags = state.state();
-        if (flags & DirtyPen) FPen = state.pen();
-        if (flags & DirtyBrush) FBrush = state.brush();
-        if (flags & DirtyTransform) FTransform = state.transform();
-        if (flags & DirtyOpacity) FOpacity = state.opacity();
+    void updateState(const QPaintEngineState& changed) override {
+        const DirtyFlags flags = changed.state();
+        if (flags & DirtyPen) FPen = changed.pen();
+        if (flags & DirtyBrush) FBrush = changed.brush();
+        if (flags & DirtyTransform) FTransform = changed.transform();
+        if (flags & DirtyOpacity) FOpacity = changed.opacity();
     }
 
     void drawPath(const QPainterPath& path) override {

@@ -3,8 +3,8 @@
 // or stroked shape becomes a polygon (curves flattened at the device's pixel
 // size), embedded pictures become images. Clip paths and gradients are not
 // kept: a gradient is filled with its first colour.
-#include "Geometry.h"
-#include "MetafileCanvas.h"
+#include <leaves/Geometry.h>
+#include <leaves/MetafileCanvas.h>
 
 class QSvgRenderer;
 

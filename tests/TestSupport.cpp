@@ -1,9 +1,8 @@
 #include "TestSupport.h"
-#include "Screen.h"
+#include <leaves/Screen.h>
 #include <QTimer>
 
-bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
-int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
+using namespace leaves;
 
 void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
 

@@ -3,7 +3,7 @@
 // every page is stored once, and a file that cannot be written is an error
 // that leaves no file behind.
 #include "PdfTools.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
 #include "TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <set>
+
+using namespace leaves;
 
 namespace {
 
@@ -132,7 +134,7 @@ TEST_F(PdfExport, FontLargerThanQtLoadsIsExported) {
         const TTextMetrics& m = Leaves->PageCanvas()->TextMetrics();
         EXPECT_NEAR(m.Ascent, 0.905 * em, em / 500);
         EXPECT_NEAR(m.Descent, 0.212 * em, em / 500);
-        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), (1479 + 455) * int64_t{em} / 2048, 2);
+        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), static_cast<double>((1479 + 455) * int64_t{em} / 2048), 2);
         Leaves->EndDoc();
         const QString pdf = Path("large.pdf");
         Leaves->ExportPdf(pdf, 1, 0);

@@ -9,6 +9,8 @@
 #include <climits>
 #include <functional>
 
+using namespace leaves;
+
 namespace {
 
 // A small sheet recorded at full size, so pixels can be checked exactly:

@@ -1,9 +1,9 @@
 // The main window's preview command, driven through its button: the
 // dictionary it reads and the unknown-word list it shows afterwards.
 #include "DemoTestSupport.h"
-#include "Leaves.h"
 #include "Preview.h"
 #include "Unit1.h"
+#include <leaves/Leaves.h>
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+
+using namespace leaves;
 
 namespace {
 

@@ -3,12 +3,14 @@
 // each sheet.
 #include "DemoTestSupport.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "ReportRun.h"
+#include <leaves/Leaves.h>
 #include <QWidget>
 #include <cmath>
 #include <memory>
 #include <optional>
+
+using namespace leaves;
 
 namespace {
 
@@ -215,8 +217,8 @@ TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SampleReportTest, ::testing::ValuesIn(Sheets),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.Name;
                              for (char& c : name)
                                  if (c == ' ') c = '_';
                              return name;

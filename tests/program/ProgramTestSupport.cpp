@@ -1,6 +1,6 @@
 #include "ProgramTestSupport.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <QCryptographicHash>
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace leaves {
 class TLeaves;
-class TMetafile;
+}
 
 // A program's calls wrapped into a document: {"calls": [Calls]}.
 QByteArray ProgramText(const QString& calls);
@@ -18,7 +19,7 @@ QString ReadError(const QByteArray& text, const QString& baseFolder = QString())
 
 // Every drawing operation of every page, one line each with all its fields
 // (images by their pixels), so two documents compare line by line.
-QStringList DescribePages(const TLeaves& leaves);
+QStringList DescribePages(const leaves::TLeaves& leaves);
 
 struct TCommandRun {
     int Exit = -1;

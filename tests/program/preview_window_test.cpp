@@ -1,6 +1,6 @@
 // The preview window of `leaves preview`: paging, zoom steps and the status bar.
 #include "LayoutPrinter.h"
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "PreviewWindow.h"
 #include "ProgramTestSupport.h"
 #include <QAction>

@@ -1,6 +1,6 @@
 // A faulty report program is refused with one message that names the file,
 // the line and column of the offending value, and the call.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ProgramTestSupport.h"
 #include "TestSupport.h"
 #include <QDir>

@@ -1,6 +1,6 @@
 // Images of a report program: paths resolve against the program file's
 // folder, absolute paths work, and an SVG drawing enters the page as vectors.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ProgramTestSupport.h"
 #include "TestSupport.h"
 #include <QDir>

@@ -2,7 +2,7 @@
 // made on TLeaves in C++; the sample report program records the demo's own
 // sample report.
 #include "LayoutPrinter.h"
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include "ProgramTestSupport.h"
 #include "SampleReport.h"
 #include "TestSupport.h"
