@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+using namespace leaves;
+
 namespace {
 
 const QString LedgerProgram = QStringLiteral(LEAVES_EXAMPLES "/ledger.json");
@@ -55,13 +57,13 @@ QByteArray LedgerHtml() {
 }
 
 int LedgerPages() {
-    const leaves::TReportProgram program = leaves::ReadReportProgramFile(LedgerProgram);
-    SetPrinter(leaves::CreateLayoutPrinter(program.Page));
+    const TReportProgram program = ReadReportProgramFile(LedgerProgram);
+    SetPrinter(CreateLayoutPrinter(program.Page));
     QWidget window;
-    auto* leaves = new TLeaves(&window);
-    leaves::RunReportProgram(program, *leaves);
+    auto* component = new TLeaves(&window);
+    RunReportProgram(program, *component);
     SetPrinter(nullptr);
-    return leaves->PageCount();
+    return component->PageCount();
 }
 
 // Runs Program with Arguments once an iteration; Out is the PDF it writes.
