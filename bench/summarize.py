@@ -150,6 +150,22 @@ def preview(runs):
         print(f"preview paint time vs glyph-run floor: {worst:.2f} x")
 
 
+def report_program(runs):
+    """`leaves pdf` of the ledger program against HTML converters, as whole processes."""
+    if ("BM_ReportProgramPdf", None) not in runs:
+        return
+    ours = runs[("BM_ReportProgramPdf", None)]
+    converters = {name: runs[(fam, None)]["real_time"] for name, fam in
+                  (("wkhtmltopdf", "BM_WkhtmltopdfLedger"), ("weasyprint", "BM_WeasyprintLedger")) if (fam, None) in runs}
+    print(f"report program to pdf, ms per run: leaves {ours['real_time']:.0f}" +
+          "".join(f", {name} {ms:.0f}" for name, ms in converters.items()))
+    if converters:
+        speedup = min(converters.values()) / ours["real_time"]
+        print(f"report program speedup target >= 20x: {verdict(speedup >= 20)}")
+        print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
+    print(f"report program to pdf ms per page: {ours['real_time'] / ours['pages']:.2f}")
+
+
 def prose(runs):
     """Prose at growing lengths: time per page, flatness and bytes."""
     missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
@@ -223,6 +239,7 @@ def scripts(runs):
 
 def main(path):
     runs = load(path)
+    report_program(runs)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)

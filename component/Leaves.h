@@ -295,9 +295,14 @@ public:
     /// Prints pages FromPage to ToPage (1-based; ToPage 0 is the last page) as
     /// one job on the application's printer; a job that fails is not printed.
     void Print(int fromPage, int toPage);
+    /// The same for the pages listed (1-based), in the order given; a page the
+    /// document does not have is refused before the job begins.
+    void Print(const std::vector<int>& pages);
     /// Writes the same pages one to one to a PDF file; throws an Exception naming
     /// the file and the reason when it cannot, leaving no file behind.
     void ExportPdf(const QString& fileName, int fromPage, int toPage);
+    /// The same for the pages listed (1-based), in the order given.
+    void ExportPdf(const QString& fileName, const std::vector<int>& pages);
 
     // --- Header, footer, columns, groups ----------------------------------------
     // Entries keep the font, alignment and margins current when added.
@@ -467,6 +472,7 @@ private:
         int First, Last;
     };
     TPageRange PageRange(int fromPage, int toPage) const;
+    std::vector<int> RangePages(int fromPage, int toPage) const;
 
     /// Preview
     int DeviceToScreenX(int value) const;
