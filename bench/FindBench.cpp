@@ -3,7 +3,9 @@
 // The document is the justified prose with a header and a footer carrying
 // the page number; it is laid out untimed.
 #include "BenchSupport.h"
-#include "PageTextIndex.h"
+#include "component/PageTextIndex.h"
+
+using namespace leaves;
 
 namespace {
 

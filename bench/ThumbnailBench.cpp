@@ -2,7 +2,9 @@
 // justified prose under a header, at the thumbnail panel's size, per
 // iteration, across ten different pages laid out untimed.
 #include "BenchSupport.h"
-#include "PageThumbnail.h"
+#include <leaves/PageThumbnail.h>
+
+using namespace leaves;
 
 namespace {
 

@@ -1,10 +1,13 @@
 // Finding text on every page of a finished document, and the marks the
 // preview paints over the matches.
-#include "Exception.h"
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "component/PageTextIndex.h"
+#include "component/PreviewBox.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QPainter>
+
+namespace leaves {
 
 namespace {
 const QColor kMatchColour(255, 220, 0, 90);
@@ -21,8 +24,11 @@ int Reveal(int position, int size, double start, double end) {
 
 const std::vector<TFindMatch>& TLeaves::FindText(const QString& text, const TFindOptions& options) {
     if (FPageCanvas) throw Exception(QStringLiteral("Cannot search a document that is being written: call EndDoc first."));
-    if (!FTextIndex.Built()) FTextIndex.Build(FPageList);
-    FMatches = FTextIndex.Find(text, options);
+    if (!FTextIndex) {
+        FTextIndex = std::make_unique<TPageTextIndex>();
+        FTextIndex->Build(FPageList);
+    }
+    FMatches = FTextIndex->Find(text, options);
     FCurrentMatch = -1;
     FPreviewBox->update();
     return FMatches;
@@ -73,3 +79,5 @@ void TLeaves::PaintMatches(QPainter& painter, const QRect& sheet) const {
     }
     painter.restore();
 }
+
+}  // namespace leaves

@@ -1,10 +1,12 @@
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
@@ -176,3 +178,5 @@ void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
         FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
+
+namespace leaves {
 
 namespace {
 // Words are read by Unicode categories: a word starts with a letter, an
@@ -51,3 +53,5 @@ void TLeaves::AddGroupUnknownWords() {
         for (const QString& word : FGroupUnknownWords) FUnknownWords->AddObject(word, PageCount());
     FGroupUnknownWords.clear();
 }
+
+}  // namespace leaves

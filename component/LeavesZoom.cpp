@@ -1,13 +1,15 @@
 // The preview: the shown page as a white sheet with frame and shadow, scaled
 // to the zoom, inside the scrolling area.
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PreviewBox.h"
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
+
+namespace leaves {
 
 namespace {
 const QColor kFrameGrey(128, 128, 128);
@@ -150,3 +152,5 @@ void TLeaves::showEvent(QShowEvent* event) {
 }
 
 void TLeaves::Resize() { ApplyZoomMode(); }
+
+}  // namespace leaves

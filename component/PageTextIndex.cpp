@@ -1,8 +1,10 @@
-#include "PageTextIndex.h"
-#include "Rounding.h"
+#include "component/PageTextIndex.h"
+#include "base/Rounding.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace leaves {
 
 namespace {
 
@@ -126,11 +128,11 @@ void TPageTextIndex::AddPageLines(int page, const TMetafile& image) {
     const TRecording& rec = image.Content();
     // Upright runs sort into lines by their top edge, then left to right; a
     // turned run is a line of its own. Ties keep the order of recording.
-    struct TKey {
+    struct TLineKey {
         int Y, X, Op;
         bool Turned;
     };
-    std::vector<TKey> keys;
+    std::vector<TLineKey> keys;
     for (size_t i = 0; i < rec.Ops.size(); ++i) {
         const TDrawOp& op = rec.Ops[i];
         if (!IsText(op)) continue;
@@ -138,7 +140,7 @@ void TPageTextIndex::AddPageLines(int page, const TMetafile& image) {
         if (v.Text.isEmpty()) continue;
         keys.push_back({v.Y, v.X, static_cast<int>(i), v.Font->Font.Escapement % 3600 != 0});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) {
+    std::stable_sort(keys.begin(), keys.end(), [](const TLineKey& a, const TLineKey& b) {
         if (a.Y != b.Y) return a.Y < b.Y;
         if (a.Turned != b.Turned) return !a.Turned;
         return a.X < b.X;
@@ -270,8 +272,8 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
                     x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
                 }
             // Sines and cosines of right angles are not exact: a whole pixel stays whole.
-            const auto down = [](double v) { return SaturateInt(static_cast<int64_t>(std::floor(v + 1e-6))); };
-            const auto up = [](double v) { return SaturateInt(static_cast<int64_t>(std::ceil(v - 1e-6))); };
+            const auto down = [](double d) { return SaturateInt(static_cast<int64_t>(std::floor(d + 1e-6))); };
+            const auto up = [](double d) { return SaturateInt(static_cast<int64_t>(std::ceil(d - 1e-6))); };
             r = {down(x0), down(y0), up(x1), up(y1)};
         }
         if (v.Clip)
@@ -280,3 +282,5 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
     }
     return box;
 }
+
+}  // namespace leaves

@@ -6,31 +6,20 @@
 // case folding of the canonical decomposition, so "STRASSE" finds "Straße",
 // "fi" finds the ligature "ﬁ" and a precomposed "é" finds "e" with a combining
 // accent), with a map from folded units back to drawn ones.
-#include "Geometry.h"
-#include "Metafile.h"
+#include <leaves/Leaves.h>
+#include <leaves/Metafile.h>
 #include <QString>
 #include <QStringView>
 #include <memory>
 #include <vector>
 
-struct TFindOptions {
-    bool MatchCase = false;   // compare the text as drawn instead of case-folded
-    bool WholeWords = false;  // a match neither starts nor ends inside a word
-};
-
-// A match: its page (1-based) and the rectangle it covers there, device pixels.
-struct TFindMatch {
-    int Page = 0;
-    TRect Rect;
-    friend bool operator==(const TFindMatch&, const TFindMatch&) = default;
-};
+namespace leaves {
 
 class TPageTextIndex {
 public:
     // Reads the text of Pages (page 1 first); replaces what the index held.
     void Build(const std::vector<std::unique_ptr<TMetafile>>& pages);
     void Clear();
-    bool Built() const { return FPages != nullptr; }
 
     // Every match of Text, in page order and, on a page, in line order; empty
     // for an empty text. Text never matches across lines.
@@ -72,3 +61,5 @@ private:
     QString FDrawn;   // every line as drawn, each followed by a line feed
     QString FFolded;  // the same, case-folded
 };
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
-#include "PageThumbnail.h"
+#include <leaves/PageThumbnail.h>
 #include <QPainter>
 #include <cmath>
+
+namespace leaves {
 
 QSize ThumbnailSize(const TMetafile& page, QSize box) {
     if (page.Width() <= 0 || page.Height() <= 0 || box.isEmpty()) return box;
@@ -19,3 +21,5 @@ QImage DrawPageThumbnail(const TMetafile& page, QSize size, double ratio) {
     page.PlayScaled(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
+
+}  // namespace leaves

@@ -4,10 +4,10 @@
 #include "PanelEdit.h"
 #include "ThumbnailPanel.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "PixelFont.h"
 #include "PreviewGlyphs.h"
 #include "ToolBar.h"
+#include <leaves/Leaves.h>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+using namespace leaves;
 
 namespace {
 

@@ -15,8 +15,10 @@ class QToolBar;
 class TFindBar;
 class TPanelEdit;
 class TThumbnailPanel;
+namespace leaves {
 class TLeaves;
 enum class TZoomStatus : unsigned char;
+}  // namespace leaves
 
 // The zoom steps of the In and Out buttons, in percent.
 inline constexpr std::array<int, 6> ZoomLevels{25, 50, 75, 100, 150, 200};
@@ -26,7 +28,7 @@ public:
     // Owner: the window that this one covers when shown.
     explicit TPreviewForm(QWidget* owner);
 
-    TLeaves* Leaves1 = nullptr;  // owned as a Qt child
+    leaves::TLeaves* Leaves1 = nullptr;  // owned as a Qt child
     QToolBar* ToolBar1 = nullptr;
     QAction* btnFirst = nullptr;
     QAction* btnPrev = nullptr;
@@ -76,7 +78,7 @@ private:
     void BtnPrintClick();
     void btnSavePdfClick();
     void Leaves1PreviewPageChanged();
-    void Leaves1ZoomChanged(int zoom, TZoomStatus status);
+    void Leaves1ZoomChanged(int zoom, leaves::TZoomStatus status);
     void UpdateButtons();
     void UpdateZoomButtons();
     void ApplyZoomIndex(int index);

@@ -1,11 +1,13 @@
 #include "ThumbnailPanel.h"
-#include "Leaves.h"
-#include "PageThumbnail.h"
+#include <leaves/Leaves.h>
+#include <leaves/PageThumbnail.h>
 #include <QAbstractListModel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+using namespace leaves;
 
 namespace {
 constexpr int kLabelHeight = 16;

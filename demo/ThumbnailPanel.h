@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QListView>
 
+namespace leaves {
 class TLeaves;
+}  // namespace leaves
 class TThumbnailModel;
 
 class TThumbnailPanel : public QListView {
 public:
-    TThumbnailPanel(TLeaves& leaves, QWidget* parent);
+    TThumbnailPanel(leaves::TLeaves& leaves, QWidget* parent);
     ~TThumbnailPanel() override;
 
     // The document changed: every page again, none cached.

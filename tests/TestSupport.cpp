@@ -1,10 +1,9 @@
 #include "TestSupport.h"
-#include "Screen.h"
+#include <leaves/Screen.h>
 #include <QPainter>
 #include <QTimer>
 
-bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
-int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
+using namespace leaves;
 
 void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
 

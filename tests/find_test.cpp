@@ -1,8 +1,11 @@
 // Finding text on every page: case folding, whole words, runs of one line,
 // the rectangles of matches, and the preview's marks, which no output holds.
 #include "PreviewFixture.h"
+#include "component/PageTextIndex.h"
 #include <QFile>
 #include <QTemporaryDir>
+
+using namespace leaves;
 
 namespace {
 // The default printer and font: characters advance 50 px, cells are 125 px high.

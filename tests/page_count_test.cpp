@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include <QTemporaryDir>
 
+using namespace leaves;
+
 namespace {
 
 // The text runs of a page as drawn: text and left edge.

@@ -2,6 +2,8 @@
 // what is recorded for a word the dictionary lacks.
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 QStringList Words(const TStringList& list) { return list.ToStringList(); }
 }  // namespace

@@ -1,8 +1,10 @@
-#include "Metafile.h"
-#include "Rounding.h"
+#include <leaves/Metafile.h>
+#include "base/Rounding.h"
 #include <algorithm>
 #include <QPainter>
 #include <cmath>
+
+namespace leaves {
 
 namespace {
 
@@ -218,3 +220,5 @@ void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) con
     Play(painter);
     painter.restore();
 }
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
-#include "MetafileCanvas.h"
+#include <leaves/MetafileCanvas.h>
 
 #include <climits>
+
+namespace leaves {
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
     : FTarget(target), FEngine(engine) {
@@ -115,3 +117,5 @@ void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
     if (image.isNull()) return;
     FRecording.Ops.push_back(TImageOp{rect, FRecording.AddImage(image)});
 }
+
+}  // namespace leaves

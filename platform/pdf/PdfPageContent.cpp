@@ -1,12 +1,14 @@
-#include "PdfPageContent.h"
+#include "pdf/PdfPageContent.h"
 
-#include "LoadedSize.h"
-#include "Metafile.h"
-#include "PdfResources.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfSyntax.h"
+#include "text/LoadedSize.h"
+#include <leaves/Metafile.h>
 #include <QRectF>
 #include <cmath>
 #include <numbers>
+
+namespace leaves {
 
 namespace {
 
@@ -392,3 +394,5 @@ QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
     for (const TDrawOp& op : page.Ops) std::visit(content, op);
     return content.Take();
 }
+
+}  // namespace leaves

@@ -2,8 +2,8 @@
 // A preview window over a fresh owner window, with a document of one line
 // per page, shown.
 #include "DemoTestSupport.h"
-#include "Leaves.h"
 #include "Preview.h"
+#include <leaves/Leaves.h>
 #include <QTest>
 #include <memory>
 
@@ -13,7 +13,7 @@ protected:
         Owner = std::make_unique<QWidget>();  // the last window goes with its owner
         Owner->setGeometry(ownerGeometry);
         Form = new TPreviewForm(Owner.get());
-        TLeaves& leaves = *Form->Leaves1;
+        leaves::TLeaves& leaves = *Form->Leaves1;
         leaves.BeginDoc();
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0) leaves.NewPage();

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QThread>
 
+using namespace leaves;
+
 namespace {
 
 class EndToEndTest : public DemoTest {

@@ -1,13 +1,14 @@
 // The preview window's find bar, driven by its keys.
 #include "ShownPreview.h"
 #include "FindBar.h"
-#include "Leaves.h"
 #include "Preview.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The preview window's page and zoom panels take typed values, and the
 // window keeps its size and zoom for the next preview.
 #include "ShownPreview.h"
-#include "Leaves.h"
 #include "PanelEdit.h"
 #include "Preview.h"
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 
