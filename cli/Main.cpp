@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -22,5 +23,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("leaves"));
-    return leaves::RunCommand(*parsed.Line);
+    const int status = leaves::RunCommand(*parsed.Line);
+#if defined(__SANITIZE_ADDRESS__)
+    return status;  // ends normally, so that the leak check runs
+#else
+    // Every output is written and closed by now. Tearing down Qt's font
+    // database, plugins and libraries would take longer than a small job's
+    // layout, and the system frees all of it at once.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
 }

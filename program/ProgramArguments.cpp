@@ -1,6 +1,7 @@
 #include "ProgramArguments.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace leaves {
@@ -8,6 +9,9 @@ namespace leaves {
 namespace {
 
 QString Quoted(const QString& key) { return QStringLiteral("\"%1\"").arg(key); }
+
+// Made only when a value is refused: reading a large program builds none.
+QString MustBe(const QString& key, const QString& shape) { return QStringLiteral("%1 must be %2").arg(Quoted(key), shape); }
 
 QString RangeMessage(const QString& key, int64_t min, int64_t max) {
     return QStringLiteral("%1 must be from %2 to %3").arg(Quoted(key)).arg(min).arg(max);
@@ -36,16 +40,18 @@ QString TTextArg::Value(const TProgramState& state) const {
 }
 
 TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix)
-    : FCall(object), FContext(context), FPrefix(std::move(prefix)) {
-    FRead = {QStringLiteral("call"), QStringLiteral("set"), QStringLiteral("comment")};
-}
+    : FCall(object), FContext(context), FPrefix(std::move(prefix)) {}
+
+TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name)
+    : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(number) {}
 
 void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
-    throw TProgramError(ProgramMessage(FContext.FileName, pos, FPrefix + QStringLiteral(": ") + message));
+    const QString prefix = FNumber ? QStringLiteral("call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
+    throw TProgramError(ProgramMessage(FContext.FileName, pos, prefix + QStringLiteral(": ") + message));
 }
 
 const TJsonValue* TArgumentReader::Take(const QString& key) {
-    FRead.insert(key);
+    if (std::find(FRead.begin(), FRead.end(), key) == FRead.end()) FRead.push_back(key);
     const TJsonValue::TMember* m = FCall.Find(key);
     return m ? &m->Value : nullptr;
 }
@@ -99,10 +105,10 @@ TTextArg TArgumentReader::Text(const QString& key) {
     return arg;
 }
 
-TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& what) {
+TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape) {
     if (v.Kind == TJsonValue::TKind::String) return TIntArg(key, Expression(key, v, v.String, 0), min, max);
     // In doubles, so that 1e2 is a whole number and a value past 64 bits is out of range.
-    if (v.Kind != TJsonValue::TKind::Number || v.Number != std::floor(v.Number)) Fail(v.Pos, what);
+    if (v.Kind != TJsonValue::TKind::Number || v.Number != std::floor(v.Number)) Fail(v.Pos, MustBe(key, shape));
     if (v.Number < min || v.Number > max) Fail(v.Pos, RangeMessage(key, min, max));
     return TIntArg(static_cast<int>(v.Number));
 }
@@ -110,7 +116,7 @@ TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int m
 TIntArg TArgumentReader::Int(const QString& key, int min, int max, std::optional<int> fallback) {
     const TJsonValue* v = fallback ? Take(key) : &Require(key);
     if (!v) return TIntArg(*fallback);
-    return IntValue(key, *v, min, max, QStringLiteral("%1 must be a whole number").arg(Quoted(key)));
+    return IntValue(key, *v, min, max, QStringLiteral("a whole number"));
 }
 
 bool TArgumentReader::Bool(const QString& key, std::optional<bool> fallback) {
@@ -122,11 +128,12 @@ bool TArgumentReader::Bool(const QString& key, std::optional<bool> fallback) {
 
 QStringList TArgumentReader::Strings(const QString& key) {
     const TJsonValue& v = Require(key);
-    const QString message = QStringLiteral("%1 must be an array of strings").arg(Quoted(key));
-    if (v.Kind != TJsonValue::TKind::Array) Fail(v.Pos, message);
+    const auto fail = [&](TSourcePos pos) { Fail(pos, MustBe(key, QStringLiteral("an array of strings"))); };
+    if (v.Kind != TJsonValue::TKind::Array) fail(v.Pos);
     QStringList out;
+    out.reserve(static_cast<qsizetype>(v.Items.size()));
     for (const TJsonValue& item : v.Items) {
-        if (item.Kind != TJsonValue::TKind::String) Fail(item.Pos, message);
+        if (item.Kind != TJsonValue::TKind::String) fail(item.Pos);
         out.append(item.String);
     }
     return out;
@@ -135,11 +142,11 @@ QStringList TArgumentReader::Strings(const QString& key) {
 std::vector<TIntArg> TArgumentReader::Ints(const QString& key, size_t count, size_t maxCount, int min, int max,
                                            const QString& shape) {
     const TJsonValue& v = Require(key);
-    const QString message = QStringLiteral("%1 must be %2").arg(Quoted(key), shape);
     if (v.Kind != TJsonValue::TKind::Array || (count && v.Items.size() != count) || v.Items.size() > maxCount)
-        Fail(v.Pos, message);
+        Fail(v.Pos, MustBe(key, shape));
     std::vector<TIntArg> out;
-    for (const TJsonValue& item : v.Items) out.push_back(IntValue(key, item, min, max, message));
+    out.reserve(v.Items.size());
+    for (const TJsonValue& item : v.Items) out.push_back(IntValue(key, item, min, max, shape));
     return out;
 }
 
@@ -170,8 +177,12 @@ QString TArgumentReader::Into(const QStringList& suffixes) {
 }
 
 void TArgumentReader::Finish() {
+    const auto read = [&](const QString& key) {
+        return key == u"call" || key == u"set" || key == u"comment" ||
+               std::find(FRead.begin(), FRead.end(), key) != FRead.end();
+    };
     for (const TJsonValue::TMember& m : FCall.Members)
-        if (!FRead.count(m.Key)) Fail(m.KeyPos, QStringLiteral("unknown argument %1").arg(Quoted(m.Key)));
+        if (!read(m.Key)) Fail(m.KeyPos, QStringLiteral("unknown argument %1").arg(Quoted(m.Key)));
 }
 
 }  // namespace leaves

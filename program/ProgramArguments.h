@@ -56,9 +56,11 @@ private:
 
 class TArgumentReader {
 public:
-    // Prefix starts every message after the position: "call 12 (WriteColumns)".
-    // The keys "call", "set" and "comment" count as read.
+    // Prefix starts every message after the position: "page font". The keys
+    // "call", "set" and "comment" count as read.
     TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix);
+    // The reader of call Number, whose messages start "call 12 (WriteColumns)".
+    TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name);
 
     [[noreturn]] void Fail(TSourcePos pos, const QString& message) const;
     [[noreturn]] void Fail(const QString& message) const { Fail(FCall.Pos, message); }
@@ -87,14 +89,16 @@ public:
     void Finish();
 
 private:
-    TIntArg IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& what);
+    // Shape completes the message for a value of the wrong type: "a whole number".
+    TIntArg IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape);
     std::shared_ptr<const TExpression> Expression(const QString& key, const TJsonValue& v, QStringView text,
                                                   qsizetype offset);
 
     const TJsonValue& FCall;
     TReaderContext& FContext;
-    QString FPrefix;
-    std::set<QString> FRead;
+    QString FPrefix;  // or the call's name when FNumber is set
+    int FNumber = 0;
+    std::vector<QString> FRead;  // a call has a few arguments: a list is quicker than a set
 };
 
 }  // namespace leaves

@@ -56,11 +56,13 @@ QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const QString
 }
 
 TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& context) {
-    const QString shape = QStringLiteral("call %1: must be an object with \"call\" or \"set\"").arg(number);
-    if (item.Kind != TJsonValue::TKind::Object) Fail(context, item.Pos, shape);
-    const TJsonValue::TMember* call = item.Find(QStringLiteral("call"));
-    const TJsonValue::TMember* set = item.Find(QStringLiteral("set"));
-    if (!call == !set) Fail(context, item.Pos, shape);
+    const auto notACall = [&] {
+        Fail(context, item.Pos, QStringLiteral("call %1: must be an object with \"call\" or \"set\"").arg(number));
+    };
+    if (item.Kind != TJsonValue::TKind::Object) notACall();
+    const TJsonValue::TMember* call = item.Find(u"call");
+    const TJsonValue::TMember* set = item.Find(u"set");
+    if (!call == !set) notACall();
     const TJsonValue::TMember& named = call ? *call : *set;
     if (named.Value.Kind != TJsonValue::TKind::String)
         Fail(context, named.Value.Pos, QStringLiteral("call %1: \"%2\" must be a string").arg(number).arg(named.Key));
@@ -71,7 +73,7 @@ TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& contex
         Fail(context, named.Value.Pos,
              QStringLiteral("call %1 (%2): unknown %3").arg(number).arg(name, call ? QStringLiteral("call") : QStringLiteral("property")) +
                  Suggestion(catalog, name));
-    TArgumentReader r(item, context, QStringLiteral("call %1 (%2)").arg(number).arg(name));
+    TArgumentReader r(item, context, number, name);
     TProgramCall out{number, name, item.Pos, builder->second(r)};
     r.Finish();
     return out;
