@@ -64,6 +64,25 @@ TEST(MetafileCanvas, ClosingStoresTheRecordingAndReplacesOldContent) {
     EXPECT_TRUE(page.Ops().empty());
 }
 
+// The page keeps the text as written: a leading U+FEFF (a zero-width no-break
+// space, also the byte order mark) is a character of the text like any other,
+// and a lone surrogate is kept as U+FFFD.
+TEST(MetafileCanvas, RecordedTextComesBackAsWritten) {
+    TTestFontEngine engine;
+    TMetafile page;
+    const QString texts[] = {QString(QChar(0xfeff)) + "word", QString(QChar(0xfeff)), "a" + QString(QChar(0xd800))};
+    {
+        TMetafileCanvas c(page, engine);
+        for (const QString& t : texts) c.TextOut(0, 0, t);
+        c.TextRect({0, 0, 50, 50}, 0, 0, texts[0]);
+    }
+    ASSERT_EQ(page.Ops().size(), 4u);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[0])), texts[0]);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[1])), texts[1]);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[2])), "a" + QString(QChar(0xfffd)));
+    EXPECT_EQ(page.TextOf(std::get<TTextRectOp>(page.Ops()[3])), texts[0]);
+}
+
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
     TTestFontEngine engine;
     TMetafile group, page;
