@@ -57,20 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QByteArray& table = tables[kTags[(op & 0x3f) % std::size(kTags)]];
         const auto where = static_cast<uint32_t>(in.Int());
         switch (op >> 6) {
-        case 0:
-        case 1:  // overwrite a byte
-            if (!table.isEmpty()) table[where % static_cast<uint32_t>(table.size())] = static_cast<char>(where >> 24 ^ where);
-            break;
-        case 2:  // cut
-            if (!table.isEmpty()) table.truncate(static_cast<qsizetype>(where % static_cast<uint32_t>(table.size())));
-            break;
-        case 3: {  // replace with bytes of the input
-            const size_t n = std::min<size_t>(where % 512, in.Size);
-            table = QByteArray(reinterpret_cast<const char*>(in.Data), static_cast<qsizetype>(n));
-            in.Data += n;
-            in.Size -= n;
-            break;
-        }
+            case 0:
+            case 1:  // overwrite a byte
+                if (!table.isEmpty())
+                    table[where % static_cast<uint32_t>(table.size())] = static_cast<char>(where >> 24 ^ where);
+                break;
+            case 2:  // cut
+                if (!table.isEmpty())
+                    table.truncate(static_cast<qsizetype>(where % static_cast<uint32_t>(table.size())));
+                break;
+            case 3: {  // replace with bytes of the input
+                const size_t n = std::min<size_t>(where % 512, in.Size);
+                table = QByteArray(reinterpret_cast<const char*>(in.Data), static_cast<qsizetype>(n));
+                in.Data += n;
+                in.Size -= n;
+                break;
+            }
         }
     }
     const TFontTableSource source = [&tables](const char* tag) {

@@ -83,8 +83,10 @@ inline QString RecordedText(const TLeaves& leaves) {
     for (int i = 0; i < leaves.PageCount(); ++i) {
         const TMetafile& page = leaves.Page(i);
         for (const TDrawOp& op : page.Ops()) {
-            if (const auto* t = std::get_if<TTextOp>(&op)) out += Visible(page.TextOf(*t));
-            else if (const auto* r = std::get_if<TTextRectOp>(&op)) out += Visible(page.TextOf(*r));
+            if (const auto* t = std::get_if<TTextOp>(&op))
+                out += Visible(page.TextOf(*t));
+            else if (const auto* r = std::get_if<TTextRectOp>(&op))
+                out += Visible(page.TextOf(*r));
         }
     }
     return out;
@@ -102,15 +104,18 @@ inline void CheckCoordinates(const TLeaves& leaves, int64_t bound) {
             std::visit(
                 [bound](const auto& o) {
                     using T = std::decay_t<decltype(o)>;
-                    if constexpr (std::is_same_v<T, TTextOp>) Check(Within(o.X, bound) && Within(o.Y, bound));
+                    if constexpr (std::is_same_v<T, TTextOp>)
+                        Check(Within(o.X, bound) && Within(o.Y, bound));
                     else if constexpr (std::is_same_v<T, TTextRectOp>)
                         Check(Within(o.X, bound) && Within(o.Y, bound) && Within(o.Clip, bound));
                     else if constexpr (std::is_same_v<T, TLineOp>)
                         Check(Within(o.X1, bound) && Within(o.Y1, bound) && Within(o.X2, bound) && Within(o.Y2, bound));
                     else if constexpr (std::is_same_v<T, TPolygonOp>) {
                         for (const QPoint& p : o.Points) Check(Within(p.x(), bound) && Within(p.y(), bound));
-                    } else if constexpr (std::is_same_v<T, TImageOp>) Check(Within(o.Dest, bound));
-                    else Check(Within(o.Rect, bound));
+                    } else if constexpr (std::is_same_v<T, TImageOp>)
+                        Check(Within(o.Dest, bound));
+                    else
+                        Check(Within(o.Rect, bound));
                 },
                 op);
         }

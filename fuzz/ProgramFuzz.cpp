@@ -36,7 +36,7 @@ bool InOrder(const QString& part, const QString& whole) {
 struct TProgram {
     TReader In;
     TLeaves& Leaves;
-    QString Written;        // the visible characters given to WriteText since BeginDoc
+    QString Written;         // the visible characters given to WriteText since BeginDoc
     bool Verifiable = true;  // no WriteText of the document was refused half-way
     bool Extreme = false;    // a coordinate at the ends of the int range was asked for
 
@@ -57,74 +57,74 @@ struct TProgram {
 
     void Step(uint8_t op) {
         switch (op % 34) {
-        case 0: {
-            const QString text = WithoutPageTokens(Text());
-            try {
-                Leaves.WriteText(text);
-                Written += Visible(text.left(text.indexOf(QChar(0))));
-            } catch (const Exception&) {
-                if (Leaves.PageCanvas()) Verifiable = false;
-                throw;
+            case 0: {
+                const QString text = WithoutPageTokens(Text());
+                try {
+                    Leaves.WriteText(text);
+                    Written += Visible(text.left(text.indexOf(QChar(0))));
+                } catch (const Exception&) {
+                    if (Leaves.PageCanvas()) Verifiable = false;
+                    throw;
+                }
+                break;
             }
-            break;
-        }
-        case 1: Leaves.WriteTextAt(Text(), Mm(In)); break;
-        case 2: Leaves.WriteAngledText(Text(), Mm(In), In.Int()); break;
-        case 3: Leaves.NewLines(In.Byte() % 5); break;
-        case 4: Leaves.NewPage(); break;
-        case 5: Leaves.SetYPos(Mm(In)); break;
-        case 6: Leaves.SetMargins({Mm(In), Mm(In), Mm(In), Mm(In)}); break;
-        case 7: Leaves.SetTextAlign(static_cast<TTextAlign>(In.Byte() % 4)); break;
-        case 8:
-            Leaves.Font().SetSize(In.Byte());
-            Leaves.Font().SetStyle(In.Byte() & 15);
-            break;
-        case 9: Leaves.SetTabstops({Mm(In), Mm(In), Mm(In)}); break;
-        case 10: Leaves.AddColumn(Mm(In), Mm(In), static_cast<TColumnKind>(In.Byte() % 3)); break;
-        case 11: Leaves.AddColumnHeader(Fields()); break;
-        case 12: Leaves.WriteColumns(Fields()); break;
-        case 13: Leaves.DrawColumnLines(In.Byte() & 1); break;
-        case 14: In.Byte() & 1 ? Leaves.ClearColumns() : Leaves.ClearColumnHeaders(); break;
-        case 15: Leaves.BeginGroup(); break;
-        case 16: Leaves.EndGroup(); break;
-        case 17: Leaves.AddHeaderText(Text()); break;
-        case 18: Leaves.AddHeaderTextAt(Text(), Mm(In)); break;
-        case 19: Leaves.AddHeaderLine(In.Byte() & 1); break;
-        case 20: Leaves.AddFooterText(Text()); break;
-        case 21: Leaves.AddFooterLine(In.Byte() & 1); break;
-        case 22: In.Byte() & 1 ? Leaves.ClearHeader() : Leaves.ClearFooter(); break;
-        case 23: Leaves.DrawRectangle(Mm(In), Mm(In), Mm(In), Mm(In)); break;
-        case 24: Leaves.DrawArrow({Mm(In), Mm(In)}, {Mm(In), Mm(In)}, In.Byte() % 50, In.Byte() & 1); break;
-        case 25: {
-            QImage image(1 + In.Byte() % 8, 1 + In.Byte() % 8, QImage::Format_RGB32);
-            image.fill(static_cast<uint>(In.Int()));
-            Leaves.DrawBitmap({Mm(In), Mm(In), Mm(In), Mm(In)}, image);
-            break;
-        }
-        case 26: Leaves.SetZoom(In.Int() % 250); break;
-        case 27: Leaves.SetPreviewPage(In.Int()); break;
-        case 28:
-            Leaves.EndDoc();
-            AfterEndDoc();
-            break;
-        case 29: Begin(); break;
-        case 30: Leaves.Print(In.Byte() % 8, In.Byte() % 8); break;
-        case 31: {
-            static const QTemporaryDir dir;
-            Leaves.ExportPdf(dir.filePath(QStringLiteral("program.pdf")), In.Byte() % 8, In.Byte() % 8);
-            break;
-        }
-        case 32:
-            Leaves.SetHangIndent(Mm(In));
-            Leaves.SetLineSpacing(static_cast<TLineSpacing>(In.Byte() % 3));
-            break;
-        case 33: {
-            // Graphics at the ends of the int range: saturated, never wrapped.
-            Extreme = true;
-            const bool high = In.Byte() & 1;
-            Leaves.DrawRectangle(high ? INT32_MAX : INT32_MIN, high ? INT32_MIN : INT32_MAX, Mm(In), Mm(In));
-            break;
-        }
+            case 1: Leaves.WriteTextAt(Text(), Mm(In)); break;
+            case 2: Leaves.WriteAngledText(Text(), Mm(In), In.Int()); break;
+            case 3: Leaves.NewLines(In.Byte() % 5); break;
+            case 4: Leaves.NewPage(); break;
+            case 5: Leaves.SetYPos(Mm(In)); break;
+            case 6: Leaves.SetMargins({Mm(In), Mm(In), Mm(In), Mm(In)}); break;
+            case 7: Leaves.SetTextAlign(static_cast<TTextAlign>(In.Byte() % 4)); break;
+            case 8:
+                Leaves.Font().SetSize(In.Byte());
+                Leaves.Font().SetStyle(In.Byte() & 15);
+                break;
+            case 9: Leaves.SetTabstops({Mm(In), Mm(In), Mm(In)}); break;
+            case 10: Leaves.AddColumn(Mm(In), Mm(In), static_cast<TColumnKind>(In.Byte() % 3)); break;
+            case 11: Leaves.AddColumnHeader(Fields()); break;
+            case 12: Leaves.WriteColumns(Fields()); break;
+            case 13: Leaves.DrawColumnLines(In.Byte() & 1); break;
+            case 14: In.Byte() & 1 ? Leaves.ClearColumns() : Leaves.ClearColumnHeaders(); break;
+            case 15: Leaves.BeginGroup(); break;
+            case 16: Leaves.EndGroup(); break;
+            case 17: Leaves.AddHeaderText(Text()); break;
+            case 18: Leaves.AddHeaderTextAt(Text(), Mm(In)); break;
+            case 19: Leaves.AddHeaderLine(In.Byte() & 1); break;
+            case 20: Leaves.AddFooterText(Text()); break;
+            case 21: Leaves.AddFooterLine(In.Byte() & 1); break;
+            case 22: In.Byte() & 1 ? Leaves.ClearHeader() : Leaves.ClearFooter(); break;
+            case 23: Leaves.DrawRectangle(Mm(In), Mm(In), Mm(In), Mm(In)); break;
+            case 24: Leaves.DrawArrow({Mm(In), Mm(In)}, {Mm(In), Mm(In)}, In.Byte() % 50, In.Byte() & 1); break;
+            case 25: {
+                QImage image(1 + In.Byte() % 8, 1 + In.Byte() % 8, QImage::Format_RGB32);
+                image.fill(static_cast<uint>(In.Int()));
+                Leaves.DrawBitmap({Mm(In), Mm(In), Mm(In), Mm(In)}, image);
+                break;
+            }
+            case 26: Leaves.SetZoom(In.Int() % 250); break;
+            case 27: Leaves.SetPreviewPage(In.Int()); break;
+            case 28:
+                Leaves.EndDoc();
+                AfterEndDoc();
+                break;
+            case 29: Begin(); break;
+            case 30: Leaves.Print(In.Byte() % 8, In.Byte() % 8); break;
+            case 31: {
+                static const QTemporaryDir dir;
+                Leaves.ExportPdf(dir.filePath(QStringLiteral("program.pdf")), In.Byte() % 8, In.Byte() % 8);
+                break;
+            }
+            case 32:
+                Leaves.SetHangIndent(Mm(In));
+                Leaves.SetLineSpacing(static_cast<TLineSpacing>(In.Byte() % 3));
+                break;
+            case 33: {
+                // Graphics at the ends of the int range: saturated, never wrapped.
+                Extreme = true;
+                const bool high = In.Byte() & 1;
+                Leaves.DrawRectangle(high ? INT32_MAX : INT32_MIN, high ? INT32_MIN : INT32_MAX, Mm(In), Mm(In));
+                break;
+            }
         }
     }
 };

@@ -42,8 +42,10 @@ void CheckLineBreak(TMetafileCanvas& canvas, const QString& text, int maxWidth) 
 
 void CheckCells(const QString& text) {
     const QString p = NegToParentheses(text);
-    if (text.startsWith(u'-')) Check(p == u'(' + text.mid(1) + u')');
-    else Check(p == text);
+    if (text.startsWith(u'-'))
+        Check(p == u'(' + text.mid(1) + u')');
+    else
+        Check(p == text);
     QString row = text;
     QStringList fields;
     for (int i = 0; i <= text.size() && !row.isEmpty(); ++i) fields << PopField(row);

@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     leaves.EndDoc();
 
     const auto beforeNul = [](const QString& s) { return s.left(s.indexOf(QChar(0))); };
-    const QString written = Visible(beforeNul(text)) + Visible(beforeNul(tail)) + Visible(text.left(60)) +
-                            Visible(tail.left(60));
+    const QString written =
+        Visible(beforeNul(text)) + Visible(beforeNul(tail)) + Visible(text.left(60)) + Visible(tail.left(60));
     Check(leaves.PageCount() >= 1);
     CheckSameText(written, RecordedText(leaves));
     CheckCoordinates(leaves, int64_t{1} << 26);
