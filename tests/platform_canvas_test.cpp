@@ -4,6 +4,7 @@
 #include <leaves/MetafileCanvas.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <QImage>
+#include <climits>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,27 @@ TEST(MetafileCanvas, RecordedTextComesBackAsWritten) {
     EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[1])), texts[1]);
     EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[2])), "a" + QString(QChar(0xfffd)));
     EXPECT_EQ(page.TextOf(std::get<TTextRectOp>(page.Ops()[3])), texts[0]);
+}
+
+// Positions at the ends of the int range (saturated graphics far off the
+// sheet) replay moved by the printer's offset without overflowing.
+TEST(MetafileCanvas, PositionsAtTheEndsOfTheIntRangeReplayWithAnOffset) {
+    TTestFontEngine engine;
+    TMetafile page;
+    {
+        TMetafileCanvas c(page, engine);
+        c.Polygon({{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}});
+        c.MoveTo(INT_MIN, INT_MAX);
+        c.LineTo(INT_MAX, INT_MIN);
+        c.BkMode = TBkMode::bmOpaque;
+        c.TextOut(INT_MIN, INT_MIN, "far");
+        c.TextOut(INT_MAX, INT_MAX, "far");
+    }
+    QImage image(20, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const int offset : {-100, 100}) page.Play(painter, offset, offset);  // UBSan: no overflow
+    painter.end();
+    EXPECT_EQ(page.Ops().size(), 4u);
 }
 
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
