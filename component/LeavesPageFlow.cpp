@@ -10,6 +10,15 @@
 
 namespace leaves {
 
+namespace {
+const QString kNoRoomForText = QStringLiteral("Margins leave no room for text");
+
+// Whether margins (device pixels) leave a text area on a sheet of Width x Height.
+bool LeaveRoom(int64_t left, int64_t right, int64_t top, int64_t bottom, int width, int height) {
+    return left + right < width && top + bottom < height;
+}
+}  // namespace
+
 void TLeaves::RequireDocument() const {
     if (!FPageCanvas) throw Exception(QStringLiteral("No document is open: call BeginDoc first."));
 }
@@ -19,6 +28,10 @@ void TLeaves::BeginDoc() {
     // that fails here leaves the previous document intact, and the default
     // tab stops are converted with the new document's resolution.
     LoadPrinterMetrics();
+    // The default margins on a sheet too small for them would put every
+    // character off the sheet, one a page.
+    const int64_t tenX = MmToDeviceX(10), tenY = MmToDeviceY(10);
+    if (!LeaveRoom(tenX, tenX, tenY, tenY, FPageWidth, FPageHeight)) throw Exception(kNoRoomForText);
     FLayoutDevice = CurrentMetrics();
     ClearDocument();
     FHangIndent = 0;
@@ -184,10 +197,14 @@ void TLeaves::NewLines(int count) {
 }
 
 void TLeaves::SetMargins(const TRect& rectMm) {
-    FTopMargin = MmToDeviceY(rectMm.Top);
-    FBottomMargin = MmToDeviceY(rectMm.Bottom);
-    FLeftMargin = MmToDeviceX(rectMm.Left);
-    FRightMargin = MmToDeviceX(rectMm.Right);
+    const int top = MmToDeviceY(rectMm.Top), bottom = MmToDeviceY(rectMm.Bottom);
+    const int left = MmToDeviceX(rectMm.Left), right = MmToDeviceX(rectMm.Right);
+    // Text that would go nowhere is refused; the margins stay as they were.
+    if (FPageCanvas && !LeaveRoom(left, right, top, bottom, FPageWidth, FPageHeight)) throw Exception(kNoRoomForText);
+    FTopMargin = top;
+    FBottomMargin = bottom;
+    FLeftMargin = left;
+    FRightMargin = right;
     if (!FPageBegun) FYPos = FTopMargin;
 }
 

@@ -96,6 +96,23 @@ QString DictionaryPath() {
 }
 
 void LoadDictionary(TStringList& list) {
-    list.LoadFromText(ReadWordFile(DictionaryPath()));
+    const QString path = DictionaryPath();
+    const QByteArray content = ReadWordFile(path);
+    // Words taken from a file that is no UTF-8 text would never match the
+    // words written: such a file is refused, naming its first bad line.
+    const auto refusal = [&path](const QString& reason) {
+        return Exception(QStringLiteral("Cannot use \"%1\" as the dictionary: %2").arg(QDir::toNativeSeparators(path), reason));
+    };
+    if (content.contains('\0')) throw refusal(QStringLiteral("it is not a text file"));
+    if (!QByteArrayView(content).isValidUtf8()) {
+        qsizetype line = 1;
+        for (qsizetype start = 0;; ++line) {
+            const qsizetype end = content.indexOf('\n', start);
+            if (!QByteArrayView(content).sliced(start, (end < 0 ? content.size() : end) - start).isValidUtf8()) break;
+            start = end + 1;
+        }
+        throw refusal(QStringLiteral("line %1 is not UTF-8 text").arg(line));
+    }
+    list.LoadFromText(content);
     list.SetSorted(true);
 }

@@ -15,5 +15,6 @@ QString DictionaryPath();
 // Loads the dictionary into List, sorted (case-insensitive). Throws Exception
 // naming the file and the reason when it cannot be read: the system's, or
 // that it is no regular file (a named pipe, a device) or larger than any
-// word list.
+// word list; or that it is no UTF-8 text (NUL bytes, or the first line that
+// is not UTF-8).
 void LoadDictionary(leaves::TStringList& list);

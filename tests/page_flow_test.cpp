@@ -132,6 +132,40 @@ TEST_F(LeavesTest, SetMarginsMovesThePositionOnlyOnAFreshPage) {
     EXPECT_EQ(Probe->YPos(), Probe->MmToDeviceY(50));
 }
 
+// Margins that leave no text area would put every character off the sheet,
+// one a page: they are refused, and the document goes on with the old ones.
+TEST_F(LeavesTest, MarginsThatLeaveNoTextAreaAreRefused) {
+    Create();  // A4: 210 x 297 mm
+    Leaves->BeginDoc();
+    Leaves->SetMargins({20, 30, 20, 20});
+    const TRect noRoom[] = {{111, 10, 100, 10}, {10, 10, 300, 10}, {10, 150, 10, 148}, {300, 300, 300, 300},
+                            {-10, 10, 250, 10}};
+    for (const TRect& m : noRoom) {
+        try {
+            Leaves->SetMargins(m);
+            ADD_FAILURE() << m.Left << " " << m.Top << " " << m.Right << " " << m.Bottom;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Margins leave no room for text");
+        }
+    }
+    EXPECT_EQ(Probe->LeftMargin(), Probe->MmToDeviceX(20));
+    EXPECT_EQ(Probe->YPos(), Probe->MmToDeviceY(30));
+    Leaves->SetMargins({100, 10, 100, 10});  // a 10 mm text area is room enough
+    Leaves->WriteText("placed");
+    Leaves->EndDoc();
+    EXPECT_EQ(Leaves->PageCount(), 1);
+}
+
+// A sheet too small for the default margins: BeginDoc refuses it and keeps
+// the document there was.
+TEST_F(LeavesTest, BeginDocOnASheetWithNoRoomForTextIsRefused) {
+    TTestPrinterSetup tiny;
+    tiny.Width = 400;  // 17 mm at 600 dpi
+    Create(tiny);
+    EXPECT_THROW(Leaves->BeginDoc(), Exception);
+    EXPECT_EQ(Leaves->PageCount(), 0);
+}
+
 TEST_F(LeavesTest, OutputOutsideADocumentIsRefused) {
     Create();
     auto refused = [&](const std::function<void()>& call) {

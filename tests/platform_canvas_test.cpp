@@ -4,6 +4,7 @@
 #include <leaves/MetafileCanvas.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <QImage>
+#include <climits>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,46 @@ TEST(MetafileCanvas, ClosingStoresTheRecordingAndReplacesOldContent) {
         TMetafileCanvas c(page, engine);
     }
     EXPECT_TRUE(page.Ops().empty());
+}
+
+// The page keeps the text as written: a leading U+FEFF (a zero-width no-break
+// space, also the byte order mark) is a character of the text like any other,
+// and a lone surrogate is kept as U+FFFD.
+TEST(MetafileCanvas, RecordedTextComesBackAsWritten) {
+    TTestFontEngine engine;
+    TMetafile page;
+    const QString texts[] = {QString(QChar(0xfeff)) + "word", QString(QChar(0xfeff)), "a" + QString(QChar(0xd800))};
+    {
+        TMetafileCanvas c(page, engine);
+        for (const QString& t : texts) c.TextOut(0, 0, t);
+        c.TextRect({0, 0, 50, 50}, 0, 0, texts[0]);
+    }
+    ASSERT_EQ(page.Ops().size(), 4u);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[0])), texts[0]);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[1])), texts[1]);
+    EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[2])), "a" + QString(QChar(0xfffd)));
+    EXPECT_EQ(page.TextOf(std::get<TTextRectOp>(page.Ops()[3])), texts[0]);
+}
+
+// Positions at the ends of the int range (saturated graphics far off the
+// sheet) replay moved by the printer's offset without overflowing.
+TEST(MetafileCanvas, PositionsAtTheEndsOfTheIntRangeReplayWithAnOffset) {
+    TTestFontEngine engine;
+    TMetafile page;
+    {
+        TMetafileCanvas c(page, engine);
+        c.Polygon({{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}});
+        c.MoveTo(INT_MIN, INT_MAX);
+        c.LineTo(INT_MAX, INT_MIN);
+        c.BkMode = TBkMode::bmOpaque;
+        c.TextOut(INT_MIN, INT_MIN, "far");
+        c.TextOut(INT_MAX, INT_MAX, "far");
+    }
+    QImage image(20, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const int offset : {-100, 100}) page.Play(painter, offset, offset);  // UBSan: no overflow
+    painter.end();
+    EXPECT_EQ(page.Ops().size(), 4u);
 }
 
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {

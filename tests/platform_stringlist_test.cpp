@@ -90,6 +90,9 @@ TEST(StringList, LoadFromFileReadsUtf8Lines) {
         {"one", {"one"}},
         {"one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
         {"a\n\nb\n\n", {"a", "", "b", ""}},
+        // A lone CR ends a line too (old Mac files), and never stays in one.
+        {"one\rtwo\r", {"one", "two"}},
+        {"a\r\r\nb\n\rc", {"a", "", "b", "", "c"}},
         {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xC3\x9F", {QString::fromUtf8("café"), QString::fromUtf8("ß")}},
     };
     const QString path = dir.filePath("words.txt");

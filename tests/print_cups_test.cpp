@@ -177,6 +177,35 @@ TEST_F(CupsPrinting, DeletedQueueIsNamedAsMissing) {
     EXPECT_TRUE(QDir(FTempDir).isEmpty());
 }
 
+// A scheduler that has gone away (killed after the document was laid out):
+// said so, not taken for a missing queue or a file that is not there; and the
+// print file is removed all the same.
+TEST_F(CupsPrinting, SchedulerThatHasGoneAwayIsNamed) {
+    FCupsd.kill();
+    ASSERT_TRUE(FCupsd.waitForFinished(5000));
+    try {
+        FLeaves->Print(1, 0);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot print on %1: the print service does not answer").arg(QueueName));
+    }
+    EXPECT_FALSE(Printer().Printing());
+    EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
+// A stopped (disabled) queue still accepts jobs: the job waits in it until the
+// queue is started again.
+TEST_F(CupsPrinting, StoppedQueueKeepsTheJob) {
+    const QString disable = QFileInfo(FLpadmin).dir().filePath("cupsdisable");
+    if (!QFileInfo(disable).isExecutable()) GTEST_SKIP() << "cupsdisable is not installed";
+    const TRun stopped = Run(disable, {"-h", FSocket, QueueName});
+    ASSERT_TRUE(stopped.Ok) << stopped.Output.toStdString();
+    FLeaves->Print(1, 0);
+    const TRun jobs = Run(FLpstat, {"-h", FSocket, "-W", "not-completed", "-o", QueueName});
+    EXPECT_EQ(jobs.Output.split('\n', Qt::SkipEmptyParts).size(), 1) << jobs.Output.toStdString();
+    EXPECT_TRUE(QDir(FTempDir).isEmpty());
+}
+
 // A spool disk that takes no more: the message names the print file and the
 // system's reason, and nothing is queued or left behind.
 TEST_F(CupsPrinting, FullSpoolDiskNamesTheFileAndTheReason) {

@@ -65,14 +65,16 @@ void TStringList::LoadFromFile(const QString& path) {
 void TStringList::LoadFromText(const QByteArray& utf8) {
     // The decoder drops a leading byte order mark.
     const QString text = QStringDecoder(QStringDecoder::Utf8).decode(utf8);
-    QStringList lines = text.split(u'\n');
-    // A final line break ends the last line rather than starting an empty one.
-    if (lines.last().isEmpty()) lines.removeLast();
     FItems.clear();
-    FItems.reserve(static_cast<size_t>(lines.size()));
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        FItems.push_back(Item{line, 0});
+    // A line ends at LF, CR LF or a lone CR; a final line end ends the last
+    // line rather than starting an empty one.
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\n' && text[end] != u'\r') ++end;
+        FItems.push_back(Item{text.mid(start, end - start), 0});
+        if (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n') ++end;
+        start = end + 1;
     }
     // One sort for the whole file instead of an insertion per line.
     if (FSorted) Sort();

@@ -42,7 +42,7 @@ public:
     /// Index of S, -1 when absent.
     qsizetype IndexOf(const QString& s) const;
 
-    /// Lines of a text file (UTF-8, LF or CR LF); throws Exception when unreadable.
+    /// Lines of a text file (UTF-8; LF, CR LF or CR); throws Exception when unreadable.
     void LoadFromFile(const QString& path);
     /// The same lines from the file's content.
     void LoadFromText(const QByteArray& utf8);

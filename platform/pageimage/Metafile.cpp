@@ -29,28 +29,35 @@ struct TPlayer {
     const TRecording& Rec;
     int Dx, Dy;
 
+    // A position moved by (Dx, Dy), saturated: a page may hold positions at
+    // the ends of the int range.
+    int X(int x) const { return SaturateInt(int64_t{x} + Dx); }
+    int Y(int y) const { return SaturateInt(int64_t{y} + Dy); }
+
     void operator()(const TTextOp& op) const {
         const TRecordedFont& font = Rec.Fonts[op.FontIndex];
         const TDrawnRun run = DrawnRun(Rec, op);
-        const int x = run.X + Dx, y = op.Y + Dy;
+        const int x = X(run.X), y = Y(op.Y);
         if (op.Opaque) {
             const TTextMetrics& m = font.Face->Metrics();
-            const int w = font.Face->TextWidth(run.Text) + run.JustifyExtra;
-            Painter.fillRect(QRect(x, y, w, m.Height), QColor::fromRgba(op.BackColor));
+            // In doubles: a run at the end of the int range has no int right edge.
+            const double w = double(font.Face->TextWidth(run.Text)) + run.JustifyExtra;
+            Painter.fillRect(QRectF(x, y, w, m.Height), QColor::fromRgba(op.BackColor));
         }
         font.Face->Draw(Painter, x, y, run.Text, QColor::fromRgba(op.Color), font.Font.Style,
                         font.Font.Escapement, run.JustifyExtra, op.JustifyCount);
     }
     void operator()(const TLineOp& op) const {
         Painter.setPen(PenFor(op.Pen));
-        Painter.drawLine(QPointF(op.X1 + Dx, op.Y1 + Dy), QPointF(op.X2 + Dx, op.Y2 + Dy));
+        Painter.drawLine(QPointF(double(op.X1) + Dx, double(op.Y1) + Dy),
+                         QPointF(double(op.X2) + Dx, double(op.Y2) + Dy));
     }
     void operator()(const TPolygonOp& op) const {
         Painter.setPen(PenFor(op.Pen));
         Painter.setBrush(BrushFor(op.Brush));
         QPolygon poly(static_cast<qsizetype>(op.Points.size()));
         for (size_t i = 0; i < op.Points.size(); ++i)
-            poly[static_cast<qsizetype>(i)] = op.Points[i] + QPoint(Dx, Dy);
+            poly[static_cast<qsizetype>(i)] = QPoint(X(op.Points[i].x()), Y(op.Points[i].y()));
         Painter.drawPolygon(poly);
     }
     void operator()(const TRectangleOp& op) const {
@@ -89,7 +96,7 @@ struct TPlayer {
         Painter.setClipRect(clip, Qt::IntersectClip);
         if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
         const TRecordedFont& font = Rec.Fonts[op.FontIndex];
-        font.Face->Draw(Painter, op.X + Dx, op.Y + Dy, Rec.PoolText(op.TextStart, op.TextLength),
+        font.Face->Draw(Painter, X(op.X), Y(op.Y), Rec.PoolText(op.TextStart, op.TextLength),
                         QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement, 0, 0);
         Painter.restore();
     }

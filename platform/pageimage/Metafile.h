@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QStringDecoder>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -151,7 +152,10 @@ struct LEAVES_EXPORT TRecording {
 
     /// The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
-        return QString::fromUtf8(TextPool.constData() + start, static_cast<qsizetype>(length));
+        // Not QString::fromUtf8, which drops a leading U+FEFF as a byte order mark:
+        // here it is a character of the text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(TextPool.constData() + start, static_cast<qsizetype>(length)));
     }
     /// Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);

@@ -37,6 +37,15 @@ const char* Sides(TDuplex duplex) {
     return "one-sided";
 }
 
+// Whether the scheduler takes connections at all. Without one, libcups gives
+// the reason of the failed connection, or says that the queue does not exist.
+bool SchedulerAnswers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
+
 }  // namespace
 
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
@@ -45,7 +54,9 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     const QByteArray queue = job.Queue.section('/', 0, 0).toUtf8();
     const QByteArray instance = job.Queue.section('/', 1).toUtf8();
     const auto refused = [&job] {
-        return Exception(QStringLiteral("Cannot print on %1: %2").arg(job.Queue, QString::fromUtf8(cupsLastErrorString())));
+        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        return Exception(QStringLiteral("Cannot print on %1: %2")
+                             .arg(job.Queue, SchedulerAnswers() ? reason : QStringLiteral("the print service does not answer")));
     };
     TCupsOptions options;
     if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
