@@ -31,6 +31,9 @@ double AdjustmentStep(double pixels) {
     return step;
 }
 
+// The id a glyph is shown with: glyph 0, the missing-glyph box, past the two bytes a code holds.
+uint16_t GlyphId(const TRunGlyph& glyph) { return glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph); }
+
 // V rounded to an integer, halves away from zero, without a call to the
 // library; V is far inside the range of int64_t (a move within a run).
 double RoundHalfAway(double v) { return double(static_cast<int64_t>(v + (v < 0 ? -0.5 : 0.5))); }
@@ -55,9 +58,9 @@ public:
     void Glyph(uint16_t glyph) {
         OpenArray();
         // Readers may limit a string to 32767 bytes.
-        if (FCount >= kMaxStringBytes) Flush();
-        FString[FCount++] = static_cast<char>(glyph >> 8);
-        FString[FCount++] = static_cast<char>(glyph & 0xff);
+        if (FAt - FString >= kMaxStringBytes) Flush();
+        FAt = PutStringByte(FAt, static_cast<char>(glyph >> 8));
+        FAt = PutStringByte(FAt, static_cast<char>(glyph & 0xff));
     }
     // Moves the next glyph by Shift thousandths of the size, leftwards.
     void Adjust(double shift) {
@@ -96,14 +99,17 @@ private:
         FOpen = true;
     }
     void Flush() {
-        if (FCount > 0) AppendLiteralString(FOut, FString, FCount);
-        FCount = 0;
+        if (FAt == FString) return;
+        FOut.append('(');
+        FOut.append(FString, FAt - FString);
+        FOut.append(')');
+        FAt = FString;
     }
 
     TByteWriter& FOut;
     double& FRise;  // the graphics state's
-    char FString[kMaxStringBytes];
-    qsizetype FCount = 0;
+    char FString[kMaxStringBytes + 4];  // a string's body, escaped; a glyph takes up to four bytes
+    char* FAt = FString;
     bool FOpen = false;
 };
 
@@ -252,17 +258,17 @@ private:
         int fontIndex = -1;
         double perPixel = 0, perStep = 1;
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
-        for (size_t i = 0; i < run.Glyphs.size();) {
+        const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
+        for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
             // A cluster: the glyphs drawn for the same characters.
-            const TRunGlyph& first = run.Glyphs[i];
-            size_t end = i + 1;
-            while (end < run.Glyphs.size() && run.Glyphs[end].First == first.First) ++end;
-            if (first.Code < 32) {
-                i = end;
+            const TRunGlyph* end = first + 1;
+            while (end != last && end->First == first->First) ++end;
+            if (first->Code < 32) {
+                first = end;
                 continue;
             }
-            if (first.Font != fontIndex) {
-                fontIndex = first.Font;
+            if (first->Font != fontIndex) {
+                fontIndex = first->Font;
                 font = &FResources.Fonts.For(face, fontIndex, FResources.Document);
                 perPixel = 1000.0 / (font->Size() * aspect);
                 perStep = 1 / AdjustmentStep(font->Size() * aspect);
@@ -274,33 +280,30 @@ private:
             }
             // The page holds glyphs in the order they are shown, and so does
             // the text of each: a right-to-left glyph's characters reversed.
-            QStringView characters = QStringView(text).mid(first.First, first.Count);
-            if (first.RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
+            QStringView characters(text.constData() + first->First, first->Count);
+            if (first->RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
             // One glyph for several characters maps back through the Unicode
             // map; several glyphs for them, or a glyph the map gives other
             // characters for, carry the characters as their actual text.
             bool mapped = true;
-            for (size_t g = i; g < end; ++g) {
-                const uint16_t glyph = run.Glyphs[g].Glyph > 0xffff ? 0 : static_cast<uint16_t>(run.Glyphs[g].Glyph);
-                mapped = font->Use(glyph, run.Glyphs[g].Advance, g == i ? characters : QStringView()) && mapped;
-            }
-            const bool actual = end - i > 1 || !mapped;
+            for (const TRunGlyph* g = first; g != end; ++g)
+                mapped = font->Use(GlyphId(*g), g->Advance, g == first ? characters : QStringView()) && mapped;
+            const bool actual = end - first > 1 || !mapped;
             if (actual) writer.BeginActualText(characters);
-            for (size_t g = i; g < end; ++g) {
-                const TRunGlyph& glyph = run.Glyphs[g];
-                writer.SetRise(-glyph.Y);
+            for (const TRunGlyph* g = first; g != end; ++g) {
+                writer.SetRise(-g->Y);
                 // The pen follows the rounded moves, so their error never adds up.
-                const double shift = RoundHalfAway((pen - glyph.X * perPixel) * perStep) / perStep;
+                const double shift = RoundHalfAway((pen - g->X * perPixel) * perStep) / perStep;
                 if (shift != 0) {
                     writer.Adjust(shift);
                     pen -= shift;
                 }
-                const uint16_t id = glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph);
+                const uint16_t id = GlyphId(*g);
                 writer.Glyph(id);
                 pen += font->Width(id);
             }
             if (actual) writer.EndActualText();
-            i = end;
+            first = end;
         }
         writer.CloseArray();
     }

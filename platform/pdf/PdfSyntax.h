@@ -64,22 +64,16 @@ void AppendNumberSp(TOut& out, double value) {
     const char* begin = FormatNumber(text + 32, value);
     out.append(begin, text + sizeof text - begin);
 }
-// Bytes as a literal string, "(...)", escaping what would end or bend it.
-template <class TOut>
-void AppendLiteralString(TOut& out, const char* bytes, qsizetype size) {
-    out.append('(');
-    qsizetype plain = 0;  // the first byte not yet appended
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        // A reader turns a raw line end into LF; the others would end the string or escape.
-        if (c != '(' && c != ')' && c != '\\' && c != '\r' && c != '\n') continue;
-        out.append(bytes + plain, i - plain);
-        const char escaped[2] = {'\\', c == '\r' ? 'r' : c == '\n' ? 'n' : c};
-        out.append(escaped, 2);
-        plain = i + 1;
+// Writes one byte of a literal string's body at At, escaped where it would
+// end or bend the string (at most two bytes); returns where the next goes.
+inline char* PutStringByte(char* at, char c) {
+    // A reader turns a raw line end into LF; the others would end the string or escape.
+    switch (c) {
+    case '(': case ')': case '\\': *at++ = '\\'; *at++ = c; return at;
+    case '\r': *at++ = '\\'; *at++ = 'r'; return at;
+    case '\n': *at++ = '\\'; *at++ = 'n'; return at;
+    default: *at++ = c; return at;
     }
-    out.append(bytes + plain, size - plain);
-    out.append(')');
 }
 // Text as a UTF-16BE string with its byte-order mark, in hexadecimal.
 template <class TOut>
