@@ -7,8 +7,8 @@
 #include "FloorLayout.h"
 #include "Interleaved.h"
 #include "QtPager.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QTextCursor>
@@ -16,6 +16,8 @@
 #include <QTextTable>
 #include <memory>
 #include <vector>
+
+using namespace leaves;
 
 namespace {
 

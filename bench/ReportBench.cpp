@@ -9,13 +9,15 @@
 #include "FloorLayout.h"
 #include "Interleaved.h"
 #include "QtPager.h"
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <map>
 #include <memory>
 #include <vector>
+
+using namespace leaves;
 
 namespace {
 

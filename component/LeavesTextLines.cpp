@@ -1,9 +1,12 @@
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "component/StyleWord.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <algorithm>
+
+namespace leaves {
 
 void TLeaves::WriteText(const QString& text) {
     RequireDocument();
@@ -27,11 +30,11 @@ void TLeaves::WriteText(const QString& text) {
 void TLeaves::WriteLineItem(const QString& text, int style) {
     const QString s = SubstitutePageNumber(TrimRightBlanks(text), FPageNumber);
     if (style != 0) DecodeStyle(style);
-    if (style & 0xC000) {
+    if (style & StyleWord::RuleMask) {
         EnsureLineFits();
         int left, right;
         GetTextArea(left, right);
-        DrawRule(left, right, (style & 0x8000) == 0);
+        DrawRule(left, right, (style & StyleWord::SingleRule) == 0);
         NewLine();
         return;
     }
@@ -39,7 +42,7 @@ void TLeaves::WriteLineItem(const QString& text, int style) {
         NewLine();
         return;
     }
-    const unsigned xMm = static_cast<unsigned>(style) >> 16;
+    const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
     if (xMm != 0) {
         WriteTextAt(s, static_cast<int>(xMm));
         return;
@@ -153,3 +156,5 @@ void TLeaves::SetTabstops(const std::vector<int>& tabs) {
     for (size_t i = 0; i < FTabStops.size(); ++i) FTabStops[i] = MmToDeviceX(int64_t(i + 1) * every);
     FTabCount = 20;
 }
+
+}  // namespace leaves

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace leaves {
+
 class TPreviewBox : public QWidget {
 public:
     explicit TPreviewBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -20,3 +22,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
-#include "MetafileCanvas.h"
+#include <leaves/MetafileCanvas.h>
 
 #include <climits>
+
+namespace leaves {
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
     : FTarget(target), FEngine(engine) {
@@ -79,8 +81,10 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque,
-                                     FFont.Color.rgba(), Brush.Color, FJustifyExtra, FJustifyCount});
+    const bool counted = text.contains(PageCountToken(), Qt::CaseInsensitive);
+    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FFont.Color.rgba(),
+                                     Brush.Color, FJustifyExtra, FJustifyCount,
+                                     counted ? CountAnchor : TCountAnchor::caNone});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
@@ -113,3 +117,5 @@ void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
     if (image.isNull()) return;
     FRecording.Ops.push_back(TImageOp{rect, FRecording.AddImage(image)});
 }
+
+}  // namespace leaves

@@ -1,7 +1,9 @@
-#include "Deflate.h"
+#include "pdf/Deflate.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <libdeflate.h>
+
+namespace leaves {
 
 void TDeflater::TFree::operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 
@@ -22,3 +24,5 @@ qsizetype TDeflater::AppendCompressed(QByteArray& out, QByteArrayView data) {
     out.resize(start + static_cast<qsizetype>(written));
     return static_cast<qsizetype>(written);
 }
+
+}  // namespace leaves

@@ -6,6 +6,8 @@
 
 struct libdeflate_compressor;
 
+namespace leaves {
+
 class TDeflater {
 public:
     // Level 1 (fastest) to 12 (smallest); throws Exception when the
@@ -24,3 +26,5 @@ private:
     };
     std::unique_ptr<libdeflate_compressor, TFree> FCompressor;
 };
+
+}  // namespace leaves

@@ -9,6 +9,9 @@
 #include <vector>
 
 class QIODevice;
+
+namespace leaves {
+
 class TDeflater;
 
 class TPdfDocument {
@@ -48,3 +51,5 @@ private:
     std::unique_ptr<TDeflater> FDeflater;
     QByteArray FDeflated;  // a stream's data as written, its room kept for the next
 };
+
+}  // namespace leaves

@@ -8,7 +8,11 @@
 // sixteenth of a pixel. Fonts and images are registered with the resources.
 #include <QByteArray>
 
+namespace leaves {
+
 struct TPdfResources;
 struct TRecording;
 
 QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources);
+
+}  // namespace leaves

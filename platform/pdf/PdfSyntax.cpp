@@ -1,7 +1,9 @@
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace leaves {
 
 namespace {
 
@@ -57,3 +59,5 @@ char* FormatNumber(char* end, double value) {
     if (scaled < 0) *--begin = '-';
     return begin;
 }
+
+}  // namespace leaves

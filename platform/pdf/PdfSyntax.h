@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace leaves {
+
 // A growing byte buffer whose appends are a bounds check and a copy: the
 // content of a page is written in pieces of a few bytes.
 class TByteWriter {
@@ -98,3 +100,5 @@ void AppendRef(TOut& out, int object) {
     AppendInt(out, object);
     out.append(" 0 R", 4);
 }
+
+}  // namespace leaves
