@@ -177,7 +177,8 @@ void BM_PreviewPaint(benchmark::State& state) {
     QWidget& box = ShownBox(bench, window, zoom);
     TInterleaved contenders;
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-    contenders.Add("leaves", [&] { box.render(&image); });
+    // As the screen paints it: the box's own paint, no window background under it.
+    contenders.Add("leaves", [&] { box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren); });
 
     std::unique_ptr<TGlyphRunPaint> floor;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // The child surface of the preview: paints through its owner and forwards
-// mouse presses and releases.
+// mouse presses and releases. The owner paints every pixel of it, so
+// neither the box nor the viewport under it fills a background first.
 #include <QWidget>
 #include <functional>
 
@@ -10,7 +11,7 @@ namespace leaves {
 
 class TPreviewBox : public QWidget {
 public:
-    explicit TPreviewBox(QWidget* parent) : QWidget(parent) {}
+    explicit TPreviewBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     std::function<void(QPainter&)> OnPaint;
     std::function<void(QMouseEvent&)> OnMouseDown;

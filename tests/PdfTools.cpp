@@ -24,9 +24,23 @@ QStringList Rows(const QString& output) { return output.split('\n', Qt::SkipEmpt
 }  // namespace
 
 bool PdfToolsInstalled() {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm", "pdftocairo"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm", "pdftocairo", "qpdf"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
     return true;
+}
+
+QString PdfCheckProblems(const QString& pdf) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return QStringLiteral("qpdf did not finish");
+    }
+    // 0: no errors or warnings; 2 errors, 3 warnings.
+    const QString report = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : report;
 }
 
 QStringList PdfPageTexts(const QString& pdf) {

@@ -1,12 +1,16 @@
 #pragma once
 // What poppler's command-line tools read from a PDF file: its pages' text, its
-// information, fonts and images. Tests skip when the tools are missing.
+// information, fonts and images, and what qpdf finds wrong with it. Tests
+// skip when the tools are missing.
 #include <QString>
 #include <QImage>
 #include <QStringList>
 
-// Whether pdfinfo, pdftotext, pdffonts, pdfimages, pdftoppm and pdftocairo can be run.
+// Whether pdfinfo, pdftotext, pdffonts, pdfimages, pdftoppm, pdftocairo and qpdf can be run.
 bool PdfToolsInstalled();
+// What qpdf --check finds wrong with a file's structure, streams and content
+// (its report), or an empty string when nothing.
+QString PdfCheckProblems(const QString& pdf);
 // The text of each page, in order (pdftotext, reading order).
 QStringList PdfPageTexts(const QString& pdf);
 // A value of pdfinfo's report, e.g. "Pages" or "Page size".

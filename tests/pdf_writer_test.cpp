@@ -65,6 +65,8 @@ void DrawEveryOp(TMetafile& page) {
     canvas.Brush = {0xffe0ffe0, TBrushStyle::bsSolid};
     canvas.SetFont({SansFont(18), Qt::black});
     canvas.TextRect({20, 110, 150, 140}, 24, 114, QStringLiteral("A cell cut off here"));
+    // The cell's font again: the font set inside the clip is gone after it.
+    canvas.TextOut(430, 212, QStringLiteral("After the cell"));
 
     const std::pair<TPenSpec, int> lines[] = {{{0xff000000, 3, TPenStyle::psSolid}, 160},
                                               {{0xff0000ff, 2, TPenStyle::psDash}, 175},
@@ -153,6 +155,7 @@ TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     page.SetHeight(kHeight);
     DrawEveryOp(page);
     const QString pdf = Write({&page});
+    EXPECT_EQ(PdfCheckProblems(pdf), QString());
     const QImage rendered = RenderPdfPage(pdf, 1, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
     const QImage replayed = Replayed(page);
@@ -171,6 +174,9 @@ TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     };
     EXPECT_GT(ink(QRect(20, 110, 130, 30)), 50);
     EXPECT_EQ(ink(QRect(151, 110, 60, 30)), 0);
+    // The run after the cell, in the cell's font, matches on its own.
+    const QRect after(425, 205, 170, 35);
+    EXPECT_LT(DifferingShare(replayed.copy(after), rendered.copy(after), 64), 0.05);
 }
 
 // A page recorded at twice the horizontal resolution, its text stretched
@@ -301,6 +307,7 @@ TEST_F(PdfWriter, SameDocumentGivesTheSameBytesInEveryProcess) {
         EXPECT_TRUE(files[i] == files[0]);
     }
     const QString pdf = FDir.filePath(QStringLiteral("sample0.pdf"));
+    EXPECT_EQ(PdfCheckProblems(pdf), QString());
     EXPECT_EQ(PdfPageTexts(pdf)[0], "Font 0 on page 1 Font 1 on page 1 Font 2 on page 1 Font 3 on page 1");
     // Each picture shown on both pages, stored once.
     QStringList imageObjects;

@@ -90,6 +90,31 @@ TEST_F(ZoomTest, SheetFrameAndShadowPixels) {
         EXPECT_EQ(img.pixel(c.X, c.Y) & 0xffffff, c.Colour & 0xffffff) << "at " << c.X << ", " << c.Y;
 }
 
+// The box paints every pixel itself, so nothing is filled under it: drawn
+// without a background over a marker colour, at the sizes of both a small
+// and a scrolled sheet, no marker pixel is left; a repaint of the box does
+// not paint the viewport beneath it.
+TEST_F(ZoomTest, BoxPaintsEveryPixelAndNothingUnderIt) {
+    Show(600, 400);
+    WritePages(1);
+    for (const int zoom : {-2, 100}) {
+        Leaves->SetZoom(zoom);
+        Settle();
+        QImage img(Box()->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        Box()->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int unpainted = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) unpainted += qAlpha(img.pixel(x, y)) != 255;
+        EXPECT_EQ(unpainted, 0) << "at zoom " << zoom;
+    }
+    TPaintCounter viewport(Client()), box(Box());
+    Box()->update();
+    Settle();
+    EXPECT_EQ(box.Count, 1);
+    EXPECT_EQ(viewport.Count, 0);
+}
+
 // Text running off the page's right edge is cut at the sheet: the border
 // and shadow beside it keep their colours.
 TEST_F(ZoomTest, PageContentStopsAtTheSheetEdge) {

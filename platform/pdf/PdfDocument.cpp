@@ -1,5 +1,6 @@
 #include "pdf/PdfDocument.h"
 
+#include "pdf/Deflate.h"
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
 #include <QIODevice>
@@ -9,13 +10,18 @@ namespace leaves {
 namespace {
 constexpr qsizetype kFlushSize = 1 << 18;
 constexpr qsizetype kVersionDigit = 7;  // "%PDF-1.4": the minor version's place
+// libdeflate's levels 2 to 6 take the same time on page content, and 6 packs
+// it smallest; 1 is faster but a third larger, 7 and up slower for little.
+constexpr int kDeflateLevel = 6;
 }
 
-TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out) {
+TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out), FDeflater(std::make_unique<TDeflater>(kDeflateLevel)) {
     FBuffer.reserve(kFlushSize + (1 << 16));
     // The comment of high bytes tells transfer programs the file is binary.
     FBuffer.append("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
 }
+
+TPdfDocument::~TPdfDocument() = default;
 
 int TPdfDocument::ReserveObject() {
     FOffsets.push_back(-1);
@@ -35,15 +41,15 @@ void TPdfDocument::EndObject() {
 }
 
 void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data) {
-    // qCompress puts the data's length in four bytes before the zlib stream.
-    const QByteArray deflated = qCompress(data).mid(4);
+    FDeflated.resize(0);
+    FDeflater->AppendCompressed(FDeflated, data);
     QByteArray& body = BeginObject(number);
     body.append("<<");
     body.append(dictionary);
     body.append(" /Filter /FlateDecode /Length ");
-    AppendInt(body, deflated.size());
+    AppendInt(body, FDeflated.size());
     body.append(">>\nstream\n");
-    body.append(deflated);
+    body.append(FDeflated);
     body.append("\nendstream");
     EndObject();
 }

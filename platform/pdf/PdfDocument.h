@@ -5,16 +5,20 @@
 // write the device refuses throws Exception with the device's reason.
 #include <QByteArray>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 class QIODevice;
 
 namespace leaves {
 
+class TDeflater;
+
 class TPdfDocument {
 public:
     // Writes the header; Out must stay open while the document lives.
     explicit TPdfDocument(QIODevice& out);
+    ~TPdfDocument();
     TPdfDocument(const TPdfDocument&) = delete;
     TPdfDocument& operator=(const TPdfDocument&) = delete;
 
@@ -44,6 +48,8 @@ private:
     qint64 FFlushed = 0;  // bytes already on the device
     int FMinorVersion = 4;
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
+    std::unique_ptr<TDeflater> FDeflater;
+    QByteArray FDeflated;  // a stream's data as written, its room kept for the next
 };
 
 }  // namespace leaves

@@ -50,7 +50,9 @@ bool TPdfFontProgram::Use(uint16_t glyph, QStringView text) {
     if (glyph >= FTextOf.size()) FTextOf.resize(size_t{glyph} + 1);
     QString& known = FTextOf[glyph];
     if (known.isNull()) known = glyph == 0 || text.isEmpty() ? QString(QChar(0xfffd)) : text.toString();
-    return known == text || glyph == 0;
+    // Most glyphs stand for one character: compared here, not in a call.
+    if (glyph == 0 || known.size() != text.size()) return glyph == 0;
+    return text.size() == 1 ? known.front() == text.front() : known == text;
 }
 
 std::vector<uint16_t> TPdfFontProgram::UsedGlyphs() const {

@@ -13,13 +13,18 @@ TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, 
     : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
       FSize(face.Em()) {}
 
-bool TPdfFont::Use(uint16_t glyph, double advance, QStringView text) {
-    if (glyph >= FWidths.size()) FWidths.resize(size_t{glyph} + 1, -1);
+bool TPdfFont::UseFirst(uint16_t glyph, double advance, QStringView text) {
+    if (glyph >= FWidths.size()) {
+        FWidths.resize(size_t{glyph} + 1, -1);
+        FUnitOf.resize(size_t{glyph} + 1, 0);
+    }
     // Rounded as written, so positions worked out from it are the reader's.
     // The text matrix stretches by the face's aspect: the width is the
     // advance before that stretch.
     if (FWidths[glyph] < 0) FWidths[glyph] = std::round(advance * 1000.0 * 1000.0 / (FSize * FAspect)) / 1000.0;
-    return FProgram.Use(glyph, text);
+    const bool mapped = FProgram.Use(glyph, text);
+    if (mapped && text.size() == 1) FUnitOf[glyph] = text.front().unicode();
+    return mapped;
 }
 
 QByteArray TPdfFont::WidthEntries() const {

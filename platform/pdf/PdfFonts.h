@@ -31,7 +31,12 @@ public:
     // Notes a glyph as drawn with Advance (horizontal device pixels) for
     // Text; the first advance seen is its width. Answers whether the
     // Unicode map gives back Text for it.
-    bool Use(uint16_t glyph, double advance, QStringView text);
+    bool Use(uint16_t glyph, double advance, QStringView text) {
+        // Most glyphs stand for one UTF-16 unit, seen before: answered here.
+        if (text.size() == 1 && glyph < FUnitOf.size() && FUnitOf[glyph] == text.front().unicode() && glyph != 0)
+            return true;
+        return UseFirst(glyph, advance, text);
+    }
     // The advance of a glyph noted by Use, in thousandths of the size, as
     // the widths array gives it: the face's advance divided by its aspect,
     // which the text matrix multiplies back.
@@ -41,6 +46,7 @@ public:
     int Object() const { return FObject; }
 
 private:
+    bool UseFirst(uint16_t glyph, double advance, QStringView text);
     // The widths array's entries ("first [w w ...] ..."), by the glyphs' ids
     // in the subset, runs of consecutive ids sharing one; after the program
     // is written.
@@ -52,6 +58,7 @@ private:
     QByteArray FResourceName;
     int FSize;
     std::vector<double> FWidths;  // by glyph id; negative until the glyph is used
+    std::vector<char16_t> FUnitOf;  // by glyph id: the one unit the Unicode map gives back for it, or 0
 };
 
 class TPdfFonts {

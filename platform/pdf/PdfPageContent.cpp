@@ -5,6 +5,7 @@
 #include "text/LoadedSize.h"
 #include <leaves/Metafile.h>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,27 +24,45 @@ QString Reversed(const QString& text) {
     return reversed;
 }
 
+// What a position adjustment in TJ is rounded to, in thousandths of the
+// size: the coarsest power of ten that keeps the glyphs within a sixteenth
+// of a pixel of where they belong, for a size of Pixels (horizontal).
+double AdjustmentStep(double pixels) {
+    double step = 1;
+    while (step > 0.001 && step * pixels / 1000 > 2.0 / 16) step /= 10;
+    return step;
+}
+
+// The id a glyph is shown with: glyph 0, the missing-glyph box, past the two bytes a code holds.
+uint16_t GlyphId(const TRunGlyph& glyph) { return glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph); }
+
+// V rounded to an integer, halves away from zero, without a call to the
+// library; V is far inside the range of int64_t (a move within a run).
+double RoundHalfAway(double v) { return double(static_cast<int64_t>(v + (v < 0 ? -0.5 : 0.5))); }
+
 // The part of the graphics state the content sets, to leave out what is set already.
 struct TGraphicsState {
     QRgb Fill = 0xff000000;  // the reader's initial state: opaque black, 1 wide, solid
     QRgb Stroke = 0xff000000;
     int Width = 1;
     TPenStyle Dash = TPenStyle::psSolid;
+    const TPdfFont* Font = nullptr;  // of Tf; none at first
+    double Rise = 0;
 };
 
-// Writes the shows of one text object: glyph strings in TJ arrays, with
-// position adjustments, text rise for marks set above or below the
-// baseline, and marked actual text.
+// Writes the shows of a run: glyph strings in TJ arrays, with position
+// adjustments, text rise for marks set above or below the baseline, and
+// marked actual text.
 class TGlyphWriter {
 public:
-    explicit TGlyphWriter(QByteArray& out) : FOut(out) {}
+    TGlyphWriter(TByteWriter& out, double& rise) : FOut(out), FRise(rise) {}
 
     void Glyph(uint16_t glyph) {
         OpenArray();
         // Readers may limit a string to 32767 bytes.
-        if (FString.size() >= kMaxStringBytes) Flush();
-        FString.append(static_cast<char>(glyph >> 8));
-        FString.append(static_cast<char>(glyph & 0xff));
+        if (FAt - FString >= kMaxStringBytes) Flush();
+        FAt = PutStringByte(FAt, static_cast<char>(glyph >> 8));
+        FAt = PutStringByte(FAt, static_cast<char>(glyph & 0xff));
     }
     // Moves the next glyph by Shift thousandths of the size, leftwards.
     void Adjust(double shift) {
@@ -71,7 +90,7 @@ public:
     void CloseArray() {
         if (!FOpen) return;
         Flush();
-        FOut.append("] TJ ");
+        FOut.append("] TJ\n");
         FOpen = false;
     }
 
@@ -82,26 +101,32 @@ private:
         FOpen = true;
     }
     void Flush() {
-        if (!FString.isEmpty()) AppendLiteralString(FOut, FString.constData(), FString.size());
-        FString.resize(0);
+        if (FAt == FString) return;
+        FOut.append('(');
+        FOut.append(FString, FAt - FString);
+        FOut.append(')');
+        FAt = FString;
     }
 
-    QByteArray& FOut;
-    QByteArray FString;
+    TByteWriter& FOut;
+    double& FRise;  // the graphics state's
+    char FString[kMaxStringBytes + 4];  // a string's body, escaped; a glyph takes up to four bytes
+    char* FAt = FString;
     bool FOpen = false;
-    double FRise = 0;
 };
 
 class TPageContent {
 public:
     TPageContent(const TRecording& page, TPdfResources& resources) : FPage(page), FResources(resources) {
-        FOut.reserve(1 << 15);
         // Qt limits a miter to twice the pen width from the join point; PDF
         // measures the whole miter against the width.
         FOut.append("4 M\n");
     }
 
-    QByteArray Take() { return std::move(FOut); }
+    QByteArray Take() {
+        EndText();
+        return FOut.Take();
+    }
 
     void operator()(const TTextOp& op) {
         const TRecordedFont& font = FPage.Fonts[op.FontIndex];
@@ -117,6 +142,7 @@ public:
     void operator()(const TTextRectOp& op) {
         if (op.Clip.Right <= op.Clip.Left || op.Clip.Bottom <= op.Clip.Top) return;
         const QRectF clip(QPointF(op.Clip.Left, op.Clip.Top), QPointF(op.Clip.Right, op.Clip.Bottom));
+        EndText();
         Save();
         Rect(clip);
         FOut.append("W n\n");
@@ -127,6 +153,7 @@ public:
 
     void operator()(const TLineOp& op) {
         if (!SetPen(op.Pen)) return;
+        EndText();
         Point(op.X1, op.Y1);
         FOut.append("m ");
         Point(op.X2, op.Y2);
@@ -137,6 +164,7 @@ public:
         if (op.Points.size() < 2) return;
         const bool stroke = SetPen(op.Pen), fill = SetBrush(op.Brush);
         if (!stroke && !fill) return;
+        EndText();
         Point(op.Points[0].x(), op.Points[0].y());
         FOut.append("m ");
         for (size_t i = 1; i < op.Points.size(); ++i) {
@@ -150,6 +178,7 @@ public:
     void operator()(const TRectangleOp& op) {
         const bool stroke = SetPen(op.Pen), fill = SetBrush(op.Brush);
         if (!stroke && !fill) return;
+        EndText();
         // The outline runs along the inside of the exclusive rectangle.
         const double inset = op.Pen.Style == TPenStyle::psClear ? 0 : op.Pen.Width / 2.0;
         Rect(op.Rect.ToQRectF().adjusted(inset, inset, -inset, -inset));
@@ -166,6 +195,7 @@ public:
         const QByteArray name = FResources.Images.For(FPage.Images[op.ImageIndex], FResources.Document);
         // The fill opacity applies to images too; replay draws them as they are.
         SetFill(FState.Fill | 0xff000000);
+        EndText();
         // The image's first row is at the top edge: the unit square's top
         // (y = 1) maps to Top, so a reversed rectangle mirrors it.
         FOut.append("q ");
@@ -203,6 +233,7 @@ private:
         // stretched: a page x distance d is d / aspect in it.
         const double aspect = face.Aspect();
         const bool framed = recorded.Font.Escapement != 0 || aspect != 1;
+        EndText();
         if (framed) {
             FOut.append("q ");
             for (const double v : {aspect * c, -s, aspect * s, c}) AppendNumberSp(FOut, v);
@@ -219,80 +250,113 @@ private:
                 int ascent, QRgb color) {
         // Control characters advance but show nothing; spaces are written,
         // so that text taken from the page has its word gaps.
-        bool visible = false;
-        for (const TRunGlyph& g : run.Glyphs) visible = visible || g.Code > 32;
-        if (!visible) return;
+        if (std::none_of(run.Glyphs.begin(), run.Glyphs.end(), [](const TRunGlyph& g) { return g.Code > 32; })) return;
         SetFill(color);
-        FOut.append("BT ");
-        // Text space is y-up, the page's pixels y-down: the matrix turns it
-        // over, and stretches the turned run along the page's x axis by the
-        // aspect (the widths are the advances before the stretch).
         const double aspect = face.Aspect();
-        if (s == 0 && c == 1 && aspect == 1) {
-            FOut.append("1 0 0 -1 ");
-        } else {
-            for (const double v : {aspect * c, -s, -aspect * s, -c}) AppendNumberSp(FOut, v);
-        }
-        AppendNumberSp(FOut, x + aspect * ascent * s);
-        AppendNumberSp(FOut, y + ascent * c);
-        FOut.append("Tm ");
-        TGlyphWriter writer(FOut);
+        MoveTo(x + aspect * ascent * s, y + ascent * c, aspect, c, s);
+        TGlyphWriter writer(FOut, FState.Rise);
+        const TPdfFont* shown = nullptr;  // the font of the glyphs written so far
         TPdfFont* font = nullptr;
         int fontIndex = -1;
+        double perPixel = 0, perStep = 1;
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
-        for (size_t i = 0; i < run.Glyphs.size();) {
+        const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
+        for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
             // A cluster: the glyphs drawn for the same characters.
-            const TRunGlyph& first = run.Glyphs[i];
-            size_t end = i + 1;
-            while (end < run.Glyphs.size() && run.Glyphs[end].First == first.First) ++end;
-            if (first.Code < 32) {
-                i = end;
+            const TRunGlyph* end = first + 1;
+            while (end != last && end->First == first->First) ++end;
+            if (first->Code < 32) {
+                first = end;
                 continue;
             }
-            if (first.Font != fontIndex) {
-                writer.CloseArray();
-                fontIndex = first.Font;
+            if (first->Font != fontIndex) {
+                fontIndex = first->Font;
                 font = &FResources.Fonts.For(face, fontIndex, FResources.Document);
-                FOut.append('/');
-                FOut.append(font->ResourceName());
-                FOut.append(' ');
-                AppendInt(FOut, font->Size());
-                FOut.append(" Tf ");
+                perPixel = 1000.0 / (font->Size() * aspect);
+                perStep = 1 / AdjustmentStep(font->Size() * aspect);
+            }
+            if (font != shown) {
+                writer.CloseArray();
+                SetFont(*font);
+                shown = font;
             }
             // The page holds glyphs in the order they are shown, and so does
             // the text of each: a right-to-left glyph's characters reversed.
-            QString characters = text.mid(first.First, first.Count);
-            if (first.RightToLeft && characters.size() > 1) characters = Reversed(characters);
+            QStringView characters(text.constData() + first->First, first->Count);
+            if (first->RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
             // One glyph for several characters maps back through the Unicode
             // map; several glyphs for them, or a glyph the map gives other
             // characters for, carry the characters as their actual text.
             bool mapped = true;
-            for (size_t g = i; g < end; ++g) {
-                const uint16_t glyph = run.Glyphs[g].Glyph > 0xffff ? 0 : static_cast<uint16_t>(run.Glyphs[g].Glyph);
-                mapped = font->Use(glyph, run.Glyphs[g].Advance, g == i ? characters : QStringView()) && mapped;
-            }
-            const bool actual = end - i > 1 || !mapped;
+            for (const TRunGlyph* g = first; g != end; ++g)
+                mapped = font->Use(GlyphId(*g), g->Advance, g == first ? characters : QStringView()) && mapped;
+            const bool actual = end - first > 1 || !mapped;
             if (actual) writer.BeginActualText(characters);
-            const double perPixel = 1000.0 / (font->Size() * aspect);
-            for (size_t g = i; g < end; ++g) {
-                const TRunGlyph& glyph = run.Glyphs[g];
-                writer.SetRise(-glyph.Y);
-                // Widths are rounded to thousandths: drift below a tenth of that is no move.
-                const double shift = std::round((pen - glyph.X * perPixel) * 1000) / 1000;
-                if (std::fabs(shift) >= 0.1) {
+            for (const TRunGlyph* g = first; g != end; ++g) {
+                writer.SetRise(-g->Y);
+                // The pen follows the rounded moves, so their error never adds up.
+                const double shift = RoundHalfAway((pen - g->X * perPixel) * perStep) / perStep;
+                if (shift != 0) {
                     writer.Adjust(shift);
                     pen -= shift;
                 }
-                const uint16_t id = glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph);
+                const uint16_t id = GlyphId(*g);
                 writer.Glyph(id);
                 pen += font->Width(id);
             }
             if (actual) writer.EndActualText();
-            i = end;
+            first = end;
         }
         writer.CloseArray();
-        writer.SetRise(0);
+    }
+
+    // Moves the text origin to (X, Y), where the run's baseline starts, in
+    // the text object the page keeps open while text follows text. Text space
+    // is y-up, the page's pixels y-down: the matrix turns it over, and
+    // stretches the turned run along the page's x axis by the aspect (the
+    // widths are the advances before the stretch). A level run after a level
+    // run moves relatively.
+    void MoveTo(double x, double y, double aspect, double c, double s) {
+        const bool level = s == 0 && c == 1 && aspect == 1;
+        if (!FInText) {
+            FOut.append("BT ");
+            FInText = true;
+        } else if (level && FLevel) {
+            if (x == FLineX && y == FLineY) return;
+            AppendNumberSp(FOut, x - FLineX);
+            AppendNumberSp(FOut, FLineY - y);
+            FOut.append("Td\n");
+            FLineX = x;
+            FLineY = y;
+            return;
+        }
+        if (level) {
+            FOut.append("1 0 0 -1 ");
+        } else {
+            for (const double v : {aspect * c, -s, -aspect * s, -c}) AppendNumberSp(FOut, v);
+        }
+        AppendNumberSp(FOut, x);
+        AppendNumberSp(FOut, y);
+        FOut.append("Tm\n");
+        FLevel = level;
+        FLineX = x;
+        FLineY = y;
+    }
+
+    void SetFont(const TPdfFont& font) {
+        if (FState.Font == &font) return;
+        FOut.append('/');
+        FOut.append(font.ResourceName());
+        FOut.append(' ');
+        AppendInt(FOut, font.Size());
+        FOut.append(" Tf ");
+        FState.Font = &font;
+    }
+
+    void EndText() {
+        if (!FInText) return;
         FOut.append("ET\n");
+        FInText = false;
     }
 
     void Point(double x, double y) {
@@ -308,6 +372,7 @@ private:
 
     void Fill(const QRectF& r, QRgb color) {
         SetFill(color);
+        EndText();
         Rect(r);
         FOut.append("f\n");
     }
@@ -376,15 +441,20 @@ private:
     }
 
     void Restore() {
+        EndText();
         FOut.append("Q\n");
         FState = FSaved;
     }
 
     const TRecording& FPage;
     TPdfResources& FResources;
-    QByteArray FOut;
+    TByteWriter FOut;
     TGraphicsState FState;
     TGraphicsState FSaved;  // one level: saves do not nest
+    bool FInText = false;   // in a text object (BT), its line starting at (FLineX, FLineY)
+    bool FLevel = false;    // the line's matrix turns the y axis over, no more
+    double FLineX = 0, FLineY = 0;
+    QString FReversed;  // the characters of a right-to-left cluster, in the order shown
 };
 
 }  // namespace

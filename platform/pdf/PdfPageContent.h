@@ -1,9 +1,11 @@
 #pragma once
 // A recorded page as a PDF content stream: the operators that draw what
 // TMetafile::Play draws, op for op, in the recording's device pixels (the
-// page's matrix maps them to points). Text stays text: one text object per
-// run, its glyphs placed by the font's widths, justification as adjustments
-// after the spaces. Fonts and images are registered with the resources.
+// page's matrix maps them to points). Text stays text: runs that follow one
+// another share a text object, each level run moved from the one before
+// (Td), the font set only where it changes; glyphs are placed by the font's
+// widths, justification as adjustments after the spaces, rounded to within a
+// sixteenth of a pixel. Fonts and images are registered with the resources.
 #include <QByteArray>
 
 namespace leaves {
