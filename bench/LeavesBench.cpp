@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "FloorLayout.h"
 #include "Interleaved.h"
+#include "PageDump.h"
 #include "QtPager.h"
 #include "Rounding.h"
 #include "TestPrinter.h"
@@ -12,6 +13,7 @@
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -113,6 +115,7 @@ void BM_Prose(benchmark::State& state) {
     }, [&] { defaults.reset(); });
 
     contenders.Measure(state, pages);
+    DumpPagesIfAsked(doc.Leaves(), ("prose_" + std::to_string(pages)).c_str());
     if (doc.Leaves().PageCount() != pages) {
         state.SkipWithError("the prose did not fill the expected number of pages");
         return;
@@ -145,6 +148,7 @@ void BM_OneLongParagraph(benchmark::State& state) {
         state.ResumeTiming();
         WriteJustified(doc.Leaves(), paragraph, 1);
     }
+    DumpPagesIfAsked(doc.Leaves(), ("long_paragraph_" + std::to_string(pages)).c_str());
     SetPageCounters(state, doc.Leaves().PageCount());
 }
 BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -95,6 +95,7 @@ QString GetPrinterName();
 // The current printer's paper by name; "Unknown paper" when it cannot be asked.
 QString GetPaperName();
 QString TrimRightBlanks(const QString& s);
+QStringView TrimRightBlanks(QStringView s);
 // Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
 // remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
 // the whole text (less its leading spaces).
@@ -104,6 +105,12 @@ void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int
 struct TLineBreak {
     qsizetype LineEnd;
     qsizetype RestStart;
+    // The line part as measured on the way: its natural width, its spaces,
+    // its first tab (-1 when none) and the width before that tab.
+    int Width = 0;
+    int Spaces = 0;
+    qsizetype FirstTab = -1;
+    int TabX = 0;
 };
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // The same, except that a cut that would leave Text whole (nothing fits) takes
@@ -113,6 +120,9 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // Replaces the first page-number token of Text (letters compared without case).
 QString SubstitutePageNumber(const QString& text, int pageNumber);
+// The same without a copy: Text itself when it holds no token, else the
+// substituted text, kept in Storage.
+QStringView SubstitutePageNumber(QStringView text, int pageNumber, QString& storage);
 // Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
 // a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
 // caller's (QImage's foreign-data constructors) must outlive the page images.
@@ -298,14 +308,14 @@ private:
     void AdvanceLines(int count);
 
     // Text primitives and lines
-    void WriteAligned(const QString& text);
+    void WriteAligned(QStringView text);
     void DrawRule(int x1, int x2, bool isDouble);
-    void WriteLineItem(const QString& text, int style);
-    void WriteWrapped(const QString& text);
-    // Draws one line with its tab stops; MoreFollows tells whether the
-    // paragraph goes on. Returns the text that overflowed after a tab stop,
-    // which goes in front of the paragraph's rest.
-    QString OutputTabbedLine(const QString& text, bool moreFollows, int left, int right);
+    void WriteLineItem(QStringView text, int style);
+    void WriteWrapped(QStringView text);
+    // Draws one line, measured as Brk says, with its tab stops; MoreFollows
+    // tells whether the paragraph goes on. Returns the text that overflowed
+    // after a tab stop, which goes in front of the paragraph's rest.
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right);
     // Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 

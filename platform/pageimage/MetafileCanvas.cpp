@@ -41,9 +41,16 @@ int TMetafileCanvas::TextExtent(QStringView text, qsizetype count) const {
 }
 
 bool TMetafileCanvas::FitCount(QStringView text, int maxWidth, qsizetype& fit) const {
+    TFontFace::TFit walk;
+    if (!Fit(text, maxWidth, walk)) return false;
+    fit = walk.Count;
+    return true;
+}
+
+bool TMetafileCanvas::Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const {
     const TFontFace& face = CurrentFace();
     if (!face.Valid()) return false;
-    fit = face.FitCount(text, maxWidth);
+    fit = face.Fit(text, maxWidth);
     return true;
 }
 
@@ -58,6 +65,19 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
 }
 
 std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
+    QByteArray& pool = FRecording.TextPool;
+    const unsigned start = static_cast<unsigned>(pool.size());
+    // ASCII, most text, is its own UTF-8: narrowed straight into the pool.
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    char16_t all = 0;
+    for (qsizetype i = 0; i < n; ++i) all |= units[i];
+    if (all < 0x80) {
+        pool.resize(pool.size() + n);
+        char* out = pool.data() + start;
+        for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<char>(units[i]);
+        return {start, static_cast<unsigned>(n)};
+    }
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
     QByteArray utf8 = text.toUtf8();
@@ -70,8 +90,7 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
         }
         utf8 = mended.toUtf8();
     }
-    const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
-    FRecording.TextPool.append(utf8);
+    pool.append(utf8);
     return {start, static_cast<unsigned>(utf8.size())};
 }
 

@@ -121,29 +121,44 @@ int TFontFace::TextWidth(QStringView text) const {
     return w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
-qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
+TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
+    TFit fit;
     int64_t w = 0;
     qsizetype i = 0;
+    const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     while (i < n) {
-        const char16_t unit = text[i].unicode();
+        const char16_t unit = units[i];
         qsizetype next = i + 1;
+        int64_t a;
         if (unit < 0x0590) {
-            w += Advance(unit);
+            a = Advance(unit);
         } else {
+            fit.Additive = false;
             next = i;
             const char32_t ch = NextCodePoint(text, next);
             if (const int script = ShapedScript(ch)) {
                 next = ShapedPieceEnd(text, next, script);
-                w += ShapedWidth(text.mid(i, next - i));
+                a = ShapedWidth(text.mid(i, next - i));
             } else {
-                w += Advance(ch);
+                a = Advance(ch);
             }
         }
-        if (w > maxWidth) break;
+        if (w + a > maxWidth) break;
+        if (unit <= u' ') {
+            if (unit == u' ') {
+                ++fit.Spaces;
+            } else if (unit == u'\t' && fit.FirstTab < 0) {
+                fit.FirstTab = i;
+                fit.TabX = w;
+            }
+        }
+        w += a;
         i = next;
     }
-    return i;
+    fit.Count = i;
+    fit.Width = w;
+    return fit;
 }
 
 double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {

@@ -107,9 +107,21 @@ public:
     int TextWidth(QStringView text) const;
     // Width of the first Count UTF-16 units of text.
     int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
+    // What one walk over the leading pieces of a text that add up to at most
+    // MaxWidth finds: a line break needs no second walk over the line.
+    struct TFit {
+        qsizetype Count = 0;      // UTF-16 units that fit; a surrogate pair or a shaped piece is never split
+        int64_t Width = 0;        // their width
+        int Spaces = 0;           // the spaces among them
+        qsizetype FirstTab = -1;  // the first tab among them, -1 when none
+        int64_t TabX = 0;         // the width before that tab
+        // All of them below U+0590, a glyph each: the width of any part is
+        // the sum of its units' advances.
+        bool Additive = true;
+    };
+    TFit Fit(QStringView text, int maxWidth) const;
     // Number of leading UTF-16 units whose pieces add up to at most MaxWidth.
-    // A surrogate pair or a shaped piece is never split.
-    qsizetype FitCount(QStringView text, int maxWidth) const;
+    qsizetype FitCount(QStringView text, int maxWidth) const { return Fit(text, maxWidth).Count; }
 
     // Draws text with the top-left corner of its first character cell at (x, y),
     // each glyph at its integer advance; Extra pixels are spread over the first
