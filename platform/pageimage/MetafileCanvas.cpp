@@ -67,17 +67,19 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
 std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
     QByteArray& pool = FRecording.TextPool;
     const unsigned start = static_cast<unsigned>(pool.size());
-    // ASCII, most text, is its own UTF-8: narrowed straight into the pool.
+    // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
+    // and taken out again when a unit turns out not to be ASCII.
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
+    pool.resize(pool.size() + n);
+    char* out = pool.data() + start;
     char16_t all = 0;
-    for (qsizetype i = 0; i < n; ++i) all |= units[i];
-    if (all < 0x80) {
-        pool.resize(pool.size() + n);
-        char* out = pool.data() + start;
-        for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<char>(units[i]);
-        return {start, static_cast<unsigned>(n)};
+    for (qsizetype i = 0; i < n; ++i) {
+        all |= units[i];
+        out[i] = static_cast<char>(units[i]);
     }
+    if (all < 0x80) return {start, static_cast<unsigned>(n)};
+    pool.truncate(start);
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
     QByteArray utf8 = text.toUtf8();

@@ -124,10 +124,38 @@ int TFontFace::TextWidth(QStringView text) const {
 TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
     TFit fit;
     int64_t w = 0;
+    int spaces = 0;
     qsizetype i = 0;
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
-    while (i < n) {
+    const int* latin = FLatin.data();
+    // Notes a blank that fits at I; W is the width before it.
+    const auto blank = [&](char16_t unit) {
+        if (unit == u' ') {
+            ++spaces;
+        } else if (unit == u'\t' && fit.FirstTab < 0) {
+            fit.FirstTab = i;
+            fit.TabX = w;
+        }
+    };
+    bool full = false;
+    while (i < n && !full) {
+        // Latin-1 units whose advances are known, the bulk of most text: one
+        // table read each.
+        for (; i < n; ++i) {
+            const char16_t unit = units[i];
+            if (unit >= 256 || latin[unit] < 0) break;
+            const int64_t next = w + latin[unit];
+            if (next > maxWidth) {
+                full = true;
+                break;
+            }
+            if (unit <= u' ') blank(unit);
+            w = next;
+        }
+        if (full || i >= n) break;
+        // Any other piece: a code unit below U+0590 seen for the first time
+        // or beyond Latin-1, a code point, or a shaped run.
         const char16_t unit = units[i];
         qsizetype next = i + 1;
         int64_t a;
@@ -145,19 +173,13 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
             }
         }
         if (w + a > maxWidth) break;
-        if (unit <= u' ') {
-            if (unit == u' ') {
-                ++fit.Spaces;
-            } else if (unit == u'\t' && fit.FirstTab < 0) {
-                fit.FirstTab = i;
-                fit.TabX = w;
-            }
-        }
+        if (unit <= u' ') blank(unit);
         w += a;
         i = next;
     }
     fit.Count = i;
     fit.Width = w;
+    fit.Spaces = spaces;
     return fit;
 }
 
