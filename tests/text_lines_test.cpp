@@ -49,6 +49,10 @@ TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
         {u"\0abc"sv, {}, 0},
         {u"ab\0cd"sv, {{"ab", 0}}, 1},
         {u" \t \t", {}, 1},                     // blanks only: an empty line
+        // Breaks found past whole blocks of text and behind other control characters.
+        {u"0123456\n89abcdef0123456\0xx"sv, {{"0123456", 0}, {"89abcdef0123456", 1}}, 2},
+        {u"a\x0b\x0c" "defghijklmnopq\r\nr", {{"a\x0b\x0c" "defghijklmnopq", 0}, {"r", 1}}, 2},
+        {u"0123456789abcdef\n", {{"0123456789abcdef", 0}}, 1},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
