@@ -111,6 +111,9 @@ struct TLineBreak {
     int Spaces = 0;
     qsizetype FirstTab = -1;
     int TabX = 0;
+    // Every unit of the line part below U+0590, one glyph each: the width of
+    // any part of it is the sum of its units' advances.
+    bool Additive = false;
 };
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 // The same, except that a cut that would leave Text whole (nothing fits) takes

@@ -145,7 +145,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
         QStringView next = s.mid(t + 1);
-        if (!carry.isEmpty()) {
+        const bool wholeRest = carry.isEmpty();  // Next is all the line has after the tab
+        if (!wholeRest) {
             QString rest = next.toString();
             rest += u' ';
             rest += carry;
@@ -168,6 +169,19 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         CheckAndDraw(x, QStringView(spaced.data(), spaced.size()));
         x = *stop;
         avail = SaturateInt(int64_t{right} - x);
+        // The rest of an additive line is as wide as the line less what came
+        // before: when that fits, only the text up to its next tab is walked.
+        if (wholeRest && measure.Additive) {
+            const int64_t restWidth = int64_t{measure.Width} - measure.TabX - FPageCanvas->TextWidth(u"\t");
+            if (restWidth <= avail) {
+                const qsizetype tab = next.indexOf(u'\t');
+                measure = {next.size(), next.size(), static_cast<int>(restWidth), static_cast<int>(next.count(u' ')),
+                           tab, tab >= 0 ? FPageCanvas->TextWidth(next.left(tab)) : 0, true};
+                s = next;
+                carry = {};
+                continue;
+            }
+        }
         measure = FindLineBreak(*FPageCanvas, next, avail);
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);

@@ -75,6 +75,7 @@ TLineBreak MeasuredFromWalk(const TMetafileCanvas& canvas, QStringView text, TLi
     const QStringView cut = text.mid(brk.LineEnd, walk.Count - brk.LineEnd);
     brk.Width = static_cast<int>(walk.Width - canvas.TextWidth(cut));
     brk.Spaces = walk.Spaces - static_cast<int>(cut.count(u' '));
+    brk.Additive = true;
     if (walk.FirstTab >= 0 && walk.FirstTab < brk.LineEnd) {
         brk.FirstTab = walk.FirstTab;
         brk.TabX = static_cast<int>(walk.TabX);

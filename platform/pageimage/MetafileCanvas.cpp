@@ -19,6 +19,7 @@ void TMetafileCanvas::SetFont(const TCanvasFont& font) {
         FFontIndex = -1;
     }
     FFont = font;
+    FTextColor = font.Color.rgba();
 }
 
 TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
@@ -100,15 +101,15 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque,
-                                     FFont.Color.rgba(), Brush.Color, FJustifyExtra, FJustifyCount});
+    FRecording.Ops.emplace_back(std::in_place_type<TTextOp>, x, y, start, length, font, BkMode == TBkMode::bmOpaque,
+                                FTextColor, Brush.Color, FJustifyExtra, FJustifyCount);
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
     FRecording.Ops.push_back(TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear,
-                                         FFont.Color.rgba(), Brush.Color});
+                                         FTextColor, Brush.Color});
 }
 
 void TMetafileCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }

@@ -91,6 +91,7 @@ private:
     TFontEngine& FEngine;
     TRecording FRecording;
     TCanvasFont FFont;
+    QRgb FTextColor = FFont.Color.rgba();  // FFont's colour as text operations record it
     mutable std::shared_ptr<const TFontFace> FFace;
     int FFontIndex = -1;  // recorded font entry of the current font, -1 until used
     int FJustifyExtra = 0;
