@@ -106,11 +106,12 @@ struct TLineBreak {
     qsizetype LineEnd;
     qsizetype RestStart;
     // The line part as measured on the way: its natural width, its spaces,
-    // its first tab (-1 when none) and the width before that tab.
+    // its first tab (-1 when none) and the width and spaces before that tab.
     int Width = 0;
     int Spaces = 0;
     qsizetype FirstTab = -1;
     int TabX = 0;
+    int TabSpaces = 0;
     // Every unit of the line part below U+0590, one glyph each: the width of
     // any part of it is the sum of its units' advances.
     bool Additive = false;

@@ -5,6 +5,7 @@
 #include "Rounding.h"
 #include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -13,23 +14,22 @@
 namespace {
 
 // The first CR, LF or NUL at or after From; the text's size when there is
-// none. Blocks of eight units without any unit below 14 are passed over whole.
+// none. Eight units are compared at a time.
 qsizetype LineEndFrom(QStringView text, qsizetype from) {
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = from;
-    while (i < n) {
 #ifdef __SSE2__
-        const __m128i thirteen = _mm_set1_epi16(13);
-        for (; i + 8 <= n; i += 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(v, thirteen), _mm_setzero_si128());
-            if (_mm_movemask_epi8(low) != 0) break;
-        }
-#endif
-        for (const qsizetype end = std::min(n, i + 8); i < end; ++i)
-            if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return i;
+    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)),
+                                         _mm_cmpeq_epi16(v, nul));
+        if (const int mask = _mm_movemask_epi8(hit)) return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
     }
+#endif
+    for (; i < n; ++i)
+        if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return i;
     return n;
 }
 
@@ -160,7 +160,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         if (stop == FTabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
-            measure = {t, t, measure.TabX, static_cast<int>(segment.count(u' '))};
+            measure = {t, t, measure.TabX, measure.TabSpaces};
             carry = next;
             break;
         }
@@ -170,13 +170,21 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         x = *stop;
         avail = SaturateInt(int64_t{right} - x);
         // The rest of an additive line is as wide as the line less what came
-        // before: when that fits, only the text up to its next tab is walked.
+        // before (advances are never negative): when that fits, only the text
+        // up to its next tab is walked.
         if (wholeRest && measure.Additive) {
             const int64_t restWidth = int64_t{measure.Width} - measure.TabX - FPageCanvas->TextWidth(u"\t");
             if (restWidth <= avail) {
-                const qsizetype tab = next.indexOf(u'\t');
-                measure = {next.size(), next.size(), static_cast<int>(restWidth), static_cast<int>(next.count(u' ')),
-                           tab, tab >= 0 ? FPageCanvas->TextWidth(next.left(tab)) : 0, true};
+                TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth),
+                                 measure.Spaces - measure.TabSpaces};
+                whole.Additive = true;
+                whole.FirstTab = next.indexOf(u'\t');
+                TFontFace::TFit upToTab;
+                if (whole.FirstTab >= 0 && FPageCanvas->Fit(next.left(whole.FirstTab), INT_MAX, upToTab)) {
+                    whole.TabX = static_cast<int>(upToTab.Width);
+                    whole.TabSpaces = upToTab.Spaces;
+                }
+                measure = whole;
                 s = next;
                 carry = {};
                 continue;

@@ -56,13 +56,22 @@ TLineBreak BreakAt(QStringView text, qsizetype b) {
     return {e, r - 1};
 }
 
+int SpacesIn(QStringView text) {
+    int spaces = 0;
+    for (const QChar c : text) spaces += c == u' ';
+    return spaces;
+}
+
 // Brk with its line part measured by a walk of its own.
 TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak brk) {
     const QStringView line = text.left(brk.LineEnd);
     brk.Width = canvas.TextWidth(line);
-    brk.Spaces = static_cast<int>(line.count(u' '));
+    brk.Spaces = SpacesIn(line);
     brk.FirstTab = line.indexOf(u'\t');
-    brk.TabX = brk.FirstTab >= 0 ? canvas.TextWidth(line.left(brk.FirstTab)) : 0;
+    if (brk.FirstTab >= 0) {
+        brk.TabX = canvas.TextWidth(line.left(brk.FirstTab));
+        brk.TabSpaces = SpacesIn(line.left(brk.FirstTab));
+    }
     return brk;
 }
 
@@ -74,11 +83,12 @@ TLineBreak MeasuredFromWalk(const TMetafileCanvas& canvas, QStringView text, TLi
     if (!walk.Additive) return Measured(canvas, text, brk);
     const QStringView cut = text.mid(brk.LineEnd, walk.Count - brk.LineEnd);
     brk.Width = static_cast<int>(walk.Width - canvas.TextWidth(cut));
-    brk.Spaces = walk.Spaces - static_cast<int>(cut.count(u' '));
+    brk.Spaces = walk.Spaces - SpacesIn(cut);
     brk.Additive = true;
     if (walk.FirstTab >= 0 && walk.FirstTab < brk.LineEnd) {
         brk.FirstTab = walk.FirstTab;
         brk.TabX = static_cast<int>(walk.TabX);
+        brk.TabSpaces = walk.TabSpaces;
     }
     return brk;
 }

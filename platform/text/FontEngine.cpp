@@ -136,6 +136,7 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
         } else if (unit == u'\t' && fit.FirstTab < 0) {
             fit.FirstTab = i;
             fit.TabX = w;
+            fit.TabSpaces = spaces;
         }
     };
     bool full = false;

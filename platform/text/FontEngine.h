@@ -115,6 +115,7 @@ public:
         int Spaces = 0;           // the spaces among them
         qsizetype FirstTab = -1;  // the first tab among them, -1 when none
         int64_t TabX = 0;         // the width before that tab
+        int TabSpaces = 0;        // the spaces before that tab
         // All of them below U+0590, a glyph each: the width of any part is
         // the sum of its units' advances.
         bool Additive = true;
