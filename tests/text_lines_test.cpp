@@ -241,6 +241,33 @@ TEST_F(LeavesTest, TabWithoutAUsableStopStartsTheNextLine) {
     }
 }
 
+TEST_F(LeavesTest, TextAfterATabStopIsMeasuredToTheRightEnd) {
+    // At 254 dpi every character advances 21 px; the stops are x = 500, 620
+    // and 630. "cd ef" is 105 px wide, "cd ef " 126: its tab goes to 630.
+    struct Drawn { const char* text; int x, line; };
+    struct Case { int sheetWidth; std::vector<int> stops; const char* text; std::vector<Drawn> drawn; };
+    const Case cases[] = {
+        {2205, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd ef", 2000, 0}}},           // the rest ends at the right end
+        {2204, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd", 2000, 0}, {"ef", 100, 1}}},  // one pixel short
+        {2205, {50, 62, 63}, "ab\tcd ef\tgh", {{"ab", 100, 0}, {"cd ef", 500, 0}, {"gh", 630, 0}}},
+    };
+    for (const Case& c : cases) {
+        Create(At254Dpi(c.sheetWidth));
+        Leaves->BeginDoc();
+        Leaves->SetTabstops(c.stops);
+        const int top = Probe->YPos();
+        Leaves->WriteText(c.text);
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_EQ(drawn.size(), c.drawn.size()) << c.text << " on " << c.sheetWidth;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(TrimRightBlanks(drawn[i].Text), c.drawn[i].text) << c.text << " on " << c.sheetWidth;
+            EXPECT_EQ(drawn[i].X, c.drawn[i].x) << c.drawn[i].text << " on " << c.sheetWidth;
+            EXPECT_EQ(drawn[i].Y, top + c.drawn[i].line * kLineHeight254) << c.drawn[i].text << " on " << c.sheetWidth;
+        }
+        Window.reset();
+    }
+}
+
 TEST_F(LeavesTest, NegativeTabStopIsAcceptedButNeverReached) {
     Create();
     Leaves->BeginDoc();
