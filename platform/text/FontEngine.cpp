@@ -139,22 +139,19 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
             fit.TabSpaces = spaces;
         }
     };
-    bool full = false;
-    while (i < n && !full) {
-        // Latin-1 units whose advances are known, the bulk of most text: one
-        // table read each.
+    while (i < n) {
+        // Latin-1, the bulk of most text: one table read a unit. A unit not
+        // measured yet, or the one that does not fit, is left to the general
+        // step below.
         for (; i < n; ++i) {
             const char16_t unit = units[i];
-            if (unit >= 256 || latin[unit] < 0) break;
+            if (unit >= 256) break;
             const int64_t next = w + latin[unit];
-            if (next > maxWidth) {
-                full = true;
-                break;
-            }
+            if (next > maxWidth) break;
             if (unit <= u' ') blank(unit);
             w = next;
         }
-        if (full || i >= n) break;
+        if (i >= n) break;
         // Any other piece: a code unit below U+0590 seen for the first time
         // or beyond Latin-1, a code point, or a shaped run.
         const char16_t unit = units[i];

@@ -96,7 +96,7 @@ public:
     int Advance(char32_t ch) const {
         if (ch < FLatin.size()) {
             int a = FLatin[ch];
-            if (a < 0) a = FLatin[ch] = MeasureAdvance(ch);
+            if (a == kUnmeasured) a = FLatin[ch] = MeasureAdvance(ch);
             return a;
         }
         return OtherAdvance(ch);
@@ -148,7 +148,7 @@ public:
 
 protected:
     TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
-        FLatin.fill(-1);
+        FLatin.fill(kUnmeasured);
     }
     // A glyph of one of the face's fonts.
     struct TGlyphRef {
@@ -176,6 +176,9 @@ private:
     TTextMetrics FMetrics;
     int FEm;
     double FAspect;
+    // Advances of the code units below 256; kUnmeasured, wider than any
+    // line, until first asked for.
+    static constexpr int kUnmeasured = INT_MAX;
     mutable std::array<int, 256> FLatin;
     mutable QHash<char32_t, int> FOther;
     mutable QHash<QString, int> FShaped;  // widths of shaped pieces
