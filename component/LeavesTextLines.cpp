@@ -142,6 +142,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
     FPageCanvas->BkMode = TBkMode::bmTransparent;
+    const int spaceWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u" ") : 0;
+    const int tabWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u"\t") : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
         QStringView next = s.mid(t + 1);
@@ -155,7 +157,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         }
         // The text before the tab ends in a space, which counts before the stop.
         const QStringView segment = s.left(t);
-        const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + FPageCanvas->TextWidth(u" "));
+        const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + spaceWidth);
         const auto stop = std::find_if(FTabStops.begin(), FTabStops.end(), [&](int v) { return v > endX; });
         if (stop == FTabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
@@ -173,7 +175,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         // before (advances are never negative): when that fits, only the text
         // up to its next tab is walked.
         if (wholeRest && measure.Additive) {
-            const int64_t restWidth = int64_t{measure.Width} - measure.TabX - FPageCanvas->TextWidth(u"\t");
+            const int64_t restWidth = int64_t{measure.Width} - measure.TabX - tabWidth;
             if (restWidth <= avail) {
                 TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth),
                                  measure.Spaces - measure.TabSpaces};

@@ -1,6 +1,9 @@
 #include "MetafileCanvas.h"
 
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
     : FTarget(target), FEngine(engine) {
@@ -74,8 +77,21 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
     const qsizetype n = text.size();
     pool.resize(pool.size() + n);
     char* out = pool.data() + start;
+    qsizetype i = 0;
     char16_t all = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+    // Eight units at a time, packed to bytes; any unit of 0x80 or more shows
+    // in the OR of them all.
+    __m128i any = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        any = _mm_or_si128(any, v);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
+        all = 0x80;
+#endif
+    for (; i < n; ++i) {
         all |= units[i];
         out[i] = static_cast<char>(units[i]);
     }
