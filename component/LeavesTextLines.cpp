@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -134,11 +135,12 @@ void TLeaves::WriteWrapped(QStringView text) {
 QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right) {
     // S is the part still to draw, Measure its width, spaces and first tab.
     // Both it and Carry view Line, or Joined once a carried rest had to be
-    // put after the text behind a later tab.
+    // put after the text behind a later tab; the text Joined held before
+    // stays in Previous while the segment that views it is drawn.
     QStringView s = line;
     TLineBreak measure = brk;
     QStringView carry;
-    QString joined;
+    QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
     FPageCanvas->BkMode = TBkMode::bmTransparent;
@@ -152,7 +154,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
             QString rest = next.toString();
             rest += u' ';
             rest += carry;
-            joined = std::move(rest);
+            previous = std::exchange(joined, std::move(rest));
             next = joined;
         }
         // The text before the tab ends in a space, which counts before the stop.

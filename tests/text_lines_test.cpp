@@ -2,6 +2,7 @@
 // stops and justification.
 #include "Exception.h"
 #include "TestSupport.h"
+#include <algorithm>
 #include <string_view>
 
 using namespace std::literals;
@@ -264,6 +265,31 @@ TEST_F(LeavesTest, TextAfterATabStopIsMeasuredToTheRightEnd) {
             EXPECT_EQ(drawn[i].X, c.drawn[i].x) << c.drawn[i].text << " on " << c.sheetWidth;
             EXPECT_EQ(drawn[i].Y, top + c.drawn[i].line * kLineHeight254) << c.drawn[i].text << " on " << c.sheetWidth;
         }
+        Window.reset();
+    }
+}
+
+TEST_F(LeavesTest, TextOverflowingTabStopsAgainAndAgainIsDrawnWhole) {
+    // Short fields between tabs, then more text than the room after any stop:
+    // what overflows each stop goes after the text of the next tab, again and
+    // again, and nothing is lost or drawn twice.
+    QString text = QStringLiteral("a\tb\tc\td\te");
+    for (int i = 0; i < 40; ++i) text += QStringLiteral(" x%1").arg(i);
+    QString letters = text;
+    letters.remove(u' ').remove(u'\t');
+    for (const int sheetWidth : {1100, 1300}) {
+        Create(At254Dpi(sheetWidth));
+        Leaves->BeginDoc();
+        Leaves->SetTabstops({20, 30, 40, 50});
+        Leaves->WriteText(text);
+        QString drawn;
+        for (const TDrawnText& t : OpenPageTexts(*Leaves)) drawn += t.Text;
+        drawn.remove(u' ').remove(u'\t');
+        EXPECT_EQ(drawn.size(), letters.size()) << sheetWidth;
+        QString sortedDrawn = drawn, sortedLetters = letters;
+        std::sort(sortedDrawn.begin(), sortedDrawn.end());
+        std::sort(sortedLetters.begin(), sortedLetters.end());
+        EXPECT_EQ(sortedDrawn, sortedLetters) << sheetWidth;
         Window.reset();
     }
 }
