@@ -1,5 +1,6 @@
 #include "MetafileCanvas.h"
 
+#include <algorithm>
 #include <climits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -18,11 +19,25 @@ TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording));
 
 void TMetafileCanvas::SetFont(const TCanvasFont& font) {
     if (!(font.Log == FFont.Log)) {
-        FFace.reset();
-        FFontIndex = -1;
+        RememberFont();
+        const auto used = std::find_if(FUsedFonts.begin(), FUsedFonts.end(),
+                                       [&](const TUsedFont& u) { return u.Face && u.Log == font.Log; });
+        FFace = used != FUsedFonts.end() ? used->Face : nullptr;
+        FFontIndex = used != FUsedFonts.end() ? used->Index : -1;
     }
     FFont = font;
     FTextColor = font.Color.rgba();
+}
+
+void TMetafileCanvas::RememberFont() {
+    if (!FFace) return;
+    for (TUsedFont& u : FUsedFonts)
+        if (u.Face == FFace && u.Log == FFont.Log) {
+            u.Index = FFontIndex;
+            return;
+        }
+    FUsedFonts[FNextUsedFont] = {FFont.Log, FFace, FFontIndex};
+    FNextUsedFont = (FNextUsedFont + 1) % FUsedFonts.size();
 }
 
 TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
