@@ -168,8 +168,9 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
             carry = next;
             break;
         }
-        QVarLengthArray<char16_t, 256> spaced(segment.utf16(), segment.utf16() + segment.size());
-        spaced.append(u' ');
+        QVarLengthArray<char16_t, 256> spaced(segment.size() + 1);
+        std::copy_n(segment.utf16(), segment.size(), spaced.data());
+        spaced[segment.size()] = u' ';
         CheckAndDraw(x, QStringView(spaced.data(), spaced.size()));
         x = *stop;
         avail = SaturateInt(int64_t{right} - x);
