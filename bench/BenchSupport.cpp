@@ -1,12 +1,14 @@
 #include "BenchSupport.h"
-#include "Rounding.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/Screen.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QCoreApplication>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <vector>
+
+using namespace leaves;
 
 const QString kProse = QStringLiteral(
     "During the third quarter the regional offices reported a steady rise in orders, while "

@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 #include <stdexcept>
 
+using namespace leaves;
+
 namespace {
 double Channel(int c) { return c / 255.0; }
 }  // namespace

@@ -1,6 +1,8 @@
 #include "FloorLayout.h"
 #include <stdexcept>
 
+using namespace leaves;
+
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
 

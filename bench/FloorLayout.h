@@ -3,9 +3,9 @@
 // rule on the same page, over advance tables read once, one record a line (or
 // cell) that views the caller's text, nothing copied. It is what laying the
 // text out costs at the least, to tell how far the component stands above it.
-#include "FontEngine.h"
-#include "Leaves.h"
 #include "PageFlow.h"
+#include <leaves/FontEngine.h>
+#include <leaves/Leaves.h>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -15,12 +15,12 @@
 // A face's advances for the code units below 256, read once.
 class TAdvances {
 public:
-    explicit TAdvances(const TLogFont& font);
+    explicit TAdvances(const leaves::TLogFont& font);
     int Of(QChar c) const { return c.unicode() < 256 ? FTable[c.unicode()] : FFace->Advance(c.unicode()); }
     int LineHeight() const { return FLineHeight; }
 
 private:
-    std::shared_ptr<const TFontFace> FFace;
+    std::shared_ptr<const leaves::TFontFace> FFace;
     std::array<int, 256> FTable;
     int FLineHeight;
 };
@@ -65,7 +65,7 @@ public:
     // (clipped by the next cell, so not measured), or ending at Right; a
     // negative amount is shown in parentheses, measured without being
     // rewritten, its ")" hanging past Right.
-    void Cell(QStringView text, const TAdvances& font, int left, int right, TColumnKind kind);
+    void Cell(QStringView text, const TAdvances& font, int left, int right, leaves::TColumnKind kind);
 
     void NewLine(int lineHeight) { Advance(lineHeight); }
 
@@ -84,4 +84,4 @@ private:
 // The first text the component drew that the floor did not lay out alike (in
 // order, page by page, blanks at the ends aside), or an empty string when
 // both hold the same lines: the floor is only a floor of the same layout.
-QString FirstDifference(const TLeaves& leaves, const TFloorLayout& floor);
+QString FirstDifference(const leaves::TLeaves& leaves, const TFloorLayout& floor);

@@ -1,6 +1,8 @@
 #include "GlyphPages.h"
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <stdexcept>
+
+using namespace leaves;
 
 namespace {
 

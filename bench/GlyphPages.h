@@ -9,7 +9,9 @@
 #include <QRgb>
 #include <vector>
 
+namespace leaves {
 class TLeaves;
+}
 
 struct TGlyphPage {
     struct TRun {
@@ -27,4 +29,4 @@ struct TGlyphPage {
 
 // Throws std::runtime_error on anything beyond level, unstretched,
 // undecorated text runs and solid lines: the benchmark pages hold no more.
-std::vector<TGlyphPage> GlyphPages(const TLeaves& leaves);
+std::vector<TGlyphPage> GlyphPages(const leaves::TLeaves& leaves);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <unordered_set>
 
+using namespace leaves;
+
 namespace {
 
 void BM_SharedBitmapPages(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // a page holding few and many operations.
 #include "BenchSupport.h"
 
+using namespace leaves;
+
 namespace {
 
 void BM_GroupEndOnAFullPage(benchmark::State& state) {

@@ -7,13 +7,13 @@
 #include "Interleaved.h"
 #include "PageDump.h"
 #include "QtPager.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlockFormat>
-#include <QTextDocument>
+#include "TextDocumentPeers.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <memory>
 #include <string>
+
+using namespace leaves;
 
 namespace {
 
@@ -39,32 +39,6 @@ void WriteJustified(TLeaves& l, const QString& paragraph, int count) {
     l.SetTextAlign(TTextAlign::taJustified);
     for (int i = 0; i < count; ++i) l.WriteText(paragraph);
     l.EndDoc();
-}
-
-// The same prose in a QTextDocument on the component's content area, every
-// block justified: with Qt's default typography as a first try would set it
-// up, or with the peer font, the component's line height and undo off.
-std::unique_ptr<QTextDocument> QTextDocumentProse(int paragraphs, bool peerTypography) {
-    const TTestPrinterSetup sheet;
-    const int margin = MmToDevice(10);
-    auto text = std::make_unique<QTextDocument>();
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(MulDiv(10, sheet.DpiY, 72));
-    QTextBlockFormat justified;
-    justified.setAlignment(Qt::AlignJustify);
-    if (peerTypography) {
-        text->setUndoRedoEnabled(false);
-        text->setUseDesignMetrics(true);
-        font = PeerFont(10);
-        justified.setLineHeight(ComponentLineHeight(10), QTextBlockFormat::FixedHeight);
-    }
-    text->setDocumentMargin(0);
-    text->setDefaultFont(font);
-    text->setPageSize(QSizeF(sheet.Width - 2 * margin, sheet.Height - 2 * margin));
-    // The layout does not exist until asked for, so the inserts are laid out
-    // once, at pageCount().
-    InsertProse(*text, paragraphs, justified);
-    return text;
 }
 
 // Pages of justified prose, timed in turn: the component, its floor, Qt's
@@ -103,16 +77,8 @@ void BM_Prose(benchmark::State& state) {
         pager.End();
     }, [&] { pager.Clear(); });
 
-    std::unique_ptr<QTextDocument> peer, defaults;
-    int peerPages = 0, defaultPages = 0;
-    contenders.Add("qtextdocument", [&] {
-        peer = QTextDocumentProse(paragraphs, true);
-        peerPages = peer->pageCount();
-    }, [&] { peer.reset(); });
-    contenders.Add("qtextdocument_qt", [&] {
-        defaults = QTextDocumentProse(paragraphs, false);
-        defaultPages = defaults->pageCount();
-    }, [&] { defaults.reset(); });
+    TTextDocumentPeers documents(
+        contenders, [&](QTextDocument& text, const QTextBlockFormat& format) { InsertProse(text, paragraphs, format); });
 
     contenders.Measure(state, pages);
     DumpPagesIfAsked(doc.Leaves(), ("prose_" + std::to_string(pages)).c_str());
@@ -128,8 +94,7 @@ void BM_Prose(benchmark::State& state) {
     state.counters["paragraphs"] = paragraphs;
     state.counters["bytes_per_page"] = BytesPerPage(doc.Leaves());
     state.counters["qtextlayout_pages"] = pager.Pages();
-    state.counters["qtextdocument_pages"] = peerPages;
-    state.counters["qtextdocument_qt_pages"] = defaultPages;
+    documents.SetPageCounters(state);
 }
 // Five repetitions: the summary takes their median, which a busy moment does not move.
 BENCHMARK(BM_Prose)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);

@@ -8,8 +8,8 @@
 #include "Interleaved.h"
 #include "PageDump.h"
 #include "QtPager.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QTextCursor>
@@ -17,6 +17,8 @@
 #include <QTextTable>
 #include <memory>
 #include <vector>
+
+using namespace leaves;
 
 namespace {
 

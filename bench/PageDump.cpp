@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+using namespace leaves;
+
 namespace {
 
 QString Pen(const TPenSpec& p) {
@@ -21,7 +23,8 @@ void DumpOp(QTextStream& out, const TDrawOp& op) {
             if constexpr (std::is_same_v<T, TTextOp>) {
                 out << "text " << o.X << ' ' << o.Y << " @" << o.TextStart << '+' << o.TextLength << " font "
                     << o.FontIndex << " opaque " << o.Opaque << ' ' << Qt::hex << o.Color << ' ' << o.BackColor
-                    << Qt::dec << " justify " << o.JustifyExtra << '/' << o.JustifyCount;
+                    << Qt::dec << " justify " << o.JustifyExtra << '/' << o.JustifyCount << " count "
+                    << int(o.CountAnchor);
             } else if constexpr (std::is_same_v<T, TTextRectOp>) {
                 out << "textrect " << Rect(o.Clip) << ' ' << o.X << ' ' << o.Y << " @" << o.TextStart << '+'
                     << o.TextLength << " font " << o.FontIndex << " filled " << o.Filled << ' ' << Qt::hex
@@ -56,7 +59,7 @@ void DumpPagesIfAsked(const TLeaves& leaves, const char* name) {
     for (int p = 0; p < leaves.PageCount(); ++p) {
         const TMetafile& page = leaves.Page(p);
         const TRecording& content = page.Content();
-        out << "page " << p + 1 << ' ' << page.Width() << 'x' << page.Height() << '\n';
+        out << "page " << p + 1 << ' ' << page.Width() << 'x' << page.Height() << " of " << content.PageCount << '\n';
         for (const TRecordedFont& f : content.Fonts)
             out << "font " << f.Font.FaceName << ' ' << f.Font.Height << ' ' << f.Font.Style << ' '
                 << f.Font.Escapement << ' ' << f.Font.Orientation << ' ' << f.Font.OutPrecision << ' '

@@ -9,8 +9,8 @@
 #include "CairoPdf.h"
 #include "GlyphPages.h"
 #include "Interleaved.h"
-#include "Rounding.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -21,6 +21,8 @@
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 

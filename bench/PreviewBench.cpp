@@ -6,9 +6,9 @@
 #include "BenchSupport.h"
 #include "GlyphPages.h"
 #include "Interleaved.h"
-#include "Rounding.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include "base/Rounding.h"
+#include <leaves/Screen.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>
@@ -19,6 +19,8 @@
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 

@@ -10,13 +10,15 @@
 #include "Interleaved.h"
 #include "PageDump.h"
 #include "QtPager.h"
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <map>
 #include <memory>
 #include <vector>
+
+using namespace leaves;
 
 namespace {
 

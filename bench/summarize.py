@@ -150,6 +150,37 @@ def preview(runs):
         print(f"preview paint time vs glyph-run floor: {worst:.2f} x")
 
 
+def find_and_thumbnails(runs):
+    """Finding a word in the 1000-page prose report (the first search of a
+    document reads the pages' text; later ones search what was read) and one
+    page picture at the thumbnail panel's size. Times are per iteration, ms."""
+    ms = lambda key: runs[(key, None)]["real_time"]
+    if ("BM_FindInReadText", None) in runs:
+        print(f"find in 1000 pages target < 10 ms: {verdict(ms('BM_FindInReadText') < 10)}")
+        print(f"find in 1000 pages ms: {ms('BM_FindInReadText'):.2f}")
+    if ("BM_FindFirstSearch", None) in runs:
+        print(f"first find in 1000 pages (text read) ms: {ms('BM_FindFirstSearch'):.2f}")
+    if ("BM_Thumbnail", None) in runs:
+        print(f"thumbnail ms per page target < 2: {verdict(ms('BM_Thumbnail') < 2)}")
+        print(f"thumbnail ms per page: {ms('BM_Thumbnail'):.2f}")
+
+
+def report_program(runs):
+    """`leaves pdf` of the ledger program against HTML converters, as whole processes."""
+    if ("BM_ReportProgramPdf", None) not in runs:
+        return
+    ours = runs[("BM_ReportProgramPdf", None)]
+    converters = {name: runs[(fam, None)]["real_time"] for name, fam in
+                  (("wkhtmltopdf", "BM_WkhtmltopdfLedger"), ("weasyprint", "BM_WeasyprintLedger")) if (fam, None) in runs}
+    print(f"report program to pdf, ms per run: leaves {ours['real_time']:.0f}" +
+          "".join(f", {name} {ms:.0f}" for name, ms in converters.items()))
+    if converters:
+        speedup = min(converters.values()) / ours["real_time"]
+        print(f"report program speedup target >= 20x: {verdict(speedup >= 20)}")
+        print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
+    print(f"report program to pdf ms per page: {ours['real_time'] / ours['pages']:.2f}")
+
+
 def prose(runs):
     """Prose at growing lengths: time per page, flatness and bytes."""
     missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
@@ -194,12 +225,42 @@ def prose(runs):
                   f"{bitmap['bytes_per_page_beside_pixels']:.0f}")
 
 
+def scripts(runs):
+    """Mixed-script pages against Qt's layouts of the same text, and what a
+    page of Chinese adds to a PDF past the first page's fonts."""
+    mixed = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_MixedScripts"), None)
+    if mixed:
+        shown = [("TLeaves", "leaves")] + [(n, p) for p, n in LAYOUT_PEERS.items()]
+        print("mixed-script layout, time per page (us): " +
+              ", ".join(f"{name} {us(mixed, key):.1f}" for name, key in shown if key + "_per_page" in mixed))
+        print(f"mixed-script lines in Greek, Chinese or Arabic: {100 * mixed['script_line_share']:.0f} %")
+        # Against QTextDocument as a skilled user sets it up (our typography, undo off);
+        # Qt's defaults, the slower set-up, labelled beside it.
+        speedup = us(mixed, "qtextdocument") / us(mixed, "leaves")
+        defaults = us(mixed, "qtextdocument_qt") / us(mixed, "leaves")
+        peer, seconds = best_peer(mixed, LAYOUT_PEERS)
+        print(f"mixed-script speedup target >= 10x: {verdict(speedup >= 10)}")
+        print(f"mixed-script layout speedup vs QTextDocument: {speedup:.1f} x")
+        print(f"mixed-script layout speedup vs QTextDocument with Qt's defaults: {defaults:.1f} x")
+        print(f"mixed-script layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): "
+              f"{seconds / mixed['leaves_per_page']:.1f} x")
+    cjk = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_CjkPdf"), None)
+    if cjk:
+        per_page = round(cjk["pdf_bytes_per_further_page"])
+        print(f"cjk pdf first page bytes (fonts included): {cjk['first_page_pdf_bytes']:.0f}")
+        print(f"cjk pdf bytes per page target < 20000: {verdict(per_page < 20000)}")
+        print(f"cjk pdf bytes per page: {per_page}")
+
+
 def main(path):
     runs = load(path)
+    report_program(runs)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)
+    find_and_thumbnails(runs)
     layout_summary(runs)
+    scripts(runs)
     if any(fam == PROSE for fam, _ in runs):
         prose(runs)
 

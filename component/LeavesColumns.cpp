@@ -1,12 +1,14 @@
 // Columns and their heading rows: rows of texts placed in columns, clipped so
 // that no text runs into the next column that holds one, headings repeated
 // above the first columned line of every page, and rules under amounts.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <algorithm>
 #include <climits>
 #include <utility>
+
+namespace leaves {
 
 namespace {
 constexpr qsizetype kMaxHeadingTexts = 20;
@@ -198,3 +200,5 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
     }
     NewLine();
 }
+
+}  // namespace leaves

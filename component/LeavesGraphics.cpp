@@ -1,9 +1,11 @@
 // Rectangles, bitmaps and arrows placed in millimetres. They begin the page
 // (drawing its header) but never move the current position or break the page:
 // callers place them absolutely and move below them themselves.
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Leaves.h>
 #include <cmath>
+
+namespace leaves {
 
 void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage& bitmap) {
     // The canvas keeps a shared handle to the caller's pixels, not a copy;
@@ -74,3 +76,5 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     FPageCanvas->Pen.Width = LinePenWidth(false);
     DrawArrowOnCanvas(*FPageCanvas, from, to, head, filled);
 }
+
+}  // namespace leaves

@@ -3,9 +3,11 @@
 // when it does not fit. Placing it appends the buffer's operations moved down;
 // nothing on the page is drawn again, and the page's own content is taken
 // over rather than copied, so ending a group costs in proportion to the group.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+
+namespace leaves {
 
 void TLeaves::BeginGroup() {
     RequireDocument();
@@ -55,3 +57,5 @@ void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     FYPos = SaturateInt(int64_t{FYPos} + height);
     AddGroupUnknownWords();
 }
+
+}  // namespace leaves

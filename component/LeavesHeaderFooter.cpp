@@ -1,7 +1,10 @@
 // Page header and footer: drawn through the same line writer as body text,
 // single-spaced and without page breaks, with the body style saved around them.
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "component/StyleWord.h"
+#include <leaves/Leaves.h>
+
+namespace leaves {
 
 namespace {
 // Runs an action when the scope is left, by return or by exception.
@@ -22,7 +25,7 @@ void TLeaves::AddHeaderText(const QString& text) { FHeaderList.push_back(NewHdrF
 
 void TLeaves::AddHeaderTextAt(const QString& text, int xMm) {
     // Only the low 16 bits fit the style word; 0 leaves an ordinary line.
-    const int position = static_cast<int>((static_cast<unsigned>(xMm) & 0xFFFFu) << 16);
+    const int position = static_cast<int>((static_cast<unsigned>(xMm) & StyleWord::PositionMask) << StyleWord::PositionShift);
     FHeaderList.push_back(NewHdrFtrEntry(text, position));
 }
 
@@ -32,7 +35,7 @@ void TLeaves::AddFooterText(const QString& text) { AddFooterEntry(NewHdrFtrEntry
 
 void TLeaves::AddFooterLine(bool isDouble) { AddFooterEntry(NewHdrFtrEntry(QString(), RuleFlag(isDouble))); }
 
-int TLeaves::RuleFlag(bool isDouble) { return isDouble ? 0x4000 : 0x8000; }
+int TLeaves::RuleFlag(bool isDouble) { return isDouble ? StyleWord::DoubleRule : StyleWord::SingleRule; }
 
 void TLeaves::AddFooterEntry(THdrFtrEntry entry) {
     if (FFooterList.empty()) InitFooterGap();
@@ -106,3 +109,5 @@ void TLeaves::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
         WriteLineItem(entry.Text, entry.Rec.Flags);
     }
 }
+
+}  // namespace leaves

@@ -1,15 +1,17 @@
 // Device metrics: the document is laid out in the pixels of the printer it will
 // be printed on, or of the screen when no printer is used; callers speak whole
 // millimetres.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
+
+namespace leaves {
 
 bool PrinterInstalled() {
     try {
         return !Printer().Printers().isEmpty();
-    } catch (...) {
+    } catch (const Exception&) {
         return false;  // a printer system that cannot answer counts as none
     }
 }
@@ -40,7 +42,7 @@ void TLeaves::LoadPrinterMetrics() {
             FOffsetY = offsetY;
             FLineUnit = RoundEven(FDpiY / 25.4 * 0.25);
             return;
-        } catch (...) {
+        } catch (const Exception&) {
             FHasPrinter = false;
         }
     }
@@ -88,3 +90,5 @@ void TLeaves::SetYPos(int mm) {
     if (FYPos >= FPageHeight) NewPage();
     FYPos = MmToDeviceY(mm);
 }
+
+}  // namespace leaves

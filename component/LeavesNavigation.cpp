@@ -1,9 +1,9 @@
 // Reading the preview with keys, mouse buttons and wheel: scrolling that runs
 // on to the next or previous page, paging, and zooming around a point, once
 // per click and then every 200 ms while the button is held.
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "component/PreviewBox.h"
+#include <leaves/Leaves.h>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+
+namespace leaves {
 
 namespace {
 constexpr int kWheelStep = 120;  // one notch of a classic wheel
@@ -234,3 +236,5 @@ void TLeaves::hideEvent(QHideEvent* event) {
     FZoomTimer->stop();
     TScrollBox::hideEvent(event);
 }
+
+}  // namespace leaves

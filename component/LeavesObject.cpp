@@ -1,11 +1,15 @@
 // Construction, destruction, the component font's notification, orientation
 // and the style word.
-#include "Exception.h"
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PageTextIndex.h"
+#include "component/StyleWord.h"
+#include "component/PreviewBox.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QTimer>
+
+namespace leaves {
 
 namespace {
 QWidget* RequireWindow(QWidget* owner) {
@@ -72,25 +76,22 @@ TPrinterOrientation TLeaves::Orientation() const {
 
 int TLeaves::EncodeStyle() const {
     int w = Min(Max(FFont.Size(), 4), 255);
-    switch (FTextAlign) {
-        case TTextAlign::taRight: w |= 0x100; break;
-        case TTextAlign::taCenter: w |= 0x200; break;
-        case TTextAlign::taJustified: w |= 0x300; break;
-        case TTextAlign::taLeft: break;
-    }
+    w |= static_cast<int>(FTextAlign) << StyleWord::AlignShift;  // taLeft is 0
     const TFontStyles s = FFont.Style();
-    if (HasStyle(s, TFontStyle::fsBold)) w |= 0x400;
-    if (HasStyle(s, TFontStyle::fsUnderline)) w |= 0x800;
-    if (HasStyle(s, TFontStyle::fsItalic)) w |= 0x1000;
+    if (HasStyle(s, TFontStyle::fsBold)) w |= StyleWord::Bold;
+    if (HasStyle(s, TFontStyle::fsUnderline)) w |= StyleWord::Underline;
+    if (HasStyle(s, TFontStyle::fsItalic)) w |= StyleWord::Italic;
     return w;
 }
 
 void TLeaves::DecodeStyle(int style) {
-    FFont.SetSize(style & 0xFF);
+    FFont.SetSize(style & StyleWord::SizeMask);
     TFontStyles s = 0;
-    if (style & 0x400) s |= static_cast<unsigned>(TFontStyle::fsBold);
-    if (style & 0x800) s |= static_cast<unsigned>(TFontStyle::fsUnderline);
-    if (style & 0x1000) s |= static_cast<unsigned>(TFontStyle::fsItalic);
+    if (style & StyleWord::Bold) s |= static_cast<unsigned>(TFontStyle::fsBold);
+    if (style & StyleWord::Underline) s |= static_cast<unsigned>(TFontStyle::fsUnderline);
+    if (style & StyleWord::Italic) s |= static_cast<unsigned>(TFontStyle::fsItalic);
     FFont.SetStyle(s);
-    FTextAlign = static_cast<TTextAlign>((style & 0x300) >> 8);
+    FTextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
 }
+
+}  // namespace leaves

@@ -1,11 +1,14 @@
 // The document: page images, the open recording canvas, the current vertical
 // position, the line height and the page break.
-#include "Exception.h"
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PageTextIndex.h"
+#include "component/PreviewBox.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QCoreApplication>
+
+namespace leaves {
 
 void TLeaves::RequireDocument() const {
     if (!FPageCanvas) throw Exception(QStringLiteral("No document is open: call BeginDoc first."));
@@ -24,6 +27,10 @@ void TLeaves::BeginDoc() {
     FPageNumber = 0;
     FCheckWords = FUnknownWords && FDictionary;
     if (FCheckWords) FUnknownWords->Clear();
+    // The events waiting in the queue are handled before page 1 begins: the
+    // preview, its old pages gone, repaints empty, and a window shown or
+    // resized just before is laid out, so the zoom applied below sees the
+    // client size it settled at.
     QCoreApplication::processEvents();
     BreakPage();
     ApplyZoomMode();
@@ -34,6 +41,8 @@ void TLeaves::ClearDocument() {
     FGroupMetafile.reset();
     FGroupUnknownWords.clear();
     FPageList.clear();
+    FTextIndex.reset();
+    ClearMatches();
     ClearHeader();
     ClearFooter();
     ClearColumns();
@@ -196,8 +205,11 @@ void TLeaves::EndDoc() {
     if (!dropLast) DrawPageFooter();
     ClosePage();
     if (dropLast) FPageList.pop_back();
+    for (const auto& page : FPageList) page->SetPageCount(PageCount());
     FPreviewPage = 1;
     if (OnPreviewPageChanged) OnPreviewPageChanged(this);
     update();
     if (FPreviewBox) FPreviewBox->update();
 }
+
+}  // namespace leaves

@@ -1,14 +1,16 @@
 // Printing: the current printer's paper by name, a page range printed as one
 // job, and the same page images exported to a vector PDF file.
-#include "Exception.h"
-#include "Leaves.h"
-#include "OutputFile.h"
-#include "PdfPageWriter.h"
-#include "PdfWriter.h"
-#include "Rounding.h"
+#include "base/OutputFile.h"
+#include "base/Rounding.h"
+#include "pdf/PdfWriter.h"
+#include "printing/PdfPageWriter.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 
@@ -39,7 +41,7 @@ QString GetPaperName() {
         if (dpiX <= 0 || dpiY <= 0) return QStringLiteral("Unknown paper");
         width = MulDiv(printer.PhysicalWidth(), 254, SaturateInt(int64_t{dpiX} * 10));
         height = MulDiv(printer.PhysicalHeight(), 254, SaturateInt(int64_t{dpiY} * 10));
-    } catch (...) {
+    } catch (const Exception&) {
         // The name is shown to the user: a printer that cannot answer has no known paper.
         return QStringLiteral("Unknown paper");
     }
@@ -73,7 +75,16 @@ TLeaves::TPageRange TLeaves::PageRange(int fromPage, int toPage) const {
     return {static_cast<int>(std::min<int64_t>(first, last + 1)), static_cast<int>(std::max<int64_t>(end, -1))};
 }
 
-void TLeaves::Print(int fromPage, int toPage) {
+std::vector<int> TLeaves::RangePages(int fromPage, int toPage) const {
+    const TPageRange range = PageRange(fromPage, toPage);
+    std::vector<int> pages;
+    for (int index = range.First; index <= range.Last; ++index) pages.push_back(index + 1);
+    return pages;
+}
+
+void TLeaves::Print(int fromPage, int toPage) { Print(RangePages(fromPage, toPage)); }
+
+void TLeaves::Print(const std::vector<int>& pages) {
     const QString noPrinter = QStringLiteral("No printer driver is currently installed.");
     if (!FHasPrinter) throw Exception(noPrinter);
     if (PrinterChanged()) {
@@ -83,13 +94,14 @@ void TLeaves::Print(int fromPage, int toPage) {
     // Pages go one to one only onto the device they were laid out for; any
     // other is filled with the whole sheet, however many prints ago it changed.
     const bool stretch = FLayoutDevice != CurrentMetrics();
-    const TPageRange range = PageRange(fromPage, toPage);
+    for (const int number : pages)
+        if (number < 1 || number > PageCount()) throw Exception(QStringLiteral("There is no page %1.").arg(number));
     TPrinter& printer = Printer();
     printer.SetOrientation(Orientation());
     printer.BeginDoc(JobTitle());
     try {
-        for (int index = range.First; index <= range.Last; ++index) {
-            const TMetafile& page = *FPageList[static_cast<size_t>(index)];
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const TMetafile& page = *FPageList[static_cast<size_t>(pages[i] - 1)];
             QPainter& canvas = printer.Canvas();
             if (FForceScreenResolution) {
                 const int width = printer.PhysicalWidth();
@@ -102,7 +114,7 @@ void TLeaves::Print(int fromPage, int toPage) {
             } else {
                 page.Play(canvas, -FOffsetX, -FOffsetY);
             }
-            if (index < range.Last) printer.NewPage();
+            if (i + 1 < pages.size()) printer.NewPage();
         }
         printer.EndDoc();
     } catch (...) {
@@ -112,23 +124,28 @@ void TLeaves::Print(int fromPage, int toPage) {
 }
 
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
+    ExportPdf(fileName, RangePages(fromPage, toPage));
+}
+
+void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    const TPageRange range = PageRange(fromPage, toPage);
     const auto failure = [&](const QString& reason) {
         return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, reason));
     };
-    if (range.First > range.Last) throw failure(QStringLiteral("there are no pages in the range."));
+    if (pages.empty()) throw failure(QStringLiteral("there are no pages in the range."));
+    for (const int number : pages)
+        if (number < 1 || number > PageCount()) throw failure(QStringLiteral("there is no page %1.").arg(number));
     try {
         // A regular file is replaced only when complete; a device or a pipe is written directly.
         TOutputFile file(fileName);
         // The sheet of the first page: a standard paper when it is one to within a pixel.
-        const TMetafile& first = *FPageList[static_cast<size_t>(range.First)];
+        const TMetafile& first = *FPageList[static_cast<size_t>(pages.front() - 1)];
         const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
                                  .Layout.fullRect(QPageLayout::Point)
                                  .size();
         TPdfWriter writer(file.Device(), JobTitle());
-        for (int index = range.First; index <= range.Last; ++index)
-            writer.AddPage(FPageList[static_cast<size_t>(index)]->Content(), sheet, FLayoutDevice.DpiX,
+        for (const int number : pages)
+            writer.AddPage(FPageList[static_cast<size_t>(number - 1)]->Content(), sheet, FLayoutDevice.DpiX,
                            FLayoutDevice.DpiY);
         writer.Finish();
         file.Commit();
@@ -136,3 +153,5 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
         throw failure(e.Message());
     }
 }
+
+}  // namespace leaves

@@ -1,8 +1,9 @@
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "component/StyleWord.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <bit>
@@ -36,6 +37,8 @@ qsizetype LineEndFrom(QStringView text, qsizetype from) {
 
 }  // namespace
 
+namespace leaves {
+
 void TLeaves::WriteText(const QString& text) {
     RequireDocument();
     EnsureLineFits();
@@ -60,11 +63,11 @@ void TLeaves::WriteLineItem(QStringView text, int style) {
     QString substituted;
     const QStringView s = SubstitutePageNumber(TrimRightBlanks(text), FPageNumber, substituted);
     if (style != 0) DecodeStyle(style);
-    if (style & 0xC000) {
+    if (style & StyleWord::RuleMask) {
         EnsureLineFits();
         int left, right;
         GetTextArea(left, right);
-        DrawRule(left, right, (style & 0x8000) == 0);
+        DrawRule(left, right, (style & StyleWord::SingleRule) == 0);
         NewLine();
         return;
     }
@@ -72,7 +75,7 @@ void TLeaves::WriteLineItem(QStringView text, int style) {
         NewLine();
         return;
     }
-    const unsigned xMm = static_cast<unsigned>(style) >> 16;
+    const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
     if (xMm != 0) {
         WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
@@ -228,3 +231,5 @@ void TLeaves::SetTabstops(const std::vector<int>& tabs) {
     for (size_t i = 0; i < FTabStops.size(); ++i) FTabStops[i] = MmToDeviceX(int64_t(i + 1) * every);
     FTabCount = 20;
 }
+
+}  // namespace leaves

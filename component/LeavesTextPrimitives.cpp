@@ -1,10 +1,12 @@
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
@@ -160,6 +162,11 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
 
 void TLeaves::CheckAndDraw(int x, QStringView text) {
     if (FCheckWords) CollectUnknownWords(text);
+    // A page-count token, replaced when the page is drawn, keeps the edge or
+    // centre that the alignment placed the text by.
+    FPageCanvas->CountAnchor = FTextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                               : FTextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                    : TCountAnchor::caLeft;
     FPageCanvas->TextOut(x, FYPos, text);
 }
 
@@ -231,3 +238,5 @@ void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
         FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }
+
+}  // namespace leaves

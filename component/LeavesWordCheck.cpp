@@ -1,6 +1,8 @@
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
-#include "Leaves.h"
+#include <leaves/Leaves.h>
+
+namespace leaves {
 
 namespace {
 // Words are read by Unicode categories: a word starts with a letter, an
@@ -24,7 +26,9 @@ char32_t CodeAt(const QString& text, qsizetype i, qsizetype& next) {
 void TLeaves::CollectUnknownWords(QStringView text) {
     if (!FUnknownWords || !FDictionary || text.isEmpty()) return;
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
-    const QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
+    QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
+    // The page-count token stands for a number, which no dictionary holds.
+    if (const qsizetype at = lower.indexOf(PageCountToken()); at >= 0) lower.replace(at, PageCountToken().size(), QLatin1Char(' '));
     const qsizetype n = lower.size();
     qsizetype i = 0, next = 0;
     while (i < n) {
@@ -49,3 +53,5 @@ void TLeaves::AddGroupUnknownWords() {
         for (const QString& word : FGroupUnknownWords) FUnknownWords->AddObject(word, PageCount());
     FGroupUnknownWords.clear();
 }
+
+}  // namespace leaves

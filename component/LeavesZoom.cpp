@@ -1,13 +1,15 @@
 // The preview: the shown page as a white sheet with frame and shadow, scaled
 // to the zoom, inside the scrolling area.
-#include "Leaves.h"
-#include "PreviewBox.h"
-#include "Rounding.h"
-#include "Screen.h"
+#include "base/Rounding.h"
+#include "component/PreviewBox.h"
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
+
+namespace leaves {
 
 namespace {
 const QColor kFrameGrey(128, 128, 128);
@@ -74,6 +76,7 @@ void TLeaves::PaintPreview(QPainter& painter) {
     // Between BeginDoc and EndDoc the shown page may not exist yet.
     if (FPreviewPage >= 1 && FPreviewPage <= PageCount())
         FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet, false);
+    PaintMatches(painter, sheet);
     FillBorder(painter, QRect(0, 0, cw, ch), sheet, FColor);
     painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
     painter.fillRect(TRect{13, ch - 10, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
@@ -149,3 +152,5 @@ void TLeaves::showEvent(QShowEvent* event) {
 }
 
 void TLeaves::Resize() { ApplyZoomMode(); }
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
-#include "PreviewBox.h"
+#include "component/PreviewBox.h"
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace leaves {
 
 void TPreviewBox::paintEvent(QPaintEvent*) {
     if (!OnPaint) return;
@@ -15,3 +17,5 @@ void TPreviewBox::mousePressEvent(QMouseEvent* event) {
 void TPreviewBox::mouseReleaseEvent(QMouseEvent* event) {
     if (OnMouseUp) OnMouseUp(*event);
 }
+
+}  // namespace leaves

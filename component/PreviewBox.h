@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace leaves {
+
 class TPreviewBox : public QWidget {
 public:
     explicit TPreviewBox(QWidget* parent) : QWidget(parent) {}
@@ -19,3 +21,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace leaves

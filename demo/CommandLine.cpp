@@ -26,7 +26,8 @@ TDemoOptions ParseCommandLine(const QCoreApplication& app) {
     parser.setApplicationDescription(QStringLiteral(
         "Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
         "printing, and lists the report's words that the dictionary \"words.txt\" does not hold.\n"
-        "The dictionary is read from the current folder, else from the copy installed with the program."));
+        "The dictionary is read from the current folder, else from the copy beside the program or in\n"
+        "../share/leaves/ from the program's folder, where the program's installation puts it."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportPdf(

@@ -1,7 +1,7 @@
 #include "Dictionary.h"
 
-#include "Exception.h"
-#include "StringList.h"
+#include <leaves/Exception.h>
+#include <leaves/StringList.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace leaves;
 
 namespace {
 const QString WordsFile = QStringLiteral("words.txt");

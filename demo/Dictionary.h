@@ -2,10 +2,13 @@
 // The dictionary file "words.txt": one word per line.
 #include <QString>
 
+namespace leaves {
 class TStringList;
+}
 
 // The file the program reads: "words.txt" in the current folder; when that
-// does not exist, the copy installed with the program. Returns the current
+// does not exist, the copy beside the program or the installed one in
+// ../share/leaves/ from the program's folder. Returns the current
 // folder's name when neither exists, so that the error names what was looked for.
 QString DictionaryPath();
 
@@ -13,4 +16,4 @@ QString DictionaryPath();
 // naming the file and the reason when it cannot be read: the system's, or
 // that it is no regular file (a named pipe, a device) or larger than any
 // word list.
-void LoadDictionary(TStringList& list);
+void LoadDictionary(leaves::TStringList& list);

@@ -1,8 +1,10 @@
 #include "ErrorMessage.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QApplication>
 #include <QMessageBox>
+
+using namespace leaves;
 
 QString ErrorMessage(const std::exception& e) {
     if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();

@@ -3,13 +3,16 @@
 #include "CommandLine.h"
 #include "ErrorMessage.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "ReportRun.h"
 #include "UnknownWordLines.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 #include <exception>
+
+using namespace leaves;
 
 int ExportSampleReport(const QString& fileName) {
     try {

@@ -1,21 +1,34 @@
 #include "Preview.h"
 
+#include "FindBar.h"
+#include "PanelEdit.h"
+#include "ThumbnailPanel.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "PixelFont.h"
+#include "PreviewGlyphs.h"
 #include "ToolBar.h"
+#include <leaves/Leaves.h>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+using namespace leaves;
 
 namespace {
 
@@ -46,6 +59,15 @@ QString SuggestedPdfFile() {
     return QDir(folder).filePath(QStringLiteral("report.pdf"));
 }
 
+// Where the window keeps its size and zoom between runs.
+const QString kSettingsOrganisation = QStringLiteral("Leaves");
+const QString kSettingsApplication = QStringLiteral("LeavesDemo");
+const QString kSizeKey = QStringLiteral("preview/size");
+const QString kZoomKey = QStringLiteral("preview/zoom");
+
+// A zoom as SetZoom takes it: a percentage, or -2 (fit) or -1 (width).
+bool IsZoomValue(int zoom) { return zoom == -2 || zoom == -1 || (zoom >= 10 && zoom <= 200); }
+
 }  // namespace
 
 QString TPreviewForm::LastPdfFolder;
@@ -68,12 +90,29 @@ void TPreviewForm::FormCreate() {
     Leaves1->OnZoomChanged = [this](TLeaves*, int zoom, TZoomStatus status) { Leaves1ZoomChanged(zoom, status); };
     Leaves1->setCursor(MagnifierCursor());
     CreateStatusBar();
+    FindBar1 = new TFindBar(this);
+    FindBar1->hide();
+    FindBar1->OnSearch = [this] { FindBarSearch(); };
+    FindBar1->OnStep = [this](int step) { StepMatch(step); };
+    FindBar1->OnClose = [this] { CloseFindBar(); };
+    Thumbnails1 = new TThumbnailPanel(*Leaves1, this);
+    Thumbnails1->hide();
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(Thumbnails1);
+    pages->addWidget(Leaves1, 1);
     layout->addWidget(ToolBar1);
-    layout->addWidget(Leaves1, 1);
+    layout->addLayout(pages, 1);
+    layout->addWidget(FindBar1);
     layout->addWidget(StatusBar1);
     Leaves1->setFocus();
-    // Escape closes the window whichever control has the focus.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QDialog::reject);
+    // Escape closes the find bar when it is open, else the window, whichever
+    // control has the focus.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { EscapePressed(); });
+    new QShortcut(QKeySequence::Find, this, this, [this] { OpenFindBar(); });
+    new QShortcut(QKeySequence(Qt::Key_F3), this, this, [this] { StepMatch(1); });
+    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this, this, [this] { StepMatch(-1); });
+    new QShortcut(QKeySequence(Qt::Key_F4), this, this, [this] { SetThumbnailsShown(!Thumbnails1->isVisible()); });
 }
 
 void TPreviewForm::CreateToolBar() {
@@ -107,46 +146,115 @@ void TPreviewForm::CreateToolBar() {
 void TPreviewForm::CreateStatusBar() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
-    const std::array<int, 3> widths{110, 50, 0};  // the last panel takes the rest
-    const std::array<Qt::Alignment, 3> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
-    for (size_t i = 0; i < FPanels.size(); ++i) {
-        auto* panel = new QLabel(StatusBar1);
-        panel->setAlignment(alignments[i] | Qt::AlignVCenter);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (widths[i] > 0) panel->setFixedWidth(widths[i]);
-        StatusBar1->addWidget(panel, widths[i] > 0 ? 0 : 1);
-        FPanels[i] = panel;
+    FPagePanel = new TPanelEdit(StatusBar1);
+    FPagePanel->setFixedWidth(110);
+    FPagePanel->setToolTip(QStringLiteral("Type a page number and press Enter"));
+    FPagePanel->OnEntered = [this](const QString& typed) { return PagePanelEntered(typed); };
+    FZoomPanel = new TPanelEdit(StatusBar1);
+    FZoomPanel->setFixedWidth(50);
+    FZoomPanel->setAlignment(Qt::AlignHCenter);
+    FZoomPanel->setToolTip(QStringLiteral("Type a zoom from 10 to 200 %, Fit or Width, and press Enter"));
+    FZoomPanel->OnEntered = [this](const QString& typed) { return ZoomPanelEntered(typed); };
+    for (TPanelEdit* panel : {FPagePanel, FZoomPanel}) {
+        panel->OnDone = [this] { Leaves1->setFocus(); };
+        StatusBar1->addWidget(panel);
     }
-    FPanels[0]->setText(QStringLiteral("  Page 1 of 1"));
-    FPanels[1]->setText(QStringLiteral("WIDTH"));
+    // Find and the page pictures sit at the status bar's right end: the tool
+    // bar fills the width of the main window the preview covers.
+    btnFind = new QAction(FindGlyph(), QStringLiteral("Find (Ctrl+F)"), this);
+    connect(btnFind, &QAction::triggered, this, [this] { OpenFindBar(); });
+    btnThumbnails = new QAction(ThumbnailsGlyph(), QStringLiteral("Page pictures (F4)"), this);
+    btnThumbnails->setCheckable(true);
+    connect(btnThumbnails, &QAction::triggered, this, [this](bool checked) { SetThumbnailsShown(checked); });
+    for (QAction* action : {btnFind, btnThumbnails}) {
+        auto* button = new QToolButton(StatusBar1);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        StatusBar1->addPermanentWidget(button);
+    }
+    FPrinterPanel = new QLabel(StatusBar1);
+    FPrinterPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FPrinterPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(FPrinterPanel, 1);  // the last panel takes the rest
+    FPagePanel->Show(QStringLiteral("  Page 1 of 1"));
+    FZoomPanel->Show(QStringLiteral("WIDTH"));
 }
 
-QString TPreviewForm::PanelText(int index) const { return FPanels.at(static_cast<size_t>(index))->text(); }
+QString TPreviewForm::PanelText(int index) const {
+    const std::array<QString, 3> texts{FPagePanel->text(), FZoomPanel->text(), FPrinterPanel->text()};
+    return texts.at(static_cast<size_t>(index));
+}
+
+// "7", "Page 7" or "  Page 7 of 12": the first number is the page, clamped
+// to the document.
+bool TPreviewForm::PagePanelEntered(const QString& typed) {
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\d+")).match(typed);
+    if (!number.hasMatch() || Leaves1->PageCount() == 0) return false;
+    bool ok = false;
+    const qlonglong page = number.captured().toLongLong(&ok);
+    GoToPage(ok ? static_cast<int>(std::min<qlonglong>(page, Leaves1->PageCount())) : Leaves1->PageCount());
+    return true;
+}
+
+// "150", "150 %", "Fit" or "Width", letters in any case.
+bool TPreviewForm::ZoomPanelEntered(const QString& typed) {
+    const QString text = typed.trimmed().toLower();
+    int zoom = 0;
+    if (text == QStringLiteral("fit")) zoom = -2;
+    else if (text == QStringLiteral("width")) zoom = -1;
+    else {
+        QString digits = text;
+        if (digits.endsWith(QLatin1Char('%'))) digits.chop(1);
+        bool ok = false;
+        zoom = digits.trimmed().toInt(&ok);
+        if (!ok || zoom < 10 || zoom > 200) return false;
+    }
+    Leaves1->SetZoom(zoom);
+    return true;
+}
 
 void TPreviewForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
 
+// Covers the owner, at the size and zoom of the last preview when there was
+// one (the size kept within the screen), else at the owner's size fitting
+// the page.
 void TPreviewForm::FormShow() {
     setWindowState(Qt::WindowNoState);
     if (const QWidget* owner = parentWidget()) setGeometry(owner->geometry());
+    const QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    QSize size = settings.value(kSizeKey).toSize();
+    if (size.isValid()) {
+        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize());
+        resize(size.expandedTo(minimumSizeHint()));
+    }
     layout()->activate();  // Leaves1 takes its size before the page is fitted
-    Leaves1->SetZoom(-2);
+    const int zoom = settings.value(kZoomKey, -2).toInt();
+    Leaves1->SetZoom(IsZoomValue(zoom) ? zoom : -2);
     if (Leaves1->PageCount() > 1) {
         btnNext->setEnabled(true);
         btnLast->setEnabled(true);
     }
-    FPanels[2]->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
+    Thumbnails1->Reload();
+    Thumbnails1->ShowPage(Leaves1->PreviewPage());
+    FPrinterPanel->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
                                            : QStringLiteral("No printer installed"));
 }
 
 void TPreviewForm::btnFirstClick(QAction* sender) {
+    if (sender == btnFirst) GoToPage(1);
+    else if (sender == btnPrev) GoToPage(Leaves1->PreviewPage() - 1);
+    else if (sender == btnNext) GoToPage(Leaves1->PreviewPage() + 1);
+    else GoToPage(Leaves1->PageCount());
+}
+
+// Shows Page (clamped by the component) from its top-left corner.
+void TPreviewForm::GoToPage(int page) {
     Leaves1->setUpdatesEnabled(false);
-    if (sender == btnFirst) Leaves1->SetPreviewPage(1);
-    else if (sender == btnPrev) Leaves1->SetPreviewPage(Leaves1->PreviewPage() - 1);
-    else if (sender == btnNext) Leaves1->SetPreviewPage(Leaves1->PreviewPage() + 1);
-    else Leaves1->SetPreviewPage(Leaves1->PageCount());
+    Leaves1->SetPreviewPage(page);
     Leaves1->VertScrollBar().SetPosition(0);
     Leaves1->HorzScrollBar().SetPosition(0);
     Leaves1->setUpdatesEnabled(true);
@@ -192,8 +300,9 @@ void TPreviewForm::btnSavePdfClick() {
 
 void TPreviewForm::Leaves1PreviewPageChanged() {
     StatusBar1->clearMessage();
-    FPanels[0]->setText(QStringLiteral("  Page %1 of %2").arg(Leaves1->PreviewPage()).arg(Leaves1->PageCount()));
+    FPagePanel->Show(QStringLiteral("  Page %1 of %2").arg(Leaves1->PreviewPage()).arg(Leaves1->PageCount()));
     UpdateButtons();
+    Thumbnails1->ShowPage(Leaves1->PreviewPage());
 }
 
 void TPreviewForm::Leaves1ZoomChanged(int zoom, TZoomStatus status) {
@@ -202,9 +311,9 @@ void TPreviewForm::Leaves1ZoomChanged(int zoom, TZoomStatus status) {
     while (FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1 && zoom > ZoomLevels[static_cast<size_t>(FZoomIndex)])
         ++FZoomIndex;
     switch (status) {
-        case TZoomStatus::zsPercent: FPanels[1]->setText(QStringLiteral("%1%").arg(zoom)); break;
-        case TZoomStatus::zsFit: FPanels[1]->setText(QStringLiteral("Fit")); break;
-        case TZoomStatus::zsWidth: FPanels[1]->setText(QStringLiteral("Width")); break;
+        case TZoomStatus::zsPercent: FZoomPanel->Show(QStringLiteral("%1%").arg(zoom)); break;
+        case TZoomStatus::zsFit: FZoomPanel->Show(QStringLiteral("Fit")); break;
+        case TZoomStatus::zsWidth: FZoomPanel->Show(QStringLiteral("Width")); break;
     }
     StatusBar1->clearMessage();
     UpdateZoomButtons();
@@ -223,4 +332,79 @@ void TPreviewForm::UpdateButtons() {
 void TPreviewForm::UpdateZoomButtons() {
     btnZoomIn->setEnabled(FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1);
     btnZoomOut->setEnabled(FZoomIndex > 0);
+}
+
+void TPreviewForm::OpenFindBar() {
+    FindBar1->show();
+    FindBar1->FindEdit->setFocus();
+    FindBar1->FindEdit->selectAll();
+}
+
+void TPreviewForm::CloseFindBar() {
+    FindBar1->hide();
+    Leaves1->ClearMatches();
+    StatusBar1->clearMessage();
+    Leaves1->setFocus();
+}
+
+void TPreviewForm::EscapePressed() {
+    if (auto* panel = dynamic_cast<TPanelEdit*>(QApplication::focusWidget()); panel && panel->window() == this) {
+        panel->Revert();
+        Leaves1->setFocus();
+    } else if (FindBar1->isVisible()) CloseFindBar();
+    else reject();
+}
+
+// A new text or option: the first match on or after the page shown.
+void TPreviewForm::FindBarSearch() {
+    const QString text = FindBar1->FindEdit->text();
+    if (text.isEmpty()) {
+        Leaves1->ClearMatches();
+        StatusBar1->clearMessage();
+        return;
+    }
+    const auto& matches = Leaves1->FindText(
+        text, {.MatchCase = FindBar1->MatchCase->isChecked(), .WholeWords = FindBar1->WholeWords->isChecked()});
+    size_t first = 0;
+    while (first < matches.size() && matches[first].Page < Leaves1->PreviewPage()) ++first;
+    if (!matches.empty()) Leaves1->ShowMatch(static_cast<int>(first % matches.size()));
+    ShowMatchStatus();
+}
+
+void TPreviewForm::StepMatch(int step) {
+    if (!FindBar1->isVisible()) {
+        OpenFindBar();
+        if (FindBar1->FindEdit->text().isEmpty()) return;
+    }
+    const int n = static_cast<int>(Leaves1->Matches().size());
+    if (n > 0) {
+        const int current = Leaves1->CurrentMatch();
+        // From no current match, forward starts at the first and back at the last.
+        const int next = current < 0 ? (step > 0 ? 0 : n - 1) : ((current + step) % n + n) % n;
+        Leaves1->ShowMatch(next);
+    }
+    ShowMatchStatus();
+}
+
+void TPreviewForm::ShowMatchStatus() {
+    if (FindBar1->FindEdit->text().isEmpty()) return;
+    const int n = static_cast<int>(Leaves1->Matches().size());
+    StatusBar1->showMessage(n == 0 ? QStringLiteral("Not found")
+                                   : QStringLiteral("Match %1 of %2").arg(Leaves1->CurrentMatch() + 1).arg(n));
+}
+
+void TPreviewForm::SetThumbnailsShown(bool shown) {
+    btnThumbnails->setChecked(shown);
+    Thumbnails1->setVisible(shown);
+    if (shown) Thumbnails1->ShowPage(Leaves1->PreviewPage());
+}
+
+void TPreviewForm::done(int result) {
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    settings.setValue(kSizeKey, size());
+    const TZoomStatus status = Leaves1->ZoomStatus();
+    settings.setValue(kZoomKey, status == TZoomStatus::zsFit     ? -2
+                                : status == TZoomStatus::zsWidth ? -1
+                                                                 : Leaves1->Zoom());
+    QDialog::done(result);
 }

@@ -12,8 +12,13 @@ class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
+class TFindBar;
+class TPanelEdit;
+class TThumbnailPanel;
+namespace leaves {
 class TLeaves;
 enum class TZoomStatus : unsigned char;
+}  // namespace leaves
 
 // The zoom steps of the In and Out buttons, in percent.
 inline constexpr std::array<int, 6> ZoomLevels{25, 50, 75, 100, 150, 200};
@@ -23,7 +28,7 @@ public:
     // Owner: the window that this one covers when shown.
     explicit TPreviewForm(QWidget* owner);
 
-    TLeaves* Leaves1 = nullptr;  // owned as a Qt child
+    leaves::TLeaves* Leaves1 = nullptr;  // owned as a Qt child
     QToolBar* ToolBar1 = nullptr;
     QAction* btnFirst = nullptr;
     QAction* btnPrev = nullptr;
@@ -34,7 +39,11 @@ public:
     QAction* btnPrint = nullptr;
     QAction* btnSavePdf = nullptr;
     QAction* btnClose = nullptr;
+    QAction* btnFind = nullptr;
+    QAction* btnThumbnails = nullptr;  // checked while the page pictures show
     QStatusBar* StatusBar1 = nullptr;
+    TFindBar* FindBar1 = nullptr;  // hidden until Ctrl+F
+    TThumbnailPanel* Thumbnails1 = nullptr;  // hidden until F4
 
     QString PanelText(int index) const;
     int ZoomIndex() const { return FZoomIndex; }
@@ -50,6 +59,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps the window's size and zoom for the next preview, however it closes.
+    void done(int result) override;
 
 private:
     void FormCreate();
@@ -57,16 +68,33 @@ private:
     void CreateStatusBar();
     void FormShow();
     void btnFirstClick(QAction* sender);
+    void GoToPage(int page);
+    // A page number or a zoom typed into its status-bar panel; False when
+    // the text is none.
+    bool PagePanelEntered(const QString& typed);
+    bool ZoomPanelEntered(const QString& typed);
     void btnZoomInClick();
     void btnZoomOutClick();
     void BtnPrintClick();
     void btnSavePdfClick();
     void Leaves1PreviewPageChanged();
-    void Leaves1ZoomChanged(int zoom, TZoomStatus status);
+    void Leaves1ZoomChanged(int zoom, leaves::TZoomStatus status);
     void UpdateButtons();
     void UpdateZoomButtons();
     void ApplyZoomIndex(int index);
+    // Find: Ctrl+F opens the bar, F3 and Shift+F3 (Enter and Shift+Enter in
+    // it) step through the matches, wrapping; Escape closes the bar first.
+    void OpenFindBar();
+    void CloseFindBar();
+    void EscapePressed();
+    void FindBarSearch();
+    void StepMatch(int step);
+    void ShowMatchStatus();
+    // F4 and the Pages button show and hide the page pictures.
+    void SetThumbnailsShown(bool shown);
 
-    std::array<QLabel*, 3> FPanels{};
+    TPanelEdit* FPagePanel = nullptr;
+    TPanelEdit* FZoomPanel = nullptr;
+    QLabel* FPrinterPanel = nullptr;
     int FZoomIndex = 0;
 };

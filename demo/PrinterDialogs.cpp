@@ -1,12 +1,14 @@
 #include "PrinterDialogs.h"
 
-#include "Exception.h"
-#include "Leaves.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+using namespace leaves;
 
 namespace {
 // Makes the dialog's printer start at the application printer's printer,

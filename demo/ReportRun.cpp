@@ -1,9 +1,11 @@
 #include "ReportRun.h"
 
 #include "Dictionary.h"
-#include "Leaves.h"
 #include "PrinterChoice.h"
 #include "SampleReport.h"
+#include <leaves/Leaves.h>
+
+using namespace leaves;
 
 TReportRun::TReportRun() : FOrientation(ChosenPrinterOrientation()) { LoadDictionary(FDictionary); }
 

@@ -3,11 +3,13 @@
 // the printer orientation chosen in printer set-up. Create it before the
 // component that the report is written into: creating a component puts the
 // printer back to the component's own orientation.
-#include "Printer.h"
-#include "StringList.h"
+#include <leaves/Printer.h>
+#include <leaves/StringList.h>
 
 class QImage;
+namespace leaves {
 class TLeaves;
+}
 
 class TReportRun {
 public:
@@ -16,11 +18,11 @@ public:
 
     // Hands Leaves both word lists and the chosen orientation, then writes the
     // sample report into it. The lists must outlive Leaves' use of them.
-    void Write(TLeaves& leaves, const QImage& picture);
-    const TStringList& UnknownWords() const { return FUnknownWords; }
+    void Write(leaves::TLeaves& leaves, const QImage& picture);
+    const leaves::TStringList& UnknownWords() const { return FUnknownWords; }
 
 private:
-    TStringList FDictionary;
-    TStringList FUnknownWords;
-    TPrinterOrientation FOrientation;
+    leaves::TStringList FDictionary;
+    leaves::TStringList FUnknownWords;
+    leaves::TPrinterOrientation FOrientation;
 };

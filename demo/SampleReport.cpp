@@ -1,8 +1,10 @@
 #include "SampleReport.h"
 
-#include "Leaves.h"
+#include <leaves/Leaves.h>
 #include <QImage>
 #include <QString>
+
+using namespace leaves;
 
 namespace {
 
@@ -18,6 +20,11 @@ QString Paragraphs() {
     t = t + t;
     return t + t;
 }
+
+// "The report is ready" in Greek, Chinese and Arabic: characters the report's
+// font lacks come from faces that have them, the Arabic joined and read right
+// to left.
+const QString ScriptsLine = QStringLiteral("Η αναφορά είναι έτοιμη · 报告已经准备好了 · التقرير جاهز");
 
 void SetStyle(TLeaves& leaves, int size, TFontStyles style) {
     leaves.Font().SetStyle(style);
@@ -77,7 +84,9 @@ void WriteIntroduction(TLeaves& leaves) {
     leaves.SetTextAlign(TTextAlign::taCenter);
     leaves.WriteText(QStringLiteral("Click left mouse button to zoom in"));
     leaves.WriteText(QStringLiteral("Click right mouse button to zoom out"));
-    leaves.NewLines(2);
+    leaves.NewLine();
+    leaves.WriteText(ScriptsLine);
+    leaves.NewLine();
 }
 
 void WriteTabDemo(TLeaves& leaves) {

@@ -9,9 +9,13 @@
 #include "UnknownWordLines.h"
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <QToolBar>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 const QSize ButtonSize(86, 36);
@@ -47,6 +51,11 @@ void TForm1::CreatePanel() {
     Image1->hide();
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setReadOnly(true);
+    // Each entry reads "word on line N" left to right, also where the word is
+    // Arabic or Hebrew.
+    QTextOption leftToRight = Memo1->document()->defaultTextOption();
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    Memo1->document()->setDefaultTextOption(leftToRight);
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);

@@ -1,6 +1,8 @@
 #include "UnknownWordLines.h"
 
-#include "StringList.h"
+#include <leaves/StringList.h>
+
+using namespace leaves;
 
 QStringList UnknownWordLines(const TStringList& unknownWords) {
     if (unknownWords.Count() == 0) return {};

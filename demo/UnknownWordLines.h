@@ -4,6 +4,8 @@
 // with the number of its page. No lines when every word was found.
 #include <QStringList>
 
+namespace leaves {
 class TStringList;
+}
 
-QStringList UnknownWordLines(const TStringList& unknownWords);
+QStringList UnknownWordLines(const leaves::TStringList& unknownWords);

@@ -1,13 +1,15 @@
 // Fuzz target: the font subsetter on Liberation Sans with its tables cut
 // and overwritten where the input says must give a font or the error, never
 // a read outside a table, a hang or undefined behaviour.
-#include "Exception.h"
-#include "PdfFontSubset.h"
+#include "pdf/PdfFontSubset.h"
+#include <leaves/Exception.h>
 #include <QFont>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <cstdint>
 #include <map>
+
+using namespace leaves;
 
 namespace {
 

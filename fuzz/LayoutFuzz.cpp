@@ -1,14 +1,17 @@
 // Fuzz target: arbitrary margins, font size, alignment, spacing, indent, tab
 // stops, columns and text, in the body, a header, a footer and a group, must
 // lay out and export to PDF without a crash, a hang or undefined behaviour.
-#include "Exception.h"
-#include "Leaves.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <leaves/Screen.h>
+#include <leaves/testing/TestFontEngine.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
+
+using namespace leaves;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "CupsScheduler.h"
 
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QDir>
 #include <QStandardPaths>
 #include <cstring>
@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using namespace leaves;
 
 namespace {
 

@@ -2,23 +2,23 @@
 // A printer that passes everything to another one and raises an error when a
 // chosen page of a job is about to be drawn (its Nth canvas request), as a
 // failing page image would.
-#include "Exception.h"
-#include "Printer.h"
+#include <leaves/Exception.h>
+#include <leaves/Printer.h>
 #include <QPageSize>
 #include <memory>
 
-class TFailingPrinter : public TPrinter {
+class TFailingPrinter : public leaves::TPrinter {
 public:
-    TFailingPrinter(std::unique_ptr<TPrinter> inner, int failingPage)
+    TFailingPrinter(std::unique_ptr<leaves::TPrinter> inner, int failingPage)
         : FInner(std::move(inner)), FFailingPage(failingPage) {}
 
-    TPrinter& Inner() { return *FInner; }
+    leaves::TPrinter& Inner() { return *FInner; }
 
     QStringList Printers() const override { return FInner->Printers(); }
     QString PrinterName() const override { return FInner->PrinterName(); }
     void SelectPrinter(const QString& name) override { FInner->SelectPrinter(name); }
-    TPrinterOrientation Orientation() const override { return FInner->Orientation(); }
-    void SetOrientation(TPrinterOrientation o) override { FInner->SetOrientation(o); }
+    leaves::TPrinterOrientation Orientation() const override { return FInner->Orientation(); }
+    void SetOrientation(leaves::TPrinterOrientation o) override { FInner->SetOrientation(o); }
     void SetPaper(const QPageSize& size) override { FInner->SetPaper(size); }
     int DpiX() const override { return FInner->DpiX(); }
     int DpiY() const override { return FInner->DpiY(); }
@@ -33,7 +33,7 @@ public:
         FCanvasRequests = 0;
     }
     QPainter& Canvas() override {
-        if (++FCanvasRequests == FFailingPage) throw Exception(QStringLiteral("Page image failure"));
+        if (++FCanvasRequests == FFailingPage) throw leaves::Exception(QStringLiteral("Page image failure"));
         return FInner->Canvas();
     }
     void NewPage() override { FInner->NewPage(); }
@@ -42,7 +42,7 @@ public:
     bool Printing() const override { return FInner->Printing(); }
 
 private:
-    std::unique_ptr<TPrinter> FInner;
+    std::unique_ptr<leaves::TPrinter> FInner;
     int FFailingPage;
     int FCanvasRequests = 0;
 };

@@ -13,7 +13,7 @@ protected:
     // Creates the component (96 ppi screen, no printer unless given) and shows
     // it with a client area of Width by Height (scroll bars take their room
     // from it when they appear).
-    void Show(int width, int height, TTestPrinterSetup setup = NoPrinter()) {
+    void Show(int width, int height, leaves::TTestPrinterSetup setup = NoPrinter()) {
         Create(std::move(setup));
         ShowCreated(width, height);
     }
@@ -29,14 +29,14 @@ protected:
     }
     // Pages are then laid out in the pixels of the 96 ppi screen: A4 is 794
     // by 1123 of them.
-    static TTestPrinterSetup NoPrinter() {
-        TTestPrinterSetup s;
+    static leaves::TTestPrinterSetup NoPrinter() {
+        leaves::TTestPrinterSetup s;
         s.Names.clear();
         return s;
     }
     // A 600 dpi printer with a sheet of Width by Height of its pixels.
-    static TTestPrinterSetup Sheet(int width, int height) {
-        TTestPrinterSetup s;
+    static leaves::TTestPrinterSetup Sheet(int width, int height) {
+        leaves::TTestPrinterSetup s;
         s.Width = width;
         s.Height = height;
         return s;

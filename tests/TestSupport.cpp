@@ -1,9 +1,9 @@
 #include "TestSupport.h"
-#include "Screen.h"
+#include <leaves/Screen.h>
+#include <QPainter>
 #include <QTimer>
 
-bool TLeavesProbe::ZoomTimerActive() const { return L.FZoomTimer->isActive(); }
-int TLeavesProbe::ZoomTimerInterval() const { return L.FZoomTimer->interval(); }
+using namespace leaves;
 
 void LeavesTest::SetUp() { SetCurrentFontEngine(&Engine); }
 
@@ -82,4 +82,12 @@ std::vector<TDrawnCell> DrawnCells(const TRecording& rec) {
             return ::testing::AssertionFailure() << "page " << p + 1 << ": " << cells.join(' ').toStdString();
     }
     return ::testing::AssertionSuccess();
+}
+
+QImage PagePicture(const TMetafile& page, int divisor) {
+    QImage image(page.Width() / divisor, page.Height() / divisor, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.PlayScaled(painter, QRectF(0, 0, image.width(), image.height()));
+    return image;
 }

@@ -3,6 +3,8 @@
 // rules under the currency columns.
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 // A 254 dpi printer: one millimetre is ten pixels. Courier New 12 pt has an em
 // of 42 px, so characters advance 21 px and a line is 52 + 10 = 62 px.

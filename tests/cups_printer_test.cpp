@@ -1,12 +1,14 @@
 // The CUPS printer against a private scheduler: the queue, its sheet in both
 // orientations, and jobs as they reach the queue.
 #include "CupsScheduler.h"
-#include "Exception.h"
-#include "Printer.h"
 #include "TestSupport.h"
+#include <leaves/Exception.h>
+#include <leaves/Printer.h>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
+
+using namespace leaves;
 
 namespace {
 

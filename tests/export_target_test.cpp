@@ -18,6 +18,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace leaves;
+
 namespace {
 
 const QString kText = QStringLiteral("Written through the node");
@@ -88,7 +90,7 @@ protected:
             QImage noise(512, 512, QImage::Format_RGB32);
             std::mt19937 random(7);
             for (int y = 0; y < noise.height(); ++y)
-                for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random() | 0xff000000u);
+                for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, static_cast<uint>(random()) | 0xff000000u);
             Leaves->PageCanvas()->StretchDraw({100, 300, 1100, 1300}, noise);
         }
         Leaves->EndDoc();

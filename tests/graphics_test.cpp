@@ -1,7 +1,7 @@
 // Rectangles, bitmaps and arrows: head geometry, pen widths, placement in
 // millimetres, the page header they begin, and how a bitmap is held and replayed.
-#include "Rounding.h"
 #include "TestSupport.h"
+#include "base/Rounding.h"
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -12,6 +12,8 @@
 #include <climits>
 #include <functional>
 #include <unordered_set>
+
+using namespace leaves;
 
 namespace {
 

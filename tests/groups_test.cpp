@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+using namespace leaves;
+
 namespace {
 // Test font at 600 dpi: Courier New 12 pt, single-spaced line height 150.
 constexpr int kLine = 150;

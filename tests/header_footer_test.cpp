@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include <optional>
 
+using namespace leaves;
+
 namespace {
 // Test font at 600 dpi: Courier New 12 pt has em 100 px, characters advance
 // 50 px, and the single-spaced line height H is 150.

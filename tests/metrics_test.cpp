@@ -1,7 +1,9 @@
 // Device metrics in printer and screen mode, and the millimetre conversions.
-#include "Rounding.h"
-#include "Screen.h"
 #include "TestSupport.h"
+#include "base/Rounding.h"
+#include <leaves/Screen.h>
+
+using namespace leaves;
 
 namespace {
 TTestPrinterSetup NoPrinter() {

@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+using namespace leaves;
+
 class NavigationTest : public PreviewTest {
 protected:
     // Three pages at 200 %, so both bars scroll.

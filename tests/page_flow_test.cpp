@@ -1,6 +1,8 @@
 // Documents, pages, line height and the page break.
-#include "Exception.h"
 #include "TestSupport.h"
+#include <leaves/Exception.h>
+
+using namespace leaves;
 
 namespace {
 // Test font at 600 dpi: Courier New 12 pt has em 100 px, so the line height is

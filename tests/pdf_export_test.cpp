@@ -3,7 +3,7 @@
 // every page is stored once, and a file that cannot be written is an error
 // that leaves no file behind.
 #include "PdfTools.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
 #include "TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <set>
+
+using namespace leaves;
 
 namespace {
 
@@ -132,7 +134,7 @@ TEST_F(PdfExport, FontLargerThanQtLoadsIsExported) {
         const TTextMetrics& m = Leaves->PageCanvas()->TextMetrics();
         EXPECT_NEAR(m.Ascent, 0.905 * em, em / 500);
         EXPECT_NEAR(m.Descent, 0.212 * em, em / 500);
-        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), (1479 + 455) * int64_t{em} / 2048, 2);
+        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), static_cast<double>((1479 + 455) * int64_t{em} / 2048), 2);
         Leaves->EndDoc();
         const QString pdf = Path("large.pdf");
         Leaves->ExportPdf(pdf, 1, 0);
@@ -144,6 +146,9 @@ TEST_F(PdfExport, RangeOfPages) {
     const QString pdf = Path("range.pdf");
     Leaves->ExportPdf(pdf, 2, 3);
     EXPECT_EQ(PdfPageTexts(pdf), kPageTexts.mid(1));
+    // A list, in the order given.
+    Leaves->ExportPdf(pdf, std::vector<int>{3, 1});
+    EXPECT_EQ(PdfPageTexts(pdf), (QStringList{kPageTexts[2], kPageTexts[0]}));
 }
 
 // Pages of a printer with unequal resolutions keep their sheet and text.
@@ -176,11 +181,13 @@ TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
         {Path("missing/report.pdf"), 1, 0, "No such file or directory"},
         {Path("."), 1, 0, ""},  // a folder
         {Path("old.pdf"), 3, 2, "there are no pages in the range."},
+        {Path("old.pdf"), 0, 4, "there is no page 4."},  // the list {4}
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File.toStdString());
         try {
-            Leaves->ExportPdf(c.File, c.From, c.To);
+            if (c.From == 0) Leaves->ExportPdf(c.File, std::vector<int>{c.To});
+            else Leaves->ExportPdf(c.File, c.From, c.To);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_TRUE(e.Message().startsWith("Cannot write " + QDir::toNativeSeparators(c.File) + ": "))

@@ -1,14 +1,16 @@
 // The font subsetter on real fonts, TrueType and CFF alike: the glyphs used
 // keep their outlines and advances under the ids it names, the rest go, and damaged
 // tables give a font or an error, never a read past a table's end.
-#include "Exception.h"
-#include "FontTables.h"
-#include "PdfFontSubset.h"
+#include "pdf/FontTables.h"
+#include "pdf/PdfFontSubset.h"
+#include <leaves/Exception.h>
 #include <QFont>
 #include <QPainterPath>
 #include <QRawFont>
 #include <gtest/gtest.h>
 #include <map>
+
+using namespace leaves;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // The fonts an exported PDF embeds: families whose own files cannot be
 // embedded get a face that can, named in a warning; CFF outlines are
 // subset like TrueType ones, under the version of PDF they need.
-#include "MetafileCanvas.h"
 #include "PdfTools.h"
-#include "PdfWriter.h"
+#include "pdf/PdfWriter.h"
+#include <leaves/MetafileCanvas.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace leaves;
 
 namespace {
 

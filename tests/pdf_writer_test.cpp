@@ -1,12 +1,12 @@
 // The direct PDF writer on recorded pages: what poppler renders of a page
 // matches the page replayed onto an image, and text comes back as text.
-#include "Exception.h"
-#include "MetafileCanvas.h"
-#include "PdfDocument.h"
-#include "PdfPageContent.h"
-#include "PdfResources.h"
 #include "PdfTools.h"
-#include "PdfWriter.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfPageContent.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfWriter.h"
+#include <leaves/Exception.h>
+#include <leaves/MetafileCanvas.h>
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace leaves;
 
 namespace {
 
@@ -142,7 +144,7 @@ double DifferingShare(const QImage& a, const QImage& b, int threshold) {
                     if (b.valid(x + dx, y + dy)) nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
             differing += nearest > threshold;
         }
-    return marked ? double(differing) / marked : 0;
+    return marked ? static_cast<double>(differing) / static_cast<double>(marked) : 0;
 }
 
 TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {

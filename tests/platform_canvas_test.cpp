@@ -1,10 +1,13 @@
 // The recording canvas and page image: recording rules, replay, and agreement
 // between measured and drawn text on the real fonts.
-#include "Metafile.h"
-#include "MetafileCanvas.h"
+#include <leaves/Metafile.h>
+#include <leaves/MetafileCanvas.h>
+#include <leaves/testing/TestFontEngine.h>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+using namespace leaves;
 
 namespace {
 TCanvasFont Arial(int em, double aspect = 1, int escapement = 0) {

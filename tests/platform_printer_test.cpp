@@ -1,13 +1,15 @@
 // The test printer, the application-wide printer slot and the screen resolution.
-#include "Exception.h"
-#include "Printer.h"
-#include "Screen.h"
-#include "TestPrinter.h"
+#include <leaves/Exception.h>
+#include <leaves/Printer.h>
+#include <leaves/Screen.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace leaves;
 
 namespace {
 TTestPrinterSetup Sheet() {

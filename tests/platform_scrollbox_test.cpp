@@ -1,7 +1,9 @@
-#include "ScrollBox.h"
+#include <leaves/ScrollBox.h>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+using namespace leaves;
 
 namespace {
 class CountingBox : public TScrollBox {

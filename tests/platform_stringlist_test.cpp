@@ -1,8 +1,10 @@
-#include "Exception.h"
-#include "StringList.h"
+#include <leaves/Exception.h>
+#include <leaves/StringList.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace leaves;
 
 namespace {
 TStringList Make(bool sorted, bool caseSensitive, const QStringList& items) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+using namespace leaves;
+
 namespace {
 struct TZoomEvent {
     int Zoom;

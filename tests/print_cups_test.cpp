@@ -4,8 +4,9 @@
 #include "CupsScheduler.h"
 #include "FailingPrinter.h"
 #include "FileSizeLimit.h"
-#include "Leaves.h"
 #include "PdfTools.h"
+#include <leaves/Leaves.h>
+#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QWidget>
+
+using namespace leaves;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <climits>
 #include <functional>
 
+using namespace leaves;
+
 namespace {
 
 // A small sheet recorded at full size, so pixels can be checked exactly:
@@ -94,6 +96,27 @@ TEST_F(Printing, RangeSelectsPagesAndAlwaysRunsOneJob) {
     }
     EXPECT_EQ(Leaves->PreviewPage(), 2);
     EXPECT_EQ(Leaves->PageCount(), 3);
+}
+
+// A list of pages prints them in the order given as one job; a page the
+// document does not have is refused before any job begins.
+TEST_F(Printing, ListedPagesPrintInTheirOrder) {
+    Create(SmallSheet());
+    WriteThreePages();
+    TTestPrinter& printer = TestPrinterNow();
+    Leaves->Print(std::vector<int>{3, 1});
+    ASSERT_EQ(printer.Pages().size(), 2u);
+    EXPECT_EQ(MarkedPages(printer.Pages()[0]), std::vector<int>{3});
+    EXPECT_EQ(MarkedPages(printer.Pages()[1]), std::vector<int>{1});
+    for (const std::vector<int>& pages : {std::vector<int>{2, 4}, std::vector<int>{0}}) {
+        try {
+            Leaves->Print(pages);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("There is no page %1.").arg(pages.back()));
+        }
+    }
+    EXPECT_EQ(printer.JobsBegun(), 1);
 }
 
 // The image's sheet corner falls on the sheet's corner: drawn at (-FOffsetX,

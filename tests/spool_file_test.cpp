@@ -1,9 +1,11 @@
 // Where print files are made: the temporary folder as the C library chooses
 // it, never the root folder when TMPDIR names nothing.
 #include "CupsScheduler.h"
-#include "SpoolFile.h"
+#include "printing/SpoolFile.h"
 #include <QFile>
 #include <QTemporaryDir>
+
+using namespace leaves;
 
 namespace {
 

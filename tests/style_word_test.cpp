@@ -1,6 +1,8 @@
 // The style word: font size, alignment and style packed into one integer.
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 constexpr unsigned kBold = static_cast<unsigned>(TFontStyle::fsBold);
 constexpr unsigned kItalic = static_cast<unsigned>(TFontStyle::fsItalic);

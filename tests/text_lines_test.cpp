@@ -1,9 +1,11 @@
 // Multi-line text: line breaks in the text, wrapping, hanging indent, tab
 // stops and justification.
-#include "Exception.h"
 #include "TestSupport.h"
+#include <leaves/Exception.h>
 #include <algorithm>
 #include <string_view>
+
+using namespace leaves;
 
 using namespace std::literals;
 

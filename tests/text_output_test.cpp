@@ -1,7 +1,9 @@
 // Positioned text, right-aligned and centred paragraphs, page-number
 // substitution on the way to the page, and horizontal rules.
-#include "Rounding.h"
 #include "TestSupport.h"
+#include "base/Rounding.h"
+
+using namespace leaves;
 
 namespace {
 // A 254 dpi printer: one millimetre is ten pixels. Courier New 12 pt has an

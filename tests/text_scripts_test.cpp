@@ -2,17 +2,19 @@
 // lacks come from faces that have them, measured as drawn; Arabic joins,
 // right-to-left runs are shown in bidirectional order; CJK wraps between
 // ideographs; and a PDF of it all gives its text back.
-#include "Leaves.h"
-#include "MetafileCanvas.h"
 #include "PdfTools.h"
-#include "PdfWriter.h"
 #include "TestSupport.h"
+#include "pdf/PdfWriter.h"
+#include <leaves/Leaves.h>
+#include <leaves/MetafileCanvas.h>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
+
+using namespace leaves;
 
 namespace {
 

@@ -2,6 +2,8 @@
 // free routines under every text output.
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 // A 10 px em: every character advances 5 px.
 constexpr int kEm = 10;

@@ -2,6 +2,8 @@
 // what is recorded for a word the dictionary lacks.
 #include "TestSupport.h"
 
+using namespace leaves;
+
 namespace {
 QStringList Words(const TStringList& list) { return list.ToStringList(); }
 }  // namespace
@@ -26,6 +28,7 @@ TEST_F(LeavesTest, WordsAreLowerCaseLetterRunsInEveryScript) {
          {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd", "\u0928\u092e\u0938\u094d\u0924\u0947"}},  // marks inside words
         {"\U00020000\U00020001 \u0661\u0662", {"\U00020000\U00020001"}},  // beyond the BMP; Arabic-Indic digits start no word
         {"rock-'n'-roll", {"rock-'n'-roll"}},
+        {"of <<PageCount>>pages", {"of", "pages"}},  // the page-count token stands for a number
         {"", {}},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "DescriptorWriter.h"
+#include "base/DescriptorWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,6 +6,8 @@
 #include <csignal>
 #include <ctime>
 #include <unistd.h>
+
+namespace leaves {
 
 namespace {
 
@@ -63,3 +65,5 @@ qint64 TDescriptorWriter::writeData(const char* data, qint64 size) {
     }
     return written;
 }
+
+}  // namespace leaves

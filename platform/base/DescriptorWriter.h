@@ -9,6 +9,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace leaves {
+
 class TDescriptorWriter final : public QIODevice {
 public:
     // Opens the device for writing to Descriptor, which must stay open while it is used.
@@ -26,3 +28,5 @@ private:
     int FDescriptor;
     QString FFailure;
 };
+
+}  // namespace leaves

@@ -1,15 +1,24 @@
 #pragma once
 // The component's one error type: a fixed English message, raised and not caught
 // by the component itself.
+#include <leaves/Export.h>
 #include <QString>
 #include <stdexcept>
 
-class Exception : public std::runtime_error {
+namespace leaves {
+
+/// The component's one error type: a fixed English message for the user.
+/// Everything the library raises for a reason it can name is an Exception.
+class LEAVES_EXPORT Exception : public std::runtime_error {
 public:
+    /// An error with Message as its text (also what() in UTF-8).
     explicit Exception(const QString& message)
         : std::runtime_error(message.toStdString()), FMessage(message) {}
+    /// The message as given.
     const QString& Message() const { return FMessage; }
 
 private:
     QString FMessage;
 };
+
+}  // namespace leaves

@@ -1,12 +1,14 @@
-#include "OutputFile.h"
+#include "base/OutputFile.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace leaves {
 
 namespace {
 
@@ -53,3 +55,5 @@ void TOutputFile::Commit() {
     // Linux closes the descriptor even when close reports an error.
     if (::close(std::exchange(FDirect, -1)) != 0 && errno != EINTR) throw Exception(SystemReason());
 }
+
+}  // namespace leaves

@@ -6,10 +6,12 @@
 // renaming a file onto it would destroy it. Failures throw Exception with the
 // system's reason as a clause ("No space left on device"), to follow the
 // file's name.
-#include "DescriptorWriter.h"
+#include "base/DescriptorWriter.h"
 #include <QSaveFile>
 #include <QString>
 #include <memory>
+
+namespace leaves {
 
 class TOutputFile {
 public:
@@ -29,3 +31,5 @@ private:
     int FDirect = -1;                         // the open node otherwise
     std::unique_ptr<TDescriptorWriter> FWriter;
 };
+
+}  // namespace leaves

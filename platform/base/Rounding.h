@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace leaves {
+
 // Nearest integer, ties to the even neighbour, saturated to the int range.
 inline int RoundEven(double v) {
     if (std::isnan(v)) return 0;
@@ -51,3 +53,5 @@ inline int MulDiv(int a, int b, int c) {
 
 inline int Max(int a, int b) { return a > b ? a : b; }
 inline int Min(int a, int b) { return a < b ? a : b; }
+
+}  // namespace leaves

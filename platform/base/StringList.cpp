@@ -1,10 +1,12 @@
-#include "StringList.h"
+#include <leaves/StringList.h>
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <stdexcept>
+
+namespace leaves {
 
 int TStringList::Compare(const QString& a, const QString& b) const {
     return QString::compare(a, b, FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
@@ -82,3 +84,5 @@ QStringList TStringList::ToStringList() const {
     for (const Item& e : FItems) result.append(e.Text);
     return result;
 }
+
+}  // namespace leaves

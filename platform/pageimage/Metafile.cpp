@@ -1,8 +1,10 @@
-#include "Metafile.h"
-#include "Rounding.h"
+#include <leaves/Metafile.h>
+#include "base/Rounding.h"
 #include <algorithm>
 #include <QPainter>
 #include <cmath>
+
+namespace leaves {
 
 namespace {
 
@@ -29,15 +31,15 @@ struct TPlayer {
 
     void operator()(const TTextOp& op) const {
         const TRecordedFont& font = Rec.Fonts[op.FontIndex];
-        const QString text = Rec.PoolText(op.TextStart, op.TextLength);
-        const int x = op.X + Dx, y = op.Y + Dy;
+        const TDrawnRun run = DrawnRun(Rec, op);
+        const int x = run.X + Dx, y = op.Y + Dy;
         if (op.Opaque) {
             const TTextMetrics& m = font.Face->Metrics();
-            const int w = font.Face->TextWidth(text) + op.JustifyExtra;
+            const int w = font.Face->TextWidth(run.Text) + run.JustifyExtra;
             Painter.fillRect(QRect(x, y, w, m.Height), QColor::fromRgba(op.BackColor));
         }
-        font.Face->Draw(Painter, x, y, text, QColor::fromRgba(op.Color), font.Font.Style,
-                        font.Font.Escapement, op.JustifyExtra, op.JustifyCount);
+        font.Face->Draw(Painter, x, y, run.Text, QColor::fromRgba(op.Color), font.Font.Style,
+                        font.Font.Escapement, run.JustifyExtra, op.JustifyCount);
     }
     void operator()(const TLineOp& op) const {
         Painter.setPen(PenFor(op.Pen));
@@ -94,6 +96,25 @@ struct TPlayer {
 };
 
 }  // namespace
+
+QStringView PageCountToken() { return u"<<pagecount>>"; }
+
+TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op) {
+    TDrawnRun run{rec.PoolText(op.TextStart, op.TextLength), op.X, op.JustifyExtra};
+    if (op.CountAnchor == TCountAnchor::caNone || rec.PageCount <= 0) return run;
+    const qsizetype at = run.Text.indexOf(PageCountToken(), 0, Qt::CaseInsensitive);
+    if (at < 0) return run;
+    const TFontFace& face = *rec.Fonts[op.FontIndex].Face;
+    const int before = face.TextWidth(run.Text);
+    run.Text.replace(at, PageCountToken().size(), QString::number(rec.PageCount));
+    const int64_t change = int64_t{before} - face.TextWidth(run.Text);
+    // Justified: the spaces take up the change, so the run still ends where
+    // it was laid out to end. Otherwise the anchor stays where it was.
+    if (op.JustifyCount > 0) run.JustifyExtra = SaturateInt(int64_t{op.JustifyExtra} + change);
+    else if (op.CountAnchor == TCountAnchor::caRight) run.X = SaturateInt(int64_t{op.X} + change);
+    else if (op.CountAnchor == TCountAnchor::caCentre) run.X = SaturateInt(int64_t{op.X} + change / 2);
+    return run;
+}
 
 unsigned short TRecording::AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face) {
     for (size_t i = 0; i < Fonts.size(); ++i)
@@ -199,3 +220,5 @@ void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) con
     Play(painter);
     painter.restore();
 }
+
+}  // namespace leaves

@@ -3,8 +3,9 @@
 // sheet's top-left corner as origin. Each operation is a small plain struct; replay
 // is one visitor. Texts are kept in one pool per image (UTF-8), fonts and images in
 // small tables, so a page of prose stays compact.
-#include "FontEngine.h"
-#include "Geometry.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
+#include <leaves/Geometry.h>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -16,119 +17,208 @@
 
 class QPainter;
 
+namespace leaves {
+
+/// How lines are drawn.
 enum class TPenStyle : unsigned char { psSolid, psDash, psDot, psClear };
+/// How areas are filled.
 enum class TBrushStyle : unsigned char { bsSolid, bsClear };
 
-// A colour as the page image keeps it (ARGB), given as a QRgb, a QColor or one
-// of Qt's named colours. A bare QRgb would take Qt::red as the enumerator's
-// own number, 7: a transparent colour that draws nothing.
+/// A colour as the page image keeps it (ARGB), given as a QRgb, a QColor or one
+/// of Qt's named colours. A bare QRgb would take Qt::red as the enumerator's
+/// own number, 7: a transparent colour that draws nothing.
 class TRgbColor {
 public:
+    /// The colour 0xAARRGGBB.
     constexpr TRgbColor(QRgb rgba) : FRgba(rgba) {}
+    /// The colour of a QColor.
     TRgbColor(const QColor& color) : FRgba(color.rgba()) {}
+    /// One of Qt's named colours.
     TRgbColor(Qt::GlobalColor color) : FRgba(QColor(color).rgba()) {}
+    /// The colour as 0xAARRGGBB.
     constexpr operator QRgb() const { return FRgba; }
 
 private:
     QRgb FRgba;
 };
 
+/// A pen: colour, width in pixels and style.
 struct TPenSpec {
-    TRgbColor Color = 0xff000000;
-    int Width = 1;
-    TPenStyle Style = TPenStyle::psSolid;
-    friend bool operator==(const TPenSpec&, const TPenSpec&) = default;
+    TRgbColor Color = 0xff000000;          ///< The line colour.
+    int Width = 1;                         ///< The line width in pixels.
+    TPenStyle Style = TPenStyle::psSolid;  ///< Solid, dashed, dotted or none.
+    friend bool operator==(const TPenSpec&, const TPenSpec&) = default;  ///< Member-wise comparison.
 };
 
+/// A brush: colour and style.
 struct TBrushSpec {
-    TRgbColor Color = 0xffffffff;
-    TBrushStyle Style = TBrushStyle::bsSolid;
-    friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;
+    TRgbColor Color = 0xffffffff;              ///< The fill colour.
+    TBrushStyle Style = TBrushStyle::bsSolid;  ///< Solid or none.
+    friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;  ///< Member-wise comparison.
 };
 
-// A run of text; (X, Y) is the top-left corner of its first character cell.
+/// How a run holding the page-count token keeps its place when the token is
+/// replaced at replay: by its left edge, its right edge or its centre.
+enum class TCountAnchor : unsigned char { caNone, caLeft, caRight, caCentre };
+
+/// A run of text; (X, Y) is the top-left corner of its first character cell.
 struct TTextOp {
+    /// The corner of the first character cell.
+    ///@{
     int X, Y;
-    unsigned TextStart, TextLength;  // bytes in the image's text pool
-    unsigned short FontIndex;        // into the image's font table
-    bool Opaque;                     // background filled with BackColor
-    QRgb Color;
-    QRgb BackColor;
-    int JustifyExtra;                // extra pixels spread over JustifyCount spaces
-    int JustifyCount;
-};
-// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
-// filled with FillColor first. No justification, no text background.
-struct TTextRectOp {
-    TRect Clip;
-    int X, Y;
+    ///@}
+    /// Bytes in the image's text pool (TRecording::PoolText).
+    ///@{
     unsigned TextStart, TextLength;
-    unsigned short FontIndex;
-    bool Filled;
-    QRgb Color;
-    QRgb FillColor;
+    ///@}
+    unsigned short FontIndex;        ///< Into the image's font table.
+    bool Opaque;                     ///< Background filled with BackColor.
+    QRgb Color;                      ///< The text colour.
+    QRgb BackColor;                  ///< The background colour, when Opaque.
+    int JustifyExtra;                ///< Extra pixels spread over JustifyCount spaces.
+    int JustifyCount;                ///< The number of spaces that share JustifyExtra.
+    /// How the text keeps its place when the page-count token is replaced;
+    /// caNone: the text holds no page-count token.
+    TCountAnchor CountAnchor = TCountAnchor::caNone;
 };
-struct TLineOp { int X1, Y1, X2, Y2; TPenSpec Pen; };
-struct TPolygonOp { std::vector<QPoint> Points; TPenSpec Pen; TBrushSpec Brush; };
-struct TRectangleOp { TRect Rect; TPenSpec Pen; TBrushSpec Brush; };
-struct TFillRectOp { TRect Rect; TBrushSpec Brush; };
-// A bitmap stretched into Dest; a reversed edge mirrors it.
-struct TImageOp { TRect Dest; unsigned ImageIndex; };
+/// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
+/// filled with FillColor first. No justification, no text background.
+struct TTextRectOp {
+    TRect Clip;                      ///< What the text is clipped to.
+    /// The corner of the first character cell.
+    ///@{
+    int X, Y;
+    ///@}
+    /// Bytes in the image's text pool (TRecording::PoolText).
+    ///@{
+    unsigned TextStart, TextLength;
+    ///@}
+    unsigned short FontIndex;        ///< Into the image's font table.
+    bool Filled;                     ///< Clip is filled with FillColor first.
+    QRgb Color;                      ///< The text colour.
+    QRgb FillColor;                  ///< The colour Clip is filled with.
+};
+/// A line from (X1, Y1) to (X2, Y2).
+struct TLineOp {
+    /// The ends.
+    ///@{
+    int X1, Y1, X2, Y2;
+    ///@}
+    TPenSpec Pen;  ///< The pen it is drawn with.
+};
+/// A closed polygon, filled by the odd-even rule.
+struct TPolygonOp {
+    std::vector<QPoint> Points;  ///< The corners.
+    TPenSpec Pen;                ///< The outline's pen.
+    TBrushSpec Brush;            ///< The fill.
+};
+/// A rectangle, outlined and filled.
+struct TRectangleOp {
+    TRect Rect;        ///< Its edges.
+    TPenSpec Pen;      ///< The outline's pen.
+    TBrushSpec Brush;  ///< The fill.
+};
+/// A filled rectangle without an outline.
+struct TFillRectOp {
+    TRect Rect;        ///< Its edges.
+    TBrushSpec Brush;  ///< The fill.
+};
+/// A bitmap stretched into Dest; a reversed edge mirrors it.
+struct TImageOp {
+    TRect Dest;           ///< Where the whole bitmap goes.
+    unsigned ImageIndex;  ///< Into the image's image table.
+};
 
+/// One drawing operation of a page image.
 using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp, TTextRectOp>;
 
+/// A font of a recording: the logical font and the face that measured and draws it.
 struct TRecordedFont {
-    TLogFont Font;
-    std::shared_ptr<const TFontFace> Face;
+    TLogFont Font;                          ///< The logical font.
+    std::shared_ptr<const TFontFace> Face;  ///< Its face.
 };
 
-// The content of a recording: what a canvas collects and what an image holds.
-struct TRecording {
-    std::vector<TDrawOp> Ops;
-    QByteArray TextPool;
-    std::vector<TRecordedFont> Fonts;
-    std::vector<QImage> Images;  // shared handles, one per distinct image (by cacheKey)
+/// The content of a recording: what a canvas collects and what an image holds.
+struct LEAVES_EXPORT TRecording {
+    std::vector<TDrawOp> Ops;  ///< The operations, in drawing order.
+    QByteArray TextPool;  ///< The texts of the text operations, UTF-8.
+    std::vector<TRecordedFont> Fonts;  ///< The fonts the text operations name by index.
+    std::vector<QImage> Images;  ///< Shared handles, one per distinct image (by cacheKey).
+    /// The document's page count, which replaces the page-count token of its
+    /// texts when they are drawn; 0 until the document is finished, and the
+    /// token is then drawn as it stands.
+    int PageCount = 0;
 
-    // The text of a text operation: Length bytes of the pool from Start.
+    /// The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
         return QString::fromUtf8(TextPool.constData() + start, static_cast<qsizetype>(length));
     }
-    // Appends Other's operations moved by (Dx, Dy).
+    /// Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
+    /// The index of Font in the font table, added the first time it is seen.
     unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);
-    // The index of Image in the image table, adding a shared handle (never a
-    // pixel copy) the first time it is seen.
+    /// The index of Image in the image table, adding a shared handle (never a
+    /// pixel copy) the first time it is seen.
     unsigned AddImage(const QImage& image);
-    // Bytes held by the recording, containers' spare capacity included. The
-    // pixels of an image whose cacheKey is already in CountedImages are not
-    // counted again; a set shared over the pages of a document counts each
-    // shared image once.
+    /// Bytes held by the recording, containers' spare capacity included. The
+    /// pixels of an image whose cacheKey is already in CountedImages are not
+    /// counted again; a set shared over the pages of a document counts each
+    /// shared image once.
     size_t MemoryBytes(std::unordered_set<qint64>* countedImages = nullptr) const;
 };
 
-class TMetafile {
+/// The page-count token, "<<pagecount>>": its first occurrence in a text
+/// (letters in any case) stands for the document's page count.
+LEAVES_EXPORT QStringView PageCountToken();
+
+/// A text run as it is drawn: the page-count token replaced by the
+/// recording's page count, and the run moved (or, justified, its spacing
+/// changed) so that the edge or centre it was placed by stays put.
+struct TDrawnRun {
+    QString Text;      ///< The text with the token replaced.
+    int X;             ///< The left edge it is drawn from.
+    int JustifyExtra;  ///< Extra pixels spread over the run's JustifyCount spaces.
+};
+/// How the text operation Op of Rec is drawn.
+LEAVES_EXPORT TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op);
+
+/// A recorded page image: a list of drawing operations in device pixels,
+/// inspectable, and replayable onto any QPainter one to one or scaled.
+/// Record into it with a TMetafileCanvas.
+class LEAVES_EXPORT TMetafile {
 public:
+    /// The image's width in device pixels.
     int Width() const { return FWidth; }
+    /// The image's height in device pixels.
     int Height() const { return FHeight; }
+    /// Sets the width.
     void SetWidth(int w) { FWidth = w; }
+    /// Sets the height.
     void SetHeight(int h) { FHeight = h; }
 
+    /// The recorded operations, fonts, texts and images.
     const TRecording& Content() const { return FContent; }
+    /// Replaces the content.
     void SetContent(TRecording content) { FContent = std::move(content); }
-    // Hands the content over, leaving the image empty.
+    /// Hands the content over, leaving the image empty.
     TRecording TakeContent() { return std::exchange(FContent, {}); }
-    // Gives back the containers' spare room, for an image that is finished.
+    /// Sets the document's page count that replaces the page-count token.
+    void SetPageCount(int count) { FContent.PageCount = count; }
+    /// Gives back the containers' spare room, for an image that is finished.
     void Squeeze();
+    /// The operations, in drawing order.
     const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
-    // The text of a text operation of this image.
+    /// The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
+    /// The font of a text operation of this image.
     const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
+    /// The text of a clipped text operation of this image.
     QString TextOf(const TTextRectOp& op) const;
 
-    // Plays the image one to one with its origin at (x, y).
+    /// Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;
-    // Plays the whole image (Width by Height) scaled into Dest; unclipped, what
-    // the image draws beyond its size shows beyond Dest (a clip is costly).
+    /// Plays the whole image (Width by Height) scaled into Dest; unclipped, what
+    /// the image draws beyond its size shows beyond Dest (a clip is costly).
     void PlayScaled(QPainter& painter, const QRectF& dest, bool clip = true) const;
 
 private:
@@ -136,3 +226,5 @@ private:
     int FHeight = 0;
     TRecording FContent;
 };
+
+}  // namespace leaves

@@ -1,10 +1,12 @@
-#include "MetafileCanvas.h"
+#include <leaves/MetafileCanvas.h>
 
 #include <algorithm>
 #include <climits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+namespace leaves {
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
     : FTarget(target), FEngine(engine) {
@@ -117,10 +119,10 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
     QByteArray utf8 = text.toUtf8();
     if (utf8.contains('?')) {
         QString mended = text.toString();
-        for (qsizetype i = 0; i < mended.size(); ++i) {
-            if (!mended[i].isSurrogate()) continue;
-            if (mended[i].isHighSurrogate() && i + 1 < mended.size() && mended[i + 1].isLowSurrogate()) ++i;
-            else mended[i] = QChar(0xfffd);
+        for (qsizetype k = 0; k < mended.size(); ++k) {
+            if (!mended[k].isSurrogate()) continue;
+            if (mended[k].isHighSurrogate() && k + 1 < mended.size() && mended[k + 1].isLowSurrogate()) ++k;
+            else mended[k] = QChar(0xfffd);
         }
         utf8 = mended.toUtf8();
     }
@@ -132,8 +134,11 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
+    // Qt's vectorised search for '<' spares almost every run the caseless one.
+    const bool counted = text.contains(u'<') && text.contains(PageCountToken(), Qt::CaseInsensitive);
     FRecording.Ops.emplace_back(std::in_place_type<TTextOp>, x, y, start, length, font, BkMode == TBkMode::bmOpaque,
-                                FTextColor, Brush.Color, FJustifyExtra, FJustifyCount);
+                                FTextColor, Brush.Color, FJustifyExtra, FJustifyCount,
+                                counted ? CountAnchor : TCountAnchor::caNone);
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
@@ -166,3 +171,5 @@ void TMetafileCanvas::StretchDraw(const TRect& rect, const QImage& image) {
     if (image.isNull()) return;
     FRecording.Ops.push_back(TImageOp{rect, FRecording.AddImage(image)});
 }
+
+}  // namespace leaves

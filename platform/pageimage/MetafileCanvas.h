@@ -3,9 +3,10 @@
 // destroying it stores the recording as the image's content, replacing what
 // the image held. Measurement goes through the same font face that replay
 // draws with, so what the fit count says fits, fits on the page.
-#include "FontEngine.h"
-#include "Geometry.h"
-#include "Metafile.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
+#include <leaves/Geometry.h>
+#include <leaves/Metafile.h>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -14,92 +15,114 @@
 #include <utility>
 #include <vector>
 
+namespace leaves {
+
+/// Whether text output fills its cells' background first.
 enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
 
-// The canvas font: the logical font plus its colour.
+/// The canvas font: the logical font plus its colour.
 struct TCanvasFont {
-    TLogFont Log;
-    QColor Color = Qt::black;
+    TLogFont Log;  ///< The logical font.
+    QColor Color = Qt::black;  ///< The text colour.
 };
 
-// How a canvas starts: with an empty recording, or continuing the target's own
-// content (taken over, not copied), so that drawing adds to what it holds.
+/// How a canvas starts: with an empty recording, or continuing the target's own
+/// content (taken over, not copied), so that drawing adds to what it holds.
 enum class TCanvasStart : unsigned char { csEmpty, csContinue };
 
-class TMetafileCanvas {
+/// Records drawing onto a TMetafile: text measured and drawn by the font
+/// engine's faces, lines, shapes and images. The recording becomes the
+/// image's content when the canvas is destroyed.
+class LEAVES_EXPORT TMetafileCanvas {
 public:
+    /// A canvas recording for Target, measuring with Engine; Start says whether
+    /// Target's own content is continued.
     explicit TMetafileCanvas(TMetafile& target, TFontEngine& engine = CurrentFontEngine(),
                              TCanvasStart start = TCanvasStart::csEmpty);
     ~TMetafileCanvas();
     TMetafileCanvas(const TMetafileCanvas&) = delete;
     TMetafileCanvas& operator=(const TMetafileCanvas&) = delete;
 
-    // Font, pen, brush and background mode.
+    /// The current font and its colour.
     const TCanvasFont& Font() const { return FFont; }
+    /// Selects a font and its colour.
     void SetFont(const TCanvasFont& font);
-    // The logical font selected; returns the one selected before.
+    /// The logical font selected; returns the one selected before.
     TLogFont SelectFont(const TLogFont& font);
-    TPenSpec Pen;
-    TBrushSpec Brush;
-    TBkMode BkMode = TBkMode::bmOpaque;
+    TPenSpec Pen;  ///< The pen of lines and outlines.
+    TBrushSpec Brush;  ///< The brush of fills.
+    TBkMode BkMode = TBkMode::bmOpaque;  ///< Whether text fills its background.
+    /// How a text holding the page-count token stays in place when the token
+    /// is replaced at replay (see DrawnRun).
+    TCountAnchor CountAnchor = TCountAnchor::caLeft;
 
-    // Measurement in the current font.
+    /// The metrics of the current font.
     const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }
+    /// Natural width of Text in the current font.
     int TextWidth(QStringView text) const;
+    /// Natural width of Text in the current font.
     int TextWidth(const QString& text) const { return TextWidth(QStringView(text)); }
-    // Natural width of the first Count UTF-16 units.
+    /// Natural width of the first Count UTF-16 units.
     int TextExtent(QStringView text, qsizetype count) const;
-    // Fit count for MaxWidth; False when the font cannot measure.
+    /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
-    // The fit count with what the walk found on the way; False when the font cannot measure.
+    /// The fit count with what the walk found on the way; False when the font cannot measure.
     bool Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const;
 
-    // Text output spreads Extra pixels over Count spaces of each string drawn
-    // until switched off with (0, 0).
+    /// Text output spreads Extra pixels over Count spaces of each string drawn
+    /// until switched off with (0, 0).
     void SetTextJustification(int extra, int count);
+    /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, QStringView text);
+    /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, const QString& text) { TextOut(x, y, QStringView(text)); }
-    // Draws Text with its top-left corner at (X, Y), clipped to Rect; unless the
-    // brush is clear, Rect is filled with the brush colour first.
+    /// Draws Text with its top-left corner at (X, Y), clipped to Rect; unless the
+    /// brush is clear, Rect is filled with the brush colour first.
     void TextRect(const TRect& rect, int x, int y, QStringView text);
+    /// As TextRect on a QStringView.
     void TextRect(const TRect& rect, int x, int y, const QString& text) { TextRect(rect, x, y, QStringView(text)); }
 
-    // Lines, shapes and images.
+    /// Moves the pen position to (X, Y) without drawing.
     void MoveTo(int x, int y);
+    /// Draws a line from the pen position to (X, Y), which becomes the pen position.
     void LineTo(int x, int y);
+    /// The pen position.
     TPoint PenPos() const { return FPenPos; }
+    /// A closed polygon, outlined with the pen and filled with the brush.
     void Polygon(const std::vector<QPoint>& points);
+    /// A rectangle (right and bottom exclusive), outlined and filled.
     void Rectangle(int left, int top, int right, int bottom);
+    /// Fills Rect with the brush, no outline.
     void FillRect(const TRect& rect);
-    // Draws another image one to one at (x, y).
+    /// Draws another image one to one at (x, y).
     void Draw(int x, int y, const TMetafile& image);
-    // Draws a bitmap scaled into Rect, keeping a shared handle to its pixels;
-    // a null image draws nothing.
+    /// Draws a bitmap scaled into Rect, keeping a shared handle to its pixels;
+    /// a null image draws nothing.
     void StretchDraw(const TRect& rect, const QImage& image);
 
-    // The recording so far (for inspection while the canvas is open).
+    /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
 
 private:
-    // The face of the current font, looked up once per font.
+    /// The face of the current font, looked up once per font.
     const std::shared_ptr<const TFontFace>& FaceHandle() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
-    // Puts Text into the recording's pool; returns its start and byte length.
+    /// Puts Text into the recording's pool; returns its start and byte length.
     std::pair<unsigned, unsigned> AddPoolText(QStringView text);
     unsigned short CurrentFontIndex();
-    // Keeps the current font's face and recorded entry among the used fonts.
+    /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();
 
     TMetafile& FTarget;
     TFontEngine& FEngine;
     TRecording FRecording;
     TCanvasFont FFont;
-    QRgb FTextColor = FFont.Color.rgba();  // FFont's colour as text operations record it
+    QRgb FTextColor = FFont.Color.rgba();  ///< FFont's colour as text operations record it
     mutable std::shared_ptr<const TFontFace> FFace;
-    int FFontIndex = -1;  // recorded font entry of the current font, -1 until used
-    // Fonts used before on this canvas with their faces and recorded entries:
-    // a document that goes back and forth between a few fonts (headings,
-    // body, notes) looks each up once.
+    int FFontIndex = -1;  ///< recorded font entry of the current font, -1 until used
+    /// Fonts used before on this canvas with their faces and recorded entries:
+    /// a document that goes back and forth between a few fonts (headings,
+    /// body, notes) looks each up once.
     struct TUsedFont {
         TLogFont Log;
         std::shared_ptr<const TFontFace> Face;
@@ -111,3 +134,5 @@ private:
     int FJustifyCount = 0;
     TPoint FPenPos;
 };
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
-#include "FontTables.h"
+#include "pdf/FontTables.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
+
+namespace leaves {
 
 uint16_t TFontTable::U16(qsizetype offset) const {
     Require(offset, 2);
@@ -95,3 +97,5 @@ QByteArray AssembleSfnt(uint32_t version, std::map<QByteArray, QByteArray> table
         PutU32(file, headOffset + 8, 0xB1B0AFBAu - Checksum(file.constData(), file.size()));
     return file;
 }
+
+}  // namespace leaves

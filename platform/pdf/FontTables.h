@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+namespace leaves {
+
 // The tables of a font program by tag ("glyf"); empty when the font has none.
 using TFontTableSource = std::function<QByteArray(const char* tag)>;
 
@@ -41,3 +43,5 @@ void AppendU32(QByteArray& data, uint32_t value);
 // checksums and the head table's checksum adjustment. Version is 0x00010000
 // for TrueType outlines, 'OTTO' for CFF ones.
 QByteArray AssembleSfnt(uint32_t version, std::map<QByteArray, QByteArray> tables);
+
+}  // namespace leaves

@@ -1,8 +1,10 @@
-#include "PdfDocument.h"
+#include "pdf/PdfDocument.h"
 
-#include "Exception.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Exception.h>
 #include <QIODevice>
+
+namespace leaves {
 
 namespace {
 constexpr qsizetype kFlushSize = 1 << 18;
@@ -96,3 +98,5 @@ void TPdfDocument::Flush() {
     FFlushed += FBuffer.size();
     FBuffer.resize(0);  // keeps the room for the next piece
 }
+
+}  // namespace leaves

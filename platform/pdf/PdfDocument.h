@@ -9,6 +9,8 @@
 
 class QIODevice;
 
+namespace leaves {
+
 class TPdfDocument {
 public:
     // Writes the header; Out must stay open while the document lives.
@@ -43,3 +45,5 @@ private:
     int FMinorVersion = 4;
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
 };
+
+}  // namespace leaves

@@ -1,11 +1,13 @@
-#include "PdfFontProgram.h"
+#include "pdf/PdfFontProgram.h"
 
-#include "Exception.h"
-#include "FontTables.h"
-#include "PdfDocument.h"
-#include "PdfFontSubset.h"
-#include "PdfSyntax.h"
+#include "pdf/FontTables.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfFontSubset.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Exception.h>
 #include <QtGlobal>
+
+namespace leaves {
 
 namespace {
 
@@ -219,3 +221,5 @@ QByteArray TPdfFontProgram::UnicodeMap() const {
     map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
     return map;
 }
+
+}  // namespace leaves

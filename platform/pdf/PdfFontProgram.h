@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <vector>
 
+namespace leaves {
+
 class TPdfDocument;
 
 class TPdfFontProgram {
@@ -55,3 +57,5 @@ private:
     std::vector<QString> FTextOf;  // by glyph id; null until used
     mutable std::vector<uint16_t> FSubsetIds;  // by glyph id, set when written
 };
+
+}  // namespace leaves

@@ -1,9 +1,11 @@
-#include "PdfFontSubset.h"
+#include "pdf/PdfFontSubset.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <hb-ot.h>
 #include <hb-subset.h>
 #include <memory>
+
+namespace leaves {
 
 namespace {
 
@@ -98,3 +100,5 @@ TFontSubset SubsetFont(const TFontTableSource& tables, const std::vector<uint16_
     }
     return result;
 }
+
+}  // namespace leaves

@@ -5,11 +5,13 @@
 // stays. Layout tables go: the page holds glyphs already shaped. A variable
 // font is instanced at the named instance whose style the font was loaded
 // in, or at its default.
-#include "FontTables.h"
+#include "pdf/FontTables.h"
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+namespace leaves {
 
 // The kind of outlines a font program has, by its tables.
 enum class TOutlineKind { okNone, okTrueType, okCff };
@@ -26,3 +28,5 @@ struct TFontSubset {
 // gives nothing, as for tables that do not hold together.
 TFontSubset SubsetFont(const TFontTableSource& tables, const std::vector<uint16_t>& used,
                        const QString& styleName = QString());
+
+}  // namespace leaves

@@ -1,11 +1,13 @@
-#include "PdfFonts.h"
+#include "pdf/PdfFonts.h"
 
-#include "FontEngine.h"
-#include "PdfDocument.h"
-#include "PdfFontProgram.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfFontProgram.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/FontEngine.h>
 #include <algorithm>
 #include <cmath>
+
+namespace leaves {
 
 TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
     : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
@@ -99,3 +101,5 @@ void TPdfFonts::AppendResources(QByteArray& out) const {
         out.append(' ');
     }
 }
+
+}  // namespace leaves

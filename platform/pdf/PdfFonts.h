@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace leaves {
+
 class TFontFace;
 class TPdfDocument;
 class TPdfFontProgram;
@@ -73,3 +75,5 @@ private:
     std::map<std::pair<const TFontFace*, int>, TPdfFont*> FFontOf;
     std::map<QByteArray, TPdfFontProgram*> FProgramOfKey;  // by family, style and head table
 };
+
+}  // namespace leaves

@@ -1,9 +1,11 @@
-#include "PdfImages.h"
+#include "pdf/PdfImages.h"
 
-#include "PdfDocument.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfSyntax.h"
 #include <algorithm>
 #include <vector>
+
+namespace leaves {
 
 namespace {
 
@@ -100,3 +102,5 @@ void TPdfImages::AppendResources(QByteArray& out) const {
         out.append(' ');
     }
 }
+
+}  // namespace leaves

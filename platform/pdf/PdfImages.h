@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace leaves {
+
 class TPdfDocument;
 
 class TPdfImages {
@@ -25,3 +27,5 @@ private:
     std::vector<TEntry> FImages;
     std::unordered_map<qint64, size_t> FIndexOfKey;  // into FImages
 };
+
+}  // namespace leaves

@@ -1,12 +1,14 @@
-#include "PdfPageContent.h"
+#include "pdf/PdfPageContent.h"
 
-#include "LoadedSize.h"
-#include "Metafile.h"
-#include "PdfResources.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfSyntax.h"
+#include "text/LoadedSize.h"
+#include <leaves/Metafile.h>
 #include <QRectF>
 #include <cmath>
 #include <numbers>
+
+namespace leaves {
 
 namespace {
 
@@ -103,13 +105,13 @@ public:
 
     void operator()(const TTextOp& op) {
         const TRecordedFont& font = FPage.Fonts[op.FontIndex];
-        const QString text = FPage.PoolText(op.TextStart, op.TextLength);
+        const TDrawnRun run = DrawnRun(FPage, op);
         if (op.Opaque) {
             // A negative width (justification taking pixels away) fills leftwards, as Qt does.
-            const double width = double(font.Face->TextWidth(text)) + op.JustifyExtra;
-            Fill(QRectF(op.X, op.Y, width, font.Face->Metrics().Height), op.BackColor);
+            const double width = double(font.Face->TextWidth(run.Text)) + run.JustifyExtra;
+            Fill(QRectF(run.X, op.Y, width, font.Face->Metrics().Height), op.BackColor);
         }
-        Text(font, op.X, op.Y, text, op.Color, op.JustifyExtra, op.JustifyCount);
+        Text(font, run.X, op.Y, run.Text, op.Color, run.JustifyExtra, op.JustifyCount);
     }
 
     void operator()(const TTextRectOp& op) {
@@ -392,3 +394,5 @@ QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
     for (const TDrawOp& op : page.Ops) std::visit(content, op);
     return content.Take();
 }
+
+}  // namespace leaves

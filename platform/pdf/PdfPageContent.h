@@ -6,7 +6,11 @@
 // after the spaces. Fonts and images are registered with the resources.
 #include <QByteArray>
 
+namespace leaves {
+
 struct TPdfResources;
 struct TRecording;
 
 QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources);
+
+}  // namespace leaves

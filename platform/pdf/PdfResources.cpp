@@ -1,6 +1,8 @@
-#include "PdfResources.h"
+#include "pdf/PdfResources.h"
 
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
+
+namespace leaves {
 
 QByteArray TPdfResources::Dictionary() const {
     QByteArray d("<</Font <<");
@@ -20,3 +22,5 @@ QByteArray TPdfResources::Dictionary() const {
     d.append(">>>>");
     return d;
 }
+
+}  // namespace leaves

@@ -2,9 +2,11 @@
 // What the pages of a PDF document refer to by name: fonts, images and the
 // transparency states of colours that are not opaque. One resource
 // dictionary serves every page.
-#include "PdfFonts.h"
-#include "PdfImages.h"
+#include "pdf/PdfFonts.h"
+#include "pdf/PdfImages.h"
 #include <set>
+
+namespace leaves {
 
 class TPdfDocument;
 
@@ -19,3 +21,5 @@ struct TPdfResources {
     // The resource dictionary's body ("<</Font <<...>> ...>>").
     QByteArray Dictionary() const;
 };
+
+}  // namespace leaves

@@ -1,6 +1,8 @@
-#include "PdfSyntax.h"
+#include "pdf/PdfSyntax.h"
 
 #include <cmath>
+
+namespace leaves {
 
 void AppendInt(QByteArray& out, int64_t value) {
     char digits[24];
@@ -81,3 +83,5 @@ void AppendRef(QByteArray& out, int object) {
     AppendInt(out, object);
     out.append(" 0 R");
 }
+
+}  // namespace leaves

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace leaves {
+
 // An integer in decimal.
 void AppendInt(QByteArray& out, int64_t value);
 // A number rounded to three decimals, trailing zeros left out ("12.5", "-3").
@@ -22,3 +24,5 @@ void AppendTextString(QByteArray& out, const QString& text);
 void AppendRgb(QByteArray& out, uint32_t rgb);
 // An indirect reference "n 0 R".
 void AppendRef(QByteArray& out, int object);
+
+}  // namespace leaves

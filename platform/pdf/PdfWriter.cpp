@@ -1,11 +1,13 @@
-#include "PdfWriter.h"
+#include "pdf/PdfWriter.h"
 
-#include "Exception.h"
-#include "PdfDocument.h"
-#include "PdfPageContent.h"
-#include "PdfResources.h"
-#include "PdfSyntax.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/PdfPageContent.h"
+#include "pdf/PdfResources.h"
+#include "pdf/PdfSyntax.h"
+#include <leaves/Exception.h>
 #include <QCoreApplication>
+
+namespace leaves {
 
 TPdfWriter::TPdfWriter(QIODevice& out, const QString& title)
     : FDocument(std::make_unique<TPdfDocument>(out)),
@@ -84,3 +86,5 @@ void TPdfWriter::Finish() {
     FDocument->EndObject();
     FDocument->Finish(catalog, info);
 }
+
+}  // namespace leaves

@@ -12,6 +12,9 @@
 #include <vector>
 
 class QIODevice;
+
+namespace leaves {
+
 class TPdfDocument;
 struct TPdfResources;
 struct TRecording;
@@ -36,3 +39,5 @@ private:
     int FPages, FResourcesObject;
     std::vector<int> FPageObjects;
 };
+
+}  // namespace leaves

@@ -3,18 +3,20 @@
 // printer's resolution and sheet, and only when every page is drawn handed to
 // the CUPS queue. Qt's own CUPS engine cannot cancel a job once painting has
 // begun; this way a job that fails or is aborted never reaches the queue.
-#include "Printer.h"
+#include <leaves/Printer.h>
 
-#include "CupsSubmit.h"
-#include "Exception.h"
-#include "PdfPageWriter.h"
-#include "SpoolFile.h"
+#include "printing/CupsSubmit.h"
+#include "printing/PdfPageWriter.h"
+#include "printing/SpoolFile.h"
+#include <leaves/Exception.h>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 
@@ -196,3 +198,5 @@ TPrinter& Printer() {
 }
 
 void SetPrinter(std::unique_ptr<TPrinter> printer) { Instance() = std::move(printer); }
+
+}  // namespace leaves

@@ -1,9 +1,11 @@
-#include "CupsSubmit.h"
+#include "printing/CupsSubmit.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QFile>
 #include <algorithm>
 #include <cups/cups.h>
+
+namespace leaves {
 
 namespace {
 
@@ -69,3 +71,5 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     if (id == 0) throw refused();
     return id;
 }
+
+}  // namespace leaves

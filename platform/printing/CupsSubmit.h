@@ -1,7 +1,9 @@
 #pragma once
 // Hands a finished PDF file to a CUPS queue as one job.
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QString>
+
+namespace leaves {
 
 struct TCupsJob {
     QString Queue;
@@ -15,3 +17,5 @@ struct TCupsJob {
 // the scheduler's reason when the queue refuses it. The file may be removed as
 // soon as this returns: its content has been sent.
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job);
+
+}  // namespace leaves

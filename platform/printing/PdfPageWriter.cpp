@@ -1,9 +1,11 @@
-#include "PdfPageWriter.h"
+#include "printing/PdfPageWriter.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QCoreApplication>
 #include <QPageSize>
 #include <algorithm>
+
+namespace leaves {
 
 TPdfSheet PdfSheetForPixels(int width, int height, int dpiX, int dpiY) {
     const double w = width * 72.0 / dpiX, h = height * 72.0 / dpiY;
@@ -41,3 +43,5 @@ void TPdfPageWriter::NewPage() {
 void TPdfPageWriter::Finish() {
     if (!FPainter.end()) throw Exception(QStringLiteral("Cannot complete the PDF document."));
 }
+
+}  // namespace leaves

@@ -13,6 +13,8 @@
 
 class QIODevice;
 
+namespace leaves {
+
 // The paper and the pixel grid pages are painted in.
 struct TPdfSheet {
     QPageLayout Layout;  // paper and orientation; margins are ignored
@@ -44,3 +46,5 @@ private:
     QPdfWriter FWriter;
     QPainter FPainter;
 };
+
+}  // namespace leaves

@@ -1,8 +1,10 @@
 // What the user chose in Qt's print dialog, handed to the application-wide printer.
-#include "Printer.h"
+#include <leaves/Printer.h>
 
 #include <QPageLayout>
 #include <QPrinter>
+
+namespace leaves {
 
 namespace {
 
@@ -29,3 +31,5 @@ void ApplyPrintDialogSettings(const QPrinter& dialogPrinter) {
                                                                           : TPrinterOrientation::poPortrait);
     printer.SetJobOptions({dialogPrinter.copyCount(), dialogPrinter.collateCopies(), DuplexOf(dialogPrinter)});
 }
+
+}  // namespace leaves

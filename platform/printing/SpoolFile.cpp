@@ -1,8 +1,10 @@
-#include "SpoolFile.h"
+#include "printing/SpoolFile.h"
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QDir>
 #include <QFileInfo>
+
+namespace leaves {
 
 QString SpoolFolder() {
     const QString named = qEnvironmentVariable("TMPDIR");
@@ -19,3 +21,5 @@ void TSpoolFile::CheckWritten() const {
     if (!FWriter->Failure().isEmpty())
         throw Exception(QStringLiteral("Cannot write the print file %1: %2").arg(FFile.fileName(), FWriter->Failure()));
 }
+
+}  // namespace leaves

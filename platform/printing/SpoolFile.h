@@ -2,10 +2,12 @@
 // The file a print job is painted into before it goes to the queue, made in
 // SpoolFolder() and removed when the object goes. Writes go to the system as
 // they come, so that a failed one is known with the system's reason.
-#include "DescriptorWriter.h"
+#include "base/DescriptorWriter.h"
 #include <QString>
 #include <QTemporaryFile>
 #include <memory>
+
+namespace leaves {
 
 // The temporary folder, as the C library chooses it: TMPDIR when it names a
 // folder, else /tmp.
@@ -28,3 +30,5 @@ private:
     QTemporaryFile FFile;
     std::unique_ptr<TDescriptorWriter> FWriter;
 };
+
+}  // namespace leaves

@@ -1,9 +1,11 @@
-#include "BidiOrder.h"
+#include "text/BidiOrder.h"
 
 #include <QChar>
 #include <algorithm>
 #include <fribidi.h>
 #include <numeric>
+
+namespace leaves {
 
 bool CanRunRightToLeft(char32_t ch) {
     if (ch < 0x0590) return false;
@@ -55,3 +57,5 @@ std::vector<size_t> VisualOrder(const std::vector<uint8_t>& levels) {
     }
     return order;
 }
+
+}  // namespace leaves

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace leaves {
+
 // Whether a code point can start a right-to-left run: without one a line
 // shows its pieces in their logical order and needs no levels.
 bool CanRunRightToLeft(char32_t ch);
@@ -17,3 +19,5 @@ std::vector<uint8_t> BidiLevels(const std::vector<char32_t>& codes);
 // level of the line): every run at a level of at least k reversed, from the
 // highest level down to 1.
 std::vector<std::size_t> VisualOrder(const std::vector<uint8_t>& levels);
+
+}  // namespace leaves

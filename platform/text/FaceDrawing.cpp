@@ -1,5 +1,7 @@
-#include "FaceDrawing.h"
+#include "text/FaceDrawing.h"
 #include <algorithm>
+
+namespace leaves {
 
 void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines) {
@@ -10,3 +12,4 @@ void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double 
         painter.fillRect(QRectF(0, baseline - ascent * 0.3, width, t), painter.pen().color());
 }
 
+}  // namespace leaves

@@ -1,7 +1,10 @@
 #pragma once
 // Helpers shared by the font faces for drawing a measured run.
-#include "FontEngine.h"
+#include <leaves/Export.h>
+#include <leaves/FontEngine.h>
 #include <QPainter>
+
+namespace leaves {
 
 // Sets up the painter so that (0, 0) is the run's top-left corner, turned
 // counter-clockwise by Escapement tenths of a degree, the turned frame
@@ -24,5 +27,8 @@ private:
 };
 
 // Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
-void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
+// Exported for the deterministic engine of the testing library.
+LEAVES_EXPORT void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
                      const TDecorationMetrics& lines);
+
+}  // namespace leaves

@@ -1,8 +1,10 @@
-#include "FontEngine.h"
+#include <leaves/FontEngine.h>
 
-#include "BidiOrder.h"
-#include "Rounding.h"
+#include "base/Rounding.h"
+#include "text/BidiOrder.h"
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 
@@ -279,3 +281,5 @@ TFontEngine* gEngine = nullptr;
 
 TFontEngine& CurrentFontEngine() { return gEngine ? *gEngine : RealFontEngine(); }
 void SetCurrentFontEngine(TFontEngine* engine) { gEngine = engine; }
+
+}  // namespace leaves

@@ -1,8 +1,10 @@
-#include "HarfBuzzFont.h"
+#include "text/HarfBuzzFont.h"
 
 #include <QByteArray>
 #include <algorithm>
 #include <hb.h>
+
+namespace leaves {
 
 namespace {
 
@@ -66,3 +68,5 @@ double THarfBuzzFont::Shape(QStringView text, bool rtl, int font, double aspect,
     }
     return pen;
 }
+
+}  // namespace leaves

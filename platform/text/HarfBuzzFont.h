@@ -1,12 +1,14 @@
 #pragma once
 // A font as HarfBuzz shapes with it, read from a QRawFont's tables.
-#include "FontEngine.h"
+#include <leaves/FontEngine.h>
 #include <QRawFont>
 #include <QStringView>
 #include <memory>
 #include <vector>
 
 struct hb_font_t;
+
+namespace leaves {
 
 class THarfBuzzFont {
 public:
@@ -26,3 +28,5 @@ private:
     hb_font_t* FFont;
     double FPixelsPerUnit;
 };
+
+}  // namespace leaves

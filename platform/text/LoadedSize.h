@@ -7,6 +7,8 @@
 #include <QRawFont>
 #include <cstdint>
 
+namespace leaves {
+
 constexpr int kLargestLoadedEm = 4096;
 // The largest em a face takes: far beyond any sheet, and small enough that
 // metrics of a few ems add up within int.
@@ -21,3 +23,5 @@ inline int LoadedEm(int em) { return em < kLargestLoadedEm ? em : kLargestLoaded
 // Whether Raw has glyphs to draw and tables to embed: Qt's stand-in for a
 // font it could not load is valid but has no size.
 inline bool HasGlyphs(const QRawFont& raw) { return raw.isValid() && raw.pixelSize() > 0; }
+
+}  // namespace leaves

@@ -5,12 +5,12 @@
 // measured. A character the face lacks is measured and drawn with the face
 // fontconfig prefers for it; pieces of scripts that are shaped are shaped by
 // HarfBuzz with the font that has their first letter.
-#include "FaceDrawing.h"
-#include "FontEngine.h"
-#include "HarfBuzzFont.h"
-#include "LoadedSize.h"
-#include "Rounding.h"
-#include "SystemFonts.h"
+#include "base/Rounding.h"
+#include "text/FaceDrawing.h"
+#include "text/HarfBuzzFont.h"
+#include "text/LoadedSize.h"
+#include "text/SystemFonts.h"
+#include <leaves/FontEngine.h>
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace leaves {
 
 namespace {
 
@@ -226,3 +228,5 @@ TFontEngine& RealFontEngine() {
     static TRealFontEngine engine;
     return engine;
 }
+
+}  // namespace leaves

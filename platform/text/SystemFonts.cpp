@@ -1,9 +1,11 @@
-#include "SystemFonts.h"
+#include "text/SystemFonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <map>
 #include <memory>
 #include <tuple>
+
+namespace leaves {
 
 namespace {
 
@@ -66,3 +68,5 @@ TStandIn EmbeddableStandIn(const TFontRequest& request, int pixelSize) {
     }
     return {};
 }
+
+}  // namespace leaves

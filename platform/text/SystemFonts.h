@@ -5,6 +5,8 @@
 #include <QRawFont>
 #include <QString>
 
+namespace leaves {
+
 struct TFontRequest {
     QString Family;
     bool Bold = false;
@@ -24,3 +26,5 @@ struct TStandIn {
     QString File;
 };
 TStandIn EmbeddableStandIn(const TFontRequest& request, int pixelSize);
+
+}  // namespace leaves

@@ -1,5 +1,7 @@
-#include "InputCodes.h"
+#include <leaves/InputCodes.h>
 #include <QKeyEvent>
+
+namespace leaves {
 
 TKey VirtualKeyOf(const QKeyEvent& event) {
     const int key = event.key();
@@ -58,3 +60,5 @@ TMouseButton MouseButtonOf(Qt::MouseButton button) {
         default: return TMouseButton::mbExtra2;
     }
 }
+
+}  // namespace leaves

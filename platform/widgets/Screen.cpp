@@ -1,7 +1,9 @@
-#include "Screen.h"
+#include <leaves/Screen.h>
 
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace leaves {
 
 namespace {
 int Override = 0;
@@ -16,3 +18,5 @@ int Screen::PixelsPerInch() {
 }
 
 void Screen::SetPixelsPerInch(int ppi) { Override = ppi; }
+
+}  // namespace leaves

@@ -1,4 +1,4 @@
-#include "ScrollBox.h"
+#include <leaves/ScrollBox.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
+
+namespace leaves {
 
 namespace {
 QScrollBar* QtBar(const TScrollBox& box, Qt::Orientation o) {
@@ -130,3 +132,5 @@ void TScrollBox::scrollContentsBy(int, int) {
     ApplyPosition(FHorz, horizontalScrollBar()->value());
     ApplyPosition(FVert, verticalScrollBar()->value());
 }
+
+}  // namespace leaves

@@ -2,15 +2,16 @@
 // 1x and 2x), the magnifier cursor, the application icon and the sample
 // picture. Every picture is drawn in its own unit grid (16 units for a glyph)
 // and scaled, so both sizes come from one drawing and edges fall on whole
-// pixels.
+// pixels. The icon is rendered from the scalable icon that is installed too.
 //
-// Usage: DrawResources OUTPUT_FOLDER
+// Usage: DrawResources OUTPUT_FOLDER ICON_SVG
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSvgRenderer>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -182,22 +183,14 @@ QImage MagnifierCursor() {
     return image;
 }
 
-// The application icon: a page of text with a green leaf on it.
-void DrawIcon(QPainter& p, bool) {
-    p.setPen(QPen(QColor(90, 90, 90), 1.5));
-    p.setBrush(QColor(235, 235, 235));
-    p.drawRect(QRectF(16, 6, 38, 50));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(10, 10, 38, 50));
-    for (int y = 18; y <= 50; y += 6) p.fillRect(QRectF(15, y, 28, 2), QColor(120, 120, 120));
-    QPainterPath leaf;
-    leaf.moveTo(26, 56);
-    leaf.cubicTo(22, 36, 40, 22, 60, 20);
-    leaf.cubicTo(60, 42, 46, 56, 26, 56);
-    p.setPen(QPen(QColor(20, 90, 30), 2));
-    p.setBrush(QColor(60, 160, 60));
-    p.drawPath(leaf);
-    p.drawLine(QPointF(26, 56), QPointF(52, 30));
+// The application icon at Size pixels, rendered from its scalable drawing.
+QImage RenderIcon(QSvgRenderer& icon, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    icon.render(&p);
+    return image;
 }
 
 // The sample picture: a landscape under a sun, reduced to a 256-colour palette.
@@ -237,13 +230,18 @@ bool Save(const QImage& image, const QDir& dir, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "Usage: %s OUTPUT_FOLDER ICON_SVG\n", argv[0]);
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "DrawResources: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    QSvgRenderer icon(QString::fromLocal8Bit(argv[2]));
+    if (!icon.isValid()) {
+        std::fprintf(stderr, "DrawResources: cannot read the icon %s\n", argv[2]);
         return 1;
     }
     bool ok = true;
@@ -257,8 +255,8 @@ int main(int argc, char** argv) {
         }
     }
     ok &= Save(MagnifierCursor(), dir, QStringLiteral("mglass.png"));
-    for (const int size : {16, 32, 64})
-        ok &= Save(Render(64, size, DrawIcon, true), dir, QStringLiteral("icon-%1.png").arg(size));
+    for (const int size : {16, 32, 48, 64})
+        ok &= Save(RenderIcon(icon, size), dir, QStringLiteral("icon-%1.png").arg(size));
     ok &= Save(SamplePicture(), dir, QStringLiteral("sample.png"));
     return ok ? 0 : 1;
 }

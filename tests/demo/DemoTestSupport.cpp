@@ -1,11 +1,13 @@
 #include "DemoTestSupport.h"
 
 #include "PaintCounter.h"
-#include "Screen.h"
+#include <leaves/Screen.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+using namespace leaves;
 
 void DemoTest::SetUp() {
     ASSERT_TRUE(Folder.isValid());

@@ -2,7 +2,7 @@
 // Helpers for the demo's tests: a private current folder with its own
 // "words.txt", the application-wide printer replaced by a test printer, and
 // ways to act on a modal window while the code under test waits in it.
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
@@ -20,8 +20,8 @@ protected:
     void TearDown() override;
 
     // Installs a test printer; an empty name list means no printer installed.
-    void UsePrinter(TTestPrinterSetup setup = {});
-    TTestPrinter& TestPrinterNow();
+    void UsePrinter(leaves::TTestPrinterSetup setup = {});
+    leaves::TTestPrinter& TestPrinterNow();
     // Writes "words.txt" into the current folder with these lines.
     void WriteWords(const QStringList& words);
 

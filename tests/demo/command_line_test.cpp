@@ -3,6 +3,8 @@
 #include "ProgramRun.h"
 #include <QRegularExpression>
 
+using namespace leaves;
+
 namespace {
 
 class CommandLineTest : public DemoTest {

@@ -2,14 +2,16 @@
 // anything else is refused at once with what it is.
 #include "DemoTestSupport.h"
 #include "Dictionary.h"
-#include "Exception.h"
-#include "StringList.h"
+#include <leaves/Exception.h>
+#include <leaves/StringList.h>
 #include <QFile>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace leaves;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QThread>
 
+using namespace leaves;
+
 namespace {
 
 class EndToEndTest : public DemoTest {
@@ -77,6 +79,44 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
     Keys(main, {QStringLiteral("alt+c")});  // "Close"
     ASSERT_TRUE(program.waitForFinished(30000)) << "Close did not end the program";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// The find bar with a match marked, and the page pictures, as a user opens
+// them with the keyboard; saved for the README.
+TEST_F(EndToEndTest, FindBarAndPagePictures) {
+    ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
+    QProcess program;
+    program.setProcessEnvironment(X.Environment());
+    program.setWorkingDirectory(Folder.path());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(LEAVES_DEMO_PROGRAM), QStringList());
+    ASSERT_TRUE(program.waitForStarted());
+    const QString main = X.WaitForWindow(QStringLiteral("^TLeaves Demo$"));
+    ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+    QString preview;
+    for (int attempt = 0; attempt < 3 && preview.isEmpty(); ++attempt) {
+        Click(main, 53, 22);
+        preview = X.WaitForWindow(QStringLiteral("^Preview$"), 20000);
+    }
+    ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
+    for (int step = 0; step < 3; ++step) {  // zoom in about the page's upper left
+        Click(preview, 200, 150);
+        QThread::msleep(150);
+    }
+    Keys(preview, {QStringLiteral("ctrl+f")});
+    X.Tool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+                                       QStringLiteral("mouse button")});
+    Keys(preview, {QStringLiteral("Return")});  // the second match
+    QThread::msleep(500);
+    Screenshot(preview, QStringLiteral("find-bar.png"));
+    Keys(preview, {QStringLiteral("Escape"), QStringLiteral("F4")});  // the bar closes, the pictures show
+    QThread::msleep(500);
+    Screenshot(preview, QStringLiteral("page-pictures.png"));
+    Keys(preview, {QStringLiteral("Escape")});
+    ASSERT_TRUE(X.WaitForNoWindow(QStringLiteral("^Preview$"))) << "Escape did not close the preview";
+    Keys(main, {QStringLiteral("alt+c")});
+    ASSERT_TRUE(program.waitForFinished(30000)) << "Close did not end the program";
     EXPECT_EQ(program.exitCode(), 0);
 }
 

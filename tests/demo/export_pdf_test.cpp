@@ -1,11 +1,13 @@
 // --export-pdf: the sample report as a PDF, written without a display.
 #include "DemoTestSupport.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "ProgramRun.h"
 #include "ReportRun.h"
+#include <leaves/Leaves.h>
 #include <QFile>
 #include <QProcess>
+
+using namespace leaves;
 
 namespace {
 

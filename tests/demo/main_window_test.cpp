@@ -1,9 +1,9 @@
 // The main window's preview command, driven through its button: the
 // dictionary it reads and the unknown-word list it shows afterwards.
 #include "DemoTestSupport.h"
-#include "Leaves.h"
 #include "Preview.h"
 #include "Unit1.h"
+#include <leaves/Leaves.h>
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +11,11 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace leaves;
 
 namespace {
 
@@ -55,7 +60,8 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     EXPECT_TRUE(Form1.Memo1->isVisible());
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), QStringList({QString(), Title, QString()}));
-    const QRegularExpression entry(QStringLiteral("^[a-z][a-z0-9'-]* on line [1-9][0-9]*$"));
+    // A word in lower case or in a script without case, then its page.
+    const QRegularExpression entry(QStringLiteral("^[\\p{Ll}\\p{Lo}][\\p{Ll}\\p{Lo}\\p{Mn}0-9'-]* on line [1-9][0-9]*$"));
     for (const QString& line : lines.mid(3)) EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
     // Every occurrence gets its own line: "the" is in the sentence twice,
     // which the report writes 32 times.
@@ -68,6 +74,19 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     EXPECT_EQ(lines.last(), QStringLiteral("page on line ") + lastPage);
     EXPECT_GE(lastPage.toInt(), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("end on line ") + lastPage));
+}
+
+// An entry for an Arabic word still reads "word on line N" from the left:
+// the word first, then where it is.
+TEST_F(MainWindowTest, RightToLeftWordsAreListedLeftToRight) {
+    WriteWords({});
+    PreviewAndClose();
+    const QTextDocument& memo = *Form1.Memo1->document();
+    const QTextBlock entry = memo.find(QStringLiteral("\u062c\u0627\u0647\u0632 on line")).block();
+    ASSERT_TRUE(entry.isValid());
+    ASSERT_TRUE(entry.layout() && entry.layout()->lineCount() == 1);
+    const QTextLine line = entry.layout()->lineAt(0);
+    EXPECT_LT(line.cursorToX(1), line.cursorToX(static_cast<int>(entry.text().indexOf(u"on line"))));
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingGivesTheSameList) {

@@ -1,8 +1,8 @@
 // The preview window driven through its buttons and keys.
 #include "DemoTestSupport.h"
-#include "Leaves.h"
 #include "Preview.h"
 #include "ProgramRun.h"
+#include <leaves/Leaves.h>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +16,8 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+
+using namespace leaves;
 
 namespace {
 

@@ -3,12 +3,15 @@
 // each sheet.
 #include "DemoTestSupport.h"
 #include "Glyphs.h"
-#include "Leaves.h"
 #include "ReportRun.h"
+#include <leaves/Leaves.h>
 #include <QWidget>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
+
+using namespace leaves;
 
 namespace {
 
@@ -204,6 +207,30 @@ TEST_P(SampleReportTest, TableStaysTogetherBelowAPageHeader) {
     }
 }
 
+// The line in Greek, Chinese and Arabic: centred like the lines above it, and
+// every character drawn by a face that has it, so no missing-glyph box shows.
+TEST_P(SampleReportTest, ScriptsLineIsCentredAndFullyDrawn) {
+    const auto line = FindTextOnPage(1, QStringLiteral("Η αναφορά"));
+    const auto above = FindTextOnPage(1, QStringLiteral("Click right mouse button"));
+    ASSERT_TRUE(line && above);
+    EXPECT_GT(line->Y, above->Y);
+    EXPECT_NEAR(line->X + line->Width / 2.0, Mm(GetParam().WidthMm) / 2.0, Mm(1));
+    int runs = 0;
+    for (const TDrawOp& op : Leaves->Page(0).Ops()) {
+        const auto* t = std::get_if<TTextOp>(&op);
+        if (!t || t->Y != line->Y) continue;
+        ++runs;
+        const TRunLayout run = Leaves->Page(0).FontOf(*t).Face->LayOutRun(Leaves->Page(0).TextOf(*t), 0, 0);
+        std::set<int> fonts;
+        for (const TRunGlyph& g : run.Glyphs) {
+            EXPECT_NE(g.Glyph, 0u) << "missing glyph for U+" << std::hex << unsigned(g.Code);
+            fonts.insert(g.Font);
+        }
+        EXPECT_GE(fonts.size(), 2u) << "the Chinese and the Arabic come from other faces";
+    }
+    EXPECT_GT(runs, 0);
+}
+
 TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
     const auto one = FindText(QStringLiteral("Chapter One"));
     const auto two = FindText(QStringLiteral("Chapter Two"));
@@ -215,8 +242,8 @@ TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SampleReportTest, ::testing::ValuesIn(Sheets),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.Name;
                              for (char& c : name)
                                  if (c == ' ') c = '_';
                              return name;

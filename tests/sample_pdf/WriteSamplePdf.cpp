@@ -2,13 +2,15 @@
 // and two images, to the file named first. The faces and images are loaded
 // in the order the second argument gives ("0123" and its reorderings), so
 // that runs place them differently in memory; the file must not change.
-#include "MetafileCanvas.h"
-#include "PdfWriter.h"
+#include "pdf/PdfWriter.h"
+#include <leaves/MetafileCanvas.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+using namespace leaves;
 
 namespace {
 

@@ -1,10 +1,13 @@
-#include "FaceDrawing.h"
-#include "FontEngine.h"
-#include "LoadedSize.h"
-#include "Rounding.h"
+#include <leaves/testing/TestFontEngine.h>
+
+#include "base/Rounding.h"
+#include "text/FaceDrawing.h"
+#include "text/LoadedSize.h"
 #include <QFont>
 #include <QRawFont>
 #include <algorithm>
+
+namespace leaves {
 
 namespace {
 
@@ -92,3 +95,5 @@ private:
 std::shared_ptr<const TFontFace> TTestFontEngine::CreateFace(const TLogFont& font) {
     return std::make_shared<TTestFontFace>(font, EmHeight(font), FOverrides, !FFailing);
 }
+
+}  // namespace leaves

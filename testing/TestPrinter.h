@@ -2,26 +2,34 @@
 // A configurable printer for tests: name, resolution, sheet and offsets as given
 // (in portrait; landscape exchanges them), records the pages of its jobs as
 // images of the whole sheet, and can be told to fail its queries.
-#include "Printer.h"
+#include <leaves/Printer.h>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 #include <vector>
 
+namespace leaves {
+
+/// What a TTestPrinter reports: its printers, resolution, sheet and offsets
+/// (600 dpi A4 unless changed).
 struct TTestPrinterSetup {
-    QStringList Names = {QStringLiteral("Test Printer")};  // empty: no printer installed
-    int DpiX = 600;
-    int DpiY = 600;
-    int Width = 4961;    // portrait sheet, printer pixels
-    int Height = 7016;
-    int OffsetX = 100;
-    int OffsetY = 100;
-    // Recorded pages are kept at this fraction of the device size (memory).
+    QStringList Names = {QStringLiteral("Test Printer")};  ///< The printers; empty: none installed.
+    int DpiX = 600;      ///< Horizontal pixels per inch.
+    int DpiY = 600;      ///< Vertical pixels per inch.
+    int Width = 4961;    ///< The portrait sheet's width, printer pixels.
+    int Height = 7016;   ///< The portrait sheet's height, printer pixels.
+    int OffsetX = 100;   ///< The printable area's left edge, printer pixels.
+    int OffsetY = 100;   ///< The printable area's top edge, printer pixels.
+    /// Recorded pages are kept at this fraction of the device size (memory).
     double RecordScale = 0.1;
 };
 
+/// A printer for tests: reports what its setup says, records the pages of
+/// its jobs as images of the whole sheet, and fails its queries on demand.
+/// Install it with SetPrinter(std::make_unique<TTestPrinter>(setup)).
 class TTestPrinter : public TPrinter {
 public:
+    /// A printer answering as Setup says, its first printer current.
     explicit TTestPrinter(TTestPrinterSetup setup = {});
     ~TTestPrinter() override;
 
@@ -30,7 +38,7 @@ public:
     void SelectPrinter(const QString& name) override;
     TPrinterOrientation Orientation() const override { return FOrientation; }
     void SetOrientation(TPrinterOrientation o) override;
-    // The portrait sheet becomes the paper's size at the printer's resolution.
+    /// The portrait sheet becomes the paper's size at the printer's resolution.
     void SetPaper(const QPageSize& size) override;
     int DpiX() const override;
     int DpiY() const override;
@@ -46,15 +54,21 @@ public:
     void Abort() override;
     bool Printing() const override { return FPrinting; }
 
-    // Test controls and results.
+    /// Makes every query throw Exception, as a printer that cannot answer.
     void SetFailQueries(bool fail) { FFail = fail; }
+    /// Makes the printer at Index of the setup's names the current one.
     void SetCurrent(int index) { FCurrent = index; }
-    // Replaces resolution, sheet and offsets, keeping the names.
+    /// Replaces resolution, sheet and offsets, keeping the names.
     void SetSheet(const TTestPrinterSetup& sheet);
+    /// The title of the last job begun.
     const QString& JobTitle() const { return FTitle; }
+    /// The orientation the last job was begun in.
     TPrinterOrientation JobOrientation() const { return FJobOrientation; }
+    /// How many jobs were begun.
     int JobsBegun() const { return FJobsBegun; }
+    /// How many jobs were ended (handed over; an aborted one is not).
     int JobsEnded() const { return FJobsEnded; }
+    /// The pages of the last job, each an image of the whole sheet at RecordScale.
     const std::vector<QImage>& Pages() const { return FPages; }
 
 private:
@@ -74,3 +88,5 @@ private:
     std::vector<QImage> FPages;
     std::unique_ptr<QPainter> FPainter;
 };
+
+}  // namespace leaves

@@ -1,8 +1,10 @@
-#include "TestPrinter.h"
+#include <leaves/testing/TestPrinter.h>
 
-#include "Exception.h"
+#include <leaves/Exception.h>
 #include <QPageSize>
 #include <utility>
+
+namespace leaves {
 
 namespace {
 bool Landscape(TPrinterOrientation o) { return o == TPrinterOrientation::poLandscape; }
@@ -151,3 +153,5 @@ void TTestPrinter::StartPage() {
 }
 
 void TTestPrinter::FinishPage() { FPainter->end(); }
+
+}  // namespace leaves

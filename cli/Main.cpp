@@ -1,0 +1,37 @@
+// The `leaves` command: renders, prints, previews and checks report programs.
+#include "CommandLine.h"
+#include "RunCommand.h"
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const leaves::TParsedCommandLine parsed = leaves::ParseCommandLine(arguments);
+    if (!parsed.Error.isEmpty()) {
+        std::fprintf(stderr, "leaves: %s\nTry 'leaves --help'.\n", qPrintable(parsed.Error));
+        return 2;
+    }
+    if (!parsed.Line) {
+        std::fputs(qPrintable(parsed.Text), stdout);
+        return 0;
+    }
+    // Only the preview needs a window system; every other command runs headless.
+    if (parsed.Line->Command != leaves::TCommand::Preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("leaves"));
+    const int status = leaves::RunCommand(*parsed.Line);
+#if defined(__SANITIZE_ADDRESS__)
+    return status;  // ends normally, so that the leak check runs
+#else
+    // Every output is written and closed by now. Tearing down Qt's font
+    // database, plugins and libraries would take longer than a small job's
+    // layout, and the system frees all of it at once.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
+}

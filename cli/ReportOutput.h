@@ -1,0 +1,29 @@
+#pragma once
+// What the commands make of a laid-out report: a PDF file, PNG files, a print
+// job, the unknown words. Each throws Exception when it cannot, leaving no
+// partial output behind.
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace leaves {
+
+class TLeaves;
+class TMetafile;
+class TStringList;
+
+using TPageProgress = std::function<void(int done, int total)>;
+
+// Writes Pages to FileName ("-": standard output).
+void WritePdf(TLeaves& leaves, const std::vector<int>& pages, const QString& fileName);
+// A page drawn at Dpi pixels per inch; LayoutDpi is the resolution it was laid out in.
+QImage RenderPage(const TMetafile& page, int layoutDpiX, int layoutDpiY, int dpi);
+// Writes one PNG a page into Folder as page-N.png, N zero-padded to the width
+// of the page count ("-": the one page to standard output). Returns the files.
+QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int layoutDpiX, int layoutDpiY, int dpi,
+                      const QString& folder, const TPageProgress& progress);
+// The unknown words on Pages, one "word<TAB>page" line each.
+QStringList UnknownWordLines(const TStringList& unknownWords, const std::vector<int>& pages);
+
+}  // namespace leaves

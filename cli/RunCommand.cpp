@@ -1,0 +1,158 @@
+#include "RunCommand.h"
+
+#include "LayoutPrinter.h"
+#include <leaves/Leaves.h>
+#include "PreviewWindow.h"
+#include "Progress.h"
+#include "ReportOutput.h"
+#include "ReportProgram.h"
+#include <leaves/StringList.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+
+namespace leaves {
+
+namespace {
+
+constexpr int Failed = 1;
+constexpr int BadInput = 2;
+
+void Say(const QString& text) { std::fprintf(stderr, "leaves: %s\n", qPrintable(text)); }
+
+TReportProgram ReadProgram(const QString& name) {
+    if (name != QStringLiteral("-")) return ReadReportProgramFile(name);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) throw TProgramError(QStringLiteral("cannot read standard input"));
+    return ReadReportProgram(in.readAll(), QStringLiteral("<stdin>"), QDir::currentPath());
+}
+
+QString DefaultPdfName(const QString& program) {
+    if (program == QStringLiteral("-")) return QStringLiteral("-");
+    return QFileInfo(program).completeBaseName() + QStringLiteral(".pdf");
+}
+
+QString Pages(size_t count) { return QStringLiteral("%1 page%2").arg(count).arg(count == 1 ? "" : "s"); }
+
+void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page, const std::vector<int>& pages) {
+    SetPrinter(nullptr);  // the system's printers, through CUPS
+    TPrinter& printer = Printer();
+    if (!line.PrinterName.isEmpty()) {
+        if (!printer.Printers().contains(line.PrinterName))
+            throw Exception(QStringLiteral("There is no print queue \"%1\".").arg(line.PrinterName));
+        printer.SelectPrinter(line.PrinterName);
+    }
+    printer.SetPaper(page.Paper);
+    TJobOptions options;
+    options.Copies = line.Copies;
+    options.Duplex = line.Duplex ? TDuplex::dpLongSide : TDuplex::dpNone;
+    printer.SetJobOptions(options);
+    // Laid out on the report's own sheet, the pages are drawn onto the
+    // printer's whole sheet, so print and PDF show the same lines.
+    leaves.Print(pages);
+}
+
+}  // namespace
+
+int RunCommand(const TCommandLine& line) {
+    TProgress progress(!line.Quiet);
+    TReportProgram program;
+    try {
+        program = ReadProgram(line.Program);
+    } catch (const TProgramError& e) {
+        Say(e.Message());
+        return BadInput;
+    }
+    if (line.Paper) program.Page.Paper = *line.Paper;
+    if (line.Landscape) program.Page.Orientation = TPrinterOrientation::poLandscape;
+
+    TStringList dictionary, unknownWords;
+    if (line.Command == TCommand::Words) {
+        try {
+            dictionary.LoadFromFile(line.Dictionary);
+        } catch (const Exception& e) {
+            Say(e.Message());
+            return BadInput;
+        }
+        dictionary.SetSorted(true);
+    }
+
+    SetPrinter(CreateLayoutPrinter(program.Page));
+    // The component's owner: the preview window, or a window never shown.
+    std::unique_ptr<TPreviewWindow> preview;
+    std::unique_ptr<QWidget> owner;
+    if (line.Command == TCommand::Preview) preview = std::make_unique<TPreviewWindow>();
+    else owner = std::make_unique<QWidget>();
+    TLeaves& leaves = preview ? preview->Leaves() : *new TLeaves(owner.get());
+    if (line.Command == TCommand::Words) {
+        leaves.SetDictionary(&dictionary);
+        leaves.SetUnknownWords(&unknownWords);
+    }
+    leaves.OnNewPage = [&](TLeaves*, int page) { progress.Show(QStringLiteral("laying out page %1").arg(page)); };
+    try {
+        RunReportProgram(program, leaves);
+    } catch (const TProgramError& e) {
+        progress.Clear();
+        Say(e.Message());
+        return BadInput;
+    }
+    leaves.OnNewPage = nullptr;
+    QString error;
+    // A document has at least one page, so the selection is never empty.
+    const auto pages = SelectPages(line.Pages, leaves.PageCount(), error);
+    if (!pages) {
+        progress.Clear();
+        Say(error);
+        return BadInput;
+    }
+
+    const auto summary = [&](const QString& text) {
+        progress.Clear();
+        if (!line.Quiet) Say(text);
+    };
+    try {
+        switch (line.Command) {
+        case TCommand::Pdf: {
+            const QString output = line.Output.isEmpty() ? DefaultPdfName(line.Program) : line.Output;
+            progress.Show(QStringLiteral("writing %1").arg(Pages(pages->size())));
+            WritePdf(leaves, *pages, output);
+            if (output != QStringLiteral("-")) summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), output));
+            break;
+        }
+        case TCommand::Png: {
+            const QString folder = line.Output.isEmpty() ? QStringLiteral(".") : line.Output;
+            const int dpi = program.Page.Resolution;
+            WritePngs(leaves, *pages, dpi, dpi, line.Dpi, folder, [&](int done, int total) {
+                progress.Show(QStringLiteral("writing page %1 of %2").arg(done).arg(total));
+            });
+            if (folder != QStringLiteral("-")) summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), folder));
+            break;
+        }
+        case TCommand::Print:
+            Print(leaves, line, program.Page, *pages);
+            summary(QStringLiteral("printed %1 on %2").arg(Pages(pages->size()), GetPrinterName()));
+            break;
+        case TCommand::Words: {
+            for (const QString& word : UnknownWordLines(unknownWords, *pages)) std::printf("%s\n", qPrintable(word));
+            if (std::fflush(stdout) != 0) throw Exception(QStringLiteral("Cannot write to standard output."));
+            break;
+        }
+        case TCommand::Preview: {
+            leaves.SetPreviewPage(pages->front());
+            preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
+            return QApplication::exec() == 0 ? 0 : Failed;
+        }
+        }
+    } catch (const Exception& e) {
+        progress.Clear();
+        Say(e.Message());
+        return Failed;
+    }
+    return 0;
+}
+
+}  // namespace leaves

@@ -1,0 +1,71 @@
+# What `cmake --install` puts under the prefix: the library, its public
+# headers under include/leaves/, the CMake package and pkg-config files, the
+# testing library, and the demo program with its data, desktop entry, icons
+# and manual page.
+include(CMakePackageConfigHelpers)
+set(leaves_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Leaves)
+
+install(TARGETS leaves leaves_testing EXPORT LeavesTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+get_property(leaves_headers GLOBAL PROPERTY LEAVES_PUBLIC_HEADERS)
+foreach(entry ${leaves_headers})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 header)
+  list(LENGTH entry parts)
+  set(subdir "")
+  if(parts GREATER 1)
+    list(GET entry 1 subdir)
+  endif()
+  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/leaves/${subdir})
+endforeach()
+
+# The platform's internal headers, for the test that the installed ones name
+# none of them nor their classes.
+get_property(leaves_platform_internals GLOBAL PROPERTY LEAVES_PLATFORM_INTERNALS)
+file(WRITE ${CMAKE_BINARY_DIR}/leaves-platform-internals.txt "${leaves_platform_internals}")
+
+install(EXPORT LeavesTargets NAMESPACE Leaves:: DESTINATION ${leaves_cmake_dir})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/LeavesConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/LeavesConfig.cmake INSTALL_DESTINATION ${leaves_cmake_dir})
+# 0.x: a minor version may change the interface.
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/LeavesConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LeavesConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/LeavesConfigVersion.cmake
+  DESTINATION ${leaves_cmake_dir})
+
+if(BUILD_SHARED_LIBS)
+  set(LEAVES_PC_LIBS leaves)
+else()
+  set(LEAVES_PC_LIBS "leaves -lcups -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/leaves.pc.in ${CMAKE_CURRENT_BINARY_DIR}/leaves.pc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/leaves-testing.pc.in ${CMAKE_CURRENT_BINARY_DIR}/leaves-testing.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/leaves.pc ${CMAKE_CURRENT_BINARY_DIR}/leaves-testing.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The program, finding its library beside its own folder wherever the prefix is.
+set_target_properties(LeavesDemo PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+install(TARGETS LeavesDemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${LEAVES_DEMO_WORDS} ${LEAVES_DEMO_WORDS}.copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/leaves)
+install(FILES resources/leaves-demo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${LEAVES_DEMO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${LEAVES_DEMO_ICON_48} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME leaves-demo.png)
+install(FILES resources/LeavesDemo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# `docs`: the reference of the installed headers, where Doxygen is installed.
+find_package(Doxygen QUIET)
+if(DOXYGEN_FOUND)
+  set(leaves_doc_files "")
+  foreach(entry ${leaves_headers})
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 header)
+    string(APPEND leaves_doc_files " ${header}")
+  endforeach()
+  set(LEAVES_DOC_INPUT "${leaves_doc_files} ${CMAKE_SOURCE_DIR}/docs/USING.md")
+  configure_file(${CMAKE_SOURCE_DIR}/docs/Doxyfile.in ${CMAKE_BINARY_DIR}/Doxyfile @ONLY)
+  add_custom_target(docs COMMAND ${DOXYGEN_EXECUTABLE} ${CMAKE_BINARY_DIR}/Doxyfile
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} COMMENT "Writing the reference of the installed headers" VERBATIM)
+endif()
+install(FILES docs/USING.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/leaves)

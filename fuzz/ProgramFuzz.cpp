@@ -1,0 +1,51 @@
+// Fuzz target: any text as a report program must be read, and when it reads,
+// laid out, without a crash, a hang or undefined behaviour; a fault is a
+// TProgramError, never anything else.
+#include "LayoutPrinter.h"
+#include <leaves/Leaves.h>
+#include "ReportProgram.h"
+#include <leaves/testing/TestPrinter.h>
+#include <leaves/testing/TestFontEngine.h>
+#include <QApplication>
+#include <QByteArray>
+#include <QWidget>
+#include <cstdint>
+
+using namespace leaves;
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "program_fuzz";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    App();
+    static TTestFontEngine engine;
+    SetCurrentFontEngine(&engine);
+    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    try {
+        // Images resolve against a folder that does not exist: no file is read.
+        const leaves::TReportProgram program =
+            leaves::ReadReportProgram(text, QStringLiteral("fuzz.json"), QStringLiteral("/nonexistent"));
+        // Bounded work: a few hundred calls at a low resolution.
+        if (program.Calls.size() > 300) return 0;
+        leaves::TPageSettings page = program.Page;
+        page.Resolution = 72;
+        SetPrinter(leaves::CreateLayoutPrinter(page));
+        QWidget window;
+        auto* component = new TLeaves(&window);
+        leaves::RunReportProgram(program, *component);
+    } catch (const leaves::TProgramError&) {
+    }
+    SetPrinter(nullptr);
+    SetCurrentFontEngine(nullptr);
+    return 0;
+}

@@ -1,0 +1,188 @@
+#include "ProgramArguments.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace leaves {
+
+namespace {
+
+QString Quoted(const QString& key) { return QStringLiteral("\"%1\"").arg(key); }
+
+// Made only when a value is refused: reading a large program builds none.
+QString MustBe(const QString& key, const QString& shape) { return QStringLiteral("%1 must be %2").arg(Quoted(key), shape); }
+
+QString RangeMessage(const QString& key, int64_t min, int64_t max) {
+    return QStringLiteral("%1 must be from %2 to %3").arg(Quoted(key)).arg(min).arg(max);
+}
+
+// The position of the character at Offset inside a string value (after its
+// opening quote; escapes count as written only approximately).
+TSourcePos InString(const TJsonValue& v, qsizetype offset) {
+    return {v.Pos.Line, v.Pos.Column + 1 + static_cast<int>(offset)};
+}
+
+}  // namespace
+
+int TIntArg::Value(const TProgramState& state) const {
+    if (!FExpression) return FValue;
+    const int64_t v = FExpression->Evaluate(state.Values);
+    if (v < FMin || v > FMax)
+        throw Exception(RangeMessage(FKey, FMin, FMax) + QStringLiteral(" (it is %1)").arg(v));
+    return static_cast<int>(v);
+}
+
+QString TTextArg::Value(const TProgramState& state) const {
+    QString out;
+    for (const TPart& p : FParts) out += p.Expression ? QString::number(p.Expression->Evaluate(state.Values)) : p.Literal;
+    return out;
+}
+
+TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix)
+    : FCall(object), FContext(context), FPrefix(std::move(prefix)) {}
+
+TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name)
+    : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(number) {}
+
+void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
+    const QString prefix = FNumber ? QStringLiteral("call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
+    throw TProgramError(ProgramMessage(FContext.FileName, pos, prefix + QStringLiteral(": ") + message));
+}
+
+const TJsonValue* TArgumentReader::Take(const QString& key) {
+    if (std::find(FRead.begin(), FRead.end(), key) == FRead.end()) FRead.push_back(key);
+    const TJsonValue::TMember* m = FCall.Find(key);
+    return m ? &m->Value : nullptr;
+}
+
+const TJsonValue& TArgumentReader::Require(const QString& key) {
+    const TJsonValue* v = Take(key);
+    if (!v) Fail(QStringLiteral("missing %1").arg(Quoted(key)));
+    return *v;
+}
+
+QString TArgumentReader::String(const QString& key, std::optional<QString> fallback) {
+    const TJsonValue* v = fallback ? Take(key) : &Require(key);
+    if (!v) return *fallback;
+    if (v->Kind != TJsonValue::TKind::String) Fail(v->Pos, QStringLiteral("%1 must be a string").arg(Quoted(key)));
+    return v->String;
+}
+
+std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& key, const TJsonValue& v,
+                                                               QStringView text, qsizetype offset) {
+    auto e = std::make_shared<TExpression>();
+    TExpression::TParseError error;
+    if (!e->Parse(text, FContext.KnownValues, error))
+        Fail(InString(v, offset + error.Offset), QStringLiteral("%1: %2").arg(Quoted(key), error.Message));
+    return e;
+}
+
+TTextArg TArgumentReader::Text(const QString& key) {
+    const QString text = String(key);
+    if (!Bool(QStringLiteral("format"), false)) return TTextArg(text);
+    const TJsonValue& v = FCall.Find(key)->Value;
+    TTextArg arg;
+    QString literal;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if ((c == u'{' || c == u'}') && i + 1 < text.size() && text[i + 1] == c) {
+            literal += c;
+            ++i;
+        } else if (c == u'{') {
+            const qsizetype end = text.indexOf(u'}', i);
+            if (end < 0) Fail(InString(v, i), QStringLiteral("%1: '{' without its '}'").arg(Quoted(key)));
+            arg.AddLiteral(std::exchange(literal, QString()));
+            arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, end - i - 1), i + 1));
+            i = end;
+        } else if (c == u'}') {
+            Fail(InString(v, i), QStringLiteral("%1: '}' without its '{' (write \"}}\" for one)").arg(Quoted(key)));
+        } else {
+            literal += c;
+        }
+    }
+    arg.AddLiteral(literal);
+    return arg;
+}
+
+TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape) {
+    if (v.Kind == TJsonValue::TKind::String) return TIntArg(key, Expression(key, v, v.String, 0), min, max);
+    // In doubles, so that 1e2 is a whole number and a value past 64 bits is out of range.
+    if (v.Kind != TJsonValue::TKind::Number || v.Number != std::floor(v.Number)) Fail(v.Pos, MustBe(key, shape));
+    if (v.Number < min || v.Number > max) Fail(v.Pos, RangeMessage(key, min, max));
+    return TIntArg(static_cast<int>(v.Number));
+}
+
+TIntArg TArgumentReader::Int(const QString& key, int min, int max, std::optional<int> fallback) {
+    const TJsonValue* v = fallback ? Take(key) : &Require(key);
+    if (!v) return TIntArg(*fallback);
+    return IntValue(key, *v, min, max, QStringLiteral("a whole number"));
+}
+
+bool TArgumentReader::Bool(const QString& key, std::optional<bool> fallback) {
+    const TJsonValue* v = fallback ? Take(key) : &Require(key);
+    if (!v) return *fallback;
+    if (v->Kind != TJsonValue::TKind::Bool) Fail(v->Pos, QStringLiteral("%1 must be true or false").arg(Quoted(key)));
+    return v->Bool;
+}
+
+QStringList TArgumentReader::Strings(const QString& key) {
+    const TJsonValue& v = Require(key);
+    const auto fail = [&](TSourcePos pos) { Fail(pos, MustBe(key, QStringLiteral("an array of strings"))); };
+    if (v.Kind != TJsonValue::TKind::Array) fail(v.Pos);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(v.Items.size()));
+    for (const TJsonValue& item : v.Items) {
+        if (item.Kind != TJsonValue::TKind::String) fail(item.Pos);
+        out.append(item.String);
+    }
+    return out;
+}
+
+std::vector<TIntArg> TArgumentReader::Ints(const QString& key, size_t count, size_t maxCount, int min, int max,
+                                           const QString& shape) {
+    const TJsonValue& v = Require(key);
+    if (v.Kind != TJsonValue::TKind::Array || (count && v.Items.size() != count) || v.Items.size() > maxCount)
+        Fail(v.Pos, MustBe(key, shape));
+    std::vector<TIntArg> out;
+    out.reserve(v.Items.size());
+    for (const TJsonValue& item : v.Items) out.push_back(IntValue(key, item, min, max, shape));
+    return out;
+}
+
+int TArgumentReader::Enum(const QString& key, const QStringList& names, std::optional<int> fallback) {
+    const TJsonValue* v = fallback ? Take(key) : &Require(key);
+    if (!v) return *fallback;
+    const int index = v->Kind == TJsonValue::TKind::String ? static_cast<int>(names.indexOf(v->String)) : -1;
+    if (index < 0) Fail(v->Pos, QStringLiteral("%1 must be one of %2").arg(Quoted(key), names.join(QStringLiteral(", "))));
+    return index;
+}
+
+QColor TArgumentReader::Color(const QString& key) {
+    const TJsonValue& v = Require(key);
+    const QColor color = v.Kind == TJsonValue::TKind::String ? QColor::fromString(v.String) : QColor();
+    if (!color.isValid())
+        Fail(v.Pos, QStringLiteral("%1 must be a colour: a name such as \"red\" or \"#rrggbb\"").arg(Quoted(key)));
+    return color;
+}
+
+QString TArgumentReader::Into(const QStringList& suffixes) {
+    const QString key = QStringLiteral("into");
+    const TJsonValue& v = Require(key);
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (v.Kind != TJsonValue::TKind::String || !name.match(v.String).hasMatch())
+        Fail(v.Pos, QStringLiteral("%1 must be a name of letters, digits and '_'").arg(Quoted(key)));
+    for (const QString& suffix : suffixes) FContext.KnownValues.insert(v.String + suffix);
+    return v.String;
+}
+
+void TArgumentReader::Finish() {
+    const auto read = [&](const QString& key) {
+        return key == u"call" || key == u"set" || key == u"comment" ||
+               std::find(FRead.begin(), FRead.end(), key) != FRead.end();
+    };
+    for (const TJsonValue::TMember& m : FCall.Members)
+        if (!read(m.Key)) Fail(m.KeyPos, QStringLiteral("unknown argument %1").arg(Quoted(m.Key)));
+}
+
+}  // namespace leaves

@@ -1,0 +1,104 @@
+#pragma once
+// Reads the arguments of one call of a report program, checking each one's
+// type and range and failing with the call's number, name and the value's
+// position. Whole numbers may be written as expressions over stored values;
+// those are checked against their range when the call runs.
+#include "Expression.h"
+#include "Json.h"
+#include "ProgramImages.h"
+#include "ReportProgram.h"
+#include <QColor>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace leaves {
+
+// What the calls of one file share while it is read.
+struct TReaderContext {
+    QString FileName;
+    QString BaseFolder;
+    std::set<QString> KnownValues;  // stored by the calls read so far
+    std::map<QString, TProgramImage> Images;  // by resolved path: one image for every use
+};
+
+// A whole number: a constant, or an expression evaluated when the call runs.
+class TIntArg {
+public:
+    TIntArg(int value) : FValue(value) {}
+    TIntArg(QString key, std::shared_ptr<const TExpression> e, int min, int max)
+        : FKey(std::move(key)), FExpression(std::move(e)), FMin(min), FMax(max) {}
+    int Value(const TProgramState& state) const;
+
+private:
+    QString FKey;
+    std::shared_ptr<const TExpression> FExpression;
+    int FValue = 0, FMin = 0, FMax = 0;
+};
+
+// A text: literal, or with {expression} parts filled in when the call runs.
+class TTextArg {
+public:
+    TTextArg() = default;
+    explicit TTextArg(QString text) { FParts.push_back({std::move(text), nullptr}); }
+    void AddLiteral(QString text) { FParts.push_back({std::move(text), nullptr}); }
+    void AddExpression(std::shared_ptr<const TExpression> e) { FParts.push_back({QString(), std::move(e)}); }
+    QString Value(const TProgramState& state) const;
+
+private:
+    struct TPart {
+        QString Literal;
+        std::shared_ptr<const TExpression> Expression;
+    };
+    std::vector<TPart> FParts;
+};
+
+class TArgumentReader {
+public:
+    // Prefix starts every message after the position: "page font". The keys
+    // "call", "set" and "comment" count as read.
+    TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix);
+    // The reader of call Number, whose messages start "call 12 (WriteColumns)".
+    TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name);
+
+    [[noreturn]] void Fail(TSourcePos pos, const QString& message) const;
+    [[noreturn]] void Fail(const QString& message) const { Fail(FCall.Pos, message); }
+
+    // The value of Key, marked as read; nullptr when absent.
+    const TJsonValue* Take(const QString& key);
+    const TJsonValue& Require(const QString& key);
+
+    QString String(const QString& key, std::optional<QString> fallback = std::nullopt);
+    // A text argument; with "format": true, {expression} parts are filled in.
+    TTextArg Text(const QString& key);
+    TIntArg Int(const QString& key, int min, int max, std::optional<int> fallback = std::nullopt);
+    bool Bool(const QString& key, std::optional<bool> fallback = std::nullopt);
+    QStringList Strings(const QString& key);
+    // An array of whole numbers, Count long (any length up to MaxCount when Count is 0).
+    std::vector<TIntArg> Ints(const QString& key, size_t count, size_t maxCount, int min, int max,
+                              const QString& shape);
+    // The index of the value in Names.
+    int Enum(const QString& key, const QStringList& names, std::optional<int> fallback = std::nullopt);
+    QColor Color(const QString& key);
+    // A name under which a getter stores its result ("into"), known to later calls.
+    QString Into(const QStringList& suffixes);
+
+    TReaderContext& Context() { return FContext; }
+    // Refuses any key not read.
+    void Finish();
+
+private:
+    // Shape completes the message for a value of the wrong type: "a whole number".
+    TIntArg IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape);
+    std::shared_ptr<const TExpression> Expression(const QString& key, const TJsonValue& v, QStringView text,
+                                                  qsizetype offset);
+
+    const TJsonValue& FCall;
+    TReaderContext& FContext;
+    QString FPrefix;  // or the call's name when FNumber is set
+    int FNumber = 0;
+    std::vector<QString> FRead;  // a call has a few arguments: a list is quicker than a set
+};
+
+}  // namespace leaves

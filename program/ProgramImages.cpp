@@ -1,0 +1,90 @@
+#include "ProgramImages.h"
+
+#include <leaves/Leaves.h>
+#include "ReportProgram.h"
+#include "DevicePixels.h"
+#include "SvgDrawing.h"
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+namespace leaves {
+
+namespace {
+
+bool LooksLikeSvg(const QByteArray& data) {
+    const QByteArray head = data.left(512).trimmed();
+    return head.startsWith("<svg") || (head.startsWith("<?xml") && data.left(4096).contains("<svg"));
+}
+
+// Decodes Data as PNG, JPEG or SVG, telling by content.
+QString Decode(const QByteArray& data, TProgramImage& image) {
+    if (LooksLikeSvg(data)) {
+        auto svg = std::make_shared<QSvgRenderer>(data);
+        if (!svg->isValid()) return QStringLiteral("not a valid SVG drawing");
+        image.Svg = std::move(svg);
+        return {};
+    }
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg" && format != "jpg") return QStringLiteral("not a PNG, JPEG or SVG image");
+    image.Picture = reader.read();
+    if (image.Picture.isNull()) return reader.errorString();
+    return {};
+}
+
+}  // namespace
+
+TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
+    TImageRead read;
+    if (spec.startsWith(QStringLiteral("data:"))) {
+        const qsizetype comma = spec.indexOf(u',');
+        if (comma < 0 || !spec.left(comma).endsWith(QStringLiteral(";base64"))) {
+            read.Error = QStringLiteral("inline image data must be a base64 data URI (\"data:image/png;base64,...\")");
+            return read;
+        }
+        const auto decoded = QByteArray::fromBase64Encoding(spec.mid(comma + 1).toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) {
+            read.Error = QStringLiteral("the inline image data is not valid base64");
+            return read;
+        }
+        read.Key = spec;
+        if (const QString error = Decode(*decoded, read.Image); !error.isEmpty())
+            read.Error = QStringLiteral("cannot read the inline image: %1").arg(error);
+        return read;
+    }
+    // A scheme of two letters or more ("https:", "file:"): a URL, never fetched.
+    static const QRegularExpression url(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (url.match(spec).hasMatch()) {
+        read.Error = QStringLiteral("\"%1\" is a URL; images are read only from files or inline data").arg(spec);
+        return read;
+    }
+    read.Key = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(spec));
+    QFile file(read.Key);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, file.errorString());
+        return read;
+    }
+    if (const QString error = Decode(file.readAll(), read.Image); !error.isEmpty())
+        read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, error);
+    return read;
+}
+
+void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image) {
+    if (!image.Svg) return leaves.DrawBitmap(rectMm, image.Picture);
+    // A null bitmap begins the page (its header) as any bitmap does and draws
+    // nothing; the drawing then goes to the page canvas in device pixels.
+    leaves.DrawBitmap(rectMm, QImage());
+    const auto x = [&](int mm) { return MmToPixels(mm, state.DpiX); };
+    const auto y = [&](int mm) { return MmToPixels(mm, state.DpiY); };
+    DrawSvgOnCanvas(*leaves.PageCanvas(), TRect{x(rectMm.Left), y(rectMm.Top), x(rectMm.Right), y(rectMm.Bottom)},
+                    *image.Svg);
+}
+
+}  // namespace leaves

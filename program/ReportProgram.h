@@ -1,0 +1,74 @@
+#pragma once
+// A report program: page settings and an ordered list of calls on TLeaves,
+// read from a JSON file. Reading checks everything that can be checked before
+// the report is laid out (names, argument types and ranges, images), so a
+// faulty file is refused before anything is written; errors name the file,
+// line, column and call.
+#include <leaves/Exception.h>
+#include "Json.h"
+#include "Expression.h"
+#include <leaves/Printer.h>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace leaves {
+
+class TLeaves;
+
+struct TPageSettings {
+    QPageSize Paper{QPageSize::A4};  // the sheet in portrait
+    TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+    int Resolution = 600;  // device pixels per inch the report is laid out in
+    QString FontName;      // empty: the component's own default
+    int FontSize = 0;      // 0: the component's own default
+};
+
+// What the calls of a running program share: the values that getter calls
+// stored, and the resolution of the device being laid out for.
+struct TProgramState {
+    TProgramValues Values;
+    int DpiX = 0;
+    int DpiY = 0;
+};
+
+struct TProgramCall {
+    int Number = 0;  // from 1, in file order
+    QString Name;    // the operation or property
+    TSourcePos Pos;  // of the call's object
+    std::function<void(TLeaves&, TProgramState&)> Run;
+};
+
+struct TReportProgram {
+    QString FileName;  // as messages show it
+    TPageSettings Page;
+    std::vector<TProgramCall> Calls;
+};
+
+// A faulty program; the message reads FILE:LINE:COLUMN: call N (Name): what.
+class TProgramError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Reads a program from Text. ShownName names it in messages; relative image
+// paths resolve against BaseFolder. Throws TProgramError.
+TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder);
+// Reads the program file at Path; its images resolve against its folder.
+TReportProgram ReadReportProgramFile(const QString& path);
+
+// Lays the program out into Leaves from BeginDoc to EndDoc on the printer
+// installed (see CreateLayoutPrinter). An Exception the component raises comes
+// out as a TProgramError naming the call that raised it.
+void RunReportProgram(const TReportProgram& program, TLeaves& leaves);
+
+// The operations ("call") and properties ("set") the reader accepts.
+QStringList ProgramCallNames();
+QStringList ProgramPropertyNames();
+
+// "FILE:LINE:COLUMN: what".
+QString ProgramMessage(const QString& file, TSourcePos pos, const QString& what);
+
+}  // namespace leaves

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers for the report-program tests: programs from text, the recorded
+// pages as comparable lines, and the `leaves` command run as a process.
+#include "ReportProgram.h"
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace leaves {
+class TLeaves;
+}
+
+// A program's calls wrapped into a document: {"calls": [Calls]}.
+QByteArray ProgramText(const QString& calls);
+// Reads Text as "r.json" with images relative to BaseFolder.
+leaves::TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder = QString());
+// The message of the error reading Text raises; empty when it reads.
+QString ReadError(const QByteArray& text, const QString& baseFolder = QString());
+
+// Every drawing operation of every page, one line each with all its fields
+// (images by their pixels), so two documents compare line by line.
+QStringList DescribePages(const leaves::TLeaves& leaves);
+
+struct TCommandRun {
+    int Exit = -1;
+    QByteArray Out;
+    QString Err;
+};
+// Runs the built `leaves` with Arguments in Folder, Input on standard input.
+TCommandRun RunLeaves(const QStringList& arguments, const QString& folder, const QByteArray& input = {});
+// The folder of the example programs.
+QString ExamplesFolder();

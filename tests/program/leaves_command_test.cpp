@@ -1,0 +1,231 @@
+// The `leaves` command as a user runs it: outputs, page selection, standard
+// input and output, the word list, printing through a private CUPS scheduler,
+// and its arguments.
+#include "CupsScheduler.h"
+#include "PageSelection.h"
+#include "PdfTools.h"
+#include "ProgramTestSupport.h"
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace leaves;
+
+namespace {
+
+// Three pages, one line each.
+const QByteArray ThreePages = ProgramText(R"({"call": "WriteText", "text": "Page one: alpha"}, {"call": "NewPage"},
+    {"call": "WriteText", "text": "Page two: bravo"}, {"call": "NewPage"}, {"call": "WriteText", "text": "Page three: charlie"})");
+
+class LeavesCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
+        Write("three.json", ThreePages);
+    }
+    void Write(const QString& name, const QByteArray& text) {
+        QFile file(Folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    }
+    TCommandRun Run(const QStringList& arguments, const QByteArray& input = {}) {
+        return RunLeaves(arguments, Folder.path(), input);
+    }
+    QStringList Files(const QString& folder) { return QDir(Folder.filePath(folder)).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(LeavesCommand, PdfOfTheChosenPages) {
+    const TCommandRun run = Run({"pdf", "three.json", "-o", "out.pdf", "--pages", "3,1"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err.trimmed(), "leaves: wrote 2 pages to out.pdf");
+    EXPECT_EQ(PdfPageTexts(Folder.filePath("out.pdf")), (QStringList{"Page three: charlie", "Page one: alpha"}));
+    EXPECT_TRUE(PdfInfo(Folder.filePath("out.pdf"), "Page size").endsWith("(A4)"));
+    // The default name comes from the program's; --paper and --landscape override the program's sheet.
+    ASSERT_EQ(Run({"pdf", "three.json", "--paper", "letter", "--landscape", "--quiet"}).Exit, 0);
+    EXPECT_TRUE(PdfInfo(Folder.filePath("three.pdf"), "Page size").startsWith("792 x 612"))
+        << PdfInfo(Folder.filePath("three.pdf"), "Page size").toStdString();
+}
+
+TEST_F(LeavesCommand, StandardInputAndOutput) {
+    const TCommandRun run = Run({"pdf", "-", "-o", "-"}, ThreePages);
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith("%PDF-"));
+    EXPECT_TRUE(run.Err.trimmed().isEmpty()) << run.Err.toStdString();
+    Write("piped.pdf", run.Out);
+    EXPECT_EQ(PdfInfo(Folder.filePath("piped.pdf"), "Pages"), "3");
+    // One page as PNG to standard output; more than one is refused.
+    const TCommandRun png = Run({"png", "-", "-o", "-", "--pages", "2"}, ThreePages);
+    ASSERT_EQ(png.Exit, 0) << png.Err.toStdString();
+    EXPECT_EQ(QImage::fromData(png.Out, "PNG").size(), QSize(794, 1123));
+    const TCommandRun two = Run({"png", "-", "-o", "-"}, ThreePages);
+    EXPECT_EQ(two.Exit, 1);
+    EXPECT_EQ(two.Err.trimmed(), "leaves: Standard output takes one PNG; choose its page with --pages.");
+    // A faulty program on standard input is named as such.
+    const TCommandRun bad = Run({"pdf", "-", "-o", "-"}, "{\"calls\": [");
+    EXPECT_EQ(bad.Exit, 2);
+    EXPECT_EQ(bad.Err.trimmed(), "leaves: <stdin>:1:12: malformed JSON: unexpected end of the document");
+    EXPECT_TRUE(bad.Out.isEmpty());
+}
+
+// One file a page, numbered with as many digits as the last page has, at the
+// pixel size of the resolution asked for (A4: 210 by 297 mm).
+TEST_F(LeavesCommand, PngCountAndSize) {
+    const struct {
+        QStringList Arguments;
+        QStringList Files;
+        QSize Size;
+    } cases[] = {
+        {{"--dpi", "96"}, {"page-1.png", "page-2.png", "page-3.png"}, {794, 1123}},
+        {{"--dpi", "300", "--pages", "2-"}, {"page-2.png", "page-3.png"}, {2480, 3508}},
+    };
+    for (const auto& c : cases) {
+        const QString folder = "png" + c.Arguments.join("");
+        const TCommandRun run = Run(QStringList{"png", "three.json", "-o", folder} + c.Arguments);
+        ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+        EXPECT_EQ(Files(folder), c.Files);
+        for (const QString& name : c.Files) {
+            const QImage page(Folder.filePath(folder + "/" + name));
+            EXPECT_EQ(page.size(), c.Size) << name.toStdString();
+            EXPECT_EQ(page.dotsPerMeterX(), qRound(c.Arguments[1].toInt() / 0.0254));
+        }
+    }
+    QStringList twelve;
+    for (int i = 0; i < 11; ++i) twelve << R"({"call": "WriteText", "text": "x"}, {"call": "NewPage"})";
+    Write("twelve.json", ProgramText(twelve.join(", ") + R"(, {"call": "WriteText", "text": "last"})"));
+    ASSERT_EQ(Run({"png", "twelve.json", "-o", "twelve", "--pages", "1,12", "--dpi", "10"}).Exit, 0);
+    EXPECT_EQ(Files("twelve"), (QStringList{"page-01.png", "page-12.png"}));
+}
+
+TEST(PageSelection, ListsAndRanges) {
+    const struct {
+        const char* Text;
+        int PageCount;
+        std::vector<int> Pages;
+    } good[] = {
+        {"2-5,9", 9, {2, 3, 4, 5, 9}}, {"7-", 9, {7, 8, 9}}, {" 3 , 1 ", 3, {3, 1}}, {"4-4", 4, {4}},
+    };
+    for (const auto& c : good) {
+        QString error;
+        const auto spans = ParsePageSelection(c.Text, error);
+        ASSERT_TRUE(spans) << c.Text << ": " << error.toStdString();
+        const auto pages = SelectPages(*spans, c.PageCount, error);
+        ASSERT_TRUE(pages) << c.Text << ": " << error.toStdString();
+        EXPECT_EQ(*pages, c.Pages) << c.Text;
+    }
+    const struct {
+        const char* Text;
+        const char* Error;
+    } bad[] = {
+        {"", "--pages \"\" has an empty part"},
+        {"2,,5", "--pages \"2,,5\" has an empty part"},
+        {"3,", "--pages \"3,\" has an empty part"},
+        {"5-2", "--pages: \"5-2\" is reversed; write 2-5"},
+        {"0", "--pages: \"0\" names page 0; pages count from 1"},
+        {"-3", "--pages: \"-3\" is not a page number or a range such as 2-5"},
+        {"two", "--pages: \"two\" is not a page number or a range such as 2-5"},
+        {"1-2-3", "--pages: \"1-2-3\" is not a page number or a range such as 2-5"},
+        {"99999999999", "--pages: \"99999999999\" is not a page number or a range such as 2-5"},
+    };
+    for (const auto& c : bad) {
+        QString error;
+        EXPECT_FALSE(ParsePageSelection(c.Text, error)) << c.Text;
+        EXPECT_EQ(error, c.Error);
+    }
+    QString error;
+    EXPECT_FALSE(SelectPages({{2, 4}}, 3, error));
+    EXPECT_EQ(error, "--pages: page 4 is past the end; the report has 3 pages");
+    EXPECT_FALSE(SelectPages({{1, 2}, {2, 0}}, 3, error));
+    EXPECT_EQ(error, "--pages: page 2 is named twice");
+}
+
+TEST_F(LeavesCommand, BadArgumentsExitWithTwoAndWriteNothing) {
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } cases[] = {
+        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"}, "--pages: page 4 is past the end; the report has 3 pages"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "3-1"}, "--pages: \"3-1\" is reversed; write 1-3"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--paper", "A9"},
+         "--paper: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--dpi", "96"}, "--dpi does not apply to \"pdf\""},
+        {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, "--dpi must be a whole number from 10 to 2400"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, "unknown option --frobnicate"},
+        {{"fax", "three.json"}, "unknown command \"fax\""},
+        {{"pdf"}, "no report program given"},
+        {{"words", "three.json"}, "words needs --dictionary FILE"},
+        {{"words", "three.json", "--dictionary", "missing.txt"}, nullptr},
+        {{"pdf", "missing.json", "-o", "out.pdf"}, "missing.json: cannot read: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const TCommandRun run = Run(c.Arguments);
+        EXPECT_EQ(run.Exit, 2) << c.Arguments.join(' ').toStdString();
+        if (c.Error) {
+            EXPECT_TRUE(run.Err.startsWith(QStringLiteral("leaves: ") + c.Error)) << run.Err.toStdString();
+        }
+        EXPECT_EQ(Files("."), QStringList{"three.json"});
+    }
+    const TCommandRun help = Run({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_TRUE(help.Out.startsWith("Usage: leaves COMMAND REPORT.json [OPTIONS]"));
+}
+
+TEST_F(LeavesCommand, AnOutputThatCannotBeWrittenFailsWithOne) {
+    const TCommandRun run = Run({"pdf", "three.json", "-o", "no/such/folder/out.pdf"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.startsWith("leaves: Cannot write no/such/folder/out.pdf")) << run.Err.toStdString();
+}
+
+TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
+    Write("words.txt", "hello\nworld\npage\n");
+    Write("words.json", ProgramText(R"({"call": "WriteText", "text": "Hello wrold"}, {"call": "NewPage"},
+        {"call": "WriteText", "text": "World zebra"})"));
+    const TCommandRun all = Run({"words", "words.json", "--dictionary", "words.txt"});
+    ASSERT_EQ(all.Exit, 0) << all.Err.toStdString();
+    EXPECT_EQ(all.Out, "wrold\t1\nzebra\t2\n");
+    EXPECT_EQ(Run({"words", "words.json", "--dictionary", "words.txt", "--pages", "2"}).Out, "zebra\t2\n");
+}
+
+// The invoice's SVG logo reaches the PDF as vectors: no image in the file.
+TEST_F(LeavesCommand, InvoiceLogoIsVectors) {
+    const TCommandRun run = RunLeaves({"pdf", "invoice.json", "-o", Folder.filePath("invoice.pdf")}, ExamplesFolder());
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(PdfInfo(Folder.filePath("invoice.pdf"), "Pages"), "1");
+    EXPECT_TRUE(PdfImages(Folder.filePath("invoice.pdf")).isEmpty());
+    EXPECT_TRUE(PdfPageTexts(Folder.filePath("invoice.pdf")).value(0).contains("Total due (GBP)"));
+}
+
+class LeavesPrint : public CupsScheduler {
+protected:
+    void SetUp() override {
+        CupsScheduler::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
+        ASSERT_TRUE(Write("three.json", QString::fromUtf8(ThreePages)));
+    }
+};
+
+// One job with the chosen pages, copies and sides, drawn on the queue's sheet.
+TEST_F(LeavesPrint, OneJobWithThePagesCopiesAndSides) {
+    const TCommandRun run = RunLeaves({"print", "three.json", "--printer", TestQueue::QueueName, "--pages", "2-3",
+                                       "--copies", "2", "--duplex"},
+                                      FDir->path());
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err.trimmed(), QStringLiteral("leaves: printed 2 pages on ") + TestQueue::QueueName);
+    ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();
+    EXPECT_EQ(PageLog(),
+              QStringList{"1|leaves document|A4|2|two-sided-long-edge|separate-documents-collated-copies|50"});
+    const QString pdf = FDir->filePath("job.pdf");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Spooled(1)) > 0);
+    file.close();
+    EXPECT_EQ(PdfPageTexts(pdf), (QStringList{"Page two: bravo", "Page three: charlie"}));
+    // A queue that does not exist is a failed run, and nothing is queued.
+    const TCommandRun missing = RunLeaves({"print", "three.json", "--printer", "NoSuchQueue"}, FDir->path());
+    EXPECT_EQ(missing.Exit, 1);
+    EXPECT_EQ(missing.Err.trimmed(), "leaves: There is no print queue \"NoSuchQueue\".");
+    EXPECT_EQ(PageLog().size(), 1);
+}
+
+}  // namespace
