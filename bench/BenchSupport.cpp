@@ -72,7 +72,8 @@ void WriteRuleLine(TLeaves& leaves) {
     canvas.Pen.Width = MmToDevice(1) / 4;
     const int y = MmToDevice(leaves.GetYPos()) + MmToDevice(2);
     canvas.MoveTo(MmToDevice(10), y);
-    canvas.LineTo(TTestPrinterSetup{}.Width - MmToDevice(10), y);
+    static const int sheetWidth = TTestPrinterSetup{}.Width;
+    canvas.LineTo(sheetWidth - MmToDevice(10), y);
     leaves.NewLine();
 }
 
@@ -100,7 +101,11 @@ void SetPageCounters(benchmark::State& state, int pages) {
     state.counters["pages_per_s"] = C(pages, C::kIsIterationInvariantRate);
 }
 
-int MmToDevice(int mm) { return RoundEven(mm * TTestPrinterSetup{}.DpiY / 25.4); }
+int MmToDevice(int mm) {
+    // Read once: a setup holds a list of printer names, allocated anew each time.
+    static const int dpi = TTestPrinterSetup{}.DpiY;
+    return RoundEven(mm * dpi / 25.4);
+}
 
 TLogFont ComponentFont(int points, TFontStyles style) {
     TLogFont font;

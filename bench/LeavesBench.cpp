@@ -5,11 +5,13 @@
 #include "BenchSupport.h"
 #include "FloorLayout.h"
 #include "Interleaved.h"
+#include "PageDump.h"
 #include "QtPager.h"
 #include "TextDocumentPeers.h"
 #include "base/Rounding.h"
 #include <leaves/testing/TestPrinter.h>
 #include <memory>
+#include <string>
 
 using namespace leaves;
 
@@ -79,6 +81,7 @@ void BM_Prose(benchmark::State& state) {
         contenders, [&](QTextDocument& text, const QTextBlockFormat& format) { InsertProse(text, paragraphs, format); });
 
     contenders.Measure(state, pages);
+    DumpPagesIfAsked(doc.Leaves(), ("prose_" + std::to_string(pages)).c_str());
     if (doc.Leaves().PageCount() != pages) {
         state.SkipWithError("the prose did not fill the expected number of pages");
         return;
@@ -110,6 +113,7 @@ void BM_OneLongParagraph(benchmark::State& state) {
         state.ResumeTiming();
         WriteJustified(doc.Leaves(), paragraph, 1);
     }
+    DumpPagesIfAsked(doc.Leaves(), ("long_paragraph_" + std::to_string(pages)).c_str());
     SetPageCounters(state, doc.Leaves().PageCount());
 }
 BENCHMARK(BM_OneLongParagraph)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

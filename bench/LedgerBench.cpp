@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "FloorLayout.h"
 #include "Interleaved.h"
+#include "PageDump.h"
 #include "QtPager.h"
 #include "base/Rounding.h"
 #include <leaves/testing/TestPrinter.h>
@@ -224,6 +225,7 @@ void BM_LedgerTable(benchmark::State& state) {
 
     contenders.Measure(state, kPages);
     const TLeaves& l = doc.Leaves();
+    DumpPagesIfAsked(l, "ledger");
     if (l.PageCount() != kPages) {
         state.SkipWithError("the ledger did not fill the expected number of pages");
         return;

@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 #include "FloorLayout.h"
 #include "Interleaved.h"
+#include "PageDump.h"
 #include "QtPager.h"
 #include <leaves/testing/TestPrinter.h>
 #include <QTextBlockFormat>
@@ -325,6 +326,7 @@ void BM_Report(benchmark::State& state) {
 
     contenders.Measure(state, kPages);
     const TLeaves& l = doc.Leaves();
+    DumpPagesIfAsked(l, "report");
     if (l.PageCount() != kPages) {
         state.SkipWithError("the report did not fill the expected number of pages");
         return;

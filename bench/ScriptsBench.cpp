@@ -6,6 +6,7 @@
 // PDF once the first page has embedded its fonts.
 #include "BenchSupport.h"
 #include "Interleaved.h"
+#include "PageDump.h"
 #include "QtPager.h"
 #include <leaves/testing/TestPrinter.h>
 #include "TextDocumentPeers.h"
@@ -128,6 +129,7 @@ void BM_MixedScripts(benchmark::State& state) {
     TTextDocumentPeers documents(contenders, Inserting(paragraphs));
 
     contenders.Measure(state, pages);
+    DumpPagesIfAsked(doc.Leaves(), "mixed_scripts");
     if (doc.Leaves().PageCount() != pages) {
         state.SkipWithError("the mixed-script text did not fill the expected number of pages");
         return;
@@ -184,6 +186,7 @@ void BM_CjkPdf(benchmark::State& state) {
     UseProseFont(all.Leaves());
     WriteJustified(first.Leaves(), ChineseParagraphs(ParagraphsFilling(1, ChineseParagraphs)));
     WriteJustified(all.Leaves(), ChineseParagraphs(ParagraphsFilling(pages, ChineseParagraphs)));
+    DumpPagesIfAsked(all.Leaves(), "chinese");
     for (auto _ : state) {
         first.Leaves().ExportPdf(one, 1, 0);
         all.Leaves().ExportPdf(many, 1, 0);

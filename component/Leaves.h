@@ -135,6 +135,8 @@ LEAVES_EXPORT QString GetPrinterName();
 LEAVES_EXPORT QString GetPaperName();
 /// S without its trailing blanks and control characters (codes up to 32).
 LEAVES_EXPORT QString TrimRightBlanks(const QString& s);
+/// The same as a view into S.
+LEAVES_EXPORT QStringView TrimRightBlanks(QStringView s);
 /// Cuts Text at a word boundary so that it fits MaxWidth on Canvas; the
 /// remainder goes to Rest. When nothing fits, Text becomes empty and Rest holds
 /// the whole text (less its leading spaces).
@@ -144,7 +146,17 @@ LEAVES_EXPORT void SplitToFit(const TMetafileCanvas& canvas, QString& text, QStr
 struct TLineBreak {
     qsizetype LineEnd;  ///< The end of the line part.
     qsizetype RestStart;  ///< Where the rest begins.
+    // The line part as measured on the way.
+    int Width = 0;  ///< Its natural width.
+    int Spaces = 0;  ///< Its spaces.
+    qsizetype FirstTab = -1;  ///< Its first tab; -1 when none.
+    int TabX = 0;  ///< The width before that tab.
+    int TabSpaces = 0;  ///< The spaces before that tab.
+    /// Every unit of the line part below U+0590, one glyph each: the width of
+    /// any part of it is the sum of its units' advances.
+    bool Additive = false;
 };
+/// Where Text's first line on Canvas ends within MaxWidth, with what was measured on the way.
 LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 /// The same, except that a cut that would leave Text whole (nothing fits) takes
 /// its first character (a surrogate pair is one), with a blank right after it
@@ -153,6 +165,9 @@ LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringVie
 LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
 /// Replaces the first page-number token of Text (letters compared without case).
 LEAVES_EXPORT QString SubstitutePageNumber(const QString& text, int pageNumber);
+/// The same without a copy: Text itself when it holds no token, else the
+/// substituted text, kept in Storage.
+LEAVES_EXPORT QStringView SubstitutePageNumber(QStringView text, int pageNumber, QString& storage);
 /// Draws the whole Bitmap stretched into Rect (device pixels); the canvas keeps
 /// a shared handle to the bitmap's pixels, so a bitmap over a buffer of the
 /// caller's (QImage's foreign-data constructors) must outlive the page images.
@@ -451,14 +466,14 @@ private:
     void AdvanceLines(int count);
 
     /// Text primitives and lines
-    void WriteAligned(const QString& text);
+    void WriteAligned(QStringView text);
     void DrawRule(int x1, int x2, bool isDouble);
-    void WriteLineItem(const QString& text, int style);
-    void WriteWrapped(const QString& text);
-    /// Draws one line with its tab stops; MoreFollows tells whether the
-    /// paragraph goes on. Returns the text that overflowed after a tab stop,
-    /// which goes in front of the paragraph's rest.
-    QString OutputTabbedLine(const QString& text, bool moreFollows, int left, int right);
+    void WriteLineItem(QStringView text, int style);
+    void WriteWrapped(QStringView text);
+    /// Draws one line, measured as Brk says, with its tab stops; MoreFollows
+    /// tells whether the paragraph goes on. Returns the text that overflowed
+    /// after a tab stop, which goes in front of the paragraph's rest.
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right);
     /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 

@@ -4,7 +4,38 @@
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
+#include <climits>
+#include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The first CR, LF or NUL at or after From; the text's size when there is
+// none. Eight units are compared at a time.
+qsizetype LineEndFrom(QStringView text, qsizetype from) {
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)),
+                                         _mm_cmpeq_epi16(v, nul));
+        if (const int mask = _mm_movemask_epi8(hit)) return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return i;
+    return n;
+}
+
+}  // namespace
 
 namespace leaves {
 
@@ -15,20 +46,22 @@ void TLeaves::WriteText(const QString& text) {
         NewLine();
         return;
     }
-    const qsizetype n = text.size();
+    // Each line goes on as a view of Text.
+    const QStringView all(text);
+    const qsizetype n = all.size();
     qsizetype p = 0;
-    while (p < n && text[p] != QChar(0)) {
-        qsizetype q = p;
-        while (q < n && text[q] != u'\r' && text[q] != u'\n' && text[q] != QChar(0)) ++q;
-        WriteLineItem(text.mid(p, q - p), 0);
+    while (p < n && all[p] != QChar(0)) {
+        const qsizetype q = LineEndFrom(all, p);
+        WriteLineItem(all.mid(p, q - p), 0);
         p = q;
-        if (p < n && text[p] == u'\r') ++p;
-        if (p < n && text[p] == u'\n') ++p;
+        if (p < n && all[p] == u'\r') ++p;
+        if (p < n && all[p] == u'\n') ++p;
     }
 }
 
-void TLeaves::WriteLineItem(const QString& text, int style) {
-    const QString s = SubstitutePageNumber(TrimRightBlanks(text), FPageNumber);
+void TLeaves::WriteLineItem(QStringView text, int style) {
+    QString substituted;
+    const QStringView s = SubstitutePageNumber(TrimRightBlanks(text), FPageNumber, substituted);
     if (style != 0) DecodeStyle(style);
     if (style & StyleWord::RuleMask) {
         EnsureLineFits();
@@ -44,18 +77,19 @@ void TLeaves::WriteLineItem(const QString& text, int style) {
     }
     const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
     if (xMm != 0) {
-        WriteTextAt(s, static_cast<int>(xMm));
+        WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
     }
     if (FTextAlign == TTextAlign::taLeft || FTextAlign == TTextAlign::taJustified) WriteWrapped(s);
     else WriteAligned(s);
 }
 
-void TLeaves::WriteWrapped(const QString& text) {
-    // The paragraph is walked by offset, so a long one is not copied per line;
-    // only text that overflowed after a tab stop is joined in front of the rest.
-    QString paragraph = text;
-    qsizetype pos = 0;
+void TLeaves::WriteWrapped(QStringView text) {
+    // The paragraph is walked as a view, so a long one is not copied per
+    // line; only text that overflowed after a tab stop is joined in front of
+    // the rest, in Joined.
+    QStringView paragraph = text;
+    QString joined;
     const int64_t indent = MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
@@ -80,19 +114,19 @@ void TLeaves::WriteWrapped(const QString& text) {
                 w -= indent;
             }
         }
-        const QStringView rest = QStringView(paragraph).mid(pos);
-        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, rest, SaturateInt(w))
-                                             : FindProgressingLineBreak(*FPageCanvas, rest, SaturateInt(w));
-        const bool moreFollows = brk.RestStart < rest.size();
-        const QString carry = OutputTabbedLine(rest.left(brk.LineEnd).toString(), moreFollows, SaturateInt(left), right);
+        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w))
+                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w));
+        const bool moreFollows = brk.RestStart < paragraph.size();
+        const QString carry =
+            OutputTabbedLine(paragraph.left(brk.LineEnd), brk, moreFollows, SaturateInt(left), right);
         if (!carry.isEmpty()) {
-            QString joined = carry;  // built before Paragraph, which Rest views, is replaced
-            joined += u' ';
-            joined += rest.mid(brk.RestStart);
-            paragraph = std::move(joined);
-            pos = 0;
+            QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
+            rest += u' ';
+            rest += paragraph.mid(brk.RestStart);
+            joined = std::move(rest);
+            paragraph = joined;
         } else if (moreFollows) {
-            pos += brk.RestStart;
+            paragraph = paragraph.mid(brk.RestStart);
         } else {
             break;
         }
@@ -101,42 +135,83 @@ void TLeaves::WriteWrapped(const QString& text) {
     NewLine();
 }
 
-QString TLeaves::OutputTabbedLine(const QString& text, bool moreFollows, int left, int right) {
-    QString s = text;
+QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right) {
+    // S is the part still to draw, Measure its width, spaces and first tab.
+    // Both it and Carry view Line, or Joined once a carried rest had to be
+    // put after the text behind a later tab; the text Joined held before
+    // stays in Previous while the segment that views it is drawn.
+    QStringView s = line;
+    TLineBreak measure = brk;
+    QStringView carry;
+    QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
-    QString carry;
     FPageCanvas->BkMode = TBkMode::bmTransparent;
-    for (qsizetype t; (t = s.indexOf(u'\t')) >= 0;) {
-        const QString tail = s.mid(t + 1);
-        carry = carry.isEmpty() ? tail : tail + u' ' + carry;
-        s.truncate(t);
-        s += u' ';
-        const int64_t endX = int64_t{x} + FPageCanvas->TextExtent(s, t + 1);
+    const int spaceWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u" ") : 0;
+    const int tabWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u"\t") : 0;
+    while (measure.FirstTab >= 0) {
+        const qsizetype t = measure.FirstTab;
+        QStringView next = s.mid(t + 1);
+        const bool wholeRest = carry.isEmpty();  // Next is all the line has after the tab
+        if (!wholeRest) {
+            QString rest = next.toString();
+            rest += u' ';
+            rest += carry;
+            previous = std::exchange(joined, std::move(rest));
+            next = joined;
+        }
+        // The text before the tab ends in a space, which counts before the stop.
+        const QStringView segment = s.left(t);
+        const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + spaceWidth);
         const auto stop = std::find_if(FTabStops.begin(), FTabStops.end(), [&](int v) { return v > endX; });
         if (stop == FTabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
-            s.chop(1);  // no usable stop: the text after the tab starts the next line
+            // No usable stop: the text after the tab starts the next line.
+            s = segment;
+            measure = {t, t, measure.TabX, measure.TabSpaces};
+            carry = next;
             break;
         }
-        CheckAndDraw(x, s);
+        QVarLengthArray<char16_t, 256> spaced(segment.size() + 1);
+        std::copy_n(segment.utf16(), segment.size(), spaced.data());
+        spaced[segment.size()] = u' ';
+        CheckAndDraw(x, QStringView(spaced.data(), spaced.size()));
         x = *stop;
         avail = SaturateInt(int64_t{right} - x);
-        s = carry;
-        carry.clear();
-        SplitToFit(*FPageCanvas, s, carry, avail);
+        // The rest of an additive line is as wide as the line less what came
+        // before (advances are never negative): when that fits, only the text
+        // up to its next tab is walked.
+        if (wholeRest && measure.Additive) {
+            const int64_t restWidth = int64_t{measure.Width} - measure.TabX - tabWidth;
+            if (restWidth <= avail) {
+                TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth),
+                                 measure.Spaces - measure.TabSpaces};
+                whole.Additive = true;
+                whole.FirstTab = next.indexOf(u'\t');
+                TFontFace::TFit upToTab;
+                if (whole.FirstTab >= 0 && FPageCanvas->Fit(next.left(whole.FirstTab), INT_MAX, upToTab)) {
+                    whole.TabX = static_cast<int>(upToTab.Width);
+                    whole.TabSpaces = upToTab.Spaces;
+                }
+                measure = whole;
+                s = next;
+                carry = {};
+                continue;
+            }
+        }
+        measure = FindLineBreak(*FPageCanvas, next, avail);
+        s = next.left(measure.LineEnd);
+        carry = next.mid(measure.RestStart);
     }
     if (FTextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
         CheckAndDraw(x, s);
-        return carry;
+        return carry.toString();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
-    const int count = static_cast<int>(s.count(u' '));
-    const int natural = FPageCanvas->TextWidth(s);
-    if (count > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - natural), count);
+    if (measure.Spaces > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
-    return carry;
+    return carry.toString();
 }
 
 void TLeaves::SetTabstops(const std::vector<int>& tabs) {

@@ -39,7 +39,7 @@ qsizetype LastCjkBreak(QStringView text, qsizetype from, qsizetype fit) {
 const QString kPageNumberToken = QStringLiteral("<<pagenumber>>");
 
 // ASCII letters compared without case, everything else exactly.
-bool TokenAt(const QString& text, qsizetype at) {
+bool TokenAt(QStringView text, qsizetype at) {
     for (qsizetype k = 0; k < kPageNumberToken.size(); ++k) {
         QChar c = text[at + k];
         if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
@@ -57,29 +57,72 @@ TLineBreak BreakAt(QStringView text, qsizetype b) {
     while (e > 0 && text[e - 1] == u' ') --e;  // only spaces: a tab at the break stays
     return {e, r - 1};
 }
+
+int SpacesIn(QStringView text) {
+    int spaces = 0;
+    for (const QChar c : text) spaces += c == u' ';
+    return spaces;
+}
+
+// Brk with its line part measured by a walk of its own.
+TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak brk) {
+    const QStringView line = text.left(brk.LineEnd);
+    brk.Width = canvas.TextWidth(line);
+    brk.Spaces = SpacesIn(line);
+    brk.FirstTab = line.indexOf(u'\t');
+    if (brk.FirstTab >= 0) {
+        brk.TabX = canvas.TextWidth(line.left(brk.FirstTab));
+        brk.TabSpaces = SpacesIn(line.left(brk.FirstTab));
+    }
+    return brk;
+}
+
+// Brk measured from the walk that found it. A line of additive text is the
+// walk's part less the units between the line's end and the fit: the word
+// cut off and the trailing spaces. Other text is measured again.
+TLineBreak MeasuredFromWalk(const TMetafileCanvas& canvas, QStringView text, TLineBreak brk,
+                            const TFontFace::TFit& walk) {
+    if (!walk.Additive) return Measured(canvas, text, brk);
+    const QStringView cut = text.mid(brk.LineEnd, walk.Count - brk.LineEnd);
+    brk.Width = static_cast<int>(walk.Width - canvas.TextWidth(cut));
+    brk.Spaces = walk.Spaces - SpacesIn(cut);
+    brk.Additive = true;
+    if (walk.FirstTab >= 0 && walk.FirstTab < brk.LineEnd) {
+        brk.FirstTab = walk.FirstTab;
+        brk.TabX = static_cast<int>(walk.TabX);
+        brk.TabSpaces = walk.TabSpaces;
+    }
+    return brk;
+}
 }  // namespace
 
-QString TrimRightBlanks(const QString& s) {
+QStringView TrimRightBlanks(QStringView s) {
     qsizetype n = s.size();
     while (n > 0 && (s[n - 1] == u' ' || s[n - 1] == u'\t')) --n;
     return s.left(n);
 }
 
+QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStringView(s)).size()); }
+
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
-    qsizetype fit = 0;
-    if (!canvas.FitCount(text, maxWidth, fit))
+    TFontFace::TFit walk;
+    if (!canvas.Fit(text, maxWidth, walk))
         throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
-    if (fit >= n) return {n, n};
+    const qsizetype fit = walk.Count;
+    if (fit >= n) return MeasuredFromWalk(canvas, text, {n, n}, walk);
     // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
-    // Between ideographs a line may break where there is no blank.
-    const qsizetype cjk = LastCjkBreak(text, b, fit);
-    if (cjk > b) return {cjk, cjk};
+    // Between ideographs a line may break where there is no blank (additive
+    // text has none of them).
+    if (!walk.Additive) {
+        const qsizetype cjk = LastCjkBreak(text, b, fit);
+        if (cjk > b) return Measured(canvas, text, {cjk, cjk});
+    }
     if (b == 0) b = fit;
-    return BreakAt(text, b);
+    return MeasuredFromWalk(canvas, text, BreakAt(text, b), walk);
 }
 
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
@@ -88,8 +131,8 @@ TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView t
     const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
     // A blank right after the forced character is the break, as anywhere
     // else: the next line does not begin with it.
-    if (one < text.size() && IsBlank(text[one])) return BreakAt(text, one + 1);
-    return {one, one};
+    if (one < text.size() && IsBlank(text[one])) return Measured(canvas, text, BreakAt(text, one + 1));
+    return Measured(canvas, text, {one, one});
 }
 
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
@@ -98,12 +141,23 @@ void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int
     text.truncate(brk.LineEnd);
 }
 
-QString SubstitutePageNumber(const QString& text, int pageNumber) {
+QStringView SubstitutePageNumber(QStringView text, int pageNumber, QString& storage) {
+    // The token's first character is looked for with Qt's vectorised search.
     const qsizetype len = kPageNumberToken.size();
-    for (qsizetype at = 0; at + len <= text.size(); ++at)
-        if (text[at] == u'<' && TokenAt(text, at))
-            return text.left(at) + QString::number(pageNumber) + text.mid(at + len);
+    for (qsizetype at = text.indexOf(u'<'); at >= 0 && at + len <= text.size(); at = text.indexOf(u'<', at + 1)) {
+        if (!TokenAt(text, at)) continue;
+        storage = text.left(at).toString();
+        storage += QString::number(pageNumber);
+        storage += text.mid(at + len);
+        return storage;
+    }
     return text;
+}
+
+QString SubstitutePageNumber(const QString& text, int pageNumber) {
+    QString storage;
+    SubstitutePageNumber(QStringView(text), pageNumber, storage);
+    return storage.isNull() ? text : storage;
 }
 
 void TLeaves::CheckAndDraw(int x, QStringView text) {
@@ -116,17 +170,22 @@ void TLeaves::CheckAndDraw(int x, QStringView text) {
     FPageCanvas->TextOut(x, FYPos, text);
 }
 
-void TLeaves::WriteAligned(const QString& text) {
-    QString paragraph = text;
-    paragraph.replace(QChar(u'\t'), QStringLiteral("    "));
+void TLeaves::WriteAligned(QStringView text) {
+    // Tabs become four spaces; text without them is walked as it is.
+    QString expanded;
+    if (text.contains(u'\t')) {
+        expanded = text.toString();
+        expanded.replace(QChar(u'\t'), QStringLiteral("    "));
+        text = expanded;
+    }
     // The paragraph is walked by offset, so a long one is not copied per line.
     for (qsizetype pos = 0;;) {
         int left, right;
         GetTextArea(left, right);
-        const QStringView rest = QStringView(paragraph).mid(pos);
+        const QStringView rest = text.mid(pos);
         const TLineBreak brk = FindProgressingLineBreak(*FPageCanvas, rest, SaturateInt(int64_t{right} - left));
         const QStringView s = rest.left(brk.LineEnd);
-        const int64_t w = FPageCanvas->TextWidth(s);
+        const int64_t w = brk.Width;
         const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
                                                         : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
@@ -143,7 +202,8 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     if (text.isEmpty()) return;
     EnsureLineFits();
     const int64_t x = MmToDeviceX(xMm);
-    const QString s = SubstitutePageNumber(text, FPageNumber);
+    QString substituted;
+    const QStringView s = SubstitutePageNumber(text, FPageNumber, substituted);
     FPageCanvas->BkMode = TBkMode::bmTransparent;
     const int64_t w = FPageCanvas->TextWidth(s);
     int64_t start = x;

@@ -117,3 +117,19 @@ TEST_F(LeavesTest, CountInAJustifiedParagraphReflowsNothing) {
     }
     EXPECT_EQ(withToken, 1);
 }
+
+// A token in the text after a tab stop is counted like any other: the
+// segment is drawn from the stop with the count in place of the token.
+TEST_F(LeavesTest, CountAfterATabStopIsDrawnFromTheStop) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetTabstops({60});
+    const int stop = Probe->MmToDeviceX(60);
+    Leaves->WriteText(QStringLiteral("Pages\t<<PAGECOUNT>> in all"));
+    Leaves->NewPage();
+    Leaves->WriteText(QStringLiteral("end"));
+    Leaves->EndDoc();
+    const auto runs = DrawnRuns(Leaves->Page(0));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1], std::pair(QStringLiteral("2 in all"), stop));
+}

@@ -105,6 +105,30 @@ TEST(MetafileCanvas, PositionsAtTheEndsOfTheIntRangeReplayWithAnOffset) {
     EXPECT_EQ(page.Ops().size(), 4u);
 }
 
+TEST(MetafileCanvas, PoolKeepsEveryRunWhereverItsFirstNonAsciiUnitIs) {
+    // Runs of every length to past two blocks of eight units, ASCII or with
+    // one wider unit anywhere, recorded one after another into the same pool.
+    TTestFontEngine engine;
+    TMetafile page;
+    std::vector<QString> runs;
+    for (int length = 1; length <= 18; ++length) {
+        const QString ascii = QString(length, u'x');
+        runs.push_back(ascii);
+        for (int at = 0; at < length; ++at)
+            for (const char16_t wide : {u'\u00e9', u'\u20ac', u'\u0080'}) {
+                QString run = ascii;
+                run[at] = QChar(wide);
+                runs.push_back(run);
+            }
+    }
+    {
+        TMetafileCanvas c(page, engine);
+        for (const QString& run : runs) c.TextOut(0, 0, run);
+    }
+    ASSERT_EQ(page.Ops().size(), runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[i])), runs[i]);
+}
+
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
     TTestFontEngine engine;
     TMetafile group, page;

@@ -2,6 +2,7 @@
 // stops and justification.
 #include "TestSupport.h"
 #include <leaves/Exception.h>
+#include <algorithm>
 #include <string_view>
 
 using namespace leaves;
@@ -51,6 +52,10 @@ TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
         {u"\0abc"sv, {}, 0},
         {u"ab\0cd"sv, {{"ab", 0}}, 1},
         {u" \t \t", {}, 1},                     // blanks only: an empty line
+        // Breaks found past whole blocks of text and behind other control characters.
+        {u"0123456\n89abcdef0123456\0xx"sv, {{"0123456", 0}, {"89abcdef0123456", 1}}, 2},
+        {u"a\x0b\x0c" "defghijklmnopq\r\nr", {{"a\x0b\x0c" "defghijklmnopq", 0}, {"r", 1}}, 2},
+        {u"0123456789abcdef\n", {{"0123456789abcdef", 0}}, 1},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
@@ -235,6 +240,58 @@ TEST_F(LeavesTest, TabWithoutAUsableStopStartsTheNextLine) {
         EXPECT_EQ(TrimRightBlanks(drawn[1].Text), ".");
         EXPECT_EQ(drawn[1].X, c.sameLine ? 2000 : left) << c.sheetWidth;
         EXPECT_EQ(drawn[1].Y, c.sameLine ? top : top + kLineHeight254) << c.sheetWidth;
+        Window.reset();
+    }
+}
+
+TEST_F(LeavesTest, TextAfterATabStopIsMeasuredToTheRightEnd) {
+    // At 254 dpi every character advances 21 px; the stops are x = 500, 620
+    // and 630. "cd ef" is 105 px wide, "cd ef " 126: its tab goes to 630.
+    struct Drawn { const char* text; int x, line; };
+    struct Case { int sheetWidth; std::vector<int> stops; const char* text; std::vector<Drawn> drawn; };
+    const Case cases[] = {
+        {2205, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd ef", 2000, 0}}},           // the rest ends at the right end
+        {2204, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd", 2000, 0}, {"ef", 100, 1}}},  // one pixel short
+        {2205, {50, 62, 63}, "ab\tcd ef\tgh", {{"ab", 100, 0}, {"cd ef", 500, 0}, {"gh", 630, 0}}},
+    };
+    for (const Case& c : cases) {
+        Create(At254Dpi(c.sheetWidth));
+        Leaves->BeginDoc();
+        Leaves->SetTabstops(c.stops);
+        const int top = Probe->YPos();
+        Leaves->WriteText(c.text);
+        const auto drawn = OpenPageTexts(*Leaves);
+        ASSERT_EQ(drawn.size(), c.drawn.size()) << c.text << " on " << c.sheetWidth;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(TrimRightBlanks(drawn[i].Text), c.drawn[i].text) << c.text << " on " << c.sheetWidth;
+            EXPECT_EQ(drawn[i].X, c.drawn[i].x) << c.drawn[i].text << " on " << c.sheetWidth;
+            EXPECT_EQ(drawn[i].Y, top + c.drawn[i].line * kLineHeight254) << c.drawn[i].text << " on " << c.sheetWidth;
+        }
+        Window.reset();
+    }
+}
+
+TEST_F(LeavesTest, TextOverflowingTabStopsAgainAndAgainIsDrawnWhole) {
+    // Short fields between tabs, then more text than the room after any stop:
+    // what overflows each stop goes after the text of the next tab, again and
+    // again, and nothing is lost or drawn twice.
+    QString text = QStringLiteral("a\tb\tc\td\te");
+    for (int i = 0; i < 40; ++i) text += QStringLiteral(" x%1").arg(i);
+    QString letters = text;
+    letters.remove(u' ').remove(u'\t');
+    for (const int sheetWidth : {1100, 1300}) {
+        Create(At254Dpi(sheetWidth));
+        Leaves->BeginDoc();
+        Leaves->SetTabstops({20, 30, 40, 50});
+        Leaves->WriteText(text);
+        QString drawn;
+        for (const TDrawnText& t : OpenPageTexts(*Leaves)) drawn += t.Text;
+        drawn.remove(u' ').remove(u'\t');
+        EXPECT_EQ(drawn.size(), letters.size()) << sheetWidth;
+        QString sortedDrawn = drawn, sortedLetters = letters;
+        std::sort(sortedDrawn.begin(), sortedDrawn.end());
+        std::sort(sortedLetters.begin(), sortedLetters.end());
+        EXPECT_EQ(sortedDrawn, sortedLetters) << sheetWidth;
         Window.reset();
     }
 }

@@ -83,6 +83,46 @@ TEST(FindProgressingLineBreak, TakesOneCharacterOnlyWhereNothingElseMovesOn) {
     }
 }
 
+TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
+    // Uneven advances, so that a width off by one character shows.
+    TTestFontEngine engine;
+    engine.SetAdvance(U'i', 2);
+    engine.SetAdvance(U'm', 9);
+    engine.SetAdvance(U' ', 3);
+    engine.SetAdvance(U'\t', 4);
+    TMetafile image;
+    TMetafileCanvas canvas(image, engine);
+    TCanvasFont font;
+    font.Log.FaceName = "Courier New";
+    font.Log.Height = -kEm;
+    canvas.SetFont(font);
+
+    const char* const texts[] = {
+        "im mi\tmm  iii m",      // spaces, a tab and a run of spaces at a break
+        "mmmmmmmmmm",            // no blank: cut inside the word
+        "  ii\tm\tmi  ",          // leading blanks and two tabs
+        "\xc3\xa9t\xc3\xa9 \xce\xb1\xce\xb2 \xd0\xb4\xd0\xb0",  // Latin-1, Greek, Cyrillic
+        "ab \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d mi \xd7\x90",  // shaped Hebrew
+        "mi \xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97 im",      // ideographs break between characters
+        "x\U0001F600 y\tz",
+    };
+    for (const char* utf8 : texts) {
+        const QString text = U(utf8);
+        for (int maxWidth = -1; maxWidth <= 90; ++maxWidth) {
+            for (const bool progressing : {false, true}) {
+                const TLineBreak brk = progressing ? FindProgressingLineBreak(canvas, text, maxWidth)
+                                                   : FindLineBreak(canvas, text, maxWidth);
+                const QStringView line = QStringView(text).left(brk.LineEnd);
+                const qsizetype tab = line.indexOf(u'\t');
+                EXPECT_EQ(brk.Width, canvas.TextWidth(line)) << utf8 << " in " << maxWidth;
+                EXPECT_EQ(brk.Spaces, line.count(u' ')) << utf8 << " in " << maxWidth;
+                EXPECT_EQ(brk.FirstTab, tab) << utf8 << " in " << maxWidth;
+                EXPECT_EQ(brk.TabX, tab < 0 ? 0 : canvas.TextWidth(line.left(tab))) << utf8 << " in " << maxWidth;
+            }
+        }
+    }
+}
+
 TEST(TrimRightBlanks, RemovesTrailingSpacesAndTabsOnly) {
     const std::pair<const char*, const char*> cases[] = {
         {"a b \t ", "a b"},

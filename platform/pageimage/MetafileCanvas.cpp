@@ -1,6 +1,10 @@
 #include <leaves/MetafileCanvas.h>
 
+#include <algorithm>
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace leaves {
 
@@ -17,10 +21,25 @@ TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording));
 
 void TMetafileCanvas::SetFont(const TCanvasFont& font) {
     if (!(font.Log == FFont.Log)) {
-        FFace.reset();
-        FFontIndex = -1;
+        RememberFont();
+        const auto used = std::find_if(FUsedFonts.begin(), FUsedFonts.end(),
+                                       [&](const TUsedFont& u) { return u.Face && u.Log == font.Log; });
+        FFace = used != FUsedFonts.end() ? used->Face : nullptr;
+        FFontIndex = used != FUsedFonts.end() ? used->Index : -1;
     }
     FFont = font;
+    FTextColor = font.Color.rgba();
+}
+
+void TMetafileCanvas::RememberFont() {
+    if (!FFace) return;
+    for (TUsedFont& u : FUsedFonts)
+        if (u.Face == FFace && u.Log == FFont.Log) {
+            u.Index = FFontIndex;
+            return;
+        }
+    FUsedFonts[FNextUsedFont] = {FFont.Log, FFace, FFontIndex};
+    FNextUsedFont = (FNextUsedFont + 1) % FUsedFonts.size();
 }
 
 TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
@@ -43,9 +62,16 @@ int TMetafileCanvas::TextExtent(QStringView text, qsizetype count) const {
 }
 
 bool TMetafileCanvas::FitCount(QStringView text, int maxWidth, qsizetype& fit) const {
+    TFontFace::TFit walk;
+    if (!Fit(text, maxWidth, walk)) return false;
+    fit = walk.Count;
+    return true;
+}
+
+bool TMetafileCanvas::Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const {
     const TFontFace& face = CurrentFace();
     if (!face.Valid()) return false;
-    fit = face.FitCount(text, maxWidth);
+    fit = face.Fit(text, maxWidth);
     return true;
 }
 
@@ -60,20 +86,47 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
 }
 
 std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
+    QByteArray& pool = FRecording.TextPool;
+    const unsigned start = static_cast<unsigned>(pool.size());
+    // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
+    // and taken out again when a unit turns out not to be ASCII.
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    pool.resize(pool.size() + n);
+    char* out = pool.data() + start;
+    qsizetype i = 0;
+    char16_t all = 0;
+#ifdef __SSE2__
+    // Eight units at a time, packed to bytes; any unit of 0x80 or more shows
+    // in the OR of them all.
+    __m128i any = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        any = _mm_or_si128(any, v);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
+        all = 0x80;
+#endif
+    for (; i < n; ++i) {
+        all |= units[i];
+        out[i] = static_cast<char>(units[i]);
+    }
+    if (all < 0x80) return {start, static_cast<unsigned>(n)};
+    pool.truncate(start);
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
     QByteArray utf8 = text.toUtf8();
     if (utf8.contains('?')) {
         QString mended = text.toString();
-        for (qsizetype i = 0; i < mended.size(); ++i) {
-            if (!mended[i].isSurrogate()) continue;
-            if (mended[i].isHighSurrogate() && i + 1 < mended.size() && mended[i + 1].isLowSurrogate()) ++i;
-            else mended[i] = QChar(0xfffd);
+        for (qsizetype k = 0; k < mended.size(); ++k) {
+            if (!mended[k].isSurrogate()) continue;
+            if (mended[k].isHighSurrogate() && k + 1 < mended.size() && mended[k + 1].isLowSurrogate()) ++k;
+            else mended[k] = QChar(0xfffd);
         }
         utf8 = mended.toUtf8();
     }
-    const unsigned start = static_cast<unsigned>(FRecording.TextPool.size());
-    FRecording.TextPool.append(utf8);
+    pool.append(utf8);
     return {start, static_cast<unsigned>(utf8.size())};
 }
 
@@ -81,17 +134,18 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    const bool counted = text.contains(PageCountToken(), Qt::CaseInsensitive);
-    FRecording.Ops.push_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FFont.Color.rgba(),
-                                     Brush.Color, FJustifyExtra, FJustifyCount,
-                                     counted ? CountAnchor : TCountAnchor::caNone});
+    // Qt's vectorised search for '<' spares almost every run the caseless one.
+    const bool counted = text.contains(u'<') && text.contains(PageCountToken(), Qt::CaseInsensitive);
+    FRecording.Ops.emplace_back(std::in_place_type<TTextOp>, x, y, start, length, font, BkMode == TBkMode::bmOpaque,
+                                FTextColor, Brush.Color, FJustifyExtra, FJustifyCount,
+                                counted ? CountAnchor : TCountAnchor::caNone);
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
     FRecording.Ops.push_back(TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear,
-                                         FFont.Color.rgba(), Brush.Color});
+                                         FTextColor, Brush.Color});
 }
 
 void TMetafileCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     int TextExtent(QStringView text, qsizetype count) const;
     /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
+    /// The fit count with what the walk found on the way; False when the font cannot measure.
+    bool Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const;
 
     /// Text output spreads Extra pixels over Count spaces of each string drawn
     /// until switched off with (0, 0).
@@ -107,13 +110,26 @@ private:
     /// Puts Text into the recording's pool; returns its start and byte length.
     std::pair<unsigned, unsigned> AddPoolText(QStringView text);
     unsigned short CurrentFontIndex();
+    /// Keeps the current font's face and recorded entry among the used fonts.
+    void RememberFont();
 
     TMetafile& FTarget;
     TFontEngine& FEngine;
     TRecording FRecording;
     TCanvasFont FFont;
+    QRgb FTextColor = FFont.Color.rgba();  ///< FFont's colour as text operations record it
     mutable std::shared_ptr<const TFontFace> FFace;
     int FFontIndex = -1;  ///< recorded font entry of the current font, -1 until used
+    /// Fonts used before on this canvas with their faces and recorded entries:
+    /// a document that goes back and forth between a few fonts (headings,
+    /// body, notes) looks each up once.
+    struct TUsedFont {
+        TLogFont Log;
+        std::shared_ptr<const TFontFace> Face;
+        int Index = -1;
+    };
+    std::array<TUsedFont, 4> FUsedFonts;
+    size_t FNextUsedFont = 0;
     int FJustifyExtra = 0;
     int FJustifyCount = 0;
     TPoint FPenPos;

@@ -123,29 +123,64 @@ int TFontFace::TextWidth(QStringView text) const {
     return w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
-qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
+TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
+    TFit fit;
     int64_t w = 0;
+    int spaces = 0;
     qsizetype i = 0;
+    const char16_t* units = text.utf16();
     const qsizetype n = text.size();
+    const int* latin = FLatin.data();
+    // Notes a blank that fits at I; W is the width before it.
+    const auto blank = [&](char16_t unit) {
+        if (unit == u' ') {
+            ++spaces;
+        } else if (unit == u'\t' && fit.FirstTab < 0) {
+            fit.FirstTab = i;
+            fit.TabX = w;
+            fit.TabSpaces = spaces;
+        }
+    };
     while (i < n) {
-        const char16_t unit = text[i].unicode();
+        // Latin-1, the bulk of most text: one table read a unit. A unit not
+        // measured yet, or the one that does not fit, is left to the general
+        // step below.
+        for (; i < n; ++i) {
+            const char16_t unit = units[i];
+            if (unit >= 256) break;
+            const int64_t next = w + latin[unit];
+            if (next > maxWidth) break;
+            if (unit <= u' ') blank(unit);
+            w = next;
+        }
+        if (i >= n) break;
+        // Any other piece: a code unit below U+0590 seen for the first time
+        // or beyond Latin-1, a code point, or a shaped run.
+        const char16_t unit = units[i];
         qsizetype next = i + 1;
+        int64_t a;
         if (unit < 0x0590) {
-            w += Advance(unit);
+            a = Advance(unit);
         } else {
+            fit.Additive = false;
             next = i;
             const char32_t ch = NextCodePoint(text, next);
             if (const int script = ShapedScript(ch)) {
                 next = ShapedPieceEnd(text, next, script);
-                w += ShapedWidth(text.mid(i, next - i));
+                a = ShapedWidth(text.mid(i, next - i));
             } else {
-                w += Advance(ch);
+                a = Advance(ch);
             }
         }
-        if (w > maxWidth) break;
+        if (w + a > maxWidth) break;
+        if (unit <= u' ') blank(unit);
+        w += a;
         i = next;
     }
-    return i;
+    fit.Count = i;
+    fit.Width = w;
+    fit.Spaces = spaces;
+    return fit;
 }
 
 double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {

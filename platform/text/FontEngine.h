@@ -108,7 +108,7 @@ public:
     int Advance(char32_t ch) const {
         if (ch < FLatin.size()) {
             int a = FLatin[ch];
-            if (a < 0) a = FLatin[ch] = MeasureAdvance(ch);
+            if (a == kUnmeasured) a = FLatin[ch] = MeasureAdvance(ch);
             return a;
         }
         return OtherAdvance(ch);
@@ -119,9 +119,24 @@ public:
     int TextWidth(QStringView text) const;
     /// Width of the first Count UTF-16 units of text.
     int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
+    /// What one walk over the leading pieces of a text that add up to at most
+    /// MaxWidth finds: a line break needs no second walk over the line.
+    struct TFit {
+        qsizetype Count = 0;      ///< UTF-16 units that fit; a surrogate pair or a shaped piece is never split
+        int64_t Width = 0;        ///< their width
+        int Spaces = 0;           ///< the spaces among them
+        qsizetype FirstTab = -1;  ///< the first tab among them, -1 when none
+        int64_t TabX = 0;         ///< the width before that tab
+        int TabSpaces = 0;        ///< the spaces before that tab
+        /// All of them below U+0590, a glyph each: the width of any part is
+        /// the sum of its units' advances.
+        bool Additive = true;
+    };
+    /// The leading units of Text that fit MaxWidth, with what the walk found on the way.
+    TFit Fit(QStringView text, int maxWidth) const;
     /// Number of leading UTF-16 units whose pieces add up to at most MaxWidth.
     /// A surrogate pair or a shaped piece is never split.
-    qsizetype FitCount(QStringView text, int maxWidth) const;
+    qsizetype FitCount(QStringView text, int maxWidth) const { return Fit(text, maxWidth).Count; }
 
     /// Draws text with the top-left corner of its first character cell at (x, y),
     /// each glyph at its integer advance; Extra pixels are spread over the first
@@ -147,7 +162,7 @@ public:
 protected:
     /// A face with the given metrics, em height (vertical pixels) and aspect.
     TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
-        FLatin.fill(-1);
+        FLatin.fill(kUnmeasured);
     }
     /// A glyph of one of the face's fonts.
     struct TGlyphRef {
@@ -176,6 +191,9 @@ private:
     TTextMetrics FMetrics;
     int FEm;
     double FAspect;
+    // Advances of the code units below 256; kUnmeasured, wider than any
+    // line, until first asked for.
+    static constexpr int kUnmeasured = INT_MAX;
     mutable std::array<int, 256> FLatin;
     mutable QHash<char32_t, int> FOther;
     mutable QHash<QString, int> FShaped;  ///< widths of shaped pieces
