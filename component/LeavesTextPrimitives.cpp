@@ -26,7 +26,11 @@ qsizetype LastCjkBreak(QStringView text, qsizetype from, qsizetype fit) {
     bool cjk = false;
     for (qsizetype i = std::max<qsizetype>(0, from - 1); i <= fit && i < text.size() && !cjk; ++i) cjk = IsCjk(text[i]);
     if (!cjk) return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    // The rules decide a place from a few characters around it, so the finder
+    // reads up to a little past Fit, not the paragraph's whole rest: that kept
+    // each line's cost proportional to what followed it.
+    constexpr qsizetype kContextAfterFit = 64;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.first(std::min(text.size(), fit + kContextAfterFit)));
     finder.setPosition(fit);
     for (qsizetype at = finder.isAtBoundary() ? fit : finder.toPreviousBoundary(); at > from;
          at = finder.toPreviousBoundary()) {
