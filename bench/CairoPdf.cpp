@@ -17,8 +17,8 @@ TCairoPdf::TCairoPdf(const std::vector<TGlyphPage>& pages, QSizeF sheetPoints, i
             const QList<quint32> glyphs = run.Glyphs.glyphIndexes();
             const QList<QPointF> positions = run.Glyphs.positions();
             const QRawFont font = run.Glyphs.rawFont();
-            out.Runs.push_back({out.Glyphs.size(), static_cast<size_t>(glyphs.size()), FaceFor(font),
-                                font.pixelSize(), run.Color});
+            out.Runs.push_back(
+                {out.Glyphs.size(), static_cast<size_t>(glyphs.size()), FaceFor(font), font.pixelSize(), run.Color});
             for (qsizetype i = 0; i < glyphs.size(); ++i)
                 out.Glyphs.push_back({glyphs[i], positions[i].x(), positions[i].y()});
         }
@@ -51,9 +51,8 @@ cairo_font_face_t* TCairoPdf::FaceFor(const QRawFont& font) {
     const QByteArray utf8 = sample.toUtf8();
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
-    const cairo_status_t status = cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.constData(),
-                                                                   static_cast<int>(utf8.size()), &glyphs, &count,
-                                                                   nullptr, nullptr, nullptr);
+    const cairo_status_t status = cairo_scaled_font_text_to_glyphs(
+        scaled, 0, 0, utf8.constData(), static_cast<int>(utf8.size()), &glyphs, &count, nullptr, nullptr, nullptr);
     const QList<quint32> expected = font.glyphIndexesForString(sample);
     bool same = status == CAIRO_STATUS_SUCCESS && count == expected.size();
     for (int i = 0; same && i < count; ++i) same = glyphs[i].index == expected[i];
@@ -76,12 +75,14 @@ void TCairoPdf::Write(const QString& fileName) const {
                 cairo_set_font_size(cr, run.Size);
             }
             if (!previous || previous->Color != run.Color)
-                cairo_set_source_rgb(cr, Channel(qRed(run.Color)), Channel(qGreen(run.Color)), Channel(qBlue(run.Color)));
+                cairo_set_source_rgb(cr, Channel(qRed(run.Color)), Channel(qGreen(run.Color)),
+                                     Channel(qBlue(run.Color)));
             cairo_show_glyphs(cr, page.Glyphs.data() + run.First, static_cast<int>(run.Count));
             previous = &run;
         }
         for (const TGlyphPage::TLine& line : page.Lines) {
-            cairo_set_source_rgb(cr, Channel(qRed(line.Color)), Channel(qGreen(line.Color)), Channel(qBlue(line.Color)));
+            cairo_set_source_rgb(cr, Channel(qRed(line.Color)), Channel(qGreen(line.Color)),
+                                 Channel(qBlue(line.Color)));
             cairo_set_line_width(cr, line.Width);
             cairo_move_to(cr, line.Line.x1(), line.Line.y1());
             cairo_line_to(cr, line.Line.x2(), line.Line.y2());

@@ -9,8 +9,8 @@ namespace {
 TGlyphPage::TRun GlyphRun(const TMetafile& page, const TTextOp& op) {
     const TRecordedFont& font = page.FontOf(op);
     const TFontFace& face = *font.Face;
-    if (font.Font.Escapement != 0 || face.Aspect() != 1 ||
-        HasStyle(font.Font.Style, TFontStyle::fsUnderline) || HasStyle(font.Font.Style, TFontStyle::fsStrikeOut))
+    if (font.Font.Escapement != 0 || face.Aspect() != 1 || HasStyle(font.Font.Style, TFontStyle::fsUnderline) ||
+        HasStyle(font.Font.Style, TFontStyle::fsStrikeOut))
         throw std::runtime_error("only level, unstretched, undecorated text becomes glyph runs");
     const TRunLayout run = face.LayOutRun(page.TextOf(op), op.JustifyExtra, op.JustifyCount);
     const double baseline = op.Y + face.Metrics().Ascent;

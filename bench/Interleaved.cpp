@@ -30,6 +30,5 @@ void TInterleaved::Measure(benchmark::State& state, double units, const std::str
         state.SetIterationTime(iteration);
     }
     const double runs = static_cast<double>(state.iterations()) * units;
-    for (size_t i = 0; i < n; ++i)
-        state.counters[FContenders[i].Name + suffix] = runs > 0 ? seconds[i] / runs : 0.0;
+    for (size_t i = 0; i < n; ++i) state.counters[FContenders[i].Name + suffix] = runs > 0 ? seconds[i] / runs : 0.0;
 }

@@ -53,11 +53,12 @@ void BM_Prose(benchmark::State& state) {
     TInterleaved contenders;
 
     TBenchDocument doc;
-    contenders.Add("leaves", [&] { WriteJustified(doc.Leaves(), kProse, paragraphs); },
-                   [&] {
-                       doc.Renew();
-                       UseProseFont(doc.Leaves());
-                   });
+    contenders.Add(
+        "leaves", [&] { WriteJustified(doc.Leaves(), kProse, paragraphs); },
+        [&] {
+            doc.Renew();
+            UseProseFont(doc.Leaves());
+        });
 
     const TAdvances advances(ComponentFont(10));
     TFloorLayout floor({margin, sheet.Width - margin, margin, sheet.Height - margin},
@@ -71,14 +72,18 @@ void BM_Prose(benchmark::State& state) {
     TQtPager pager({margin, sheet.Width - margin, margin, sheet.Height - margin, sheet.Height});
     const QFont font = PeerFont(10);
     const QTextOption justified = PeerOption(Qt::AlignJustify);
-    contenders.Add("qtextlayout", [&] {
-        pager.Begin();
-        for (int i = 0; i < paragraphs; ++i) pager.Paragraph(kProse, font, justified, lineHeight);
-        pager.End();
-    }, [&] { pager.Clear(); });
+    contenders.Add(
+        "qtextlayout",
+        [&] {
+            pager.Begin();
+            for (int i = 0; i < paragraphs; ++i) pager.Paragraph(kProse, font, justified, lineHeight);
+            pager.End();
+        },
+        [&] { pager.Clear(); });
 
-    TTextDocumentPeers documents(
-        contenders, [&](QTextDocument& text, const QTextBlockFormat& format) { InsertProse(text, paragraphs, format); });
+    TTextDocumentPeers documents(contenders, [&](QTextDocument& text, const QTextBlockFormat& format) {
+        InsertProse(text, paragraphs, format);
+    });
 
     contenders.Measure(state, pages);
     DumpPagesIfAsked(doc.Leaves(), ("prose_" + std::to_string(pages)).c_str());
@@ -97,7 +102,14 @@ void BM_Prose(benchmark::State& state) {
     documents.SetPageCounters(state);
 }
 // Five repetitions: the summary takes their median, which a busy moment does not move.
-BENCHMARK(BM_Prose)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+BENCHMARK(BM_Prose)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5);
 
 // One paragraph as long as Pages pages of prose: the time per page must not
 // grow with the paragraph's length (no re-measuring, no copying per line).

@@ -27,7 +27,7 @@ constexpr int kColumns = 4;
 // Column edges in millimetres from the sheet's left edge.
 constexpr int kEdges[kColumns + 1] = {10, 35, 130, 160, 200};
 constexpr TColumnKind kKinds[kColumns] = {TColumnKind::ckLeft, TColumnKind::ckLeft, TColumnKind::ckRight,
-                                           TColumnKind::ckCurrency};
+                                          TColumnKind::ckCurrency};
 const QStringList kHeadings = {"Date", "Description", "Qty", "Amount"};
 
 using TRow = QStringList;
@@ -42,7 +42,8 @@ QString Money(int64_t cents) {
         if (i > 0 && (units.size() - i) % 3 == 0) grouped += u',';
         grouped += units[i];
     }
-    return (cents < 0 ? "-" : "") + grouped + u'.' + QString::number((cents < 0 ? -cents : cents) % 100).rightJustified(2, u'0');
+    return (cents < 0 ? "-" : "") + grouped + u'.' +
+           QString::number((cents < 0 ? -cents : cents) % 100).rightJustified(2, u'0');
 }
 
 // Entry I of the ledger: a posting, its reference and the running balance.
@@ -52,7 +53,8 @@ TEntry MakeEntry(int i, int64_t& balance) {
                                          "Maintenance of delivery vehicles"};
     const int64_t amount = (i % 3 == 2 ? -1 : 1) * (1500 + (i * 7919) % 250000);
     balance += amount;
-    const QString date = QStringLiteral("2026-%1-%2").arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0'));
+    const QString date =
+        QStringLiteral("2026-%1-%2").arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0'));
     return {{{date, kTexts[i % 5], QString::number(1 + i % 17), Money(amount)},
              {"", QStringLiteral("Ref. INV-%1, paid by transfer").arg(10000 + i), "", ""},
              {"", "Balance", "", Money(balance)}}};
@@ -159,15 +161,18 @@ void BM_LedgerTable(benchmark::State& state) {
     TInterleaved contenders;
 
     TBenchDocument doc;
-    contenders.Add("leaves", [&] {
-        TLeaves& l = doc.Leaves();
-        BeginLedger(l);
-        for (const TEntry& entry : ledger) WriteEntry(l, entry);
-        l.EndDoc();
-    }, [&] {
-        doc.Renew();
-        UseProseFont(doc.Leaves());
-    });
+    contenders.Add(
+        "leaves",
+        [&] {
+            TLeaves& l = doc.Leaves();
+            BeginLedger(l);
+            for (const TEntry& entry : ledger) WriteEntry(l, entry);
+            l.EndDoc();
+        },
+        [&] {
+            doc.Renew();
+            UseProseFont(doc.Leaves());
+        });
 
     // Cells right to left, as the component draws them; the headings open
     // every page, and an entry that does not fit moves whole to the next.
@@ -207,21 +212,27 @@ void BM_LedgerTable(benchmark::State& state) {
         qtRow(kHeadings, boldFont);
         pager.Advance(lineHeight / 3);
     };
-    contenders.Add("qtextlayout", [&] {
-        pager.Begin();
-        for (const TEntry& entry : ledger) {
-            if (!pager.Fits(lineHeight, 3)) pager.BreakPage();
-            for (const TRow& row : entry.Rows) qtRow(row, font);
-        }
-        pager.End();
-    }, [&] { pager.Clear(); });
+    contenders.Add(
+        "qtextlayout",
+        [&] {
+            pager.Begin();
+            for (const TEntry& entry : ledger) {
+                if (!pager.Fits(lineHeight, 3)) pager.BreakPage();
+                for (const TRow& row : entry.Rows) qtRow(row, font);
+            }
+            pager.End();
+        },
+        [&] { pager.Clear(); });
 
     std::unique_ptr<QTextDocument> table;
     int tablePages = 0;
-    contenders.Add("qtextdocument", [&] {
-        table = QTextDocumentLedger(ledger);
-        tablePages = table->pageCount();
-    }, [&] { table.reset(); });
+    contenders.Add(
+        "qtextdocument",
+        [&] {
+            table = QTextDocumentLedger(ledger);
+            tablePages = table->pageCount();
+        },
+        [&] { table.reset(); });
 
     contenders.Measure(state, kPages);
     const TLeaves& l = doc.Leaves();

@@ -27,8 +27,8 @@ void DumpOp(QTextStream& out, const TDrawOp& op) {
                     << int(o.CountAnchor);
             } else if constexpr (std::is_same_v<T, TTextRectOp>) {
                 out << "textrect " << Rect(o.Clip) << ' ' << o.X << ' ' << o.Y << " @" << o.TextStart << '+'
-                    << o.TextLength << " font " << o.FontIndex << " filled " << o.Filled << ' ' << Qt::hex
-                    << o.Color << ' ' << o.FillColor << Qt::dec;
+                    << o.TextLength << " font " << o.FontIndex << " filled " << o.Filled << ' ' << Qt::hex << o.Color
+                    << ' ' << o.FillColor << Qt::dec;
             } else if constexpr (std::is_same_v<T, TLineOp>) {
                 out << "line " << o.X1 << ' ' << o.Y1 << ' ' << o.X2 << ' ' << o.Y2 << ' ' << Pen(o.Pen);
             } else if constexpr (std::is_same_v<T, TPolygonOp>) {
@@ -61,9 +61,9 @@ void DumpPagesIfAsked(const TLeaves& leaves, const char* name) {
         const TRecording& content = page.Content();
         out << "page " << p + 1 << ' ' << page.Width() << 'x' << page.Height() << " of " << content.PageCount << '\n';
         for (const TRecordedFont& f : content.Fonts)
-            out << "font " << f.Font.FaceName << ' ' << f.Font.Height << ' ' << f.Font.Style << ' '
-                << f.Font.Escapement << ' ' << f.Font.Orientation << ' ' << f.Font.OutPrecision << ' '
-                << f.Font.CharSet << ' ' << f.Font.Pitch << ' ' << f.Font.Aspect << '\n';
+            out << "font " << f.Font.FaceName << ' ' << f.Font.Height << ' ' << f.Font.Style << ' ' << f.Font.Escapement
+                << ' ' << f.Font.Orientation << ' ' << f.Font.OutPrecision << ' ' << f.Font.CharSet << ' '
+                << f.Font.Pitch << ' ' << f.Font.Aspect << '\n';
         for (const QImage& image : content.Images)
             out << "imagedata " << image.width() << 'x' << image.height() << '\n';
         for (const TDrawOp& op : content.Ops) DumpOp(out, op);

@@ -138,16 +138,22 @@ void BM_PdfFromText(benchmark::State& state) {
     SetUpWriter(layoutDevice);
     std::unique_ptr<QTextDocument> text;
     TInterleaved contenders;
-    contenders.Add("leaves", [&] {
-        LayOutProse(doc.Leaves(), paragraphs);
-        doc.Leaves().ExportPdf(leaves, 1, 0);
-    }, [&] { doc.Renew(); });
-    contenders.Add("qtextdocument", [&] {
-        text = ProseDocument(paragraphs, layoutDevice);
-        QPdfWriter writer(qtextdocument);
-        SetUpWriter(writer);
-        text->print(&writer);
-    }, [&] { text.reset(); });
+    contenders.Add(
+        "leaves",
+        [&] {
+            LayOutProse(doc.Leaves(), paragraphs);
+            doc.Leaves().ExportPdf(leaves, 1, 0);
+        },
+        [&] { doc.Renew(); });
+    contenders.Add(
+        "qtextdocument",
+        [&] {
+            text = ProseDocument(paragraphs, layoutDevice);
+            QPdfWriter writer(qtextdocument);
+            SetUpWriter(writer);
+            text->print(&writer);
+        },
+        [&] { text.reset(); });
     contenders.Measure(state, pages);
     state.counters["pages"] = pages;
     state.counters["leaves_pdf_bytes"] = FileBytes(leaves);

@@ -116,8 +116,10 @@ QWidget& ShownBox(TBenchDocument& bench, QWidget& window, int zoom) {
 class TGlyphRunPaint {
 public:
     TGlyphRunPaint(const TLeaves& leaves, QSize box)
-        : FPage(GlyphPages(leaves).front()), FPageSize(leaves.Page(0).Width(), leaves.Page(0).Height()),
-          FBackground(leaves.Color()), FBox(box) {}
+        : FPage(GlyphPages(leaves).front()),
+          FPageSize(leaves.Page(0).Width(), leaves.Page(0).Height()),
+          FBackground(leaves.Color()),
+          FBox(box) {}
 
     void Paint(QImage& image) const {
         QPainter p(&image);

@@ -27,8 +27,9 @@ constexpr int kTabsMm[] = {60, 100, 140, 175};
 const QString kTitle = QStringLiteral("Regional operations report");
 const QString kPeriod = QStringLiteral("Third quarter 2026");
 const QString kPageText = QStringLiteral("Page <<pagenumber>>");
-const QString kNote = QStringLiteral("Figures in thousands of euros; the second column holds the same quarter of "
-                                     "last year.");
+const QString kNote = QStringLiteral(
+    "Figures in thousands of euros; the second column holds the same quarter of "
+    "last year.");
 
 enum class TKind { Heading, Paragraph, Note, Row, Total, Rule, Blank };
 struct TItem {
@@ -56,7 +57,7 @@ TStyle StyleOf(TKind kind) {
 void AddSection(std::vector<TItem>& items, int s) {
     static const char* const kRegions[] = {"Northern", "Southern", "Eastern", "Western", "Central"};
     static const char* const kLines[] = {"Warehouse and handling", "Freight and delivery", "Temporary staff",
-                                         "Customer service", "Vehicle maintenance", "Office and supplies"};
+                                         "Customer service",       "Vehicle maintenance",  "Office and supplies"};
     items.push_back({TKind::Heading, QStringLiteral("%1. %2 region").arg(s + 1).arg(kRegions[s % 5])});
     items.push_back({TKind::Paragraph, kProse});
     items.push_back({TKind::Note, kNote});
@@ -243,8 +244,8 @@ private:
 class TQtDocumentReport {
 public:
     explicit TQtDocumentReport(const TReportPage& page)
-        : FPage(page), FFrames({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit,
-                                page.Sheet.Height}) {
+        : FPage(page),
+          FFrames({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit, page.Sheet.Height}) {
         SetQtFrames(FFrames, page);
         const auto block = [](Qt::Alignment a, int lineHeight) {
             QTextBlockFormat f;
@@ -264,8 +265,8 @@ public:
         FBlocks[TKind::Rule] = FBlocks[TKind::Note];
         FBlocks[TKind::Rule].setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                                          QTextLength(QTextLength::PercentageLength, 100));
-        for (TKind k : {TKind::Heading, TKind::Paragraph, TKind::Note, TKind::Row, TKind::Total, TKind::Rule,
-                        TKind::Blank}) {
+        for (TKind k :
+             {TKind::Heading, TKind::Paragraph, TKind::Note, TKind::Row, TKind::Total, TKind::Rule, TKind::Blank}) {
             const TStyle s = StyleOf(k);
             FChars[k].setFont(PeerFont(s.Points, s.Style));
         }
@@ -286,8 +287,10 @@ public:
         QTextCursor cursor(FText.get());
         bool first = true;
         for (const TItem& item : items) {
-            if (first) cursor.setBlockFormat(FBlocks[item.Kind]);
-            else cursor.insertBlock(FBlocks[item.Kind]);
+            if (first)
+                cursor.setBlockFormat(FBlocks[item.Kind]);
+            else
+                cursor.insertBlock(FBlocks[item.Kind]);
             first = false;
             cursor.insertText(item.Text, FChars[item.Kind]);
         }
@@ -313,16 +316,20 @@ void BM_Report(benchmark::State& state) {
     TInterleaved contenders;
 
     TBenchDocument doc;
-    contenders.Add("leaves", [&] { WriteReport(doc.Leaves(), items); }, [&] {
-        doc.Renew();
-        UseProseFont(doc.Leaves());
-    });
+    contenders.Add(
+        "leaves", [&] { WriteReport(doc.Leaves(), items); },
+        [&] {
+            doc.Renew();
+            UseProseFont(doc.Leaves());
+        });
     TFloorReport floor(page);
     contenders.Add("floor", [&] { floor.LayOut(items); });
     TQtLayoutReport layout(page);
-    contenders.Add("qtextlayout", [&] { layout.LayOut(items); }, [&] { layout.Clear(); });
+    contenders.Add(
+        "qtextlayout", [&] { layout.LayOut(items); }, [&] { layout.Clear(); });
     TQtDocumentReport document(page);
-    contenders.Add("qtextdocument", [&] { document.LayOut(items); }, [&] { document.Clear(); });
+    contenders.Add(
+        "qtextdocument", [&] { document.LayOut(items); }, [&] { document.Clear(); });
 
     contenders.Measure(state, kPages);
     const TLeaves& l = doc.Leaves();

@@ -3,8 +3,8 @@
 // table whose header row repeats on every page and whose day groups stay on
 // one page. Each iteration starts the program and waits for its PDF.
 #include "LayoutPrinter.h"
-#include <leaves/Leaves.h>
 #include "ReportProgram.h"
+#include <leaves/Leaves.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +22,8 @@ namespace {
 const QString LedgerProgram = QStringLiteral(LEAVES_EXAMPLES "/ledger.json");
 
 QString Cell(const QString& tag, const QString& text, bool number) {
-    return QStringLiteral("<%1%2>%3</%1>").arg(tag, number ? QStringLiteral(" class=n") : QString(), text.toHtmlEscaped());
+    return QStringLiteral("<%1%2>%3</%1>")
+        .arg(tag, number ? QStringLiteral(" class=n") : QString(), text.toHtmlEscaped());
 }
 
 // The ledger program's headings and rows as HTML: one tbody a day group.
@@ -47,11 +48,15 @@ QByteArray LedgerHtml() {
             for (qsizetype i = 0; i < texts.size(); ++i) cells += Cell(tag, texts[i].toString(), i >= 3);
             return QStringLiteral("<tr>%1</tr>").arg(cells);
         };
-        if (name == "AddColumnHeader") html += "<thead>" + row("texts", "th") + "</thead>";
-        else if (name == "BeginGroup") html += "<tbody>", open = true;
-        else if (name == "EndGroup") html += "</tbody>", open = false;
-        else if (name == "WriteColumns") html += (open ? QString() : QStringLiteral("<tbody>")) + row("values", "td") +
-                                               (open ? QString() : QStringLiteral("</tbody>"));
+        if (name == "AddColumnHeader")
+            html += "<thead>" + row("texts", "th") + "</thead>";
+        else if (name == "BeginGroup")
+            html += "<tbody>", open = true;
+        else if (name == "EndGroup")
+            html += "</tbody>", open = false;
+        else if (name == "WriteColumns")
+            html += (open ? QString() : QStringLiteral("<tbody>")) + row("values", "td") +
+                    (open ? QString() : QStringLiteral("</tbody>"));
     }
     return (html + "</table></body></html>").toUtf8();
 }

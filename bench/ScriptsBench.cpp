@@ -8,8 +8,8 @@
 #include "Interleaved.h"
 #include "PageDump.h"
 #include "QtPager.h"
-#include <leaves/testing/TestPrinter.h>
 #include "TextDocumentPeers.h"
+#include <leaves/testing/TestPrinter.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -110,21 +110,25 @@ void BM_MixedScripts(benchmark::State& state) {
     TInterleaved contenders;
 
     TBenchDocument doc;
-    contenders.Add("leaves", [&] { WriteJustified(doc.Leaves(), paragraphs); },
-                   [&] {
-                       doc.Renew();
-                       UseProseFont(doc.Leaves());
-                   });
+    contenders.Add(
+        "leaves", [&] { WriteJustified(doc.Leaves(), paragraphs); },
+        [&] {
+            doc.Renew();
+            UseProseFont(doc.Leaves());
+        });
 
     TQtPager pager({margin, sheet.Width - margin, margin, sheet.Height - margin, sheet.Height});
     const QFont font = PeerFont(10);
     const QTextOption justified = PeerOption(Qt::AlignJustify);
     const int lineHeight = ComponentLineHeight(10);
-    contenders.Add("qtextlayout", [&] {
-        pager.Begin();
-        for (const QString& p : paragraphs) pager.Paragraph(p, font, justified, lineHeight);
-        pager.End();
-    }, [&] { pager.Clear(); });
+    contenders.Add(
+        "qtextlayout",
+        [&] {
+            pager.Begin();
+            for (const QString& p : paragraphs) pager.Paragraph(p, font, justified, lineHeight);
+            pager.End();
+        },
+        [&] { pager.Clear(); });
 
     TTextDocumentPeers documents(contenders, Inserting(paragraphs));
 

@@ -7,14 +7,20 @@
 using namespace leaves;
 
 TTextDocumentPeers::TTextDocumentPeers(TInterleaved& contenders, TInsert insert) : FInsert(std::move(insert)) {
-    contenders.Add("qtextdocument", [this] {
-        FPeer = Make(FInsert, true);
-        FPeerPages = FPeer->pageCount();
-    }, [this] { FPeer.reset(); });
-    contenders.Add("qtextdocument_qt", [this] {
-        FDefaults = Make(FInsert, false);
-        FDefaultPages = FDefaults->pageCount();
-    }, [this] { FDefaults.reset(); });
+    contenders.Add(
+        "qtextdocument",
+        [this] {
+            FPeer = Make(FInsert, true);
+            FPeerPages = FPeer->pageCount();
+        },
+        [this] { FPeer.reset(); });
+    contenders.Add(
+        "qtextdocument_qt",
+        [this] {
+            FDefaults = Make(FInsert, false);
+            FDefaultPages = FDefaults->pageCount();
+        },
+        [this] { FDefaults.reset(); });
 }
 
 std::unique_ptr<QTextDocument> TTextDocumentPeers::Make(const TInsert& insert, bool peerTypography) {

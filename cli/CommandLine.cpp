@@ -8,19 +8,20 @@ namespace leaves {
 namespace {
 
 const std::map<QString, TCommand> Commands = {
-    {QStringLiteral("pdf"), TCommand::Pdf},         {QStringLiteral("png"), TCommand::Png},
-    {QStringLiteral("print"), TCommand::Print},     {QStringLiteral("preview"), TCommand::Preview},
+    {QStringLiteral("pdf"), TCommand::Pdf},     {QStringLiteral("png"), TCommand::Png},
+    {QStringLiteral("print"), TCommand::Print}, {QStringLiteral("preview"), TCommand::Preview},
     {QStringLiteral("words"), TCommand::Words},
 };
 
 // The options each command takes besides the common ones.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-    case TCommand::Pdf: return {QStringLiteral("--output")};
-    case TCommand::Png: return {QStringLiteral("--output"), QStringLiteral("--dpi")};
-    case TCommand::Print: return {QStringLiteral("--printer"), QStringLiteral("--copies"), QStringLiteral("--duplex")};
-    case TCommand::Preview: return {};
-    case TCommand::Words: return {QStringLiteral("--dictionary")};
+        case TCommand::Pdf: return {QStringLiteral("--output")};
+        case TCommand::Png: return {QStringLiteral("--output"), QStringLiteral("--dpi")};
+        case TCommand::Print:
+            return {QStringLiteral("--printer"), QStringLiteral("--copies"), QStringLiteral("--duplex")};
+        case TCommand::Preview: return {};
+        case TCommand::Words: return {QStringLiteral("--dictionary")};
     }
     return {};
 }
@@ -102,9 +103,11 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         if (arg == QStringLiteral("-o")) arg = QStringLiteral("--output");
         if (arg == QStringLiteral("-q")) arg = QStringLiteral("--quiet");
-        const QStringList flags = {QStringLiteral("--landscape"), QStringLiteral("--quiet"), QStringLiteral("--duplex")};
-        const QStringList valued = {QStringLiteral("--output"),  QStringLiteral("--pages"),  QStringLiteral("--paper"),
-                                    QStringLiteral("--dpi"),     QStringLiteral("--printer"), QStringLiteral("--copies"),
+        const QStringList flags = {QStringLiteral("--landscape"), QStringLiteral("--quiet"),
+                                   QStringLiteral("--duplex")};
+        const QStringList valued = {QStringLiteral("--output"),    QStringLiteral("--pages"),
+                                    QStringLiteral("--paper"),     QStringLiteral("--dpi"),
+                                    QStringLiteral("--printer"),   QStringLiteral("--copies"),
                                     QStringLiteral("--dictionary")};
         if (flags.contains(arg)) {
             if (hasValue) return fail(QStringLiteral("%1 takes no value").arg(arg));
@@ -117,12 +120,18 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return fail(QStringLiteral("unknown option %1").arg(arguments[i]));
         }
         given.append(arg);
-        if (arg == QStringLiteral("--landscape")) line.Landscape = true;
-        else if (arg == QStringLiteral("--quiet")) line.Quiet = true;
-        else if (arg == QStringLiteral("--duplex")) line.Duplex = true;
-        else if (arg == QStringLiteral("--output")) line.Output = value;
-        else if (arg == QStringLiteral("--printer")) line.PrinterName = value;
-        else if (arg == QStringLiteral("--dictionary")) line.Dictionary = value;
+        if (arg == QStringLiteral("--landscape"))
+            line.Landscape = true;
+        else if (arg == QStringLiteral("--quiet"))
+            line.Quiet = true;
+        else if (arg == QStringLiteral("--duplex"))
+            line.Duplex = true;
+        else if (arg == QStringLiteral("--output"))
+            line.Output = value;
+        else if (arg == QStringLiteral("--printer"))
+            line.PrinterName = value;
+        else if (arg == QStringLiteral("--dictionary"))
+            line.Dictionary = value;
         else if (arg == QStringLiteral("--pages")) {
             QString error;
             const auto spans = ParsePageSelection(value, error);

@@ -11,8 +11,8 @@ enum class TCommand : unsigned char { Pdf, Png, Print, Preview, Words };
 
 struct TCommandLine {
     TCommand Command = TCommand::Pdf;
-    QString Program;  // "-": standard input
-    QString Output;   // "-": standard output; empty: the default
+    QString Program;               // "-": standard input
+    QString Output;                // "-": standard output; empty: the default
     std::vector<TPageSpan> Pages;  // empty: every page
     std::optional<QPageSize> Paper;
     bool Landscape = false;
@@ -28,8 +28,8 @@ struct TCommandLine {
 // leave with (help, version) or a usage error.
 struct TParsedCommandLine {
     std::optional<TCommandLine> Line;
-    QString Text;     // help or version, for standard output
-    QString Error;    // for standard error, exit status 2
+    QString Text;   // help or version, for standard output
+    QString Error;  // for standard error, exit status 2
 };
 
 TParsedCommandLine ParseCommandLine(const QStringList& arguments);

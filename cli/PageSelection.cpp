@@ -28,7 +28,9 @@ std::optional<std::vector<TPageSpan>> ParsePageSelection(const QString& text, QS
         const qsizetype dash = part.indexOf(u'-');
         const std::optional<int> first = Number(dash < 0 ? part : part.left(dash).trimmed());
         const QString lastText = dash < 0 ? QString() : part.mid(dash + 1).trimmed();
-        const std::optional<int> last = dash < 0 ? first : lastText.isEmpty() ? std::optional<int>(0) : Number(lastText);
+        const std::optional<int> last = dash < 0             ? first
+                                        : lastText.isEmpty() ? std::optional<int>(0)
+                                                             : Number(lastText);
         if (!first || !last) {
             error = QStringLiteral("--pages: \"%1\" is not a page number or a range such as 2-5").arg(part);
             return std::nullopt;

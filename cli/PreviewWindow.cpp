@@ -27,7 +27,8 @@ TPreviewWindow::TPreviewWindow() : FLeaves(new TLeaves(this)) {
         return action;
     };
     FFirst = add(QStringLiteral("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { GoTo(1); });
-    FPrior = add(QStringLiteral("Previous"), QKeySequence(Qt::Key_PageUp), [this] { GoTo(FLeaves->PreviewPage() - 1); });
+    FPrior =
+        add(QStringLiteral("Previous"), QKeySequence(Qt::Key_PageUp), [this] { GoTo(FLeaves->PreviewPage() - 1); });
     FNext = add(QStringLiteral("Next"), QKeySequence(Qt::Key_PageDown), [this] { GoTo(FLeaves->PreviewPage() + 1); });
     FLast = add(QStringLiteral("Last"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { GoTo(FLeaves->PageCount()); });
     bar->addSeparator();

@@ -1,8 +1,8 @@
 #include "ReportOutput.h"
 
+#include "DevicePixels.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
-#include "DevicePixels.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,8 @@ namespace leaves {
 namespace {
 
 void WriteStandardOutput(const QByteArray& data) {
-    if (std::fwrite(data.constData(), 1, static_cast<size_t>(data.size()), stdout) != static_cast<size_t>(data.size()) ||
+    if (std::fwrite(data.constData(), 1, static_cast<size_t>(data.size()), stdout) !=
+            static_cast<size_t>(data.size()) ||
         std::fflush(stdout) != 0)
         throw Exception(QStringLiteral("Cannot write to standard output."));
 }

@@ -1,11 +1,11 @@
 #include "RunCommand.h"
 
 #include "LayoutPrinter.h"
-#include <leaves/Leaves.h>
 #include "PreviewWindow.h"
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
+#include <leaves/Leaves.h>
 #include <leaves/StringList.h>
 #include <QApplication>
 #include <QDir>
@@ -85,8 +85,10 @@ int RunCommand(const TCommandLine& line) {
     // The component's owner: the preview window, or a window never shown.
     std::unique_ptr<TPreviewWindow> preview;
     std::unique_ptr<QWidget> owner;
-    if (line.Command == TCommand::Preview) preview = std::make_unique<TPreviewWindow>();
-    else owner = std::make_unique<QWidget>();
+    if (line.Command == TCommand::Preview)
+        preview = std::make_unique<TPreviewWindow>();
+    else
+        owner = std::make_unique<QWidget>();
     TLeaves& leaves = preview ? preview->Leaves() : *new TLeaves(owner.get());
     if (line.Command == TCommand::Words) {
         leaves.SetDictionary(&dictionary);
@@ -116,36 +118,39 @@ int RunCommand(const TCommandLine& line) {
     };
     try {
         switch (line.Command) {
-        case TCommand::Pdf: {
-            const QString output = line.Output.isEmpty() ? DefaultPdfName(line.Program) : line.Output;
-            progress.Show(QStringLiteral("writing %1").arg(Pages(pages->size())));
-            WritePdf(leaves, *pages, output);
-            if (output != QStringLiteral("-")) summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), output));
-            break;
-        }
-        case TCommand::Png: {
-            const QString folder = line.Output.isEmpty() ? QStringLiteral(".") : line.Output;
-            const int dpi = program.Page.Resolution;
-            WritePngs(leaves, *pages, dpi, dpi, line.Dpi, folder, [&](int done, int total) {
-                progress.Show(QStringLiteral("writing page %1 of %2").arg(done).arg(total));
-            });
-            if (folder != QStringLiteral("-")) summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), folder));
-            break;
-        }
-        case TCommand::Print:
-            Print(leaves, line, program.Page, *pages);
-            summary(QStringLiteral("printed %1 on %2").arg(Pages(pages->size()), GetPrinterName()));
-            break;
-        case TCommand::Words: {
-            for (const QString& word : UnknownWordLines(unknownWords, *pages)) std::printf("%s\n", qPrintable(word));
-            if (std::fflush(stdout) != 0) throw Exception(QStringLiteral("Cannot write to standard output."));
-            break;
-        }
-        case TCommand::Preview: {
-            leaves.SetPreviewPage(pages->front());
-            preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
-            return QApplication::exec() == 0 ? 0 : Failed;
-        }
+            case TCommand::Pdf: {
+                const QString output = line.Output.isEmpty() ? DefaultPdfName(line.Program) : line.Output;
+                progress.Show(QStringLiteral("writing %1").arg(Pages(pages->size())));
+                WritePdf(leaves, *pages, output);
+                if (output != QStringLiteral("-"))
+                    summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), output));
+                break;
+            }
+            case TCommand::Png: {
+                const QString folder = line.Output.isEmpty() ? QStringLiteral(".") : line.Output;
+                const int dpi = program.Page.Resolution;
+                WritePngs(leaves, *pages, dpi, dpi, line.Dpi, folder, [&](int done, int total) {
+                    progress.Show(QStringLiteral("writing page %1 of %2").arg(done).arg(total));
+                });
+                if (folder != QStringLiteral("-"))
+                    summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), folder));
+                break;
+            }
+            case TCommand::Print:
+                Print(leaves, line, program.Page, *pages);
+                summary(QStringLiteral("printed %1 on %2").arg(Pages(pages->size()), GetPrinterName()));
+                break;
+            case TCommand::Words: {
+                for (const QString& word : UnknownWordLines(unknownWords, *pages))
+                    std::printf("%s\n", qPrintable(word));
+                if (std::fflush(stdout) != 0) throw Exception(QStringLiteral("Cannot write to standard output."));
+                break;
+            }
+            case TCommand::Preview: {
+                leaves.SetPreviewPage(pages->front());
+                preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
+                return QApplication::exec() == 0 ? 0 : Failed;
+            }
         }
     } catch (const Exception& e) {
         progress.Clear();

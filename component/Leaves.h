@@ -68,22 +68,22 @@ using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TSh
 /// A header or footer entry: its style word, font name and the margins in force
 /// when it was added.
 struct THdrFtrRec {
-    int Flags = 0;  ///< The style word: font size, alignment, style, rule or position.
-    QString FontName;  ///< The font's face name.
-    int LeftMargin = 0;  ///< The left margin, device pixels.
+    int Flags = 0;        ///< The style word: font size, alignment, style, rule or position.
+    QString FontName;     ///< The font's face name.
+    int LeftMargin = 0;   ///< The left margin, device pixels.
     int RightMargin = 0;  ///< The right margin, device pixels.
 };
 
 /// A header or footer line: its text and how it is drawn.
 struct THdrFtrEntry {
-    QString Text;  ///< The text ("<<pagenumber>>" becomes the page's number).
+    QString Text;    ///< The text ("<<pagenumber>>" becomes the page's number).
     THdrFtrRec Rec;  ///< How it is drawn.
 };
 
 /// A column: edges in device pixels from the page's left edge.
 struct TColumnRec {
-    int Left = 0;  ///< The left edge.
-    int Right = 0;  ///< The right edge.
+    int Left = 0;                            ///< The left edge.
+    int Right = 0;                           ///< The right edge.
     TColumnKind Kind = TColumnKind::ckLeft;  ///< How the text is placed.
 };
 
@@ -102,8 +102,8 @@ struct TFindOptions {
 
 /// A match of FindText: its page (1-based) and the rectangle it covers there, device pixels.
 struct TFindMatch {
-    int Page = 0;  ///< The page, from 1.
-    TRect Rect;    ///< What it covers, device pixels.
+    int Page = 0;                                                            ///< The page, from 1.
+    TRect Rect;                                                              ///< What it covers, device pixels.
     friend bool operator==(const TFindMatch&, const TFindMatch&) = default;  ///< Member-wise comparison.
 };
 
@@ -144,14 +144,14 @@ LEAVES_EXPORT void SplitToFit(const TMetafileCanvas& canvas, QString& text, QStr
 /// The same cut as indices: the line part is Text[0, LineEnd), the rest starts
 /// at RestStart (Text's size when nothing is left).
 struct TLineBreak {
-    qsizetype LineEnd;  ///< The end of the line part.
+    qsizetype LineEnd;    ///< The end of the line part.
     qsizetype RestStart;  ///< Where the rest begins.
     // The line part as measured on the way.
-    int Width = 0;  ///< Its natural width.
-    int Spaces = 0;  ///< Its spaces.
+    int Width = 0;            ///< Its natural width.
+    int Spaces = 0;           ///< Its spaces.
     qsizetype FirstTab = -1;  ///< Its first tab; -1 when none.
-    int TabX = 0;  ///< The width before that tab.
-    int TabSpaces = 0;  ///< The spaces before that tab.
+    int TabX = 0;             ///< The width before that tab.
+    int TabSpaces = 0;        ///< The spaces before that tab.
     /// Every unit of the line part below U+0590, one glyph each: the width of
     /// any part of it is the sum of its units' advances.
     bool Additive = false;
@@ -176,7 +176,7 @@ LEAVES_EXPORT void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect
 /// HeadSize pixels at ToPt: filled with the pen colour when Filled, else with
 /// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
 LEAVES_EXPORT void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
-                       bool filled);
+                                     bool filled);
 /// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
 LEAVES_EXPORT QString NegToParentheses(const QString& s);
 /// Takes the text before Row's first NUL and leaves Row with what follows it;
@@ -546,7 +546,7 @@ private:
     void PaintMatches(QPainter& painter, const QRect& sheet) const;
 
     /// Fields, in declaration order.
-    TPreviewBox* FPreviewBox = nullptr;                 ///< owned as a Qt child
+    TPreviewBox* FPreviewBox = nullptr;  ///< owned as a Qt child
     std::unique_ptr<TMetafileCanvas> FPageCanvas;
     std::unique_ptr<TMetafile> FGroupMetafile;
     std::vector<std::unique_ptr<TMetafile>> FPageList;
@@ -554,10 +554,10 @@ private:
     std::vector<THdrFtrEntry> FFooterList;
     std::vector<TColumnRec> FColumnList;
     std::vector<TColumnHeaderRow> FColumnHeaderList;
-    QTimer* FZoomTimer = nullptr;                       ///< owned as a Qt child
+    QTimer* FZoomTimer = nullptr;  ///< owned as a Qt child
     bool FCheckWords = false;
-    TStringList* FUnknownWords = nullptr;               ///< not owned
-    TStringList* FDictionary = nullptr;                 ///< not owned
+    TStringList* FUnknownWords = nullptr;  ///< not owned
+    TStringList* FDictionary = nullptr;    ///< not owned
     std::array<int, 20> FTabStops{};
     int FTabCount = 0;
     QString FPrinterName;

@@ -34,8 +34,7 @@ int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& 
             right = clipRight;
             x = col.Left;
             break;
-        case TColumnKind::ckRight:
-            break;
+        case TColumnKind::ckRight: break;
         case TColumnKind::ckCurrency:
             if (text.endsWith(u')')) {
                 // The last digit ends where an amount without parentheses

@@ -23,7 +23,8 @@ int Reveal(int position, int size, double start, double end) {
 }  // namespace
 
 const std::vector<TFindMatch>& TLeaves::FindText(const QString& text, const TFindOptions& options) {
-    if (FPageCanvas) throw Exception(QStringLiteral("Cannot search a document that is being written: call EndDoc first."));
+    if (FPageCanvas)
+        throw Exception(QStringLiteral("Cannot search a document that is being written: call EndDoc first."));
     if (!FTextIndex) {
         FTextIndex = std::make_unique<TPageTextIndex>();
         FTextIndex->Build(FPageList);
@@ -44,10 +45,10 @@ bool TLeaves::ShowMatch(int index) {
     const double sx = (w - 20.0) / FPageWidth, sy = (h - 20.0) / FPageHeight;
     const int left = Max((ClientWidth() - w) / 2, 0), top = Max((ClientHeight() - h) / 2, 0);
     const QRectF r = match.Rect.ToQRectF();
-    HorzScrollBar().SetPosition(Reveal(HorzScrollBar().Position(), ClientWidth(), left + 10 + r.left() * sx,
-                                       left + 10 + r.right() * sx));
-    VertScrollBar().SetPosition(Reveal(VertScrollBar().Position(), ClientHeight(), top + 10 + r.top() * sy,
-                                       top + 10 + r.bottom() * sy));
+    HorzScrollBar().SetPosition(
+        Reveal(HorzScrollBar().Position(), ClientWidth(), left + 10 + r.left() * sx, left + 10 + r.right() * sx));
+    VertScrollBar().SetPosition(
+        Reveal(VertScrollBar().Position(), ClientHeight(), top + 10 + r.top() * sy, top + 10 + r.bottom() * sy));
     FPreviewBox->update();
     return true;
 }

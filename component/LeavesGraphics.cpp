@@ -13,8 +13,7 @@ void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect, const QImage
     canvas.StretchDraw(rect, bitmap);
 }
 
-void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
-                       bool filled) {
+void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize, bool filled) {
     canvas.MoveTo(fromPt.X, fromPt.Y);
     canvas.LineTo(toPt.X, toPt.Y);
     // Coinciding ends give no direction, and a head of no size has no shape:
@@ -24,7 +23,7 @@ void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoi
     const double dx = static_cast<double>(toPt.X) - fromPt.X;
     const double dy = static_cast<double>(toPt.Y) - fromPt.Y;
     const double length = std::sqrt(dx * dx + dy * dy);
-    const double ux = dx / length, uy = dy / length;  // along the shaft
+    const double ux = dx / length, uy = dy / length;   // along the shaft
     const double nx = dy / length, ny = -dx / length;  // across it
     // Base plus (Sign 1) or minus (Sign -1) Delta rounded, saturated to an int.
     const auto offset = [](int base, double delta, int sign) {

@@ -50,8 +50,10 @@ void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     // Rows of the group get this page's column headings above them, unless
     // the group brought its own.
     if (FGroupHasColumns) {
-        if (FGroupHasColumnHeader) FColumnHeaderDone = true;
-        else if (!FColumnHeaderDone && !FColumnHeadersUnfit) DrawColumnHeaders();
+        if (FGroupHasColumnHeader)
+            FColumnHeaderDone = true;
+        else if (!FColumnHeaderDone && !FColumnHeadersUnfit)
+            DrawColumnHeaders();
     }
     FPageCanvas->Draw(0, FYPos, group);
     FYPos = SaturateInt(int64_t{FYPos} + height);

@@ -25,7 +25,8 @@ void TLeaves::AddHeaderText(const QString& text) { FHeaderList.push_back(NewHdrF
 
 void TLeaves::AddHeaderTextAt(const QString& text, int xMm) {
     // Only the low 16 bits fit the style word; 0 leaves an ordinary line.
-    const int position = static_cast<int>((static_cast<unsigned>(xMm) & StyleWord::PositionMask) << StyleWord::PositionShift);
+    const int position =
+        static_cast<int>((static_cast<unsigned>(xMm) & StyleWord::PositionMask) << StyleWord::PositionShift);
     FHeaderList.push_back(NewHdrFtrEntry(text, position));
 }
 

@@ -35,13 +35,19 @@ private:
 // Keys the navigation uses; the others go on to the parent window.
 bool IsNavigationKey(TKey key, TShiftState shift) {
     switch (key) {
-        case VK::Left: case VK::Up: case VK::Right: case VK::Down:
-        case VK::Prior: case VK::Next: case VK::Home: case VK::End:
-            return true;
-        case VK::Add: case VK::OemPlus: case VK::Subtract: case VK::OemMinus:
-            return HasShift(shift, TShift::ssCtrl);
-        default:
-            return false;
+        case VK::Left:
+        case VK::Up:
+        case VK::Right:
+        case VK::Down:
+        case VK::Prior:
+        case VK::Next:
+        case VK::Home:
+        case VK::End: return true;
+        case VK::Add:
+        case VK::OemPlus:
+        case VK::Subtract:
+        case VK::OemMinus: return HasShift(shift, TShift::ssCtrl);
+        default: return false;
     }
 }
 
@@ -72,8 +78,10 @@ void TLeaves::KeyDown(TKey& key, TShiftState shift) {
         const int old = vert.Position();
         vert.SetPosition(SaturateInt(forward ? int64_t{old} + distance : int64_t{old} - distance));
         if (vert.Position() != old) return;
-        if (forward && FPreviewPage < PageCount()) GotoPage(FPreviewPage + 1, 0);
-        else if (!forward && FPreviewPage > 1) GotoPage(FPreviewPage - 1, vert.Range());
+        if (forward && FPreviewPage < PageCount())
+            GotoPage(FPreviewPage + 1, 0);
+        else if (!forward && FPreviewPage > 1)
+            GotoPage(FPreviewPage - 1, vert.Range());
     };
     const int screen = Max(ClientHeight() - s, 0);
     switch (key) {
@@ -82,24 +90,35 @@ void TLeaves::KeyDown(TKey& key, TShiftState shift) {
         case VK::Right: horz.SetPosition(SaturateInt(int64_t{horz.Position()} + Max(s, 0))); break;
         case VK::Left: horz.SetPosition(SaturateInt(int64_t{horz.Position()} - Min(s, horz.Range()))); break;
         case VK::Next:
-            if (ctrlOnly && FPreviewPage < PageCount()) GotoPage(PageCount(), 0);
-            else scrollOrTurn(screen, true);
+            if (ctrlOnly && FPreviewPage < PageCount())
+                GotoPage(PageCount(), 0);
+            else
+                scrollOrTurn(screen, true);
             break;
         case VK::Prior:
-            if (ctrlOnly && FPreviewPage > 1) GotoPage(1, 0);
-            else scrollOrTurn(screen, false);
+            if (ctrlOnly && FPreviewPage > 1)
+                GotoPage(1, 0);
+            else
+                scrollOrTurn(screen, false);
             break;
         // As document viewers do: the first page from its top, the last
         // page from its bottom; on that page already, its top or bottom.
         case VK::Home:
-            if (FPreviewPage > 1) GotoPage(1, 0);
-            else vert.SetPosition(0);
+            if (FPreviewPage > 1)
+                GotoPage(1, 0);
+            else
+                vert.SetPosition(0);
             break;
         case VK::End:
-            if (FPreviewPage < PageCount()) GotoPage(PageCount(), vert.Range());
-            else vert.SetPosition(vert.Range());
+            if (FPreviewPage < PageCount())
+                GotoPage(PageCount(), vert.Range());
+            else
+                vert.SetPosition(vert.Range());
             break;
-        case VK::Add: case VK::OemPlus: case VK::Subtract: case VK::OemMinus:
+        case VK::Add:
+        case VK::OemPlus:
+        case VK::Subtract:
+        case VK::OemMinus:
             if (HasShift(shift, TShift::ssCtrl)) {
                 FZoomIn = key == VK::Add || key == VK::OemPlus;
                 ZoomTimerTick();
@@ -227,8 +246,10 @@ void TLeaves::wheelEvent(QWheelEvent* event) {
     const bool zoom = event->modifiers().testFlag(Qt::ControlModifier);
     if (!WheelStepDue(zoom ? FZoomWheelRest : FWheelRest, delta)) return;
     const QPoint p = viewport()->mapFromGlobal(event->globalPosition().toPoint());
-    if (zoom) ZoomAt(p.x(), p.y(), delta > 0);
-    else DoMouseWheel(ShiftStateOf(event->modifiers()), delta, p);
+    if (zoom)
+        ZoomAt(p.x(), p.y(), delta > 0);
+    else
+        DoMouseWheel(ShiftStateOf(event->modifiers()), delta, p);
 }
 
 // A button released while the window is hidden never reaches us.

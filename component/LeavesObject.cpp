@@ -2,8 +2,8 @@
 // and the style word.
 #include "base/Rounding.h"
 #include "component/PageTextIndex.h"
-#include "component/StyleWord.h"
 #include "component/PreviewBox.h"
+#include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>

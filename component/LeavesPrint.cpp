@@ -21,11 +21,10 @@ struct TPaperName {
 
 // Sizes match exactly; the sheet's orientation is part of the name.
 constexpr TPaperName kPaperNames[] = {
-    {210, 148, u"A5 (210 x 148mm)"},     {297, 210, u"A4 (297 x 210mm)"},
-    {279, 216, u"Letter (11 x 8½\")"},   {356, 216, u"Legal (14 x 8½\")"},
-    {420, 297, u"A3 (420 x 297mm)"},     {148, 210, u"A5 (148 x 210mm)"},
-    {210, 297, u"A4 (210 x 297mm)"},     {216, 279, u"Letter (8½ x 11\")"},
-    {216, 356, u"Legal (8½ x 14\")"},    {297, 420, u"A3 (297 x 420mm)"},
+    {210, 148, u"A5 (210 x 148mm)"},  {297, 210, u"A4 (297 x 210mm)"},   {279, 216, u"Letter (11 x 8½\")"},
+    {356, 216, u"Legal (14 x 8½\")"}, {420, 297, u"A3 (420 x 297mm)"},   {148, 210, u"A5 (148 x 210mm)"},
+    {210, 297, u"A4 (210 x 297mm)"},  {216, 279, u"Letter (8½ x 11\")"}, {216, 356, u"Legal (8½ x 14\")"},
+    {297, 420, u"A3 (297 x 420mm)"},
 };
 
 QString JobTitle() { return QCoreApplication::applicationName() + QStringLiteral(" document"); }
@@ -61,8 +60,12 @@ bool TLeaves::PrinterChanged() {
     if (FForceScreenResolution) return false;
     TPrinter& printer = Printer();
     if (printer.Orientation() != FOrientation) printer.SetOrientation(FOrientation);
-    const TDeviceMetrics now{FPrinterName,           printer.DpiX(),           printer.DpiY(),
-                             printer.PhysicalWidth(), printer.PhysicalHeight(), printer.PhysicalOffsetX(),
+    const TDeviceMetrics now{FPrinterName,
+                             printer.DpiX(),
+                             printer.DpiY(),
+                             printer.PhysicalWidth(),
+                             printer.PhysicalHeight(),
+                             printer.PhysicalOffsetX(),
                              printer.PhysicalOffsetY()};
     return now != CurrentMetrics();
 }

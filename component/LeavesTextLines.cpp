@@ -25,8 +25,8 @@ qsizetype LineEndFrom(QStringView text, qsizetype from) {
     const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)),
-                                         _mm_cmpeq_epi16(v, nul));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, nul));
         if (const int mask = _mm_movemask_epi8(hit)) return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
     }
 #endif
@@ -80,8 +80,10 @@ void TLeaves::WriteLineItem(QStringView text, int style) {
         WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
     }
-    if (FTextAlign == TTextAlign::taLeft || FTextAlign == TTextAlign::taJustified) WriteWrapped(s);
-    else WriteAligned(s);
+    if (FTextAlign == TTextAlign::taLeft || FTextAlign == TTextAlign::taJustified)
+        WriteWrapped(s);
+    else
+        WriteAligned(s);
 }
 
 void TLeaves::WriteWrapped(QStringView text) {
@@ -117,8 +119,7 @@ void TLeaves::WriteWrapped(QStringView text) {
         const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w))
                                              : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w));
         const bool moreFollows = brk.RestStart < paragraph.size();
-        const QString carry =
-            OutputTabbedLine(paragraph.left(brk.LineEnd), brk, moreFollows, SaturateInt(left), right);
+        const QString carry = OutputTabbedLine(paragraph.left(brk.LineEnd), brk, moreFollows, SaturateInt(left), right);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
             rest += u' ';
@@ -208,7 +209,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
-    if (measure.Spaces > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
+    if (measure.Spaces > 0)
+        FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
     return carry.toString();

@@ -211,8 +211,10 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     FPageCanvas->BkMode = TBkMode::bmTransparent;
     const int64_t w = FPageCanvas->TextWidth(s);
     int64_t start = x;
-    if (FTextAlign == TTextAlign::taRight) start = x - w - 1;
-    else if (FTextAlign == TTextAlign::taCenter) start = x - w / 2 - 1;
+    if (FTextAlign == TTextAlign::taRight)
+        start = x - w - 1;
+    else if (FTextAlign == TTextAlign::taCenter)
+        start = x - w / 2 - 1;
     CheckAndDraw(SaturateInt(start), s);
 }
 

@@ -28,7 +28,8 @@ void TLeaves::CollectUnknownWords(QStringView text) {
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
     QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
     // The page-count token stands for a number, which no dictionary holds.
-    if (const qsizetype at = lower.indexOf(PageCountToken()); at >= 0) lower.replace(at, PageCountToken().size(), QLatin1Char(' '));
+    if (const qsizetype at = lower.indexOf(PageCountToken()); at >= 0)
+        lower.replace(at, PageCountToken().size(), QLatin1Char(' '));
     const qsizetype n = lower.size();
     qsizetype i = 0, next = 0;
     while (i < n) {
@@ -43,8 +44,10 @@ void TLeaves::CollectUnknownWords(QStringView text) {
         const QString word = lower.mid(start, end - start);
         if (FDictionary->IndexOf(word) >= 0) continue;
         // A group's words wait for the page the group lands on.
-        if (FGroupMetafile) FGroupUnknownWords.push_back(word);
-        else FUnknownWords->AddObject(word, PageCount());
+        if (FGroupMetafile)
+            FGroupUnknownWords.push_back(word);
+        else
+            FUnknownWords->AddObject(word, PageCount());
     }
 }
 

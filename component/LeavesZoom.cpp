@@ -83,10 +83,14 @@ void TLeaves::PaintPreview(QPainter& painter) {
 }
 
 void TLeaves::SetZoom(int value) {
-    if (value == -2) FZoomStatus = TZoomStatus::zsFit;
-    else if (value == -1) FZoomStatus = TZoomStatus::zsWidth;
-    else if (value >= 10 && value <= 200) FZoomStatus = TZoomStatus::zsPercent;
-    else return;
+    if (value == -2)
+        FZoomStatus = TZoomStatus::zsFit;
+    else if (value == -1)
+        FZoomStatus = TZoomStatus::zsWidth;
+    else if (value >= 10 && value <= 200)
+        FZoomStatus = TZoomStatus::zsPercent;
+    else
+        return;
     if (!FWndCreated) {
         // Kept for the window's creation, which lays the preview out.
         if (FZoomStatus == TZoomStatus::zsPercent) FZoom = value;
@@ -100,8 +104,9 @@ void TLeaves::SetZoom(int value) {
     {
         const QScopedValueRollback applying(FApplyingZoom, true);
         if (value == -2) {
-            FZoom = Max(Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth),
-                            FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)), 10);
+            FZoom = Max(
+                Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth), FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)),
+                10);
         } else if (value == -1) {
             FZoom = WidthZoom();
         } else {
@@ -121,8 +126,10 @@ void TLeaves::ApplyZoom() {
 
 void TLeaves::SetPreviewPage(int page) {
     const int n = PageCount();
-    if (page > n) page = n;
-    else if (page < 1) page = 1;
+    if (page > n)
+        page = n;
+    else if (page < 1)
+        page = 1;
     if (n == 0 || page == FPreviewPage) return;
     FPreviewPage = page;
     FPreviewBox->repaint();

@@ -27,7 +27,9 @@ TRunView ViewOf(const TRecording& rec, const TDrawOp& op) {
     return {r.X, r.Y, rec.PoolText(r.TextStart, r.TextLength), &rec.Fonts[r.FontIndex], 0, 0, &r.Clip};
 }
 
-bool IsText(const TDrawOp& op) { return std::holds_alternative<TTextOp>(op) || std::holds_alternative<TTextRectOp>(op); }
+bool IsText(const TDrawOp& op) {
+    return std::holds_alternative<TTextOp>(op) || std::holds_alternative<TTextRectOp>(op);
+}
 
 char32_t CodePointAt(QStringView s, qsizetype i) {
     const QChar c = s[i];
@@ -157,7 +159,8 @@ void TPageTextIndex::AddPageLines(int page, const TMetafile& image) {
         for (size_t r = k; r < end; ++r) {
             const TRunView v = ViewOf(rec, rec.Ops[static_cast<size_t>(keys[r].Op)]);
             // Runs that a gap parts (tab stops, columns) read as words apart.
-            if (r > k && v.X > previousRight && !drawn.endsWith(QLatin1Char(' ')) && !v.Text.startsWith(QLatin1Char(' ')))
+            if (r > k && v.X > previousRight && !drawn.endsWith(QLatin1Char(' ')) &&
+                !v.Text.startsWith(QLatin1Char(' ')))
                 drawn.append(QLatin1Char(' '));
             FRuns.push_back({keys[r].Op, static_cast<int>(drawn.size()), static_cast<int>(v.Text.size())});
             drawn.append(v.Text);
@@ -184,8 +187,10 @@ void TPageTextIndex::AddPageLines(int page, const TMetafile& image) {
 std::vector<TFindMatch> TPageTextIndex::Find(QStringView text, const TFindOptions& options) const {
     std::vector<TFindMatch> out;
     if (text.isEmpty() || text.contains(QLatin1Char('\n'))) return out;
-    if (options.MatchCase) Search(FDrawn, text, false, options.WholeWords, out);
-    else Search(FFolded, Fold(text), true, options.WholeWords, out);
+    if (options.MatchCase)
+        Search(FDrawn, text, false, options.WholeWords, out);
+    else
+        Search(FFolded, Fold(text), true, options.WholeWords, out);
     return out;
 }
 
@@ -199,7 +204,8 @@ void TPageTextIndex::Search(const QString& haystack, QStringView needle, bool fo
         const auto start = [folded](const TLine& l) { return folded ? l.Folded : l.Drawn; };
         line = std::upper_bound(line, FLines.end(), at, [&](qsizetype v, const TLine& l) { return v < start(l); }) - 1;
         const qsizetype lineStart = start(*line);
-        const QStringView lineText = QStringView(haystack).mid(lineStart, folded ? line->FoldedLength : line->DrawnLength);
+        const QStringView lineText =
+            QStringView(haystack).mid(lineStart, folded ? line->FoldedLength : line->DrawnLength);
         const qsizetype s = at - lineStart, e = end - lineStart;
         // A match starts and ends between characters, never between a letter
         // and its accent, nor inside what one character folds to.
@@ -208,8 +214,8 @@ void TPageTextIndex::Search(const QString& haystack, QStringView needle, bool fo
         if (lineText[s].isLowSurrogate()) continue;
         const int* map = line->FoldMap >= 0 ? &FFoldMap[static_cast<size_t>(line->FoldMap)] : nullptr;
         if (map && ((s > 0 && map[s - 1] == map[s]) || (e < lineText.size() && map[e - 1] == map[e]))) continue;
-        if (wholeWords && ((WordAt(lineText, s) && WordAt(lineText, s - 1)) ||
-                           (WordAt(lineText, e - 1) && WordAt(lineText, e))))
+        if (wholeWords &&
+            ((WordAt(lineText, s) && WordAt(lineText, s - 1)) || (WordAt(lineText, e - 1) && WordAt(lineText, e))))
             continue;
         const int drawnStart = map ? map[s] : static_cast<int>(s);
         const int drawnEnd = map ? (e < lineText.size() ? map[e] : line->DrawnLength) : static_cast<int>(e);
@@ -226,8 +232,9 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
     TRect box;
     const auto unite = [&](const TRect& r) {
         if (r.Width() <= 0 || r.Height() <= 0) return;
-        box = any ? TRect{Min(box.Left, r.Left), Min(box.Top, r.Top), Max(box.Right, r.Right), Max(box.Bottom, r.Bottom)}
-                  : r;
+        box =
+            any ? TRect{Min(box.Left, r.Left), Min(box.Top, r.Top), Max(box.Right, r.Right), Max(box.Bottom, r.Bottom)}
+                : r;
         any = true;
     };
     for (int i = line.FirstRun; i < line.FirstRun + line.RunCount; ++i) {
@@ -259,7 +266,8 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
         const int angle = v.Font->Font.Escapement % 3600;
         if (angle == 0) {
             r = {SaturateInt(int64_t{v.X} + static_cast<int64_t>(std::floor(left))), v.Y,
-                 SaturateInt(int64_t{v.X} + static_cast<int64_t>(std::ceil(right))), SaturateInt(int64_t{v.Y} + height)};
+                 SaturateInt(int64_t{v.X} + static_cast<int64_t>(std::ceil(right))),
+                 SaturateInt(int64_t{v.Y} + height)};
         } else {
             // A turned run turns about its origin on square pixels and is then
             // stretched along x by the face's aspect: the box of the corners.
@@ -269,7 +277,10 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
                 for (const double dy : {0.0, double(height)}) {
                     const double x = v.X + (dx * std::cos(a) + dy * std::sin(a)) * aspect;
                     const double y = v.Y - dx * std::sin(a) + dy * std::cos(a);
-                    x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
                 }
             // Sines and cosines of right angles are not exact: a whole pixel stays whole.
             const auto down = [](double d) { return SaturateInt(static_cast<int64_t>(std::floor(d + 1e-6))); };
@@ -277,7 +288,8 @@ TRect TPageTextIndex::RangeRect(const TLine& line, int start, int end) const {
             r = {down(x0), down(y0), up(x1), up(y1)};
         }
         if (v.Clip)
-            r = {Max(r.Left, v.Clip->Left), Max(r.Top, v.Clip->Top), Min(r.Right, v.Clip->Right), Min(r.Bottom, v.Clip->Bottom)};
+            r = {Max(r.Left, v.Clip->Left), Max(r.Top, v.Clip->Top), Min(r.Right, v.Clip->Right),
+                 Min(r.Bottom, v.Clip->Bottom)};
         unite(r);
     }
     return box;

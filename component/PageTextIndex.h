@@ -39,13 +39,13 @@ private:
         int Length;  // UTF-16 units of the run's own text
     };
     struct TLine {
-        int Page;             // 0-based
-        qsizetype Drawn;      // start in FDrawn
-        qsizetype Folded;     // start in FFolded
+        int Page;          // 0-based
+        qsizetype Drawn;   // start in FDrawn
+        qsizetype Folded;  // start in FFolded
         int DrawnLength;
         int FoldedLength;
         int FirstRun, RunCount;  // into FRuns
-        int FoldMap;          // start in FFoldMap, or -1 when folding kept every unit in place
+        int FoldMap;             // start in FFoldMap, or -1 when folding kept every unit in place
     };
 
     void AddPageLines(int page, const TMetafile& image);

@@ -23,11 +23,11 @@ bool HasDisplay() { return QGuiApplication::platformName() != QStringLiteral("of
 
 TDemoOptions ParseCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
-        "printing, and lists the report's words that the dictionary \"words.txt\" does not hold.\n"
-        "The dictionary is read from the current folder, else from the copy beside the program or in\n"
-        "../share/leaves/ from the program's folder, where the program's installation puts it."));
+    parser.setApplicationDescription(
+        QStringLiteral("Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
+                       "printing, and lists the report's words that the dictionary \"words.txt\" does not hold.\n"
+                       "The dictionary is read from the current folder, else from the copy beside the program or in\n"
+                       "../share/leaves/ from the program's folder, where the program's installation puts it."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportPdf(
@@ -44,7 +44,8 @@ TDemoOptions ParseCommandLine(const QCoreApplication& app) {
         FailOnArguments(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     TDemoOptions options;
     options.ExportPdf = parser.value(exportPdf);
-    if (parser.isSet(exportPdf) && options.ExportPdf.isEmpty()) FailOnArguments(QStringLiteral("--export-pdf needs a file name"));
+    if (parser.isSet(exportPdf) && options.ExportPdf.isEmpty())
+        FailOnArguments(QStringLiteral("--export-pdf needs a file name"));
     return options;
 }
 

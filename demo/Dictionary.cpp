@@ -59,7 +59,8 @@ QByteArray ReadWordFile(const QString& path) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) throw failure(qt_error_string(errno));
     if (!S_ISREG(status.st_mode)) throw failure(QStringLiteral("file to open is ") + KindOf(status.st_mode));
-    const QString tooLarge = QStringLiteral("the file is larger than %1 MB, more than any word list").arg(MaxDictionaryBytes >> 20);
+    const QString tooLarge =
+        QStringLiteral("the file is larger than %1 MB, more than any word list").arg(MaxDictionaryBytes >> 20);
     if (status.st_size > MaxDictionaryBytes) throw failure(tooLarge);
     // Read to the end, not to the size: the file may change meanwhile.
     QByteArray content;
@@ -101,7 +102,8 @@ void LoadDictionary(TStringList& list) {
     // Words taken from a file that is no UTF-8 text would never match the
     // words written: such a file is refused, naming its first bad line.
     const auto refusal = [&path](const QString& reason) {
-        return Exception(QStringLiteral("Cannot use \"%1\" as the dictionary: %2").arg(QDir::toNativeSeparators(path), reason));
+        return Exception(
+            QStringLiteral("Cannot use \"%1\" as the dictionary: %2").arg(QDir::toNativeSeparators(path), reason));
     };
     if (content.contains('\0')) throw refusal(QStringLiteral("it is not a text file"));
     if (!QByteArrayView(content).isValidUtf8()) {

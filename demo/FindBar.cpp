@@ -42,13 +42,21 @@ TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
     layout->addStretch(1);
     layout->addWidget(btnCloseBar);
 
-    const auto search = [this] { if (OnSearch) OnSearch(); };
+    const auto search = [this] {
+        if (OnSearch) OnSearch();
+    };
     connect(FindEdit, &QLineEdit::textChanged, this, search);
     connect(MatchCase, &QCheckBox::toggled, this, search);
     connect(WholeWords, &QCheckBox::toggled, this, search);
-    connect(btnPrevious, &QToolButton::clicked, this, [this] { if (OnStep) OnStep(-1); });
-    connect(btnNext, &QToolButton::clicked, this, [this] { if (OnStep) OnStep(1); });
-    connect(btnCloseBar, &QToolButton::clicked, this, [this] { if (OnClose) OnClose(); });
+    connect(btnPrevious, &QToolButton::clicked, this, [this] {
+        if (OnStep) OnStep(-1);
+    });
+    connect(btnNext, &QToolButton::clicked, this, [this] {
+        if (OnStep) OnStep(1);
+    });
+    connect(btnCloseBar, &QToolButton::clicked, this, [this] {
+        if (OnClose) OnClose();
+    });
     FindEdit->installEventFilter(this);
 }
 

@@ -29,7 +29,8 @@ QCursor MagnifierCursor() { return QCursor(QPixmap(ArtPath(QStringLiteral("mglas
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 64}) icon.addFile(ArtPath(QStringLiteral("icon-%1.png").arg(size)), QSize(size, size));
+    for (const int size : {16, 32, 64})
+        icon.addFile(ArtPath(QStringLiteral("icon-%1.png").arg(size)), QSize(size, size));
     return icon;
 }
 

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     const TDemoOptions options = ParseCommandLine(app);
     if (!options.ExportPdf.isEmpty()) return ExportSampleReport(options.ExportPdf);
     if (!HasDisplay()) {
-        ReportError(QStringLiteral("no display is available (set DISPLAY), or write the report with --export-pdf FILE"));
+        ReportError(
+            QStringLiteral("no display is available (set DISPLAY), or write the report with --export-pdf FILE"));
         return ExitFailed;
     }
     TForm1 form1;

@@ -1,31 +1,31 @@
 #include "Preview.h"
 
 #include "FindBar.h"
-#include "PanelEdit.h"
-#include "ThumbnailPanel.h"
 #include "Glyphs.h"
+#include "PanelEdit.h"
 #include "PixelFont.h"
 #include "PreviewGlyphs.h"
+#include "ThumbnailPanel.h"
 #include "ToolBar.h"
 #include <leaves/Leaves.h>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
-#include <QLabel>
-#include <QLineEdit>
-#include <QCheckBox>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace leaves;
@@ -139,7 +139,8 @@ void TPreviewForm::CreateToolBar() {
     btnSavePdf = AddToolButton(ToolBar1, QStringLiteral("Save as P&DF..."), QStringLiteral("save-pdf"), ButtonSize,
                                [this] { btnSavePdfClick(); });
     ToolBar1->addSeparator();
-    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize, [this] { reject(); });
+    btnClose =
+        AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize, [this] { reject(); });
     for (QAction* button : {btnFirst, btnPrev, btnNext, btnLast}) button->setEnabled(false);
 }
 
@@ -201,8 +202,10 @@ bool TPreviewForm::PagePanelEntered(const QString& typed) {
 bool TPreviewForm::ZoomPanelEntered(const QString& typed) {
     const QString text = typed.trimmed().toLower();
     int zoom = 0;
-    if (text == QStringLiteral("fit")) zoom = -2;
-    else if (text == QStringLiteral("width")) zoom = -1;
+    if (text == QStringLiteral("fit"))
+        zoom = -2;
+    else if (text == QStringLiteral("width"))
+        zoom = -1;
     else {
         QString digits = text;
         if (digits.endsWith(QLatin1Char('%'))) digits.chop(1);
@@ -241,14 +244,18 @@ void TPreviewForm::FormShow() {
     Thumbnails1->Reload();
     Thumbnails1->ShowPage(Leaves1->PreviewPage());
     FPrinterPanel->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
-                                           : QStringLiteral("No printer installed"));
+                                              : QStringLiteral("No printer installed"));
 }
 
 void TPreviewForm::btnFirstClick(QAction* sender) {
-    if (sender == btnFirst) GoToPage(1);
-    else if (sender == btnPrev) GoToPage(Leaves1->PreviewPage() - 1);
-    else if (sender == btnNext) GoToPage(Leaves1->PreviewPage() + 1);
-    else GoToPage(Leaves1->PageCount());
+    if (sender == btnFirst)
+        GoToPage(1);
+    else if (sender == btnPrev)
+        GoToPage(Leaves1->PreviewPage() - 1);
+    else if (sender == btnNext)
+        GoToPage(Leaves1->PreviewPage() + 1);
+    else
+        GoToPage(Leaves1->PageCount());
 }
 
 // Shows Page (clamped by the component) from its top-left corner.
@@ -280,8 +287,10 @@ void TPreviewForm::BtnPrintClick() {
     if (!choice) return;
     {
         const TWaitCursor wait;
-        if (choice->PdfFile.isEmpty()) Leaves1->Print(choice->From, choice->To);
-        else Leaves1->ExportPdf(choice->PdfFile, choice->From, choice->To);
+        if (choice->PdfFile.isEmpty())
+            Leaves1->Print(choice->From, choice->To);
+        else
+            Leaves1->ExportPdf(choice->PdfFile, choice->From, choice->To);
     }
     accept();
 }
@@ -295,7 +304,8 @@ void TPreviewForm::btnSavePdfClick() {
     }
     LastPdfFolder = QFileInfo(fileName).absolutePath();
     // Covers the panels until the page or the zoom changes.
-    StatusBar1->showMessage(QStringLiteral("Saved ") + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+    StatusBar1->showMessage(QStringLiteral("Saved ") +
+                            QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }
 
 void TPreviewForm::Leaves1PreviewPageChanged() {
@@ -351,8 +361,10 @@ void TPreviewForm::EscapePressed() {
     if (auto* panel = dynamic_cast<TPanelEdit*>(QApplication::focusWidget()); panel && panel->window() == this) {
         panel->Revert();
         Leaves1->setFocus();
-    } else if (FindBar1->isVisible()) CloseFindBar();
-    else reject();
+    } else if (FindBar1->isVisible())
+        CloseFindBar();
+    else
+        reject();
 }
 
 // A new text or option: the first match on or after the page shown.

@@ -42,7 +42,7 @@ public:
     QAction* btnFind = nullptr;
     QAction* btnThumbnails = nullptr;  // checked while the page pictures show
     QStatusBar* StatusBar1 = nullptr;
-    TFindBar* FindBar1 = nullptr;  // hidden until Ctrl+F
+    TFindBar* FindBar1 = nullptr;            // hidden until Ctrl+F
     TThumbnailPanel* Thumbnails1 = nullptr;  // hidden until F4
 
     QString PanelText(int index) const;

@@ -18,11 +18,12 @@ void StartAtCurrentPrinter(QPrinter& printer) {
     try {
         const TPrinter& current = Printer();
         printer.setPrinterName(current.PrinterName());
-        QSizeF sheetMm(current.PhysicalWidth() * 25.4 / current.DpiX(), current.PhysicalHeight() * 25.4 / current.DpiY());
+        QSizeF sheetMm(current.PhysicalWidth() * 25.4 / current.DpiX(),
+                       current.PhysicalHeight() * 25.4 / current.DpiY());
         if (sheetMm.width() > sheetMm.height()) sheetMm.transpose();  // the paper is named in portrait
         printer.setPageSize(QPageSize(sheetMm, QPageSize::Millimeter));
         printer.setPageOrientation(current.Orientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
-                                                                                              : QPageLayout::Portrait);
+                                                                                             : QPageLayout::Portrait);
     } catch (const Exception&) {
         // A printer that cannot answer: the dialog starts at Qt's defaults.
     }
@@ -44,8 +45,10 @@ std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCo
         choice.To = printer.toPage();
     }
     // "Print to file" makes a PDF, never a job on the printer.
-    if (printer.outputFormat() == QPrinter::PdfFormat) choice.PdfFile = printer.outputFileName();
-    else ApplyPrintDialogSettings(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        choice.PdfFile = printer.outputFileName();
+    else
+        ApplyPrintDialogSettings(printer);
     return choice;
 }
 

@@ -125,8 +125,10 @@ void WriteColumnedTable(TLeaves& leaves) {
     leaves.BeginGroup();
     leaves.NewLine();
     WriteHeading(leaves, QStringLiteral("Now a columned report ..."));
-    leaves.WriteColumns({QStringLiteral("Oak bookcase with five shelves"), QStringLiteral("2"), QStringLiteral("1,000.00")});
-    leaves.WriteColumns({QStringLiteral("Credit for returned product"), QStringLiteral("-1"), QStringLiteral("-500.00")});
+    leaves.WriteColumns(
+        {QStringLiteral("Oak bookcase with five shelves"), QStringLiteral("2"), QStringLiteral("1,000.00")});
+    leaves.WriteColumns(
+        {QStringLiteral("Credit for returned product"), QStringLiteral("-1"), QStringLiteral("-500.00")});
     leaves.WriteColumns({QStringLiteral("Brass reading lamp"), QStringLiteral("1"), QStringLiteral("500.00")});
     for (int i = 0; i < 5; ++i) leaves.WriteColumns({QStringLiteral("These are just extra lines ...")});
     leaves.DrawColumnLines(false);

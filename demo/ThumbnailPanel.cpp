@@ -79,8 +79,8 @@ public:
         if (picture.isNull()) return;
         const QSize size = picture.deviceIndependentSize().toSize();
         const QRect box(cell.left() + (cell.width() - size.width()) / 2,
-                        cell.top() + kPadding + (TThumbnailPanel::PictureBox.height() - size.height()) / 2, size.width(),
-                        size.height());
+                        cell.top() + kPadding + (TThumbnailPanel::PictureBox.height() - size.height()) / 2,
+                        size.width(), size.height());
         const bool marked = option.state & QStyle::State_Selected;
         painter->fillRect(box.translated(2, 2), QColor(0, 0, 0, 60));
         painter->drawImage(box, picture);

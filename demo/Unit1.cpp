@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QVBoxLayout>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <memory>
 
 using namespace leaves;

@@ -2,10 +2,10 @@
 // laid out, without a crash, a hang or undefined behaviour; a fault is a
 // TProgramError, never anything else.
 #include "LayoutPrinter.h"
-#include <leaves/Leaves.h>
 #include "ReportProgram.h"
-#include <leaves/testing/TestPrinter.h>
+#include <leaves/Leaves.h>
 #include <leaves/testing/TestFontEngine.h>
+#include <leaves/testing/TestPrinter.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QWidget>

@@ -46,17 +46,23 @@ private:
     void Sum() {
         Product();
         for (;;) {
-            if (Take(u'+')) Product(), Emit(TOp::Add);
-            else if (Take(u'-')) Product(), Emit(TOp::Subtract);
-            else return;
+            if (Take(u'+'))
+                Product(), Emit(TOp::Add);
+            else if (Take(u'-'))
+                Product(), Emit(TOp::Subtract);
+            else
+                return;
         }
     }
     void Product() {
         Unary();
         for (;;) {
-            if (Take(u'*')) Unary(), Emit(TOp::Multiply);
-            else if (Take(u'/')) Unary(), Emit(TOp::Divide);
-            else return;
+            if (Take(u'*'))
+                Unary(), Emit(TOp::Multiply);
+            else if (Take(u'/'))
+                Unary(), Emit(TOp::Divide);
+            else
+                return;
         }
     }
     void Unary() {
@@ -137,19 +143,19 @@ int64_t TExpression::Evaluate(const TProgramValues& values) const {
         int64_t& a = stack.back();
         int64_t r = 0;
         switch (t.Op) {
-        case TOp::Add:
-            if (__builtin_add_overflow(a, b, &r)) throw overflow();
-            break;
-        case TOp::Subtract:
-            if (__builtin_sub_overflow(a, b, &r)) throw overflow();
-            break;
-        case TOp::Multiply:
-            if (__builtin_mul_overflow(a, b, &r)) throw overflow();
-            break;
-        default:
-            if (b == 0) throw Exception(QStringLiteral("division by zero"));
-            if (a == INT64_MIN && b == -1) throw overflow();
-            r = a / b;
+            case TOp::Add:
+                if (__builtin_add_overflow(a, b, &r)) throw overflow();
+                break;
+            case TOp::Subtract:
+                if (__builtin_sub_overflow(a, b, &r)) throw overflow();
+                break;
+            case TOp::Multiply:
+                if (__builtin_mul_overflow(a, b, &r)) throw overflow();
+                break;
+            default:
+                if (b == 0) throw Exception(QStringLiteral("division by zero"));
+                if (a == INT64_MIN && b == -1) throw overflow();
+                r = a / b;
         }
         a = r;
     }

@@ -59,19 +59,22 @@ private:
         TJsonValue v;
         v.Pos = Here();
         switch (Peek()) {
-        case '{': Object(v, depth); break;
-        case '[': Array(v, depth); break;
-        case '"':
-            v.Kind = TJsonValue::TKind::String;
-            v.String = String();
-            break;
-        case 't': Word("true", v, TJsonValue::TKind::Bool, true); break;
-        case 'f': Word("false", v, TJsonValue::TKind::Bool, false); break;
-        case 'n': Word("null", v, TJsonValue::TKind::Null, false); break;
-        default:
-            if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) Number(v);
-            else if (AtEnd()) Fail(QStringLiteral("unexpected end of the document"));
-            else Fail(QStringLiteral("expected a value"));
+            case '{': Object(v, depth); break;
+            case '[': Array(v, depth); break;
+            case '"':
+                v.Kind = TJsonValue::TKind::String;
+                v.String = String();
+                break;
+            case 't': Word("true", v, TJsonValue::TKind::Bool, true); break;
+            case 'f': Word("false", v, TJsonValue::TKind::Bool, false); break;
+            case 'n': Word("null", v, TJsonValue::TKind::Null, false); break;
+            default:
+                if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9'))
+                    Number(v);
+                else if (AtEnd())
+                    Fail(QStringLiteral("unexpected end of the document"));
+                else
+                    Fail(QStringLiteral("expected a value"));
         }
         return v;
     }
@@ -166,10 +169,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char c = Peek();
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else Fail(QStringLiteral("expected four hexadecimal digits after \\u"));
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                Fail(QStringLiteral("expected four hexadecimal digits after \\u"));
             value = value * 16 + static_cast<unsigned>(digit);
             Step();
         }
@@ -182,11 +189,20 @@ private:
         const auto lead = static_cast<unsigned char>(FText[FAt]);
         int extra;
         char32_t cp;
-        if (lead < 0x80) { extra = 0; cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-        else Fail(QStringLiteral("the text is not valid UTF-8"));
+        if (lead < 0x80) {
+            extra = 0;
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07;
+        } else
+            Fail(QStringLiteral("the text is not valid UTF-8"));
         for (int i = 1; i <= extra; ++i) {
             if (FAt + i >= FText.size()) Fail(QStringLiteral("the text is not valid UTF-8"));
             const auto c = static_cast<unsigned char>(FText[FAt + i]);
@@ -210,46 +226,51 @@ private:
                 Step();
                 return out;
             }
-            if (static_cast<unsigned char>(c) < 0x20) Fail(QStringLiteral("control character in a string (write it as an escape)"));
+            if (static_cast<unsigned char>(c) < 0x20)
+                Fail(QStringLiteral("control character in a string (write it as an escape)"));
             if (c != '\\') {
                 // A run of plain characters is checked, then converted at once.
                 const qsizetype start = FAt;
-                while (!AtEnd() && Peek() != '"' && Peek() != '\\' && static_cast<unsigned char>(Peek()) >= 0x20) Utf8Char();
+                while (!AtEnd() && Peek() != '"' && Peek() != '\\' && static_cast<unsigned char>(Peek()) >= 0x20)
+                    Utf8Char();
                 out.append(QString::fromUtf8(FText.constData() + start, FAt - start));
                 continue;
             }
             Step();
             const char e = Peek();
             switch (e) {
-            case '"': out.append(u'"'); break;
-            case '\\': out.append(u'\\'); break;
-            case '/': out.append(u'/'); break;
-            case 'b': out.append(u'\b'); break;
-            case 'f': out.append(u'\f'); break;
-            case 'n': out.append(u'\n'); break;
-            case 'r': out.append(u'\r'); break;
-            case 't': out.append(u'\t'); break;
-            case 'u': {
-                Step();
-                const TSourcePos at = Here();
-                const unsigned unit = Hex4();
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    if (Peek() != '\\') throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
+                case '"': out.append(u'"'); break;
+                case '\\': out.append(u'\\'); break;
+                case '/': out.append(u'/'); break;
+                case 'b': out.append(u'\b'); break;
+                case 'f': out.append(u'\f'); break;
+                case 'n': out.append(u'\n'); break;
+                case 'r': out.append(u'\r'); break;
+                case 't': out.append(u'\t'); break;
+                case 'u': {
                     Step();
-                    if (Peek() != 'u') throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
-                    Step();
-                    const unsigned low = Hex4();
-                    if (low < 0xDC00 || low > 0xDFFF) throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
-                    out.append(QChar(static_cast<char16_t>(unit)));
-                    out.append(QChar(static_cast<char16_t>(low)));
-                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                    throw TJsonError(at, QStringLiteral("a low surrogate without its high half"));
-                } else {
-                    out.append(QChar(static_cast<char16_t>(unit)));
+                    const TSourcePos at = Here();
+                    const unsigned unit = Hex4();
+                    if (unit >= 0xD800 && unit <= 0xDBFF) {
+                        if (Peek() != '\\')
+                            throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
+                        Step();
+                        if (Peek() != 'u')
+                            throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
+                        Step();
+                        const unsigned low = Hex4();
+                        if (low < 0xDC00 || low > 0xDFFF)
+                            throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
+                        out.append(QChar(static_cast<char16_t>(unit)));
+                        out.append(QChar(static_cast<char16_t>(low)));
+                    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                        throw TJsonError(at, QStringLiteral("a low surrogate without its high half"));
+                    } else {
+                        out.append(QChar(static_cast<char16_t>(unit)));
+                    }
+                    continue;
                 }
-                continue;
-            }
-            default: Fail(QStringLiteral("unknown escape in a string"));
+                default: Fail(QStringLiteral("unknown escape in a string"));
             }
             Step();
         }

@@ -1,7 +1,7 @@
 #include "LayoutPrinter.h"
 
-#include <leaves/Exception.h>
 #include "DevicePixels.h"
+#include <leaves/Exception.h>
 #include <QPainter>
 
 namespace leaves {

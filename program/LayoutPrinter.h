@@ -3,8 +3,8 @@
 // a sheet and a resolution, without unprintable margins. It cannot print;
 // pages laid out on it are written to PDF or PNG, or printed scaled onto a
 // real printer's sheet.
-#include <leaves/Printer.h>
 #include "ReportProgram.h"
+#include <leaves/Printer.h>
 #include <memory>
 
 namespace leaves {

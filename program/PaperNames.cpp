@@ -10,9 +10,9 @@ struct TPaper {
 };
 
 constexpr TPaper Papers[] = {
-    {"A3", QPageSize::A3},         {"A4", QPageSize::A4},           {"A5", QPageSize::A5},
-    {"A6", QPageSize::A6},         {"B4", QPageSize::B4},           {"B5", QPageSize::B5},
-    {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal},     {"Executive", QPageSize::Executive},
+    {"A3", QPageSize::A3},           {"A4", QPageSize::A4},       {"A5", QPageSize::A5},
+    {"A6", QPageSize::A6},           {"B4", QPageSize::B4},       {"B5", QPageSize::B5},
+    {"Letter", QPageSize::Letter},   {"Legal", QPageSize::Legal}, {"Executive", QPageSize::Executive},
     {"Tabloid", QPageSize::Tabloid},
 };
 

@@ -11,7 +11,9 @@ namespace {
 QString Quoted(const QString& key) { return QStringLiteral("\"%1\"").arg(key); }
 
 // Made only when a value is refused: reading a large program builds none.
-QString MustBe(const QString& key, const QString& shape) { return QStringLiteral("%1 must be %2").arg(Quoted(key), shape); }
+QString MustBe(const QString& key, const QString& shape) {
+    return QStringLiteral("%1 must be %2").arg(Quoted(key), shape);
+}
 
 QString RangeMessage(const QString& key, int64_t min, int64_t max) {
     return QStringLiteral("%1 must be from %2 to %3").arg(Quoted(key)).arg(min).arg(max);
@@ -28,14 +30,14 @@ TSourcePos InString(const TJsonValue& v, qsizetype offset) {
 int TIntArg::Value(const TProgramState& state) const {
     if (!FExpression) return FValue;
     const int64_t v = FExpression->Evaluate(state.Values);
-    if (v < FMin || v > FMax)
-        throw Exception(RangeMessage(FKey, FMin, FMax) + QStringLiteral(" (it is %1)").arg(v));
+    if (v < FMin || v > FMax) throw Exception(RangeMessage(FKey, FMin, FMax) + QStringLiteral(" (it is %1)").arg(v));
     return static_cast<int>(v);
 }
 
 QString TTextArg::Value(const TProgramState& state) const {
     QString out;
-    for (const TPart& p : FParts) out += p.Expression ? QString::number(p.Expression->Evaluate(state.Values)) : p.Literal;
+    for (const TPart& p : FParts)
+        out += p.Expression ? QString::number(p.Expression->Evaluate(state.Values)) : p.Literal;
     return out;
 }
 
@@ -154,7 +156,8 @@ int TArgumentReader::Enum(const QString& key, const QStringList& names, std::opt
     const TJsonValue* v = fallback ? Take(key) : &Require(key);
     if (!v) return *fallback;
     const int index = v->Kind == TJsonValue::TKind::String ? static_cast<int>(names.indexOf(v->String)) : -1;
-    if (index < 0) Fail(v->Pos, QStringLiteral("%1 must be one of %2").arg(Quoted(key), names.join(QStringLiteral(", "))));
+    if (index < 0)
+        Fail(v->Pos, QStringLiteral("%1 must be one of %2").arg(Quoted(key), names.join(QStringLiteral(", "))));
     return index;
 }
 

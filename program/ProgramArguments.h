@@ -19,7 +19,7 @@ namespace leaves {
 struct TReaderContext {
     QString FileName;
     QString BaseFolder;
-    std::set<QString> KnownValues;  // stored by the calls read so far
+    std::set<QString> KnownValues;            // stored by the calls read so far
     std::map<QString, TProgramImage> Images;  // by resolved path: one image for every use
 };
 

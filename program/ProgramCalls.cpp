@@ -1,8 +1,8 @@
 // The operations of TLeaves that a report program may call: everything that
 // writes, draws, adds header, footer, column and group entries, plus the
 // getters whose results later calls use ("into").
-#include <leaves/Leaves.h>
 #include "ProgramCatalog.h"
+#include <leaves/Leaves.h>
 
 namespace leaves {
 
@@ -23,7 +23,8 @@ std::vector<int> Values(const std::vector<TIntArg>& args, const S& s) {
 
 // A rectangle [left, top, right, bottom] or a point [x, y] in millimetres.
 std::vector<TIntArg> Rect(A& r, const QString& key) {
-    return r.Ints(key, 4, 4, -MaxMm, MaxMm, QStringLiteral("an array of four whole numbers [left, top, right, bottom]"));
+    return r.Ints(key, 4, 4, -MaxMm, MaxMm,
+                  QStringLiteral("an array of four whole numbers [left, top, right, bottom]"));
 }
 std::vector<TIntArg> Point(A& r, const QString& key) {
     return r.Ints(key, 2, 2, -MaxMm, MaxMm, QStringLiteral("an array of two whole numbers [x, y]"));
@@ -43,13 +44,17 @@ TProgramImage Image(A& r) {
     return r.Context().Images.try_emplace(read.Key, std::move(read.Image)).first->second;
 }
 
-#define NO_ARGUMENTS(name) \
-    {QStringLiteral(#name), [](A&) -> TCallRun { return [](L& l, S&) { l.name(); }; }}
+#define NO_ARGUMENTS(name)                                                               \
+    {                                                                                    \
+        QStringLiteral(#name), [](A&) -> TCallRun { return [](L& l, S&) { l.name(); }; } \
+    }
 #define ONE_TEXT(name)                                         \
-    {QStringLiteral(#name), [](A& r) -> TCallRun {              \
-         TTextArg text = r.Text(QStringLiteral("text"));        \
-         return [=](L& l, S& s) { l.name(text.Value(s)); };     \
-     }}
+    {                                                          \
+        QStringLiteral(#name), [](A& r) -> TCallRun {          \
+            TTextArg text = r.Text(QStringLiteral("text"));    \
+            return [=](L& l, S& s) { l.name(text.Value(s)); }; \
+        }                                                      \
+    }
 
 const std::map<QString, TCallBuilder> Calls = {
     NO_ARGUMENTS(NewPage),
@@ -63,24 +68,29 @@ const std::map<QString, TCallBuilder> Calls = {
     ONE_TEXT(WriteText),
     ONE_TEXT(AddHeaderText),
     ONE_TEXT(AddFooterText),
-    {QStringLiteral("NewLines"), [](A& r) -> TCallRun {
+    {QStringLiteral("NewLines"),
+     [](A& r) -> TCallRun {
          TIntArg count = r.Int(QStringLiteral("count"), 0, 10000);
          return [=](L& l, S& s) { l.NewLines(count.Value(s)); };
      }},
-    {QStringLiteral("SetMargins"), [](A& r) -> TCallRun {
+    {QStringLiteral("SetMargins"),
+     [](A& r) -> TCallRun {
          TIntArg left = Mm(r, QStringLiteral("left")), top = Mm(r, QStringLiteral("top"));
          TIntArg right = Mm(r, QStringLiteral("right")), bottom = Mm(r, QStringLiteral("bottom"));
          return [=](L& l, S& s) { l.SetMargins(TRect{left.Value(s), top.Value(s), right.Value(s), bottom.Value(s)}); };
      }},
-    {QStringLiteral("SetYPos"), [](A& r) -> TCallRun {
+    {QStringLiteral("SetYPos"),
+     [](A& r) -> TCallRun {
          TIntArg y = Mm(r, QStringLiteral("y"));
          return [=](L& l, S& s) { l.SetYPos(y.Value(s)); };
      }},
-    {QStringLiteral("GetYPos"), [](A& r) -> TCallRun {
+    {QStringLiteral("GetYPos"),
+     [](A& r) -> TCallRun {
          const QString into = r.Into({QString()});
          return [=](L& l, S& s) { s.Values[into] = l.GetYPos(); };
      }},
-    {QStringLiteral("GetPaperSizeMm"), [](A& r) -> TCallRun {
+    {QStringLiteral("GetPaperSizeMm"),
+     [](A& r) -> TCallRun {
          const QString into = r.Into({QStringLiteral(".X"), QStringLiteral(".Y")});
          return [=](L& l, S& s) {
              TPoint size;
@@ -89,68 +99,83 @@ const std::map<QString, TCallBuilder> Calls = {
              s.Values[into + QStringLiteral(".Y")] = size.Y;
          };
      }},
-    {QStringLiteral("PageCount"), [](A& r) -> TCallRun {
+    {QStringLiteral("PageCount"),
+     [](A& r) -> TCallRun {
          const QString into = r.Into({QString()});
          return [=](L& l, S& s) { s.Values[into] = l.PageCount(); };
      }},
-    {QStringLiteral("WriteTextAt"), [](A& r) -> TCallRun {
+    {QStringLiteral("WriteTextAt"),
+     [](A& r) -> TCallRun {
          TTextArg text = r.Text(QStringLiteral("text"));
          TIntArg x = Mm(r, QStringLiteral("x"));
          return [=](L& l, S& s) { l.WriteTextAt(text.Value(s), x.Value(s)); };
      }},
-    {QStringLiteral("WriteAngledText"), [](A& r) -> TCallRun {
+    {QStringLiteral("WriteAngledText"),
+     [](A& r) -> TCallRun {
          TTextArg text = r.Text(QStringLiteral("text"));
          TIntArg x = Mm(r, QStringLiteral("x"));
          TIntArg angle = r.Int(QStringLiteral("angle"), -360, 360);
          return [=](L& l, S& s) { l.WriteAngledText(text.Value(s), x.Value(s), angle.Value(s)); };
      }},
-    {QStringLiteral("SetTabstops"), [](A& r) -> TCallRun {
+    {QStringLiteral("SetTabstops"),
+     [](A& r) -> TCallRun {
          std::vector<TIntArg> tabs = r.Ints(QStringLiteral("tabs"), 0, 20, -MaxMm, MaxMm,
                                             QStringLiteral("an array of at most 20 whole numbers"));
          return [=](L& l, S& s) { l.SetTabstops(Values(tabs, s)); };
      }},
-    {QStringLiteral("AddHeaderTextAt"), [](A& r) -> TCallRun {
+    {QStringLiteral("AddHeaderTextAt"),
+     [](A& r) -> TCallRun {
          TTextArg text = r.Text(QStringLiteral("text"));
          TIntArg x = r.Int(QStringLiteral("x"), 1, 65535);
          return [=](L& l, S& s) { l.AddHeaderTextAt(text.Value(s), x.Value(s)); };
      }},
-    {QStringLiteral("AddHeaderLine"), [](A& r) -> TCallRun {
+    {QStringLiteral("AddHeaderLine"),
+     [](A& r) -> TCallRun {
          const bool d = Double(r);
          return [=](L& l, S&) { l.AddHeaderLine(d); };
      }},
-    {QStringLiteral("AddFooterLine"), [](A& r) -> TCallRun {
+    {QStringLiteral("AddFooterLine"),
+     [](A& r) -> TCallRun {
          const bool d = Double(r);
          return [=](L& l, S&) { l.AddFooterLine(d); };
      }},
-    {QStringLiteral("AddColumn"), [](A& r) -> TCallRun {
+    {QStringLiteral("AddColumn"),
+     [](A& r) -> TCallRun {
          TIntArg left = Mm(r, QStringLiteral("left")), right = Mm(r, QStringLiteral("right"));
          const auto kind = static_cast<TColumnKind>(
-             r.Enum(QStringLiteral("kind"), {QStringLiteral("ckLeft"), QStringLiteral("ckRight"), QStringLiteral("ckCurrency")}, 0));
+             r.Enum(QStringLiteral("kind"),
+                    {QStringLiteral("ckLeft"), QStringLiteral("ckRight"), QStringLiteral("ckCurrency")}, 0));
          return [=](L& l, S& s) { l.AddColumn(left.Value(s), right.Value(s), kind); };
      }},
-    {QStringLiteral("AddColumnHeader"), [](A& r) -> TCallRun {
+    {QStringLiteral("AddColumnHeader"),
+     [](A& r) -> TCallRun {
          const QStringList texts = r.Strings(QStringLiteral("texts"));
          return [=](L& l, S&) { l.AddColumnHeader(texts); };
      }},
-    {QStringLiteral("WriteColumns"), [](A& r) -> TCallRun {
+    {QStringLiteral("WriteColumns"),
+     [](A& r) -> TCallRun {
          const QStringList values = r.Strings(QStringLiteral("values"));
          return [=](L& l, S&) { l.WriteColumns(values); };
      }},
-    {QStringLiteral("DrawColumnLines"), [](A& r) -> TCallRun {
+    {QStringLiteral("DrawColumnLines"),
+     [](A& r) -> TCallRun {
          const bool d = Double(r);
          return [=](L& l, S&) { l.DrawColumnLines(d); };
      }},
-    {QStringLiteral("DrawRectangle"), [](A& r) -> TCallRun {
+    {QStringLiteral("DrawRectangle"),
+     [](A& r) -> TCallRun {
          TIntArg left = Mm(r, QStringLiteral("left")), top = Mm(r, QStringLiteral("top"));
          TIntArg right = Mm(r, QStringLiteral("right")), bottom = Mm(r, QStringLiteral("bottom"));
          return [=](L& l, S& s) { l.DrawRectangle(left.Value(s), top.Value(s), right.Value(s), bottom.Value(s)); };
      }},
-    {QStringLiteral("DrawBitmap"), [](A& r) -> TCallRun {
+    {QStringLiteral("DrawBitmap"),
+     [](A& r) -> TCallRun {
          std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
          TProgramImage image = Image(r);
          return [=](L& l, S& s) { DrawProgramImage(l, s, RectOf(rect, s), image); };
      }},
-    {QStringLiteral("DrawArrow"), [](A& r) -> TCallRun {
+    {QStringLiteral("DrawArrow"),
+     [](A& r) -> TCallRun {
          std::vector<TIntArg> from = Point(r, QStringLiteral("from")), to = Point(r, QStringLiteral("to"));
          TIntArg head = r.Int(QStringLiteral("headSize"), 0, MaxMm);
          const bool filled = r.Bool(QStringLiteral("filled"), false);

@@ -1,9 +1,9 @@
 #include "ProgramImages.h"
 
-#include <leaves/Leaves.h>
-#include "ReportProgram.h"
 #include "DevicePixels.h"
+#include "ReportProgram.h"
 #include "SvgDrawing.h"
+#include <leaves/Leaves.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -48,8 +48,8 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
             read.Error = QStringLiteral("inline image data must be a base64 data URI (\"data:image/png;base64,...\")");
             return read;
         }
-        const auto decoded = QByteArray::fromBase64Encoding(spec.mid(comma + 1).toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(spec.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
             read.Error = QStringLiteral("the inline image data is not valid base64");
             return read;

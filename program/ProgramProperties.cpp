@@ -1,7 +1,7 @@
 // The properties a report program may set ("set"), each from its "value":
 // the component's own, its font's, and the pen and brush of the page canvas.
-#include <leaves/Leaves.h>
 #include "ProgramCatalog.h"
+#include <leaves/Leaves.h>
 
 namespace leaves {
 
@@ -14,8 +14,8 @@ using S = TProgramState;
 const QString Value = QStringLiteral("value");
 
 TFontStyles FontStyles(A& r) {
-    static const QStringList names = {QStringLiteral("fsBold"), QStringLiteral("fsItalic"), QStringLiteral("fsUnderline"),
-                                      QStringLiteral("fsStrikeOut")};
+    static const QStringList names = {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
+                                      QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")};
     const TJsonValue& v = r.Require(Value);
     const QString message = QStringLiteral("\"value\" must be an array of styles: ") + names.join(QStringLiteral(", "));
     if (v.Kind != TJsonValue::TKind::Array) r.Fail(v.Pos, message);
@@ -31,55 +31,68 @@ TFontStyles FontStyles(A& r) {
 TMetafileCanvas& Canvas(L& l) { return *l.PageCanvas(); }
 
 const std::map<QString, TCallBuilder> Properties = {
-    {QStringLiteral("TextAlign"), [](A& r) -> TCallRun {
-         const auto v = static_cast<TTextAlign>(r.Enum(
-             Value, {QStringLiteral("taLeft"), QStringLiteral("taRight"), QStringLiteral("taCenter"), QStringLiteral("taJustified")}));
+    {QStringLiteral("TextAlign"),
+     [](A& r) -> TCallRun {
+         const auto v =
+             static_cast<TTextAlign>(r.Enum(Value, {QStringLiteral("taLeft"), QStringLiteral("taRight"),
+                                                    QStringLiteral("taCenter"), QStringLiteral("taJustified")}));
          return [=](L& l, S&) { l.SetTextAlign(v); };
      }},
-    {QStringLiteral("LineSpacing"), [](A& r) -> TCallRun {
+    {QStringLiteral("LineSpacing"),
+     [](A& r) -> TCallRun {
          const auto v = static_cast<TLineSpacing>(
              r.Enum(Value, {QStringLiteral("lsSingle"), QStringLiteral("lsOneAndHalf"), QStringLiteral("lsDouble")}));
          return [=](L& l, S&) { l.SetLineSpacing(v); };
      }},
-    {QStringLiteral("HangIndent"), [](A& r) -> TCallRun {
+    {QStringLiteral("HangIndent"),
+     [](A& r) -> TCallRun {
          TIntArg v = r.Int(Value, -MaxMm, MaxMm);
          return [=](L& l, S& s) { l.SetHangIndent(v.Value(s)); };
      }},
-    {QStringLiteral("NegsToParenthesesInCurrCols"), [](A& r) -> TCallRun {
+    {QStringLiteral("NegsToParenthesesInCurrCols"),
+     [](A& r) -> TCallRun {
          const bool v = r.Bool(Value);
          return [=](L& l, S&) { l.SetNegsToParenthesesInCurrCols(v); };
      }},
-    {QStringLiteral("Font.Name"), [](A& r) -> TCallRun {
+    {QStringLiteral("Font.Name"),
+     [](A& r) -> TCallRun {
          const QString v = r.String(Value);
          if (v.trimmed().isEmpty()) r.Fail(r.Take(Value)->Pos, QStringLiteral("\"value\" must name a font"));
          return [=](L& l, S&) { l.Font().SetName(v); };
      }},
-    {QStringLiteral("Font.Size"), [](A& r) -> TCallRun {
+    {QStringLiteral("Font.Size"),
+     [](A& r) -> TCallRun {
          TIntArg v = r.Int(Value, 1, 1000);
          return [=](L& l, S& s) { l.Font().SetSize(v.Value(s)); };
      }},
-    {QStringLiteral("Font.Style"), [](A& r) -> TCallRun {
+    {QStringLiteral("Font.Style"),
+     [](A& r) -> TCallRun {
          const TFontStyles v = FontStyles(r);
          return [=](L& l, S&) { l.Font().SetStyle(v); };
      }},
-    {QStringLiteral("Font.Color"), [](A& r) -> TCallRun {
+    {QStringLiteral("Font.Color"),
+     [](A& r) -> TCallRun {
          const QColor v = r.Color(Value);
          return [=](L& l, S&) { l.Font().SetColor(v); };
      }},
-    {QStringLiteral("PageCanvas.Pen.Color"), [](A& r) -> TCallRun {
+    {QStringLiteral("PageCanvas.Pen.Color"),
+     [](A& r) -> TCallRun {
          const QColor v = r.Color(Value);
          return [=](L& l, S&) { Canvas(l).Pen.Color = v; };
      }},
-    {QStringLiteral("PageCanvas.Pen.Style"), [](A& r) -> TCallRun {
-         const auto v = static_cast<TPenStyle>(r.Enum(
-             Value, {QStringLiteral("psSolid"), QStringLiteral("psDash"), QStringLiteral("psDot"), QStringLiteral("psClear")}));
+    {QStringLiteral("PageCanvas.Pen.Style"),
+     [](A& r) -> TCallRun {
+         const auto v = static_cast<TPenStyle>(r.Enum(Value, {QStringLiteral("psSolid"), QStringLiteral("psDash"),
+                                                              QStringLiteral("psDot"), QStringLiteral("psClear")}));
          return [=](L& l, S&) { Canvas(l).Pen.Style = v; };
      }},
-    {QStringLiteral("PageCanvas.Brush.Color"), [](A& r) -> TCallRun {
+    {QStringLiteral("PageCanvas.Brush.Color"),
+     [](A& r) -> TCallRun {
          const QColor v = r.Color(Value);
          return [=](L& l, S&) { Canvas(l).Brush.Color = v; };
      }},
-    {QStringLiteral("PageCanvas.Brush.Style"), [](A& r) -> TCallRun {
+    {QStringLiteral("PageCanvas.Brush.Style"),
+     [](A& r) -> TCallRun {
          const auto v = static_cast<TBrushStyle>(r.Enum(Value, {QStringLiteral("bsSolid"), QStringLiteral("bsClear")}));
          return [=](L& l, S&) { Canvas(l).Brush.Style = v; };
      }},

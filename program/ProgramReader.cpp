@@ -1,8 +1,8 @@
 // The top of a report program: {"page": {...}, "calls": [...]}. Each call is
 // checked as it is read; nothing runs until the whole file is known good.
-#include <leaves/Leaves.h>
 #include "PaperNames.h"
 #include "ProgramCatalog.h"
+#include <leaves/Leaves.h>
 #include <QFile>
 #include <QFileInfo>
 
@@ -71,7 +71,9 @@ TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& contex
     const auto builder = catalog.find(name);
     if (builder == catalog.end())
         Fail(context, named.Value.Pos,
-             QStringLiteral("call %1 (%2): unknown %3").arg(number).arg(name, call ? QStringLiteral("call") : QStringLiteral("property")) +
+             QStringLiteral("call %1 (%2): unknown %3")
+                     .arg(number)
+                     .arg(name, call ? QStringLiteral("call") : QStringLiteral("property")) +
                  Suggestion(catalog, name));
     TArgumentReader r(item, context, number, name);
     TProgramCall out{number, name, item.Pos, builder->second(r)};
@@ -109,7 +111,8 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
             for (const TJsonValue& item : m.Value.Items)
                 program.Calls.push_back(ReadCall(item, static_cast<int>(program.Calls.size()) + 1, context));
         } else if (m.Key != QStringLiteral("$schema")) {
-            Fail(context, m.KeyPos, QStringLiteral("unknown key \"%1\"; a program has \"page\" and \"calls\"").arg(m.Key));
+            Fail(context, m.KeyPos,
+                 QStringLiteral("unknown key \"%1\"; a program has \"page\" and \"calls\"").arg(m.Key));
         }
     }
     if (!doc.Find(QStringLiteral("calls"))) Fail(context, doc.Pos, QStringLiteral("missing \"calls\""));
@@ -136,8 +139,9 @@ void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
         try {
             call.Run(leaves, state);
         } catch (const Exception& e) {
-            throw TProgramError(ProgramMessage(program.FileName, call.Pos,
-                                               QStringLiteral("call %1 (%2): %3").arg(call.Number).arg(call.Name, e.Message())));
+            throw TProgramError(
+                ProgramMessage(program.FileName, call.Pos,
+                               QStringLiteral("call %1 (%2): %3").arg(call.Number).arg(call.Name, e.Message())));
         }
     }
     leaves.EndDoc();

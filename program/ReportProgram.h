@@ -4,9 +4,9 @@
 // the report is laid out (names, argument types and ranges, images), so a
 // faulty file is refused before anything is written; errors name the file,
 // line, column and call.
-#include <leaves/Exception.h>
-#include "Json.h"
 #include "Expression.h"
+#include "Json.h"
+#include <leaves/Exception.h>
 #include <leaves/Printer.h>
 #include <QPageSize>
 #include <QString>

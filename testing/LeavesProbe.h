@@ -29,7 +29,10 @@ public:
     int BaseLineHeight() const { return L.FBaseLineHeight; }
     void SetBaseLineHeight(int h) { L.FBaseLineHeight = h; }
     int FooterHeight() const { return L.FFooterHeight; }
-    void SetFooterReserve(int height, int gap) { L.FFooterHeight = height; L.FFooterGap = gap; }
+    void SetFooterReserve(int height, int gap) {
+        L.FFooterHeight = height;
+        L.FFooterGap = gap;
+    }
     int TopMargin() const { return L.FTopMargin; }
     int BottomMargin() const { return L.FBottomMargin; }
     int LeftMargin() const { return L.FLeftMargin; }

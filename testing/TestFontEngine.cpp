@@ -20,7 +20,9 @@ int EmHeight(const TLogFont& font) {
 class TTestFontFace : public TFontFace {
 public:
     TTestFontFace(const TLogFont& font, int em, const QHash<char32_t, int>& overrides, bool valid)
-        : TFontFace(MetricsFor(em, font.Aspect), em, font.Aspect), FOverrides(overrides), FValid(valid),
+        : TFontFace(MetricsFor(em, font.Aspect), em, font.Aspect),
+          FOverrides(overrides),
+          FValid(valid),
           FDrawScale(double(em) / LoadedEm(em)) {
         FDrawFont = QFont(QStringLiteral("Liberation Mono"));
         FDrawFont.setPixelSize(LoadedEm(em));
@@ -30,8 +32,8 @@ public:
 
     bool Valid() const override { return FValid; }
 
-    void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
-              TFontStyles style, int escapement, int extra, int breakCount) const override {
+    void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color, TFontStyles style, int escapement,
+              int extra, int breakCount) const override {
         TRunTransform transform(painter, x, y, escapement, Aspect());
         const TRunLayout run = LayOutRun(text, extra, breakCount);
         painter.setPen(color);

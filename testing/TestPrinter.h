@@ -14,12 +14,12 @@ namespace leaves {
 /// (600 dpi A4 unless changed).
 struct TTestPrinterSetup {
     QStringList Names = {QStringLiteral("Test Printer")};  ///< The printers; empty: none installed.
-    int DpiX = 600;      ///< Horizontal pixels per inch.
-    int DpiY = 600;      ///< Vertical pixels per inch.
-    int Width = 4961;    ///< The portrait sheet's width, printer pixels.
-    int Height = 7016;   ///< The portrait sheet's height, printer pixels.
-    int OffsetX = 100;   ///< The printable area's left edge, printer pixels.
-    int OffsetY = 100;   ///< The printable area's top edge, printer pixels.
+    int DpiX = 600;                                        ///< Horizontal pixels per inch.
+    int DpiY = 600;                                        ///< Vertical pixels per inch.
+    int Width = 4961;                                      ///< The portrait sheet's width, printer pixels.
+    int Height = 7016;                                     ///< The portrait sheet's height, printer pixels.
+    int OffsetX = 100;                                     ///< The printable area's left edge, printer pixels.
+    int OffsetY = 100;                                     ///< The printable area's top edge, printer pixels.
     /// Recorded pages are kept at this fraction of the device size (memory).
     double RecordScale = 0.1;
 };

@@ -152,7 +152,8 @@ LogLevel info
 Order deny,allow
   </Limit>
 </Policy>
-)").arg(FSocket)));
+)")
+                                        .arg(FSocket)));
     ASSERT_TRUE(Write("cups-files.conf", QStringLiteral(R"(ServerRoot %1/server
 RequestRoot %1/spool
 TempDir %1/spool/tmp
@@ -163,7 +164,8 @@ AccessLog %1/log/access_log
 PageLog %1/log/page_log
 Printcap %1/state/printcap
 FileDevice Yes
-)").arg(root)));
+)")
+                                             .arg(root)));
     ASSERT_TRUE(Write("LeavesTest.ppd", Ppd()));
 
     // No system bus: the scheduler would register the queue with colord there.
@@ -182,12 +184,15 @@ FileDevice Yes
         QThread::msleep(50);
     }
     // A scheduler that missed its files setting would be using the machine's directories.
-    ASSERT_TRUE(QFile::exists(FDir->filePath("log/error_log"))) << "cupsd ignored " << root.toStdString()
-                                                               << "/cups-files.conf";
-    const TRun add = Run(FLpadmin, {"-h", FSocket, "-p", QueueName, "-E", "-v", "file:/dev/null", "-P", root + "/LeavesTest.ppd"});
-    if (!add.Ok) GTEST_SKIP() << "the private cupsd refuses the test queue: " << (add.Output + SchedulerLog()).toStdString();
+    ASSERT_TRUE(QFile::exists(FDir->filePath("log/error_log")))
+        << "cupsd ignored " << root.toStdString() << "/cups-files.conf";
+    const TRun add =
+        Run(FLpadmin, {"-h", FSocket, "-p", QueueName, "-E", "-v", "file:/dev/null", "-P", root + "/LeavesTest.ppd"});
+    if (!add.Ok)
+        GTEST_SKIP() << "the private cupsd refuses the test queue: " << (add.Output + SchedulerLog()).toStdString();
     const TRun makeDefault = Run(FLpadmin, {"-h", FSocket, "-d", QueueName});
-    if (!makeDefault.Ok) GTEST_SKIP() << "the private cupsd keeps no default queue: " << makeDefault.Output.toStdString();
+    if (!makeDefault.Ok)
+        GTEST_SKIP() << "the private cupsd keeps no default queue: " << makeDefault.Output.toStdString();
 }
 
 void CupsScheduler::TearDown() {

@@ -36,12 +36,16 @@ class TEnvOverride {
 public:
     TEnvOverride(const char* name, const QString& value) : FName(name) {
         if (qEnvironmentVariableIsSet(name)) FOld = qgetenv(name);
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value.toLocal8Bit());
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toLocal8Bit());
     }
     ~TEnvOverride() {
-        if (FOld) qputenv(FName, *FOld);
-        else qunsetenv(FName);
+        if (FOld)
+            qputenv(FName, *FOld);
+        else
+            qunsetenv(FName);
     }
     TEnvOverride(const TEnvOverride&) = delete;
     TEnvOverride& operator=(const TEnvOverride&) = delete;

@@ -73,6 +73,7 @@ QList<qint64> EmbeddedFontSizes(const QString& pdf) {
 QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo) {
     const QString number = QString::number(page);
     const QString png = pdf + ".page" + number;
-    Run(cairo ? "pdftocairo" : "pdftoppm", {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png});
+    Run(cairo ? "pdftocairo" : "pdftoppm",
+        {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png});
     return QImage(png + ".png");
 }

@@ -2,8 +2,8 @@
 // What poppler's command-line tools read from a PDF file: its pages' text, its
 // information, fonts and images, and what qpdf finds wrong with it. Tests
 // skip when the tools are missing.
-#include <QString>
 #include <QImage>
+#include <QString>
 #include <QStringList>
 
 // Whether pdfinfo, pdftotext, pdffonts, pdfimages, pdftoppm, pdftocairo and qpdf can be run.

@@ -50,7 +50,7 @@ TEST_F(ColumnsTest, ColumnsMayMeetButNotOverlapInDevicePixels) {
         EXPECT_EQ(e.Message(), "Columns overlap!");
     }
     EXPECT_EQ(Leaves->AddColumn(10, 20, TColumnKind::ckRight), 1);  // nothing was added before
-    EXPECT_EQ(Leaves->AddColumn(40, 30, TColumnKind::ckLeft), 2);    // its own edges are not compared
+    EXPECT_EQ(Leaves->AddColumn(40, 30, TColumnKind::ckLeft), 2);   // its own edges are not compared
     EXPECT_EQ(Leaves->AddColumn(35, 50, TColumnKind::ckLeft), 3);
     Leaves->ClearColumns();
     EXPECT_EQ(Leaves->AddColumn(0, 5, TColumnKind::ckLeft), 0);
@@ -123,9 +123,9 @@ TEST_F(ColumnsTest, CellsAreClippedAndNeverReachTheNextText) {
     Create(At254Dpi());
     Leaves->BeginDoc();
     Leaves->AddColumn(20, 60, TColumnKind::ckLeft);
-    Leaves->AddColumn(60, 62, TColumnKind::ckRight);       // narrower than any text
+    Leaves->AddColumn(60, 62, TColumnKind::ckRight);  // narrower than any text
     Leaves->AddColumn(62, 70, TColumnKind::ckCurrency);
-    Leaves->AddColumn(70, 90, TColumnKind::ckLeft);        // starts where the amounts end
+    Leaves->AddColumn(70, 90, TColumnKind::ckLeft);  // starts where the amounts end
     Leaves->SetNegsToParenthesesInCurrCols(true);
     const int y = Probe->YPos();
     Leaves->WriteColumns({"a long left text", "1234567", "-123,456.00", "next"});
@@ -152,13 +152,18 @@ TEST_F(ColumnsTest, HangingParenthesisStopsOnlyWhereTheNextTextBegins) {
     // An amount column at 100-140 mm, then a neighbour from 140 mm: the ")"
     // of "(5.00)" may hang to 1400 + 13 unless the neighbour's text begins
     // before that.
-    struct Case { TColumnKind kind; int rightMm; const char* text; int clipRight; };
+    struct Case {
+        TColumnKind kind;
+        int rightMm;
+        const char* text;
+        int clipRight;
+    };
     const Case cases[] = {
-        {TColumnKind::ckCurrency, 180, "6.00", 1413},                  // debit | credit: text far right
+        {TColumnKind::ckCurrency, 180, "6.00", 1413},  // debit | credit: text far right
         {TColumnKind::ckRight, 180, "6", 1413},
-        {TColumnKind::ckCurrency, 180, "", 1413},                      // no value: nothing to reach
-        {TColumnKind::ckLeft, 180, "x", 1400},                         // a left text begins at Left
-        {TColumnKind::ckRight, 181, "1234567890123456789", 1410},      // 19 chars end at 1809: X 1410
+        {TColumnKind::ckCurrency, 180, "", 1413},                             // no value: nothing to reach
+        {TColumnKind::ckLeft, 180, "x", 1400},                                // a left text begins at Left
+        {TColumnKind::ckRight, 181, "1234567890123456789", 1410},             // 19 chars end at 1809: X 1410
         {TColumnKind::ckRight, 180, "123456789012345678901234567890", 1400},  // cut at its Left
     };
     for (const Case& c : cases) {
@@ -246,7 +251,10 @@ TEST_F(ColumnsTest, HeadingsRepeatOnEveryPageInTheirOwnStyle) {
 }
 
 TEST_F(ColumnsTest, DueHeadingsNeedRoomForThemselvesAndTwoLines) {
-    struct Case { int roomBelow; bool breaks; };
+    struct Case {
+        int roomBelow;
+        bool breaks;
+    };
     // LinesFit(3) is strict: exactly three lines of room are not enough.
     for (const Case c : {Case{3 * kLine, true}, Case{3 * kLine + 1, false}}) {
         CreateLedger();

@@ -44,7 +44,7 @@ void ExpectA4(const TGeometry& g, bool landscape) {
 // The parts of Qt's PDF that show what a job made of the painting.
 struct TPdfJob {
     int Pages = 0;
-    QStringList MediaBoxes;  // "width height" in points, one per page
+    QStringList MediaBoxes;   // "width height" in points, one per page
     QString FirstPageMatrix;  // the first page's content transform
 };
 
@@ -80,8 +80,8 @@ TEST_F(CupsPrinter, ListsOnlyThePrivateQueueAsCurrent) {
 
 TEST_F(CupsPrinter, SheetFromThePpdInBothOrientations) {
     TPrinter& printer = Printer();
-    for (const TPrinterOrientation o : {TPrinterOrientation::poPortrait, TPrinterOrientation::poLandscape,
-                                        TPrinterOrientation::poPortrait}) {
+    for (const TPrinterOrientation o :
+         {TPrinterOrientation::poPortrait, TPrinterOrientation::poLandscape, TPrinterOrientation::poPortrait}) {
         const bool landscape = o == TPrinterOrientation::poLandscape;
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         printer.SetOrientation(o);
@@ -135,7 +135,9 @@ TEST_F(CupsPrinter, PrintJobsReachTheQueue) {
         const QString id = QStringLiteral("%1-%2 ").arg(QueueName).arg(job);
         EXPECT_TRUE(std::any_of(jobs.begin(), jobs.end(), [&](const QString& l) { return l.startsWith(id); }))
             << jobs.join('\n').toStdString();
-        EXPECT_EQ(PageLog().value(job - 1), QStringLiteral("%1|Leaves test document|A4|1|one-sided|separate-documents-collated-copies|50").arg(job));
+        EXPECT_EQ(
+            PageLog().value(job - 1),
+            QStringLiteral("%1|Leaves test document|A4|1|one-sided|separate-documents-collated-copies|50").arg(job));
 
         const TPdfJob pdf = ReadPdf(Spooled(job));
         EXPECT_EQ(pdf.Pages, c.Pages);

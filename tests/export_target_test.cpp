@@ -43,8 +43,10 @@ public:
                 if (!readsAll) break;
                 char buffer[65536];
                 const ssize_t n = ::read(FPipe, buffer, sizeof buffer);
-                if (n > 0) FData.append(buffer, n);
-                else if (n == 0 || (errno != EAGAIN && errno != EINTR)) break;
+                if (n > 0)
+                    FData.append(buffer, n);
+                else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                    break;
             }
             ::close(FPipe);
         });
@@ -157,8 +159,10 @@ TEST_F(ExportTarget, CharacterDeviceIsWrittenAndStaysADevice) {
         if (device.isEmpty()) GTEST_SKIP() << "no private device node may be made here";
         const dev_t numbers = Node(device).st_rdev;
         const QString error = Error(device);
-        if (c.Reason) EXPECT_EQ(error, "Cannot write " + device + ": " + c.Reason);
-        else EXPECT_EQ(error, QString());
+        if (c.Reason)
+            EXPECT_EQ(error, "Cannot write " + device + ": " + c.Reason);
+        else
+            EXPECT_EQ(error, QString());
         EXPECT_TRUE(S_ISCHR(Node(device).st_mode));
         EXPECT_EQ(Node(device).st_rdev, numbers);
     }

@@ -38,15 +38,15 @@ TEST_F(LeavesTest, FindFoldsCaseAndKeepsWholeWordsApart) {
         {u"total", {}, {"1", "1", "1", "1", "1", "3"}},
         {u"TOTAL", {.MatchCase = true}, {"1"}},
         {u"Total", {.MatchCase = true}, {"1"}},
-        {u"total", {.WholeWords = true}, {"1", "1", "3"}},         // not in TOTALS, subtotal, total_x
+        {u"total", {.WholeWords = true}, {"1", "1", "3"}},  // not in TOTALS, subtotal, total_x
         {u"total", {.MatchCase = true, .WholeWords = true}, {"1", "3"}},
-        {u"strasse", {}, {"2", "2"}},                               // ß folds to ss
+        {u"strasse", {}, {"2", "2"}},  // ß folds to ss
         {u"straß", {}, {"2", "2"}},
-        {u"stras", {}, {"2"}},                                      // a match never ends inside what ß folds to
-        {u"file", {}, {"2", "2"}},                                  // the ligature folds to fi
-        {u"café", {}, {"2", "2"}},                                  // precomposed and combining accents alike
-        {u"cafe", {}, {"2"}},                                       // but an accent is not ignored
-        {u"σίσυφος", {}, {"2", "2"}},                               // final sigma folds to sigma
+        {u"stras", {}, {"2"}},         // a match never ends inside what ß folds to
+        {u"file", {}, {"2", "2"}},     // the ligature folds to fi
+        {u"café", {}, {"2", "2"}},     // precomposed and combining accents alike
+        {u"cafe", {}, {"2"}},          // but an accent is not ignored
+        {u"σίσυφος", {}, {"2", "2"}},  // final sigma folds to sigma
         {u"nowhere", {}, {}},
         {u"", {}, {}},
         {u"total\nthe", {}, {}},
@@ -179,7 +179,8 @@ TEST_F(FindPreviewTest, HighlightIsPaintedInThePreviewOnly) {
     Leaves->SetZoom(50);
     Settle();
     QTemporaryDir dir;
-    const QString before = dir.filePath(QStringLiteral("before.pdf")), after = dir.filePath(QStringLiteral("after.pdf"));
+    const QString before = dir.filePath(QStringLiteral("before.pdf")),
+                  after = dir.filePath(QStringLiteral("after.pdf"));
     Leaves->ExportPdf(before, 1, 0);
     const QImage pageBefore = PagePicture(Leaves->Page(0), 4);
     const QImage plain = Box()->grab().toImage();
@@ -190,8 +191,7 @@ TEST_F(FindPreviewTest, HighlightIsPaintedInThePreviewOnly) {
     const QImage marked = Box()->grab().toImage();
     const TRect r = Leaves->Matches()[0].Rect;
     // A blank pixel inside the match: beside the glyphs' ink, below the x-height.
-    const QPoint inside(10 + Probe->DeviceToScreenX(r.Left) + 1,
-                        10 + Probe->DeviceToScreenY(r.Bottom) - 2);
+    const QPoint inside(10 + Probe->DeviceToScreenX(r.Left) + 1, 10 + Probe->DeviceToScreenY(r.Bottom) - 2);
     const QPoint outside(inside.x(), inside.y() + Probe->DeviceToScreenY(3 * kCellHeight));
     EXPECT_EQ(plain.pixel(inside) & 0xffffff, 0xffffffu);
     const QColor tint = marked.pixelColor(inside);

@@ -68,8 +68,8 @@ TEST(DrawArrowOnCanvas, HeadPointsFollowTheShaftWithRoundedOffsets) {
     };
     TTestFontEngine engine;
     for (const TArrowCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "(" << c.From.X << "," << c.From.Y << ") -> (" << c.To.X << ","
-                                        << c.To.Y << ") head " << c.Head);
+        SCOPED_TRACE(testing::Message() << "(" << c.From.X << "," << c.From.Y << ") -> (" << c.To.X << "," << c.To.Y
+                                        << ") head " << c.Head);
         TMetafile page;
         TMetafileCanvas canvas(page, engine);
         DrawArrowOnCanvas(canvas, c.From, c.To, c.Head, true);
@@ -151,8 +151,14 @@ TEST_F(LeavesTest, GraphicAsFirstOutputBeginsThePageAndLeavesThePositionAlone) {
     const QImage bitmap = RedBlue(4, 4);
     const std::pair<const char*, std::function<void(TLeaves&)>> graphics[] = {
         {"rectangle", [](TLeaves& l) { l.DrawRectangle(10, 150, 50, 200); }},
-        {"bitmap", [&](TLeaves& l) { l.DrawBitmap({10, 150, 50, 200}, bitmap); }},
-        {"arrow", [](TLeaves& l) { l.DrawArrow({10, 150}, {50, 200}, 3, true); }},
+        {"bitmap",
+         [&](TLeaves& l) {
+             l.DrawBitmap({10, 150, 50, 200}, bitmap);
+         }},
+        {"arrow",
+         [](TLeaves& l) {
+             l.DrawArrow({10, 150}, {50, 200}, 3, true);
+         }},
     };
     for (const auto& [name, draw] : graphics) {
         SCOPED_TRACE(name);
@@ -205,7 +211,7 @@ TEST_F(LeavesTest, BitmapIsStretchedToFillTheRectangleAndTheCallersImageIsUnchan
     EXPECT_TRUE(IsRed(stretched.pixel(110, 107)));  // down to the rectangle's bottom
     EXPECT_TRUE(IsBlue(stretched.pixel(310, 12)));
     EXPECT_TRUE(IsBlue(stretched.pixel(310, 107)));
-    EXPECT_EQ(stretched.pixel(5, 50), qRgb(255, 255, 255));    // nothing outside
+    EXPECT_EQ(stretched.pixel(5, 50), qRgb(255, 255, 255));  // nothing outside
     EXPECT_EQ(stretched.pixel(415, 50), qRgb(255, 255, 255));
     EXPECT_EQ(stretched.pixel(200, 115), qRgb(255, 255, 255));
     const QImage mirrored = Render(Leaves->Page(0), QRect(100, 400, 400, 200));

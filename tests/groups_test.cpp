@@ -84,9 +84,11 @@ TEST_F(LeavesTest, AGroupThatOverflowsMovesWholeBelowTheNextHeader) {
     Leaves->EndDoc();
 
     ASSERT_EQ(Leaves->PageCount(), 2);
-    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(0))), QStringList{"Head 1"} + Numbered("b", 0, linesBefore) + QStringList{"Foot 1"});
+    EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(0))),
+              QStringList{"Head 1"} + Numbered("b", 0, linesBefore) + QStringList{"Foot 1"});
     const auto second = DrawnTexts(Leaves->Page(1));
-    EXPECT_EQ(TextsOf(second), QStringList({"Head 2", "DRAFT"}) + Numbered("g", 0, 5) + QStringList({"after", "Foot 2"}));
+    EXPECT_EQ(TextsOf(second),
+              QStringList({"Head 2", "DRAFT"}) + Numbered("g", 0, 5) + QStringList({"after", "Foot 2"}));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(second[static_cast<size_t>(2 + i)].Y, bodyTop + i * kLine) << i;
 }
 
@@ -126,7 +128,10 @@ TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter)
     // Begun a few lines down, the group moves to page 2 with what it has, then
     // runs on with ordinary page breaks. Begun at the top of a page's body,
     // moving would gain nothing: it stays and the page breaks under it.
-    struct Case { int linesBefore; int firstGroupPage; };
+    struct Case {
+        int linesBefore;
+        int firstGroupPage;
+    };
     for (const Case c : {Case{3, 1}, Case{0, 0}}) {
         Create();
         Leaves->BeginDoc();
@@ -205,8 +210,8 @@ TEST_F(LeavesTest, WordsOfAMovedGroupKeepThePageOrderHeaderBodyFooter) {
     ASSERT_EQ(Leaves->PageCount(), 2);
     EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(1))),
               QStringList({"Head", "Item", "moved", "along", "together", "after", "Foot"}));
-    const QStringList words = {"head", "intro", "item", "before", "foot",
-                               "head", "item", "moved", "along", "together", "after", "foot"};
+    const QStringList words = {"head", "intro", "item",  "before",   "foot",  "head",
+                               "item", "moved", "along", "together", "after", "foot"};
     ASSERT_EQ(unknown.ToStringList(), words);
     const std::vector<intptr_t> pages = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2};
     for (qsizetype i = 0; i < unknown.Count(); ++i) EXPECT_EQ(unknown.Objects(i), pages[size_t(i)]) << i;

@@ -37,7 +37,8 @@ TEST_F(LeavesTest, HeaderPushesTheBodyDownByItsHeightAndHalfALine) {
         ASSERT_EQ(TextsOf(drawn), QStringList({"Title", "Subtitle", "body"}));
         const int top = Probe->TopMargin();
         EXPECT_EQ(drawn[0].Y, top);
-        EXPECT_EQ(drawn[0].X, Probe->PageWidth() - Probe->RightMargin() - 5 * kAdvance - 1);  // the entry's own alignment
+        EXPECT_EQ(drawn[0].X,
+                  Probe->PageWidth() - Probe->RightMargin() - 5 * kAdvance - 1);  // the entry's own alignment
         EXPECT_EQ(drawn[1].Y, top + kLine);
         EXPECT_EQ(drawn[2].Y, top + 2 * kLine + kLine / 2);
         EXPECT_EQ(drawn[2].X, Probe->LeftMargin());  // the body's alignment is back
@@ -46,7 +47,10 @@ TEST_F(LeavesTest, HeaderPushesTheBodyDownByItsHeightAndHalfALine) {
 
 TEST_F(LeavesTest, FooterOfARuleAndATextSitsOnTheBottomMargin) {
     // The reservation counts spaced lines; the footer is drawn single-spaced.
-    struct Case { TLineSpacing spacing; int reservedLines; };
+    struct Case {
+        TLineSpacing spacing;
+        int reservedLines;
+    };
     for (const Case c : {Case{TLineSpacing::lsSingle, 2}, Case{TLineSpacing::lsDouble, 4}}) {
         Create();
         Leaves->BeginDoc();
@@ -154,9 +158,10 @@ TEST_F(LeavesTest, HeaderAndFooterEventsSeeThePositionsAroundTheEntries) {
     Leaves->EndDoc();
     const int top = Probe->TopMargin();
     const int footerTop = Probe->PageHeight() - Probe->BottomMargin() - kLine;
-    const std::vector<std::pair<const char*, int>> expected = {
-        {"start header", top}, {"end header", top + 2 * kLine},
-        {"start footer", footerTop}, {"end footer", footerTop + kLine}};
+    const std::vector<std::pair<const char*, int>> expected = {{"start header", top},
+                                                               {"end header", top + 2 * kLine},
+                                                               {"start footer", footerTop},
+                                                               {"end footer", footerTop + kLine}};
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_STREQ(seen[i].first, expected[i].first);
@@ -252,7 +257,7 @@ TEST_F(LeavesTest, HandlerOutputOnANewPageBeginsIt) {
     Leaves->WriteText("one");
     Leaves->NewPage();
     Leaves->EndDoc();
-    ASSERT_EQ(Leaves->PageCount(), 2);  // the stamped page is kept
+    ASSERT_EQ(Leaves->PageCount(), 2);                                                // the stamped page is kept
     EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(1))), QStringList({"Head", "DRAFT"}));  // header once, then the stamp
 }
 

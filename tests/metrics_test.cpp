@@ -14,7 +14,11 @@ TTestPrinterSetup NoPrinter() {
 }  // namespace
 
 TEST_F(LeavesTest, ScreenModeWithoutPrinter) {
-    struct Case { int ppi; bool landscape; int width, height, offset, lineUnit; };
+    struct Case {
+        int ppi;
+        bool landscape;
+        int width, height, offset, lineUnit;
+    };
     const Case cases[] = {
         {96, false, 794, 1123, 23, 1},
         {96, true, 1123, 794, 23, 1},

@@ -25,8 +25,8 @@ protected:
     int H() { return Leaves->HorzScrollBar().Position(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Leaves, key, mods); }
     void Wheel(int delta, Qt::KeyboardModifiers mods = {}, QPoint at = {300, 200}) {
-        QWheelEvent e(at, Client()->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, mods,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(at, Client()->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase,
+                      false);
         QCoreApplication::sendEvent(Client(), &e);
     }
     // A box-local point for a client point.
@@ -65,19 +65,22 @@ TEST_P(ZoomStepTest, CtrlPlusAndMinusStepToMultiplesOfTen) {
     EXPECT_EQ(paints.Count, c.To != c.From ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest, ::testing::Values(
-    TZoomStepCase{57, true, 70}, TZoomStepCase{55, true, 60}, TZoomStepCase{65, true, 80},
-    TZoomStepCase{25, true, 40}, TZoomStepCase{190, true, 200}, TZoomStepCase{200, true, 200},
-    TZoomStepCase{196, true, 196}, TZoomStepCase{57, false, 50}, TZoomStepCase{55, false, 40},
-    TZoomStepCase{65, false, 60}, TZoomStepCase{25, false, 20}, TZoomStepCase{21, false, 10},
-    TZoomStepCase{24, false, 10}, TZoomStepCase{30, false, 20}, TZoomStepCase{20, false, 20},
-    TZoomStepCase{205, false, 200}, TZoomStepCase{215, false, 200}, TZoomStepCase{216, false, 216}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ZoomStepTest,
+    ::testing::Values(TZoomStepCase{57, true, 70}, TZoomStepCase{55, true, 60}, TZoomStepCase{65, true, 80},
+                      TZoomStepCase{25, true, 40}, TZoomStepCase{190, true, 200}, TZoomStepCase{200, true, 200},
+                      TZoomStepCase{196, true, 196}, TZoomStepCase{57, false, 50}, TZoomStepCase{55, false, 40},
+                      TZoomStepCase{65, false, 60}, TZoomStepCase{25, false, 20}, TZoomStepCase{21, false, 10},
+                      TZoomStepCase{24, false, 10}, TZoomStepCase{30, false, 20}, TZoomStepCase{20, false, 20},
+                      TZoomStepCase{205, false, 200}, TZoomStepCase{215, false, 200}, TZoomStepCase{216, false, 216}));
 
 TEST_F(NavigationTest, ButtonsZoomInOrOutAtOnceAndRepeatWhileHeld) {
     Show(600, 400);
     WritePages(1);
-    struct { Qt::MouseButton Button; int Zoom; } cases[] = {
-        {Qt::LeftButton, 60}, {Qt::RightButton, 40}, {Qt::MiddleButton, 40}};
+    struct {
+        Qt::MouseButton Button;
+        int Zoom;
+    } cases[] = {{Qt::LeftButton, 60}, {Qt::RightButton, 40}, {Qt::MiddleButton, 40}};
     for (const auto& c : cases) {
         Leaves->SetZoom(50);
         Settle();
@@ -274,9 +277,11 @@ TEST_F(NavigationTest, WholePageInViewEveryLineOrPageKeyTurns) {
     WritePages(3);
     Leaves->SetZoom(-2);
     Settle();
-    struct { Qt::Key Key; int Page; } cases[] = {
-        {Qt::Key_Down, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_Down, 3}, {Qt::Key_PageDown, 3},
-        {Qt::Key_Up, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 1}, {Qt::Key_Up, 1}};
+    struct {
+        Qt::Key Key;
+        int Page;
+    } cases[] = {{Qt::Key_Down, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_Down, 3},   {Qt::Key_PageDown, 3},
+                 {Qt::Key_Up, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 1}, {Qt::Key_Up, 1}};
     for (const auto& c : cases) {
         Key(c.Key);
         EXPECT_EQ(Leaves->PreviewPage(), c.Page) << c.Key;
@@ -304,7 +309,12 @@ TEST_F(NavigationTest, KeysArePassedOnTranslated) {
     std::vector<std::pair<TKey, TShiftState>> seen;
     Leaves->OnKeyDown = [&](TLeaves*, TKey& k, TShiftState s) { seen.push_back({k, s}); };
     const TShiftState ctrl = ShiftSet(TShift::ssCtrl);
-    struct { Qt::Key Key; Qt::KeyboardModifiers Mods; TKey Vk; TShiftState Shift; } cases[] = {
+    struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        TKey Vk;
+        TShiftState Shift;
+    } cases[] = {
         {Qt::Key_Down, {}, 40, 0},
         {Qt::Key_PageUp, {}, 33, 0},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 107, ctrl},
@@ -400,8 +410,8 @@ TEST_F(NavigationTest, CtrlWheelZoomsAroundThePointer) {
 TEST_F(NavigationTest, InputWithoutAFinishedDocumentIsHarmless) {
     Show(600, 400);
     auto everything = [this] {
-        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home,
-                          Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End,
+                          Qt::Key_Left, Qt::Key_Right})
             for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ControlModifier}})
                 Key(k, m);
         Key(Qt::Key_Plus, Qt::ControlModifier);

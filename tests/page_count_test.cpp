@@ -92,7 +92,8 @@ TEST_F(LeavesTest, CountInAJustifiedParagraphReflowsNothing) {
     Create();
     Leaves->BeginDoc();
     Leaves->SetTextAlign(TTextAlign::taJustified);
-    Leaves->WriteText(QStringLiteral("This report of <<pagecount>> pages ") + QStringLiteral("runs on and on ").repeated(20));
+    Leaves->WriteText(QStringLiteral("This report of <<pagecount>> pages ") +
+                      QStringLiteral("runs on and on ").repeated(20));
     Leaves->NewPage();
     Leaves->WriteText(QStringLiteral("end"));
     Leaves->EndDoc();
@@ -105,7 +106,8 @@ TEST_F(LeavesTest, CountInAJustifiedParagraphReflowsNothing) {
         const TDrawnRun run = DrawnRun(page.Content(), *t);
         const TFontFace& face = *page.FontOf(*t).Face;
         EXPECT_EQ(run.X, t->X);
-        EXPECT_EQ(run.X + face.TextWidth(run.Text) + run.JustifyExtra, t->X + face.TextWidth(recorded) + t->JustifyExtra);
+        EXPECT_EQ(run.X + face.TextWidth(run.Text) + run.JustifyExtra,
+                  t->X + face.TextWidth(recorded) + t->JustifyExtra);
         if (recorded.contains(QStringLiteral("<<pagecount>>"))) {
             ++withToken;
             EXPECT_GT(t->JustifyCount, 0);

@@ -90,7 +90,11 @@ TEST_F(LeavesTest, PagesFillAndBreakByThemselves) {
 
 TEST_F(LeavesTest, LineSpacingRounding) {
     Create();
-    struct Case { int base; int oneAndHalf; int twice; };
+    struct Case {
+        int base;
+        int oneAndHalf;
+        int twice;
+    };
     const Case cases[] = {{25, 38, 50}, {27, 40, 54}, {33, 50, 66}};
     for (const Case& c : cases) {
         Probe->SetBaseLineHeight(c.base);
@@ -138,8 +142,8 @@ TEST_F(LeavesTest, MarginsThatLeaveNoTextAreaAreRefused) {
     Create();  // A4: 210 x 297 mm
     Leaves->BeginDoc();
     Leaves->SetMargins({20, 30, 20, 20});
-    const TRect noRoom[] = {{111, 10, 100, 10}, {10, 10, 300, 10}, {10, 150, 10, 148}, {300, 300, 300, 300},
-                            {-10, 10, 250, 10}};
+    const TRect noRoom[] = {
+        {111, 10, 100, 10}, {10, 10, 300, 10}, {10, 150, 10, 148}, {300, 300, 300, 300}, {-10, 10, 250, 10}};
     for (const TRect& m : noRoom) {
         try {
             Leaves->SetMargins(m);

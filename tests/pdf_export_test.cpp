@@ -3,8 +3,8 @@
 // every page is stored once, and a file that cannot be written is an error
 // that leaves no file behind.
 #include "PdfTools.h"
-#include "base/Rounding.h"
 #include "TestSupport.h"
+#include "base/Rounding.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,7 +134,8 @@ TEST_F(PdfExport, FontLargerThanQtLoadsIsExported) {
         const TTextMetrics& m = Leaves->PageCanvas()->TextMetrics();
         EXPECT_NEAR(m.Ascent, 0.905 * em, em / 500);
         EXPECT_NEAR(m.Descent, 0.212 * em, em / 500);
-        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")), static_cast<double>((1479 + 455) * int64_t{em} / 2048), 2);
+        EXPECT_NEAR(Leaves->PageCanvas()->TextWidth(QStringLiteral("Hi")),
+                    static_cast<double>((1479 + 455) * int64_t{em} / 2048), 2);
         Leaves->EndDoc();
         const QString pdf = Path("large.pdf");
         Leaves->ExportPdf(pdf, 1, 0);
@@ -186,8 +187,10 @@ TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File.toStdString());
         try {
-            if (c.From == 0) Leaves->ExportPdf(c.File, std::vector<int>{c.To});
-            else Leaves->ExportPdf(c.File, c.From, c.To);
+            if (c.From == 0)
+                Leaves->ExportPdf(c.File, std::vector<int>{c.To});
+            else
+                Leaves->ExportPdf(c.File, c.From, c.To);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_TRUE(e.Message().startsWith("Cannot write " + QDir::toNativeSeparators(c.File) + ": "))

@@ -38,8 +38,8 @@ TEST(FontSubset, KeepsTheGlyphsUsedUnderTheIdsItNames) {
         TOutlineKind Kind;
         const char* Outlines;
     };
-    for (const TCase& c : {TCase{"Liberation Sans", TOutlineKind::okTrueType, "glyf"},
-                           TCase{"Inter", TOutlineKind::okCff, "CFF "}}) {
+    for (const TCase& c :
+         {TCase{"Liberation Sans", TOutlineKind::okTrueType, "glyf"}, TCase{"Inter", TOutlineKind::okCff, "CFF "}}) {
         SCOPED_TRACE(c.Family);
         const QRawFont raw = Load(QString::fromLatin1(c.Family));
         ASSERT_EQ(raw.familyName(), QString::fromLatin1(c.Family));

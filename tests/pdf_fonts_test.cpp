@@ -91,17 +91,20 @@ qint64 Ink(const QImage& image) {
 TEST_F(PdfFontsTest, TypeOneFamiliesAreEmbeddedThroughTheirOpenTypeFiles) {
     TWarnings warnings;
     TWarnings::Messages().clear();
-    const QString path = Write({{QStringLiteral("Helvetica"), 0, QStringLiteral("Helvetica here")},
-                                {QStringLiteral("Times"), 0, QStringLiteral("Times there")},
-                                {QStringLiteral("Courier"), unsigned(TFontStyle::fsBold), QStringLiteral("Courier bold")}},
-                               37);
+    const QString path =
+        Write({{QStringLiteral("Helvetica"), 0, QStringLiteral("Helvetica here")},
+               {QStringLiteral("Times"), 0, QStringLiteral("Times there")},
+               {QStringLiteral("Courier"), unsigned(TFontStyle::fsBold), QStringLiteral("Courier bold")}},
+              37);
     EXPECT_EQ(PdfPageTexts(path), QStringList{QStringLiteral("Helvetica here Times there Courier bold")});
     const QStringList fonts = PdfFonts(path);
     ASSERT_EQ(fonts.size(), 3) << fonts.join('\n').toStdString();
     for (const QString& row : fonts) EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << row.toStdString();
     for (const char* family : {"Nimbus Sans Regular", "Nimbus Roman Regular", "Nimbus Mono PS Bold"}) {
-        const QString expected = QStringLiteral("The font %1 has no outlines that can be embedded: %1 from ").arg(family);
-        EXPECT_TRUE(TWarnings::Messages().join('\n').contains(expected)) << TWarnings::Messages().join('\n').toStdString();
+        const QString expected =
+            QStringLiteral("The font %1 has no outlines that can be embedded: %1 from ").arg(family);
+        EXPECT_TRUE(TWarnings::Messages().join('\n').contains(expected))
+            << TWarnings::Messages().join('\n').toStdString();
     }
     EXPECT_EQ(Header(path), "%PDF-1.6") << "the OpenType files have CFF outlines";
 }

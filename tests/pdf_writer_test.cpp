@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ void DrawEveryOp(TMetafile& page) {
     canvas.SetTextJustification(57, 3);
     canvas.TextOut(20, 10, QStringLiteral("Justified over four words"));
     canvas.SetTextJustification(0, 0);
-    canvas.SetFont({SansFont(18, unsigned(TFontStyle::fsUnderline) | unsigned(TFontStyle::fsStrikeOut)), QColor(0, 0, 160)});
+    canvas.SetFont(
+        {SansFont(18, unsigned(TFontStyle::fsUnderline) | unsigned(TFontStyle::fsStrikeOut)), QColor(0, 0, 160)});
     canvas.TextOut(20, 70, QStringLiteral("Underlined, struck"));
     canvas.BkMode = TBkMode::bmOpaque;
     canvas.Brush.Color = 0xffb0e0ff;
@@ -143,7 +144,8 @@ double DifferingShare(const QImage& a, const QImage& b, int threshold) {
             int nearest = 255;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (b.valid(x + dx, y + dy)) nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
+                    if (b.valid(x + dx, y + dy))
+                        nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
             differing += nearest > threshold;
         }
     return marked ? static_cast<double>(differing) / static_cast<double>(marked) : 0;
@@ -200,7 +202,8 @@ TEST_F(PdfWriter, StretchedTextMatchesTheReplay) {
         canvas.SetFont({SansFont(18, 0, 300, kAspect), QColor(0, 120, 0)});
         canvas.TextOut(250 * kAspect, 330, QStringLiteral("At thirty degrees"));
     }
-    const QImage rendered = RenderPdfPage(Write({&page}, kDpi * kAspect), 1, kDpi).convertToFormat(QImage::Format_RGB32);
+    const QImage rendered =
+        RenderPdfPage(Write({&page}, kDpi * kAspect), 1, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
     QImage replayed(kWidth, kHeight, QImage::Format_RGB32);
     replayed.fill(Qt::white);
@@ -312,9 +315,11 @@ TEST_F(PdfWriter, SameDocumentGivesTheSameBytesInEveryProcess) {
     // Each picture shown on both pages, stored once.
     QStringList imageObjects;
     for (const QString& row : PdfImages(pdf))
-        if (row.section(' ', 2, 2, QString::SectionSkipEmpty) == "image") imageObjects << row.section(' ', 10, 10, QString::SectionSkipEmpty);
+        if (row.section(' ', 2, 2, QString::SectionSkipEmpty) == "image")
+            imageObjects << row.section(' ', 10, 10, QString::SectionSkipEmpty);
     EXPECT_EQ(imageObjects.size(), 4);
-    EXPECT_EQ(QSet<QString>(imageObjects.begin(), imageObjects.end()).size(), 2) << imageObjects.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(imageObjects.begin(), imageObjects.end()).size(), 2)
+        << imageObjects.join(' ').toStdString();
     QStringList names;
     for (const QString& row : PdfFonts(pdf)) names << row.section(' ', 0, 0);
     ASSERT_EQ(names.size(), 4) << names.join(' ').toStdString();

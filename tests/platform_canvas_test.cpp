@@ -4,8 +4,8 @@
 #include <leaves/MetafileCanvas.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <QImage>
-#include <climits>
 #include <QPainter>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace leaves;
@@ -59,9 +59,7 @@ TEST(MetafileCanvas, ClosingStoresTheRecordingAndReplacesOldContent) {
     }
     ASSERT_EQ(page.Ops().size(), 2u);
     EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[0])), "first");
-    {
-        TMetafileCanvas c(page, engine);
-    }
+    { TMetafileCanvas c(page, engine); }
     EXPECT_TRUE(page.Ops().empty());
 }
 
@@ -257,7 +255,7 @@ TEST(MetafileCanvas, TextRectFillsItsRectangleAndClipsTheTextWhereverItIsPlayed)
         c.TextRect({20, 0, 120, 70}, 0, 0, "WWWWWWWW");  // starts left of its rectangle
         c.Brush.Style = TBrushStyle::bsClear;
         c.TextRect({20, 100, 120, 170}, 20, 100, "WWWWWWWW");  // runs past its right
-        c.TextRect({300, 0, 250, 70}, 250, 0, "WWW");           // inverted: nothing
+        c.TextRect({300, 0, 250, 70}, 250, 0, "WWW");          // inverted: nothing
     }
     {
         TMetafileCanvas c(page, RealFontEngine());
@@ -282,6 +280,6 @@ TEST(MetafileCanvas, TextRectFillsItsRectangleAndClipsTheTextWhereverItIsPlayed)
             }
         }
     EXPECT_GT(inkInside, 500);
-    EXPECT_EQ(img.pixel(first.left() + 1, first.top() + 1), qRgb(255, 255, 0));    // filled first
+    EXPECT_EQ(img.pixel(first.left() + 1, first.top() + 1), qRgb(255, 255, 0));         // filled first
     EXPECT_EQ(img.pixel(second.left() + 1, second.top() + 1), QColor(Qt::gray).rgb());  // clear brush
 }

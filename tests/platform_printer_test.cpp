@@ -36,8 +36,12 @@ TEST(TestPrinter, LandscapeExchangesTheAxes) {
     TTestPrinter printer(Sheet());
     EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poPortrait);
     const auto geometry = [&] {
-        return std::vector<int>{printer.DpiX(), printer.DpiY(), printer.PhysicalWidth(), printer.PhysicalHeight(),
-                                printer.PhysicalOffsetX(), printer.PhysicalOffsetY()};
+        return std::vector<int>{printer.DpiX(),
+                                printer.DpiY(),
+                                printer.PhysicalWidth(),
+                                printer.PhysicalHeight(),
+                                printer.PhysicalOffsetX(),
+                                printer.PhysicalOffsetY()};
     };
     EXPECT_EQ(geometry(), (std::vector<int>{300, 600, 2000, 3000, 40, 70}));
     printer.SetOrientation(TPrinterOrientation::poLandscape);
@@ -83,10 +87,14 @@ TEST(TestPrinter, FailingQueriesAllThrow) {
     TTestPrinter printer(Sheet());
     printer.SetFailQueries(true);
     const std::vector<std::function<void()>> queries = {
-        [&] { printer.Printers(); },        [&] { printer.PrinterName(); },
-        [&] { printer.DpiX(); },            [&] { printer.DpiY(); },
-        [&] { printer.PhysicalWidth(); },   [&] { printer.PhysicalHeight(); },
-        [&] { printer.PhysicalOffsetX(); }, [&] { printer.PhysicalOffsetY(); },
+        [&] { printer.Printers(); },
+        [&] { printer.PrinterName(); },
+        [&] { printer.DpiX(); },
+        [&] { printer.DpiY(); },
+        [&] { printer.PhysicalWidth(); },
+        [&] { printer.PhysicalHeight(); },
+        [&] { printer.PhysicalOffsetX(); },
+        [&] { printer.PhysicalOffsetY(); },
     };
     for (size_t i = 0; i < queries.size(); ++i) {
         try {

@@ -36,16 +36,11 @@ TEST(StringList, IndexOfFollowsCaseRuleSortedOrNot) {
     const QStringList items = {"Pear", "apple", "fig", "Apple", "kiwi"};
     const Case cases[] = {
         {false, false, "APPLE", 1},  // first of the duplicates
-        {false, true, "Apple", 3},
-        {false, true, "APPLE", -1},
-        {false, false, "plum", -1},
-        {true, false, "APPLE", 0},  // sorted: apple, Apple, fig, kiwi, Pear
-        {true, false, "pear", 4},
-        {true, false, "grape", -1},
-        {true, false, "zzz", -1},
-        {true, true, "Apple", 0},  // sorted: Apple, Pear, apple, fig, kiwi
-        {true, true, "apple", 2},
-        {true, true, "PEAR", -1},
+        {false, true, "Apple", 3},  {false, true, "APPLE", -1},
+        {false, false, "plum", -1}, {true, false, "APPLE", 0},  // sorted: apple, Apple, fig, kiwi, Pear
+        {true, false, "pear", 4},   {true, false, "grape", -1},
+        {true, false, "zzz", -1},   {true, true, "Apple", 0},  // sorted: Apple, Pear, apple, fig, kiwi
+        {true, true, "apple", 2},   {true, true, "PEAR", -1},
     };
     for (const Case& c : cases) {
         const TStringList list = Make(c.Sorted, c.CaseSensitive, items);
@@ -93,7 +88,9 @@ TEST(StringList, LoadFromFileReadsUtf8Lines) {
         // A lone CR ends a line too (old Mac files), and never stays in one.
         {"one\rtwo\r", {"one", "two"}},
         {"a\r\r\nb\n\rc", {"a", "", "b", "", "c"}},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xC3\x9F", {QString::fromUtf8("café"), QString::fromUtf8("ß")}},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n\xC3\x9F",
+         {QString::fromUtf8("café"), QString::fromUtf8("ß")}},
     };
     const QString path = dir.filePath("words.txt");
     for (const Case& c : cases) {

@@ -80,11 +80,13 @@ TEST_F(ZoomTest, SheetFrameAndShadowPixels) {
     const QImage img = Box()->grab().toImage();
     ASSERT_EQ(img.size(), QSize(282, 391));
     const QRgb back = Leaves->Color().rgb(), grey = qRgb(128, 128, 128), white = qRgb(255, 255, 255);
-    struct { int X, Y; QRgb Colour; } cases[] = {
-        {9, 9, back},      {10, 10, grey},    {11, 11, white},   {271, 380, grey},  {270, 379, white},
-        {272, 12, back},   {272, 13, grey},   {274, 383, grey},  {275, 200, back},  {274, 384, back},
-        {12, 382, back},   {13, 381, grey},   {13, 383, grey},   {200, 384, back},  {271, 10, grey},
-        {10, 380, grey},   {281, 390, back},
+    struct {
+        int X, Y;
+        QRgb Colour;
+    } cases[] = {
+        {9, 9, back},    {10, 10, grey},   {11, 11, white},  {271, 380, grey}, {270, 379, white}, {272, 12, back},
+        {272, 13, grey}, {274, 383, grey}, {275, 200, back}, {274, 384, back}, {12, 382, back},   {13, 381, grey},
+        {13, 383, grey}, {200, 384, back}, {271, 10, grey},  {10, 380, grey},  {281, 390, back},
     };
     for (const auto& c : cases)
         EXPECT_EQ(img.pixel(c.X, c.Y) & 0xffffff, c.Colour & 0xffffff) << "at " << c.X << ", " << c.Y;
@@ -171,10 +173,13 @@ TEST_F(ZoomTest, DevicePixelRatioTwoPaintsTwiceThePixels) {
     const QImage one = render(1), two = render(2);
     ASSERT_EQ(two.size(), QSize(564, 782));
     const QRgb grey = qRgb(128, 128, 128), white = qRgb(255, 255, 255), back = Leaves->Color().rgb();
-    struct { int X, Y; QRgb Colour; } cases[] = {
-        {19, 19, back}, {20, 20, grey}, {21, 21, grey}, {22, 22, white},
-        {543, 400, grey}, {542, 400, grey}, {541, 400, white}, {544, 26, grey}, {544, 25, back},
-        {549, 767, grey}, {550, 767, back}, {26, 767, grey}, {25, 767, back},
+    struct {
+        int X, Y;
+        QRgb Colour;
+    } cases[] = {
+        {19, 19, back},   {20, 20, grey},    {21, 21, grey},  {22, 22, white}, {543, 400, grey},
+        {542, 400, grey}, {541, 400, white}, {544, 26, grey}, {544, 25, back}, {549, 767, grey},
+        {550, 767, back}, {26, 767, grey},   {25, 767, back},
     };
     for (const auto& c : cases)
         EXPECT_EQ(two.pixel(c.X, c.Y) & 0xffffff, c.Colour & 0xffffff) << "at " << c.X << ", " << c.Y;
@@ -268,8 +273,8 @@ TEST_F(ZoomTest, EveryResizeInFitModeReports) {
     SetClientSize(600, 700);
     Settle();
     // One report for each resize.
-    EXPECT_EQ(Events, (std::vector<TZoomEvent>{{33, TZoomStatus::zsFit},
-                                               {60, TZoomStatus::zsFit}}));  // 680 * 100 / 1123
+    EXPECT_EQ(Events,
+              (std::vector<TZoomEvent>{{33, TZoomStatus::zsFit}, {60, TZoomStatus::zsFit}}));  // 680 * 100 / 1123
 }
 
 // From 71 % in width mode to a client area of 300 by 900: the sheet, wider
@@ -350,7 +355,9 @@ TEST_F(PreviewPageTest, ClampedPaintedAtOnceAndReportedOnChange) {
     TPaintCounter paints(Box());
     std::vector<int> seen;  // page and paints so far, when the event fires
     Leaves->OnPreviewPageChanged = [&](TLeaves* l) { seen.insert(seen.end(), {l->PreviewPage(), paints.Count}); };
-    struct { int Write, Shown; } cases[] = {{2, 2}, {0, 1}, {8, 3}, {3, 3}, {-4, 1}, {1, 1}};
+    struct {
+        int Write, Shown;
+    } cases[] = {{2, 2}, {0, 1}, {8, 3}, {3, 3}, {-4, 1}, {1, 1}};
     std::vector<int> expected;
     int paintsSoFar = 0, shown = 1;
     for (const auto& c : cases) {

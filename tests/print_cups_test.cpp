@@ -6,7 +6,6 @@
 #include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include <leaves/Leaves.h>
-#include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -99,7 +98,8 @@ TEST_F(CupsPrinting, PrintDialogChoicesGoWithTheJob) {
     ApplyPrintDialogSettings(dialog);
     FLeaves->Print(1, 1);
     ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();
-    EXPECT_EQ(PageLog(), QStringList{"1|" + JobTitle() + "|Letter|2|two-sided-long-edge|separate-documents-uncollated-copies|50"});
+    EXPECT_EQ(PageLog(),
+              QStringList{"1|" + JobTitle() + "|Letter|2|two-sided-long-edge|separate-documents-uncollated-copies|50"});
     const QString pdf = SpooledFile(1);
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
     EXPECT_TRUE(PdfInfo(pdf, "Page size").startsWith("612 x 792")) << PdfInfo(pdf, "Page size").toStdString();
@@ -171,7 +171,8 @@ TEST_F(CupsPrinting, DeletedQueueIsNamedAsMissing) {
         FLeaves->Print(1, 0);
         FAIL() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot print on %1: The printer or class does not exist.").arg(QueueName));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot print on %1: The printer or class does not exist.").arg(QueueName));
     }
     EXPECT_FALSE(Printer().Printing());
     EXPECT_TRUE(QDir(FTempDir).isEmpty());

@@ -66,8 +66,8 @@ TEST_F(Printing, RangeSelectsPagesAndAlwaysRunsOneJob) {
         std::vector<int> Pages;
     };
     const TCase cases[] = {
-        {1, 0, {1, 2, 3}}, {0, 99, {1, 2, 3}}, {2, 2, {2}},          {3, 2, {}},
-        {-5, 2, {1, 2}},   {3, 0, {3}},        {INT_MIN, INT_MIN, {}}, {INT_MAX, INT_MAX, {}},
+        {1, 0, {1, 2, 3}},      {0, 99, {1, 2, 3}},     {2, 2, {2}}, {3, 2, {}}, {-5, 2, {1, 2}}, {3, 0, {3}},
+        {INT_MIN, INT_MIN, {}}, {INT_MAX, INT_MAX, {}},
     };
     Create(SmallSheet());
     WriteThreePages();
@@ -156,7 +156,11 @@ TEST_F(Printing, ChangedPrinterStretchesEveryPrint) {
         std::function<void(TTestPrinter&)> Change;
     };
     const TCase cases[] = {
-        {"another printer", [&](TTestPrinter& p) { p.SelectPrinter("Second"); p.SetSheet(half); }},
+        {"another printer",
+         [&](TTestPrinter& p) {
+             p.SelectPrinter("Second");
+             p.SetSheet(half);
+         }},
         {"another paper", [](TTestPrinter& p) { p.SetPaper(QPageSize(QPageSize::A5)); }},
     };
     for (const TCase& c : cases) {
@@ -258,18 +262,12 @@ TEST_F(LeavesTest, PaperNamesFromTheSheetInMillimetres) {
     };
     const auto portrait = TPrinterOrientation::poPortrait, landscape = TPrinterOrientation::poLandscape;
     const TCase cases[] = {
-        {4961, 7016, 600, portrait, "A4 (210 x 297mm)"},
-        {4961, 7016, 600, landscape, "A4 (297 x 210mm)"},
-        {3496, 4961, 600, portrait, "A5 (148 x 210mm)"},
-        {3496, 4961, 600, landscape, "A5 (210 x 148mm)"},
-        {7016, 9921, 600, portrait, "A3 (297 x 420mm)"},
-        {7016, 9921, 600, landscape, "A3 (420 x 297mm)"},
-        {2550, 3300, 300, portrait, "Letter (8½ x 11\")"},
-        {2550, 3300, 300, landscape, "Letter (11 x 8½\")"},
-        {5100, 8400, 600, portrait, "Legal (8½ x 14\")"},
-        {5100, 8400, 600, landscape, "Legal (14 x 8½\")"},
-        {5079, 6614, 600, portrait, "Custom (215 x 280mm)"},
-        {5079, 6614, 600, landscape, "Custom (280 x 215mm)"},
+        {4961, 7016, 600, portrait, "A4 (210 x 297mm)"},     {4961, 7016, 600, landscape, "A4 (297 x 210mm)"},
+        {3496, 4961, 600, portrait, "A5 (148 x 210mm)"},     {3496, 4961, 600, landscape, "A5 (210 x 148mm)"},
+        {7016, 9921, 600, portrait, "A3 (297 x 420mm)"},     {7016, 9921, 600, landscape, "A3 (420 x 297mm)"},
+        {2550, 3300, 300, portrait, "Letter (8½ x 11\")"},   {2550, 3300, 300, landscape, "Letter (11 x 8½\")"},
+        {5100, 8400, 600, portrait, "Legal (8½ x 14\")"},    {5100, 8400, 600, landscape, "Legal (14 x 8½\")"},
+        {5079, 6614, 600, portrait, "Custom (215 x 280mm)"}, {5079, 6614, 600, landscape, "Custom (280 x 215mm)"},
         {4985, 7016, 600, portrait, "Custom (211 x 297mm)"},  // one millimetre off A4
     };
     for (const TCase& c : cases) {

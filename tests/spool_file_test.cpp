@@ -19,10 +19,8 @@ TEST(SpoolFile, FolderIsTmpDirWhenItNamesAFolderElseTmp) {
         QString TmpDir;
         QString Folder;
     } cases[] = {
-        {"unset", QString(), "/tmp"},
-        {"empty", "", "/tmp"},
-        {"a folder", dir.path(), dir.path()},
-        {"missing", dir.filePath("missing"), "/tmp"},
+        {"unset", QString(), "/tmp"},         {"empty", "", "/tmp"},
+        {"a folder", dir.path(), dir.path()}, {"missing", dir.filePath("missing"), "/tmp"},
         {"a file", plain.fileName(), "/tmp"},
     };
     for (const auto& c : cases) {

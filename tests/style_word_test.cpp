@@ -12,7 +12,12 @@ constexpr unsigned kStrike = static_cast<unsigned>(TFontStyle::fsStrikeOut);
 
 TEST_F(LeavesTest, EncodeStyleClampsSizeAndPacksAlignmentAndStyle) {
     Create();
-    struct Case { int size; TTextAlign align; TFontStyles style; int word; };
+    struct Case {
+        int size;
+        TTextAlign align;
+        TFontStyles style;
+        int word;
+    };
     const Case cases[] = {
         {2, TTextAlign::taLeft, 0, 4},
         {300, TTextAlign::taLeft, 0, 255},

@@ -39,7 +39,7 @@ TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
     struct Case {
         std::u16string_view text;
         std::vector<std::pair<const char*, int>> lines;  // text and its line number
-        int advance;                                      // lines the position moves down
+        int advance;                                     // lines the position moves down
     };
     const Case cases[] = {
         {u"", {}, 1},
@@ -51,10 +51,16 @@ TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
         {u"a\r\rb", {{"a", 0}, {"b", 2}}, 3},
         {u"\0abc"sv, {}, 0},
         {u"ab\0cd"sv, {{"ab", 0}}, 1},
-        {u" \t \t", {}, 1},                     // blanks only: an empty line
+        {u" \t \t", {}, 1},  // blanks only: an empty line
         // Breaks found past whole blocks of text and behind other control characters.
         {u"0123456\n89abcdef0123456\0xx"sv, {{"0123456", 0}, {"89abcdef0123456", 1}}, 2},
-        {u"a\x0b\x0c" "defghijklmnopq\r\nr", {{"a\x0b\x0c" "defghijklmnopq", 0}, {"r", 1}}, 2},
+        {u"a\x0b\x0c"
+         "defghijklmnopq\r\nr",
+         {{"a\x0b\x0c"
+           "defghijklmnopq",
+           0},
+          {"r", 1}},
+         2},
         {u"0123456789abcdef\n", {{"0123456789abcdef", 0}}, 1},
     };
     for (const Case& c : cases) {
@@ -87,11 +93,14 @@ TEST_F(LeavesTest, EmptyWriteTextBreaksThePageWhenNoLineFits) {
 
 TEST_F(LeavesTest, TextAreaNarrowerThanACharacterTakesOneCharacterPerLine) {
     Create();
-    struct Case { const char* text; QStringList lines; };
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"ab", {"a", "b"}},
         {"\U0001F600\U0001F600", {"\U0001F600", "\U0001F600"}},  // a surrogate pair is one character
-        {"NI V4.5", {"N", "I", "V", "4", ".", "5"}},           // the space is a break, not a line
+        {"NI V4.5", {"N", "I", "V", "4", ".", "5"}},             // the space is a break, not a line
         {"a  b", {"a", "b"}},
     };
     for (const Case& c : cases) {
@@ -114,7 +123,10 @@ TEST_F(LeavesTest, HangingIndentMovesFirstOrFollowingLines) {
     const int margin = Probe->MmToDeviceX(10);
     const int indent = Probe->MmToDeviceX(10);
     ASSERT_EQ(indent, 236);
-    struct Case { int hangMm; int firstX, laterX; };
+    struct Case {
+        int hangMm;
+        int firstX, laterX;
+    };
     const Case cases[] = {
         {0, margin, margin},
         {-10, margin + indent, margin},  // negative: the first line is indented
@@ -154,13 +166,16 @@ TEST_F(LeavesTest, TabStopsFromMillimetres) {
         for (int i = 1; i <= 20; ++i) v.push_back(i * mm);
         return v;
     };
-    struct Case { std::vector<int> tabs; std::vector<int> stopsMm; int count; };
+    struct Case {
+        std::vector<int> tabs;
+        std::vector<int> stopsMm;
+        int count;
+    };
     const Case cases[] = {
-        {{}, every(20), 20},
-        {{0, 0}, every(20), 20},
-        {{30}, every(30), 20},      // one stop repeats: 30, 60, ... 600 mm
+        {{}, every(20), 20},         {{0, 0}, every(20), 20},
+        {{30}, every(30), 20},        // one stop repeats: 30, 60, ... 600 mm
         {{10, 0, 0}, every(10), 20},  // trailing zeros do not count
-        {{25, 50}, {25, 50}, 2},    // the rest are 0
+        {{25, 50}, {25, 50}, 2},      // the rest are 0
     };
     for (const Case& c : cases) {
         Leaves->SetTabstops(c.tabs);
@@ -220,11 +235,14 @@ TEST_F(LeavesTest, TabsMoveToTheNextStop) {
 TEST_F(LeavesTest, TabWithoutAUsableStopStartsTheNextLine) {
     // At 254 dpi a millimetre is ten pixels: the stop at 200 mm is x = 2000, and
     // the text area ends at the sheet width less the 10 mm (100 px) margin.
-    struct Case { int sheetWidth; bool sameLine; };
+    struct Case {
+        int sheetWidth;
+        bool sameLine;
+    };
     const Case cases[] = {
-        {2106, true},    // stop 6 px left of the right end
-        {2105, false},   // 5 px left of it
-        {2000, false},   // beyond the right end
+        {2106, true},   // stop 6 px left of the right end
+        {2105, false},  // 5 px left of it
+        {2000, false},  // beyond the right end
     };
     for (const Case& c : cases) {
         Engine.SetAdvance(U'.', 5);
@@ -247,10 +265,18 @@ TEST_F(LeavesTest, TabWithoutAUsableStopStartsTheNextLine) {
 TEST_F(LeavesTest, TextAfterATabStopIsMeasuredToTheRightEnd) {
     // At 254 dpi every character advances 21 px; the stops are x = 500, 620
     // and 630. "cd ef" is 105 px wide, "cd ef " 126: its tab goes to 630.
-    struct Drawn { const char* text; int x, line; };
-    struct Case { int sheetWidth; std::vector<int> stops; const char* text; std::vector<Drawn> drawn; };
+    struct Drawn {
+        const char* text;
+        int x, line;
+    };
+    struct Case {
+        int sheetWidth;
+        std::vector<int> stops;
+        const char* text;
+        std::vector<Drawn> drawn;
+    };
     const Case cases[] = {
-        {2205, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd ef", 2000, 0}}},           // the rest ends at the right end
+        {2205, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd ef", 2000, 0}}},  // the rest ends at the right end
         {2204, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd", 2000, 0}, {"ef", 100, 1}}},  // one pixel short
         {2205, {50, 62, 63}, "ab\tcd ef\tgh", {{"ab", 100, 0}, {"cd ef", 500, 0}, {"gh", 630, 0}}},
     };
@@ -328,9 +354,7 @@ TEST_F(LeavesTest, UnequalResolutionsLayTextOutAsTheSquareOne) {
         return OpenPageTexts(*Leaves);
     };
     // Courier New 12 pt: an em of 50 px on 300 dpi vertically, 100 px on 600.
-    const struct {
-        int DpiX, DpiY, LineHeight;
-    } cases[] = {{600, 300, (50 + 12) + 12}, {300, 600, kLineHeight}};
+    const struct { int DpiX, DpiY, LineHeight; } cases[] = {{600, 300, (50 + 12) + 12}, {300, 600, kLineHeight}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.DpiX << " x " << c.DpiY);
         const auto square = layOut(c.DpiX, c.DpiX);
@@ -353,8 +377,8 @@ TEST_F(LeavesTest, JustifiedParagraphFillsAllButItsLastLine) {
     Leaves->SetTextAlign(TTextAlign::taJustified);
     const int right = kPageWidth - Probe->MmToDeviceX(10);
     Leaves->WriteText(LongParagraph());
-    Leaves->WriteText("ab cd");                                  // one line: not stretched
-    Leaves->WriteText(QString(100, u'x'));                       // no space to stretch
+    Leaves->WriteText("ab cd");             // one line: not stretched
+    Leaves->WriteText(QString(100, u'x'));  // no space to stretch
     const auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(drawn.size(), 6u);
     auto natural = [](const TDrawnText& t) { return static_cast<int>(t.Text.size()) * kAdvance; };

@@ -47,14 +47,19 @@ TEST_F(LeavesTest, WriteTextAtAlignsOnThePositionAndKeepsTheLine) {
     Leaves->BeginDoc();
     const int x = 1000;  // 100 mm at 254 dpi
     ASSERT_EQ(Probe->MmToDeviceX(100), x);
-    struct Case { TTextAlign align; const char* text; int width; int expectedX; };
+    struct Case {
+        TTextAlign align;
+        const char* text;
+        int width;
+        int expectedX;
+    };
     const Case cases[] = {
         {TTextAlign::taLeft, "W", 200, x},
         {TTextAlign::taJustified, "W", 200, x},
-        {TTextAlign::taRight, "W", 200, x - 200 - 1},        // 799
-        {TTextAlign::taCenter, "W", 200, x - 200 / 2 - 1},   // 899
-        {TTextAlign::taRight, "V", 201, x - 201 - 1},        // 798
-        {TTextAlign::taCenter, "V", 201, x - 201 / 2 - 1},   // 899: half the width rounded down
+        {TTextAlign::taRight, "W", 200, x - 200 - 1},       // 799
+        {TTextAlign::taCenter, "W", 200, x - 200 / 2 - 1},  // 899
+        {TTextAlign::taRight, "V", 201, x - 201 - 1},       // 798
+        {TTextAlign::taCenter, "V", 201, x - 201 / 2 - 1},  // 899: half the width rounded down
     };
     for (const Case& c : cases) {
         Leaves->SetTextAlign(c.align);
@@ -90,9 +95,12 @@ TEST_F(LeavesTest, RightAndCentredLinesAlignInTheTextArea) {
     Leaves->SetMargins({10, 10, 100, 10});
     const int left = 100, right = 2100 - 1000;  // 10 mm and 100 mm margins at ten pixels a millimetre
     const int w = 301;
-    struct Case { TTextAlign align; int expectedX; };
+    struct Case {
+        TTextAlign align;
+        int expectedX;
+    };
     const Case cases[] = {
-        {TTextAlign::taRight, right - w - 1},                 // 798
+        {TTextAlign::taRight, right - w - 1},                   // 798
         {TTextAlign::taCenter, (right - left - w) / 2 + left},  // 449: the free room halved, rounded down
     };
     for (const Case& c : cases) {
@@ -144,11 +152,15 @@ TEST_F(LeavesTest, RuleWidthAndPositionFollowFontSizeAndWeight) {
     Create();
     const int lineUnit = 6;  // a quarter millimetre at 600 dpi
     ASSERT_EQ(Probe->LineUnit(), lineUnit);
-    struct Case { int size; bool bold; int pen; };
+    struct Case {
+        int size;
+        bool bold;
+        int pen;
+    };
     const Case cases[] = {
         {12, true, 9 + 1},  // MulDiv(6, 12, 8) = 9, one more for bold: rules at -5, and -10 / +10
         {12, false, 9},
-        {10, false, 8},     // 7.5 rounds up
+        {10, false, 8},  // 7.5 rounds up
         {8, false, 6},
     };
     for (const Case& c : cases) {
@@ -178,7 +190,6 @@ TEST_F(LeavesTest, RuleWidthAndPositionFollowFontSizeAndWeight) {
         Leaves->EndDoc();
     }
 }
-
 
 TEST_F(LeavesTest, RuleEntriesOfAStyleWordDrawARuleAcrossTheTextArea) {
     Create();

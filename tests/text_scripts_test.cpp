@@ -142,8 +142,9 @@ TEST(TextScripts, HugeFaceScalesEveryFontUpToItsEm) {
     const auto [hugeBox, hugeInk] = ink(*huge, 0.01);
     ASSERT_GT(smallInk, 1000);
     EXPECT_NEAR(hugeInk, smallInk, smallInk / 20);
-    for (const auto& [a, b] : {std::pair{smallBox.left(), hugeBox.left()}, std::pair{smallBox.right(), hugeBox.right()},
-                               std::pair{smallBox.top(), hugeBox.top()}, std::pair{smallBox.bottom(), hugeBox.bottom()}})
+    for (const auto& [a, b] :
+         {std::pair{smallBox.left(), hugeBox.left()}, std::pair{smallBox.right(), hugeBox.right()},
+          std::pair{smallBox.top(), hugeBox.top()}, std::pair{smallBox.bottom(), hugeBox.bottom()}})
         EXPECT_NEAR(a, b, 2);
 }
 

@@ -29,18 +29,23 @@ TEST(SplitToFit, BreaksAtTheLastBlankThatFits) {
     TenPixelCanvas c10;
     const TMetafileCanvas& canvas = c10.Canvas;
 
-    struct Case { const char* text; int maxWidth; const char* line; const char* rest; };
+    struct Case {
+        const char* text;
+        int maxWidth;
+        const char* line;
+        const char* rest;
+    };
     const Case cases[] = {
         {"aa bb cc", 8 * kAdvance, "aa bb cc", ""},
         {"aa bb cc", 100 * kAdvance, "aa bb cc", ""},
-        {"aa bb cc", 5 * kAdvance, "aa", "bb cc"},        // "aa bb" fits exactly: the break is before it
-        {"aa bb cc", 6 * kAdvance - 1, "aa", "bb cc"},    // still five characters
+        {"aa bb cc", 5 * kAdvance, "aa", "bb cc"},      // "aa bb" fits exactly: the break is before it
+        {"aa bb cc", 6 * kAdvance - 1, "aa", "bb cc"},  // still five characters
         {"aa bb cc", 6 * kAdvance, "aa bb", "cc"},
-        {"abcdefgh", 5 * kAdvance, "abcde", "fgh"},       // no blank: cut where it stops fitting
-        {"ab\tcd", 3 * kAdvance, "ab\t", "cd"},           // a tab is a blank and stays on the line
+        {"abcdefgh", 5 * kAdvance, "abcde", "fgh"},  // no blank: cut where it stops fitting
+        {"ab\tcd", 3 * kAdvance, "ab\t", "cd"},      // a tab is a blank and stays on the line
         {"ab\tcd", 4 * kAdvance, "ab\t", "cd"},
-        {"   word", 7 * kAdvance, "   word", ""},        // leading spaces kept
-        {"x     ", 2 * kAdvance, "x", " "},               // one space is carried over, not five
+        {"   word", 7 * kAdvance, "   word", ""},  // leading spaces kept
+        {"x     ", 2 * kAdvance, "x", " "},        // one space is carried over, not five
         {"", 0, "", ""},
         // Too narrow for anything: an empty line part and the whole text as the rest.
         {"abc", kAdvance - 1, "", "abc"},
@@ -63,17 +68,18 @@ TEST(FindProgressingLineBreak, TakesOneCharacterOnlyWhereNothingElseMovesOn) {
     TenPixelCanvas c10;
     const TMetafileCanvas& canvas = c10.Canvas;
 
-    struct Case { const char* text; int maxWidth; qsizetype lineEnd, restStart; };
+    struct Case {
+        const char* text;
+        int maxWidth;
+        qsizetype lineEnd, restStart;
+    };
     const Case cases[] = {
-        {"abc", 0, 1, 1},
-        {"a", -20, 1, 1},
-        {"\U0001F600bc", 0, 2, 2},     // a surrogate pair is not split
-        {"  abc", 0, 0, 2},             // dropping the leading blanks is progress enough
-        {"a b", 0, 1, 2},               // a space after the forced character is the break
-        {"a   b", 0, 1, 4},
-        {"a\tb", 0, 2, 2},              // a tab at the break stays with the line, as anywhere
-        {"\U0001F600 b", 0, 2, 3},
-        {"aa bb", 3 * kAdvance, 2, 3},  // something fits: the ordinary cut
+        {"abc", 0, 1, 1},          {"a", -20, 1, 1},
+        {"\U0001F600bc", 0, 2, 2},                     // a surrogate pair is not split
+        {"  abc", 0, 0, 2},                            // dropping the leading blanks is progress enough
+        {"a b", 0, 1, 2},                              // a space after the forced character is the break
+        {"a   b", 0, 1, 4},        {"a\tb", 0, 2, 2},  // a tab at the break stays with the line, as anywhere
+        {"\U0001F600 b", 0, 2, 3}, {"aa bb", 3 * kAdvance, 2, 3},  // something fits: the ordinary cut
     };
     for (const Case& c : cases) {
         const QString text = U(c.text);
@@ -98,12 +104,12 @@ TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
     canvas.SetFont(font);
 
     const char* const texts[] = {
-        "im mi\tmm  iii m",      // spaces, a tab and a run of spaces at a break
-        "mmmmmmmmmm",            // no blank: cut inside the word
-        "  ii\tm\tmi  ",          // leading blanks and two tabs
+        "im mi\tmm  iii m",                                     // spaces, a tab and a run of spaces at a break
+        "mmmmmmmmmm",                                           // no blank: cut inside the word
+        "  ii\tm\tmi  ",                                        // leading blanks and two tabs
         "\xc3\xa9t\xc3\xa9 \xce\xb1\xce\xb2 \xd0\xb4\xd0\xb0",  // Latin-1, Greek, Cyrillic
-        "ab \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d mi \xd7\x90",  // shaped Hebrew
-        "mi \xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97 im",      // ideographs break between characters
+        "ab \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d mi \xd7\x90",      // shaped Hebrew
+        "mi \xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97 im",           // ideographs break between characters
         "x\U0001F600 y\tz",
     };
     for (const char* utf8 : texts) {
@@ -125,19 +131,19 @@ TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
 
 TEST(TrimRightBlanks, RemovesTrailingSpacesAndTabsOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a b \t ", "a b"},
-        {"\t  ", ""},
-        {"", ""},
-        {"  a", "  a"},
-        {"a \r", "a \r"},       // another control character stops the trimming
-        {"a\n  ", "a\n"},
-        {"a\x01\t", "a\x01"},
+        {"a b \t ", "a b"}, {"\t  ", ""},         {"", ""},
+        {"  a", "  a"},     {"a \r", "a \r"},  // another control character stops the trimming
+        {"a\n  ", "a\n"},   {"a\x01\t", "a\x01"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(TrimRightBlanks(U(in)), U(out)) << in;
 }
 
 TEST(SubstitutePageNumber, ReplacesTheFirstTokenIgnoringAsciiCase) {
-    struct Case { const char* text; int page; const char* result; };
+    struct Case {
+        const char* text;
+        int page;
+        const char* result;
+    };
     const Case cases[] = {
         {"Page <<pagenumber>>", 5, "Page 5"},
         {"<<PAGENUMBER>>", 12, "12"},

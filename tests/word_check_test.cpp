@@ -13,20 +13,24 @@ TEST_F(LeavesTest, WordsAreLowerCaseLetterRunsInEveryScript) {
     TStringList dictionary, unknown;
     Leaves->SetDictionary(&dictionary);
     Leaves->SetUnknownWords(&unknown);
-    struct Case { const char* text; QStringList words; };
+    struct Case {
+        const char* text;
+        QStringList words;
+    };
     const Case cases[] = {
-        {"Don't stop-", {"don't", "stop"}},         // inner apostrophe kept, trailing hyphen dropped
+        {"Don't stop-", {"don't", "stop"}},  // inner apostrophe kept, trailing hyphen dropped
         {"players' club", {"players", "club"}},
-        {"'quoted'", {}},                           // a run must start with a letter
+        {"'quoted'", {}},  // a run must start with a letter
         {"4th edition", {"edition"}},
         {"x2", {"x2"}},
         {"--abc", {"abc"}},
-        {"Caf\u00e9", {"caf\u00e9"}},                // letters of every script, lowered
+        {"Caf\u00e9", {"caf\u00e9"}},  // letters of every script, lowered
         {"\u041c\u043e\u0441\u043a\u0432\u0430, \u0395\u039b\u039b\u0391\u0394\u0391",
          {"\u043c\u043e\u0441\u043a\u0432\u0430", "\u03b5\u03bb\u03bb\u03b1\u03b4\u03b1"}},
         {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u0928\u092e\u0938\u094d\u0924\u0947!",
          {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd", "\u0928\u092e\u0938\u094d\u0924\u0947"}},  // marks inside words
-        {"\U00020000\U00020001 \u0661\u0662", {"\U00020000\U00020001"}},  // beyond the BMP; Arabic-Indic digits start no word
+        {"\U00020000\U00020001 \u0661\u0662",
+         {"\U00020000\U00020001"}},  // beyond the BMP; Arabic-Indic digits start no word
         {"rock-'n'-roll", {"rock-'n'-roll"}},
         {"of <<PageCount>>pages", {"of", "pages"}},  // the page-count token stands for a number
         {"", {}},

@@ -12,8 +12,7 @@ namespace leaves {
 class LEAVES_EXPORT Exception : public std::runtime_error {
 public:
     /// An error with Message as its text (also what() in UTF-8).
-    explicit Exception(const QString& message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
+    explicit Exception(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
     /// The message as given.
     const QString& Message() const { return FMessage; }
 

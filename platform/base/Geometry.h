@@ -8,16 +8,16 @@ namespace leaves {
 
 /// A point in integer coordinates (device pixels or millimetres, as the call says).
 struct TPoint {
-    int X = 0;  ///< Horizontal, growing to the right.
-    int Y = 0;  ///< Vertical, growing downwards.
+    int X = 0;                                                       ///< Horizontal, growing to the right.
+    int Y = 0;                                                       ///< Vertical, growing downwards.
     friend bool operator==(const TPoint&, const TPoint&) = default;  ///< Member-wise comparison.
 };
 
 /// An integer rectangle. Right and Bottom are exclusive, unlike QRect::right().
 struct TRect {
-    int Left = 0;  ///< The first column.
-    int Top = 0;  ///< The first row.
-    int Right = 0;  ///< One past the last column.
+    int Left = 0;    ///< The first column.
+    int Top = 0;     ///< The first row.
+    int Right = 0;   ///< One past the last column.
     int Bottom = 0;  ///< One past the last row.
     /// Right - Left.
     int Width() const { return Right - Left; }

@@ -51,8 +51,7 @@ qsizetype TStringList::IndexOf(const QString& s) const {
                                          [this](const Item& e, const QString& v) { return Compare(e.Text, v) < 0; });
         return it != FItems.end() && Compare(it->Text, s) == 0 ? it - FItems.begin() : -1;
     }
-    const auto it = std::find_if(FItems.begin(), FItems.end(),
-                                 [&](const Item& e) { return Compare(e.Text, s) == 0; });
+    const auto it = std::find_if(FItems.begin(), FItems.end(), [&](const Item& e) { return Compare(e.Text, s) == 0; });
     return it != FItems.end() ? it - FItems.begin() : -1;
 }
 

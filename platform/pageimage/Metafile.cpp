@@ -1,7 +1,7 @@
-#include <leaves/Metafile.h>
 #include "base/Rounding.h"
-#include <algorithm>
+#include <leaves/Metafile.h>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace leaves {
@@ -44,8 +44,8 @@ struct TPlayer {
             const double w = double(font.Face->TextWidth(run.Text)) + run.JustifyExtra;
             Painter.fillRect(QRectF(x, y, w, m.Height), QColor::fromRgba(op.BackColor));
         }
-        font.Face->Draw(Painter, x, y, run.Text, QColor::fromRgba(op.Color), font.Font.Style,
-                        font.Font.Escapement, run.JustifyExtra, op.JustifyCount);
+        font.Face->Draw(Painter, x, y, run.Text, QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement,
+                        run.JustifyExtra, op.JustifyCount);
     }
     void operator()(const TLineOp& op) const {
         Painter.setPen(PenFor(op.Pen));
@@ -117,9 +117,12 @@ TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op) {
     const int64_t change = int64_t{before} - face.TextWidth(run.Text);
     // Justified: the spaces take up the change, so the run still ends where
     // it was laid out to end. Otherwise the anchor stays where it was.
-    if (op.JustifyCount > 0) run.JustifyExtra = SaturateInt(int64_t{op.JustifyExtra} + change);
-    else if (op.CountAnchor == TCountAnchor::caRight) run.X = SaturateInt(int64_t{op.X} + change);
-    else if (op.CountAnchor == TCountAnchor::caCentre) run.X = SaturateInt(int64_t{op.X} + change / 2);
+    if (op.JustifyCount > 0)
+        run.JustifyExtra = SaturateInt(int64_t{op.JustifyExtra} + change);
+    else if (op.CountAnchor == TCountAnchor::caRight)
+        run.X = SaturateInt(int64_t{op.X} + change);
+    else if (op.CountAnchor == TCountAnchor::caCentre)
+        run.X = SaturateInt(int64_t{op.X} + change / 2);
     return run;
 }
 
@@ -154,9 +157,15 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     // Coordinates saturate: content recorded far outside the sheet stays there.
     const auto x = [dx](int& v) { v = SaturateInt(int64_t{v} + dx); };
     const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };
-    const auto rect = [&](TRect& r) { x(r.Left); y(r.Top); x(r.Right); y(r.Bottom); };
+    const auto rect = [&](TRect& r) {
+        x(r.Left);
+        y(r.Top);
+        x(r.Right);
+        y(r.Bottom);
+    };
     const auto text = [&](auto& o) {
-        x(o.X); y(o.Y);
+        x(o.X);
+        y(o.Y);
         o.TextStart += textBase;
         o.FontIndex = fontMap[o.FontIndex];
     };
@@ -167,7 +176,10 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
                 if constexpr (std::is_same_v<T, TTextOp>) {
                     text(o);
                 } else if constexpr (std::is_same_v<T, TLineOp>) {
-                    x(o.X1); y(o.Y1); x(o.X2); y(o.Y2);
+                    x(o.X1);
+                    y(o.Y1);
+                    x(o.X2);
+                    y(o.Y2);
                 } else if constexpr (std::is_same_v<T, TPolygonOp>) {
                     for (QPoint& p : o.Points) {
                         x(p.rx());
@@ -189,8 +201,8 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
 }
 
 size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const {
-    size_t bytes = sizeof(*this) + Ops.capacity() * sizeof(TDrawOp) +
-                   static_cast<size_t>(TextPool.capacity()) + Fonts.capacity() * sizeof(TRecordedFont);
+    size_t bytes = sizeof(*this) + Ops.capacity() * sizeof(TDrawOp) + static_cast<size_t>(TextPool.capacity()) +
+                   Fonts.capacity() * sizeof(TRecordedFont);
     for (const TDrawOp& op : Ops)
         if (const auto* p = std::get_if<TPolygonOp>(&op)) bytes += p->Points.capacity() * sizeof(QPoint);
     bytes += Images.capacity() * sizeof(QImage);

@@ -45,16 +45,16 @@ private:
 
 /// A pen: colour, width in pixels and style.
 struct TPenSpec {
-    TRgbColor Color = 0xff000000;          ///< The line colour.
-    int Width = 1;                         ///< The line width in pixels.
-    TPenStyle Style = TPenStyle::psSolid;  ///< Solid, dashed, dotted or none.
+    TRgbColor Color = 0xff000000;                                        ///< The line colour.
+    int Width = 1;                                                       ///< The line width in pixels.
+    TPenStyle Style = TPenStyle::psSolid;                                ///< Solid, dashed, dotted or none.
     friend bool operator==(const TPenSpec&, const TPenSpec&) = default;  ///< Member-wise comparison.
 };
 
 /// A brush: colour and style.
 struct TBrushSpec {
-    TRgbColor Color = 0xffffffff;              ///< The fill colour.
-    TBrushStyle Style = TBrushStyle::bsSolid;  ///< Solid or none.
+    TRgbColor Color = 0xffffffff;                                            ///< The fill colour.
+    TBrushStyle Style = TBrushStyle::bsSolid;                                ///< Solid or none.
     friend bool operator==(const TBrushSpec&, const TBrushSpec&) = default;  ///< Member-wise comparison.
 };
 
@@ -72,12 +72,12 @@ struct TTextOp {
     ///@{
     unsigned TextStart, TextLength;
     ///@}
-    unsigned short FontIndex;        ///< Into the image's font table.
-    bool Opaque;                     ///< Background filled with BackColor.
-    QRgb Color;                      ///< The text colour.
-    QRgb BackColor;                  ///< The background colour, when Opaque.
-    int JustifyExtra;                ///< Extra pixels spread over JustifyCount spaces.
-    int JustifyCount;                ///< The number of spaces that share JustifyExtra.
+    unsigned short FontIndex;  ///< Into the image's font table.
+    bool Opaque;               ///< Background filled with BackColor.
+    QRgb Color;                ///< The text colour.
+    QRgb BackColor;            ///< The background colour, when Opaque.
+    int JustifyExtra;          ///< Extra pixels spread over JustifyCount spaces.
+    int JustifyCount;          ///< The number of spaces that share JustifyExtra.
     /// How the text keeps its place when the page-count token is replaced;
     /// caNone: the text holds no page-count token.
     TCountAnchor CountAnchor = TCountAnchor::caNone;
@@ -85,7 +85,7 @@ struct TTextOp {
 /// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
 /// filled with FillColor first. No justification, no text background.
 struct TTextRectOp {
-    TRect Clip;                      ///< What the text is clipped to.
+    TRect Clip;  ///< What the text is clipped to.
     /// The corner of the first character cell.
     ///@{
     int X, Y;
@@ -94,10 +94,10 @@ struct TTextRectOp {
     ///@{
     unsigned TextStart, TextLength;
     ///@}
-    unsigned short FontIndex;        ///< Into the image's font table.
-    bool Filled;                     ///< Clip is filled with FillColor first.
-    QRgb Color;                      ///< The text colour.
-    QRgb FillColor;                  ///< The colour Clip is filled with.
+    unsigned short FontIndex;  ///< Into the image's font table.
+    bool Filled;               ///< Clip is filled with FillColor first.
+    QRgb Color;                ///< The text colour.
+    QRgb FillColor;            ///< The colour Clip is filled with.
 };
 /// A line from (X1, Y1) to (X2, Y2).
 struct TLineOp {
@@ -141,10 +141,10 @@ struct TRecordedFont {
 
 /// The content of a recording: what a canvas collects and what an image holds.
 struct LEAVES_EXPORT TRecording {
-    std::vector<TDrawOp> Ops;  ///< The operations, in drawing order.
-    QByteArray TextPool;  ///< The texts of the text operations, UTF-8.
+    std::vector<TDrawOp> Ops;          ///< The operations, in drawing order.
+    QByteArray TextPool;               ///< The texts of the text operations, UTF-8.
     std::vector<TRecordedFont> Fonts;  ///< The fonts the text operations name by index.
-    std::vector<QImage> Images;  ///< Shared handles, one per distinct image (by cacheKey).
+    std::vector<QImage> Images;        ///< Shared handles, one per distinct image (by cacheKey).
     /// The document's page count, which replaces the page-count token of its
     /// texts when they are drawn; 0 until the document is finished, and the
     /// token is then drawn as it stands.

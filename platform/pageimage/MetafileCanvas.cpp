@@ -121,8 +121,10 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
         QString mended = text.toString();
         for (qsizetype k = 0; k < mended.size(); ++k) {
             if (!mended[k].isSurrogate()) continue;
-            if (mended[k].isHighSurrogate() && k + 1 < mended.size() && mended[k + 1].isLowSurrogate()) ++k;
-            else mended[k] = QChar(0xfffd);
+            if (mended[k].isHighSurrogate() && k + 1 < mended.size() && mended[k + 1].isLowSurrogate())
+                ++k;
+            else
+                mended[k] = QChar(0xfffd);
         }
         utf8 = mended.toUtf8();
     }
@@ -144,8 +146,8 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    FRecording.Ops.push_back(TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear,
-                                         FTextColor, Brush.Color});
+    FRecording.Ops.push_back(
+        TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear, FTextColor, Brush.Color});
 }
 
 void TMetafileCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }

@@ -22,7 +22,7 @@ enum class TBkMode : unsigned char { bmOpaque, bmTransparent };
 
 /// The canvas font: the logical font plus its colour.
 struct TCanvasFont {
-    TLogFont Log;  ///< The logical font.
+    TLogFont Log;              ///< The logical font.
     QColor Color = Qt::black;  ///< The text colour.
 };
 
@@ -49,8 +49,8 @@ public:
     void SetFont(const TCanvasFont& font);
     /// The logical font selected; returns the one selected before.
     TLogFont SelectFont(const TLogFont& font);
-    TPenSpec Pen;  ///< The pen of lines and outlines.
-    TBrushSpec Brush;  ///< The brush of fills.
+    TPenSpec Pen;                        ///< The pen of lines and outlines.
+    TBrushSpec Brush;                    ///< The brush of fills.
     TBkMode BkMode = TBkMode::bmOpaque;  ///< Whether text fills its background.
     /// How a text holding the page-count token stays in place when the token
     /// is replaced at replay (see DrawnRun).

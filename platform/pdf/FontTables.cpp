@@ -93,8 +93,7 @@ QByteArray AssembleSfnt(uint32_t version, std::map<QByteArray, QByteArray> table
         file.append(data);
         file.append((4 - data.size() % 4) % 4, '\0');
     }
-    if (adjust)
-        PutU32(file, headOffset + 8, 0xB1B0AFBAu - Checksum(file.constData(), file.size()));
+    if (adjust) PutU32(file, headOffset + 8, 0xB1B0AFBAu - Checksum(file.constData(), file.size()));
     return file;
 }
 

@@ -13,7 +13,7 @@ constexpr qsizetype kVersionDigit = 7;  // "%PDF-1.4": the minor version's place
 // libdeflate's levels 2 to 6 take the same time on page content, and 6 packs
 // it smallest; 1 is faster but a third larger, 7 and up slower for little.
 constexpr int kDeflateLevel = 6;
-}
+}  // namespace
 
 TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out), FDeflater(std::make_unique<TDeflater>(kDeflateLevel)) {
     FBuffer.reserve(kFlushSize + (1 << 16));
@@ -99,8 +99,7 @@ void TPdfDocument::FlushIfLarge() {
 }
 
 void TPdfDocument::Flush() {
-    if (FOut.write(FBuffer) != FBuffer.size())
-        throw Exception(FOut.errorString());
+    if (FOut.write(FBuffer) != FBuffer.size()) throw Exception(FOut.errorString());
     FFlushed += FBuffer.size();
     FBuffer.resize(0);  // keeps the room for the next piece
 }

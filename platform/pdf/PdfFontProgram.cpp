@@ -19,7 +19,8 @@ TFontTableSource TablesOf(const QRawFont& raw) {
 QByteArray NameChars(const QString& text) {
     QByteArray name;
     for (const QChar c : text)
-        if (c.unicode() < 128 && (c.isLetterOrNumber() || c == '-' || c == '_')) name.append(static_cast<char>(c.unicode()));
+        if (c.unicode() < 128 && (c.isLetterOrNumber() || c == '-' || c == '_'))
+            name.append(static_cast<char>(c.unicode()));
     return name;
 }
 
@@ -113,8 +114,9 @@ QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
     } catch (const Exception& e) {
         // The text stays in the file, for a reader to show in a font of its own.
         for (const uint16_t glyph : used) FSubsetIds[glyph] = glyph;
-        qWarning("%s", qPrintable(QStringLiteral("The font %1 is not embedded in the PDF: %2")
-                                      .arg(FRaw.familyName(), e.Message())));
+        qWarning("%s",
+                 qPrintable(
+                     QStringLiteral("The font %1 is not embedded in the PDF: %2").arg(FRaw.familyName(), e.Message())));
         return QByteArray();
     }
 }
@@ -132,7 +134,8 @@ QByteArray TPdfFontProgram::EncodingMap(const std::vector<uint16_t>& used) const
     std::vector<TRange> ranges;
     for (const uint16_t glyph : used) {
         const uint16_t id = FSubsetIds[glyph];
-        if (!ranges.empty() && ranges.back().Last + 1 == glyph && ranges.back().Id + (glyph - ranges.back().First) == id)
+        if (!ranges.empty() && ranges.back().Last + 1 == glyph &&
+            ranges.back().Id + (glyph - ranges.back().First) == id)
             ranges.back().Last = glyph;
         else
             ranges.push_back({glyph, glyph, id});

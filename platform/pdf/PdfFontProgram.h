@@ -53,8 +53,8 @@ private:
     bool FCff;
     QByteArray FName;  // "Family-Style"
     int FToUnicode, FEncoding;
-    QByteArray FDescriptorEntries;  // a descriptor's entries after its name, known once written
-    std::vector<QString> FTextOf;  // by glyph id; null until used
+    QByteArray FDescriptorEntries;             // a descriptor's entries after its name, known once written
+    std::vector<QString> FTextOf;              // by glyph id; null until used
     mutable std::vector<uint16_t> FSubsetIds;  // by glyph id, set when written
 };
 

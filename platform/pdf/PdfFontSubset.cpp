@@ -11,9 +11,9 @@ namespace {
 
 // The tables a font program for a PDF can use. QRawFont answers tables by
 // tag only, so the file is put together from these before the subsetter reads it.
-constexpr const char* kTags[] = {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep",
-                                 "CFF ", "VORG", "cmap", "name", "OS/2", "post", "fvar", "gvar", "avar",
-                                 "HVAR", "MVAR", "STAT", "vhea", "vmtx"};
+constexpr const char* kTags[] = {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm",
+                                 "prep", "CFF ", "VORG", "cmap", "name", "OS/2", "post", "fvar",
+                                 "gvar", "avar", "HVAR", "MVAR", "STAT", "vhea", "vmtx"};
 
 template <typename T, void (*Destroy)(T*)>
 struct THbDeleter {

@@ -10,7 +10,10 @@
 namespace leaves {
 
 TPdfFont::TPdfFont(const TFontFace& face, TPdfFontProgram& program, int object, QByteArray resourceName)
-    : FAspect(face.Aspect()), FProgram(program), FObject(object), FResourceName(std::move(resourceName)),
+    : FAspect(face.Aspect()),
+      FProgram(program),
+      FObject(object),
+      FResourceName(std::move(resourceName)),
       FSize(face.Em()) {}
 
 bool TPdfFont::UseFirst(uint16_t glyph, double advance, QStringView text) {
@@ -88,7 +91,8 @@ TPdfFont& TPdfFonts::For(const TFontFace& face, int font, TPdfDocument& document
     if (!program) program = FPrograms.emplace_back(std::make_unique<TPdfFontProgram>(raw, document)).get();
     QByteArray name = "F";
     AppendInt(name, static_cast<int64_t>(FFonts.size()) + 1);
-    known = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name))).get();
+    known = FFonts.emplace_back(std::make_unique<TPdfFont>(face, *program, document.ReserveObject(), std::move(name)))
+                .get();
     return *known;
 }
 

@@ -57,7 +57,7 @@ private:
     int FObject;
     QByteArray FResourceName;
     int FSize;
-    std::vector<double> FWidths;  // by glyph id; negative until the glyph is used
+    std::vector<double> FWidths;    // by glyph id; negative until the glyph is used
     std::vector<char16_t> FUnitOf;  // by glyph id: the one unit the Unicode map gives back for it, or 0
 };
 

@@ -32,8 +32,10 @@ void BleedIntoTransparent(QByteArray& rgb, const QByteArray& alpha, int width, i
         const char* mask = alpha.constData() + qsizetype{y} * width;
         int last = -1;
         for (int x = 0; x < width; ++x) {
-            if (mask[x] != 0) last = x;
-            else if (last >= 0) std::copy_n(row + last * 3, 3, row + x * 3);
+            if (mask[x] != 0)
+                last = x;
+            else if (last >= 0)
+                std::copy_n(row + last * 3, 3, row + x * 3);
         }
         if (last < 0) continue;
         visibleRows.push_back(y);
@@ -43,7 +45,8 @@ void BleedIntoTransparent(QByteArray& rgb, const QByteArray& alpha, int width, i
     if (visibleRows.empty()) return;
     size_t next = 0;
     for (int y = 0; y < height; ++y) {
-        while (next + 1 < visibleRows.size() && std::abs(visibleRows[next + 1] - y) <= std::abs(visibleRows[next] - y)) ++next;
+        while (next + 1 < visibleRows.size() && std::abs(visibleRows[next + 1] - y) <= std::abs(visibleRows[next] - y))
+            ++next;
         const int from = visibleRows[next];
         if (from != y)
             std::copy_n(rgb.constData() + qsizetype{from} * width * 3, qsizetype{width} * 3,

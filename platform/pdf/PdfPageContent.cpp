@@ -20,7 +20,8 @@ QString Reversed(const QString& text) {
     const QList<uint> codes = text.toUcs4();
     QString reversed;
     reversed.reserve(text.size());
-    for (qsizetype i = codes.size(); i > 0; --i) reversed.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes[i - 1]), 1));
+    for (qsizetype i = codes.size(); i > 0; --i)
+        reversed.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes[i - 1]), 1));
     return reversed;
 }
 
@@ -109,7 +110,7 @@ private:
     }
 
     TByteWriter& FOut;
-    double& FRise;  // the graphics state's
+    double& FRise;                      // the graphics state's
     char FString[kMaxStringBytes + 4];  // a string's body, escaped; a glyph takes up to four bytes
     char* FAt = FString;
     bool FOpen = false;
@@ -210,7 +211,6 @@ public:
     }
 
 private:
-
     // A run as the face draws it: glyphs from (X, Y), the top-left corner of
     // the first character cell, turned counter-clockwise by the escapement
     // and stretched along the page's x axis by the face's aspect, then
@@ -219,12 +219,14 @@ private:
         const TFontFace& face = *recorded.Face;
         const TRunLayout run = face.LayOutRun(text, extra, count);
         const double angle = recorded.Font.Escapement / 10.0 * std::numbers::pi / 180;
-        const double c = recorded.Font.Escapement ? std::cos(angle) : 1, s = recorded.Font.Escapement ? std::sin(angle) : 0;
+        const double c = recorded.Font.Escapement ? std::cos(angle) : 1,
+                     s = recorded.Font.Escapement ? std::sin(angle) : 0;
         const int ascent = face.Metrics().Ascent;
         if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color);
 
         const TFontStyles style = recorded.Font.Style;
-        const bool underline = HasStyle(style, TFontStyle::fsUnderline), strike = HasStyle(style, TFontStyle::fsStrikeOut);
+        const bool underline = HasStyle(style, TFontStyle::fsUnderline),
+                   strike = HasStyle(style, TFontStyle::fsStrikeOut);
         if (!underline && !strike) return;
         const TDecorationMetrics lines = face.Decorations();
         const double thickness = std::max(1.0, lines.Thickness);
@@ -415,8 +417,8 @@ private:
     void SetFill(QRgb color) { SetColor(color, FState.Fill, "rg ", "g ", "/a", FResources.FillAlphas); }
 
     // Sets a colour and its opacity where they differ from the current ones.
-    void SetColor(QRgb color, QRgb& current, const char* rgbOperator, const char* grayOperator,
-                  const char* alphaPrefix, std::set<int>& alphas) {
+    void SetColor(QRgb color, QRgb& current, const char* rgbOperator, const char* grayOperator, const char* alphaPrefix,
+                  std::set<int>& alphas) {
         if (qAlpha(color) != qAlpha(current)) {
             alphas.insert(qAlpha(color));
             FOut.append(alphaPrefix);

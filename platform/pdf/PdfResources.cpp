@@ -10,7 +10,8 @@ QByteArray TPdfResources::Dictionary() const {
     d.append(">> /XObject <<");
     Images.AppendResources(d);
     d.append(">> /ExtGState <<");
-    for (const auto& [alphas, prefix, key] : {std::tuple{&FillAlphas, "/a", " <</ca "}, std::tuple{&StrokeAlphas, "/A", " <</CA "}}) {
+    for (const auto& [alphas, prefix, key] :
+         {std::tuple{&FillAlphas, "/a", " <</ca "}, std::tuple{&StrokeAlphas, "/A", " <</CA "}}) {
         for (const int alpha : *alphas) {
             d.append(prefix);
             AppendInt(d, alpha);

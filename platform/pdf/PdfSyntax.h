@@ -71,10 +71,21 @@ void AppendNumberSp(TOut& out, double value) {
 inline char* PutStringByte(char* at, char c) {
     // A reader turns a raw line end into LF; the others would end the string or escape.
     switch (c) {
-    case '(': case ')': case '\\': *at++ = '\\'; *at++ = c; return at;
-    case '\r': *at++ = '\\'; *at++ = 'r'; return at;
-    case '\n': *at++ = '\\'; *at++ = 'n'; return at;
-    default: *at++ = c; return at;
+        case '(':
+        case ')':
+        case '\\':
+            *at++ = '\\';
+            *at++ = c;
+            return at;
+        case '\r':
+            *at++ = '\\';
+            *at++ = 'r';
+            return at;
+        case '\n':
+            *at++ = '\\';
+            *at++ = 'n';
+            return at;
+        default: *at++ = c; return at;
     }
 }
 // Text as a UTF-16BE string with its byte-order mark, in hexadecimal.

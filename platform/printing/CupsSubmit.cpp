@@ -30,9 +30,9 @@ private:
 
 const char* Sides(TDuplex duplex) {
     switch (duplex) {
-    case TDuplex::dpLongSide: return "two-sided-long-edge";
-    case TDuplex::dpShortSide: return "two-sided-short-edge";
-    case TDuplex::dpNone: break;
+        case TDuplex::dpLongSide: return "two-sided-long-edge";
+        case TDuplex::dpShortSide: return "two-sided-short-edge";
+        case TDuplex::dpNone: break;
     }
     return "one-sided";
 }
@@ -55,8 +55,9 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     const QByteArray instance = job.Queue.section('/', 1).toUtf8();
     const auto refused = [&job] {
         const QString reason = QString::fromUtf8(cupsLastErrorString());
-        return Exception(QStringLiteral("Cannot print on %1: %2")
-                             .arg(job.Queue, SchedulerAnswers() ? reason : QStringLiteral("the print service does not answer")));
+        return Exception(
+            QStringLiteral("Cannot print on %1: %2")
+                .arg(job.Queue, SchedulerAnswers() ? reason : QStringLiteral("the print service does not answer")));
     };
     TCupsOptions options;
     if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
@@ -69,8 +70,8 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
         throw refused();
     }
     options.Add("copies", QByteArray::number(std::max(1, job.Options.Copies)));
-    options.Add("multiple-document-handling", job.Options.Collate ? "separate-documents-collated-copies"
-                                                                   : "separate-documents-uncollated-copies");
+    options.Add("multiple-document-handling",
+                job.Options.Collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies");
     options.Add("sides", Sides(job.Options.Duplex));
     options.Add("orientation-requested", job.Orientation == TPrinterOrientation::poLandscape ? "4" : "3");
     if (!job.Media.isEmpty()) options.Add("media", job.Media.toUtf8());

@@ -10,8 +10,7 @@ namespace leaves {
 TPdfSheet PdfSheetForPixels(int width, int height, int dpiX, int dpiY) {
     const double w = width * 72.0 / dpiX, h = height * 72.0 / dpiY;
     // Paper sizes are defined in portrait; the orientation turns them.
-    const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Point, QString(),
-                         QPageSize::FuzzyMatch);
+    const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     const auto orientation = w > h ? QPageLayout::Landscape : QPageLayout::Portrait;
     return {QPageLayout(size, orientation, QMarginsF()), dpiX, dpiY};
 }

@@ -10,12 +10,12 @@ namespace {
 
 TDuplex DuplexOf(const QPrinter& p) {
     switch (p.duplex()) {
-    case QPrinter::DuplexLongSide: return TDuplex::dpLongSide;
-    case QPrinter::DuplexShortSide: return TDuplex::dpShortSide;
-    // Automatic duplex turns on the edge that keeps pages upright.
-    case QPrinter::DuplexAuto:
-        return p.pageLayout().orientation() == QPageLayout::Landscape ? TDuplex::dpShortSide : TDuplex::dpLongSide;
-    case QPrinter::DuplexNone: break;
+        case QPrinter::DuplexLongSide: return TDuplex::dpLongSide;
+        case QPrinter::DuplexShortSide: return TDuplex::dpShortSide;
+        // Automatic duplex turns on the edge that keeps pages upright.
+        case QPrinter::DuplexAuto:
+            return p.pageLayout().orientation() == QPageLayout::Landscape ? TDuplex::dpShortSide : TDuplex::dpLongSide;
+        case QPrinter::DuplexNone: break;
     }
     return TDuplex::dpNone;
 }

@@ -20,8 +20,8 @@ enum class TDuplex : unsigned char { dpNone, dpLongSide, dpShortSide };
 
 /// How a job is to be printed, as the user chose in the print dialog.
 struct TJobOptions {
-    int Copies = 1;  ///< How many copies.
-    bool Collate = true;  ///< Copies in page order, one after the other.
+    int Copies = 1;                    ///< How many copies.
+    bool Collate = true;               ///< Copies in page order, one after the other.
     TDuplex Duplex = TDuplex::dpNone;  ///< One side or both.
     friend bool operator==(const TJobOptions&, const TJobOptions&) = default;  ///< Member-wise comparison.
 };

@@ -13,7 +13,8 @@ QString SpoolFolder() {
 
 TSpoolFile::TSpoolFile() : FFile(QDir::cleanPath(SpoolFolder() + QStringLiteral("/leaves-print-XXXXXX.pdf"))) {
     if (!FFile.open())
-        throw Exception(QStringLiteral("Cannot create the print file %1: %2").arg(FFile.fileTemplate(), FFile.errorString()));
+        throw Exception(
+            QStringLiteral("Cannot create the print file %1: %2").arg(FFile.fileTemplate(), FFile.errorString()));
     FWriter = std::make_unique<TDescriptorWriter>(FFile.handle());
 }
 

@@ -10,14 +10,12 @@ namespace leaves {
 bool CanRunRightToLeft(char32_t ch) {
     if (ch < 0x0590) return false;
     switch (QChar::direction(ch)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirRLI:
-        return true;
-    default:
-        return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI: return true;
+        default: return false;
     }
 }
 
@@ -51,7 +49,8 @@ std::vector<size_t> VisualOrder(const std::vector<uint8_t>& levels) {
             }
             size_t end = i;
             while (end < order.size() && levels[order[end]] >= level) ++end;
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(end));
             i = end;
         }
     }

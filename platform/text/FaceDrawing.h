@@ -29,6 +29,6 @@ private:
 // Underline and strike-out across a run of Width pixels whose baseline is at Baseline.
 // Exported for the deterministic engine of the testing library.
 LEAVES_EXPORT void DrawDecorations(QPainter& painter, TFontStyles style, int baseline, double width, int ascent,
-                     const TDecorationMetrics& lines);
+                                   const TDecorationMetrics& lines);
 
 }  // namespace leaves

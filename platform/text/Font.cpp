@@ -1,5 +1,5 @@
-#include <leaves/Font.h>
 #include "base/Rounding.h"
+#include <leaves/Font.h>
 
 namespace leaves {
 

@@ -218,8 +218,13 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
         if (pieces[p].Code != U' ') continue;
         --breaksLeft;
         justified[p] = each;
-        if (remainder > 0) { justified[p] += 1; --remainder; }
-        else if (remainder < 0) { justified[p] -= 1; ++remainder; }
+        if (remainder > 0) {
+            justified[p] += 1;
+            --remainder;
+        } else if (remainder < 0) {
+            justified[p] -= 1;
+            ++remainder;
+        }
     }
 
     // Right-to-left pieces go where the bidirectional algorithm shows them.
@@ -246,8 +251,8 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
         const TPiece& piece = pieces[p];
         if (piece.Code != 0) {
             const TGlyphRef ref = GlyphFor(piece.Code);
-            run.Glyphs.push_back({ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First,
-                                  piece.Count});
+            run.Glyphs.push_back(
+                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First, piece.Count});
         } else {
             const QStringView part = text.mid(piece.First, piece.Count);
             const size_t start = run.Glyphs.size();

@@ -30,14 +30,14 @@ inline bool HasStyle(TFontStyles s, TFontStyle f) { return (s & static_cast<unsi
 
 /// The logical description of a canvas font, in device pixels.
 struct TLogFont {
-    QString FaceName;  ///< The face's family name ("Arial", "Courier New").
-    int Height = 0;          ///< Negative: character (em) height; positive: cell height.
+    QString FaceName;       ///< The face's family name ("Arial", "Courier New").
+    int Height = 0;         ///< Negative: character (em) height; positive: cell height.
     TFontStyles Style = 0;  ///< Bold, italic, underline, strike-out.
-    int Escapement = 0;      ///< Tenths of a degree, counter-clockwise.
-    int Orientation = 0;  ///< Kept with the font; glyphs turn with Escapement.
-    int OutPrecision = 0;  ///< Kept with the font; no effect on measurement.
-    int CharSet = 1;  ///< Kept with the font; no effect on measurement.
-    int Pitch = 0;  ///< Kept with the font; no effect on measurement.
+    int Escapement = 0;     ///< Tenths of a degree, counter-clockwise.
+    int Orientation = 0;    ///< Kept with the font; glyphs turn with Escapement.
+    int OutPrecision = 0;   ///< Kept with the font; no effect on measurement.
+    int CharSet = 1;        ///< Kept with the font; no effect on measurement.
+    int Pitch = 0;          ///< Kept with the font; no effect on measurement.
     /// Horizontal device pixels per vertical one (DpiX / DpiY). Height is in
     /// vertical pixels; advances come out in horizontal ones, the design
     /// advance at the em height times Aspect, and glyphs are drawn stretched
@@ -48,12 +48,12 @@ struct TLogFont {
 
 /// Text metrics in the sense of the classic device-context query.
 struct TTextMetrics {
-    int Ascent = 0;  ///< Pixels above the baseline.
-    int Descent = 0;  ///< Pixels below the baseline.
-    int Height = 0;             ///< Ascent + Descent
-    int InternalLeading = 0;    ///< Height - em height
+    int Ascent = 0;           ///< Pixels above the baseline.
+    int Descent = 0;          ///< Pixels below the baseline.
+    int Height = 0;           ///< Ascent + Descent
+    int InternalLeading = 0;  ///< Height - em height
     int ExternalLeading = 0;  ///< The font's line gap.
-    int AveCharWidth = 0;  ///< The advance of a typical lower-case letter.
+    int AveCharWidth = 0;     ///< The advance of a typical lower-case letter.
 };
 
 /// One glyph of a run as a face draws it. Positions are from the run's
@@ -84,7 +84,7 @@ struct TRunLayout {
 
 /// Underline and strike-out lines of a face, in pixels.
 struct TDecorationMetrics {
-    double Thickness = 1;  ///< Line thickness.
+    double Thickness = 1;        ///< Line thickness.
     double UnderlineOffset = 0;  ///< Below the baseline.
 };
 
@@ -144,8 +144,8 @@ public:
     /// counter-clockwise about (x, y); the turned run is then stretched along
     /// the device's x axis by Aspect, as the same run on square pixels would
     /// look on this device.
-    virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
-                      TFontStyles style, int escapement, int extra, int breakCount) const = 0;
+    virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color, TFontStyles style,
+                      int escapement, int extra, int breakCount) const = 0;
     /// The glyphs Draw draws for text: Extra pixels spread over the first
     /// BreakCount spaces (in the text's order), the remainder one pixel each
     /// to the first. A lone surrogate is drawn as U+FFFD.

@@ -23,8 +23,8 @@ struct TBufferDeleter {
 }  // namespace
 
 THarfBuzzFont::THarfBuzzFont(const QRawFont& raw, int em) {
-    hb_face_t* face = hb_face_create_for_tables(ReferenceTable, new QRawFont(raw),
-                                                [](void* p) { delete static_cast<QRawFont*>(p); });
+    hb_face_t* face =
+        hb_face_create_for_tables(ReferenceTable, new QRawFont(raw), [](void* p) { delete static_cast<QRawFont*>(p); });
     FFont = hb_font_create(face);
     const unsigned upem = std::max(1u, hb_face_get_upem(face));
     hb_face_destroy(face);
@@ -58,8 +58,8 @@ double THarfBuzzFont::Shape(QStringView text, bool rtl, int font, double aspect,
         const auto next = std::upper_bound(starts.begin(), starts.end(), first);
         const unsigned end = next == starts.end() ? static_cast<unsigned>(text.size()) : *next;
         const QChar unit = text[first];
-        const char32_t code = unit.isHighSurrogate() && first + 1 < end ? QChar::surrogateToUcs4(unit, text[first + 1])
-                                                                         : unit.unicode();
+        const char32_t code =
+            unit.isHighSurrogate() && first + 1 < end ? QChar::surrogateToUcs4(unit, text[first + 1]) : unit.unicode();
         const double advance = position[g].x_advance * scale;
         glyphs.push_back({info[g].codepoint, font, pen + position[g].x_offset * scale,
                           -position[g].y_offset * FPixelsPerUnit, advance, code, qsizetype{first},

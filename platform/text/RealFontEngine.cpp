@@ -32,9 +32,10 @@ QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
     const TFontRequest request{raw.familyName(), raw.weight() >= QFont::DemiBold, raw.style() != QFont::StyleNormal};
     const TStandIn standIn = EmbeddableStandIn(request, pixelSize);
     if (!standIn.Raw.isValid()) return raw;
-    qWarning("%s", qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
-                                  .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(),
-                                       standIn.Raw.styleName(), standIn.File)));
+    qWarning("%s",
+             qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
+                            .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
+                                 standIn.File)));
     return standIn.Raw;
 }
 
@@ -65,8 +66,8 @@ public:
 
     bool Valid() const override { return FFonts[0].Raw.isValid(); }
 
-    void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color,
-              TFontStyles style, int escapement, int extra, int breakCount) const override {
+    void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color, TFontStyles style, int escapement,
+              int extra, int breakCount) const override {
         // A level run on square pixels is placed by its glyph positions alone:
         // the painter's transform stays as it is, so a PDF or printer gets no
         // state change per run.
@@ -123,8 +124,10 @@ protected:
             if (it != FOtherGlyphs.constEnd()) return it.value();
         }
         const TGlyphRef ref = FindGlyph(ch);
-        if (ch < FLatinGlyphs.size()) FLatinGlyphs[ch] = ref;
-        else FOtherGlyphs.insert(ch, ref);
+        if (ch < FLatinGlyphs.size())
+            FLatinGlyphs[ch] = ref;
+        else
+            FOtherGlyphs.insert(ch, ref);
         return ref;
     }
 

@@ -12,8 +12,10 @@ TKey VirtualKeyOf(const QKeyEvent& event) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<TKey>(VK::F1 + (key - Qt::Key_F1));
     switch (key) {
         case Qt::Key_Backspace: return VK::Back;
-        case Qt::Key_Tab: case Qt::Key_Backtab: return VK::Tab;
-        case Qt::Key_Return: case Qt::Key_Enter: return VK::Return;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return VK::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return VK::Return;
         case Qt::Key_Shift: return VK::Shift;
         case Qt::Key_Control: return VK::Control;
         case Qt::Key_Alt: return VK::Menu;

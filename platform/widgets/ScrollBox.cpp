@@ -121,8 +121,10 @@ bool TScrollBox::event(QEvent* event) {
 
 void TScrollBox::resizeEvent(QResizeEvent*) {
     UpdateRanges();
-    if (FSettlingResize) FClientResized = true;
-    else Resize();
+    if (FSettlingResize)
+        FClientResized = true;
+    else
+        Resize();
 }
 
 // The user moved a Qt bar: the model takes the bar's value. Values the model

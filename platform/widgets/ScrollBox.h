@@ -88,7 +88,7 @@ private:
     QPointer<QWidget> FChild;
     bool FSyncing = false;
     bool FLayingOut = false;
-    bool FLayoutAgain = false;  ///< the ranges changed during a layout
+    bool FLayoutAgain = false;     ///< the ranges changed during a layout
     bool FSettlingResize = false;  ///< the box itself is being resized
     bool FClientResized = false;   ///< the client area changed meanwhile
 };

@@ -58,9 +58,7 @@ void Triangle(QPainter& p, double tipX, double baseX, bool enabled) {
     p.drawPolygon(QPolygonF({QPointF(tipX, 8), QPointF(baseX, 3), QPointF(baseX, 13)}));
 }
 
-void Bar(QPainter& p, double x, bool enabled) {
-    p.fillRect(QRectF(x, 3, 2, 10), Tint(enabled, Blue));
-}
+void Bar(QPainter& p, double x, bool enabled) { p.fillRect(QRectF(x, 3, 2, 10), Tint(enabled, Blue)); }
 
 void PlusOrMinus(QPainter& p, QPointF c, double half, bool plus, bool enabled) {
     p.setPen(Outline(Tint(enabled, Ink), 1.5));
@@ -69,16 +67,16 @@ void PlusOrMinus(QPainter& p, QPointF c, double half, bool plus, bool enabled) {
 }
 
 void PrinterBody(QPainter& p, bool enabled) {
-    Sheet(p, QRectF(4, 1, 8, 6), enabled);                 // paper going in
+    Sheet(p, QRectF(4, 1, 8, 6), enabled);  // paper going in
     p.setPen(Outline(Tint(enabled, Ink)));
     p.setBrush(Tint(enabled, QColor(170, 175, 185)));
-    p.drawRect(QRectF(1.5, 6.5, 13, 6));                    // body
+    p.drawRect(QRectF(1.5, 6.5, 13, 6));                                  // body
     p.fillRect(QRectF(11, 8, 2, 1), Tint(enabled, QColor(40, 170, 60)));  // lamp
 }
 
 void PrintGlyph(QPainter& p, bool enabled) {
     PrinterBody(p, enabled);
-    Sheet(p, QRectF(4, 10, 8, 6), enabled);                // paper coming out
+    Sheet(p, QRectF(4, 10, 8, 6), enabled);  // paper coming out
     p.fillRect(QRectF(5, 12, 6, 1), Tint(enabled, Ink));
 }
 
@@ -117,13 +115,13 @@ void CloseGlyph(QPainter& p, bool enabled) {
     p.drawPolygon(QPolygonF({QPointF(2.5, 1.5), QPointF(7.5, 3.5), QPointF(7.5, 15.5), QPointF(2.5, 14.5)}));
     p.setPen(Qt::NoPen);
     p.setBrush(Tint(enabled, QColor(200, 30, 30)));
-    p.drawPolygon(QPolygonF({QPointF(9, 7), QPointF(12, 7), QPointF(12, 4.5), QPointF(16, 8.5),
-                             QPointF(12, 12.5), QPointF(12, 10), QPointF(9, 10)}));
+    p.drawPolygon(QPolygonF({QPointF(9, 7), QPointF(12, 7), QPointF(12, 4.5), QPointF(16, 8.5), QPointF(12, 12.5),
+                             QPointF(12, 10), QPointF(9, 10)}));
 }
 
 void SavePdfGlyph(QPainter& p, bool enabled) {
     Sheet(p, QRectF(2, 0, 11, 15), enabled);
-    p.fillRect(QRectF(2, 3, 11, 4), Tint(enabled, QColor(200, 30, 30)));   // a red band
+    p.fillRect(QRectF(2, 3, 11, 4), Tint(enabled, QColor(200, 30, 30)));  // a red band
     p.fillRect(QRectF(4, 9, 7, 1), Tint(enabled, Ink));
     p.fillRect(QRectF(4, 11, 7, 1), Tint(enabled, Ink));
     p.setPen(Qt::NoPen);
@@ -142,12 +140,32 @@ const std::vector<Glyph>& Glyphs() {
         {"preview-report", PreviewReportGlyph, false},
         {"printer-setup", PrinterSetupGlyph, false},
         {"close", CloseGlyph, false},
-        {"first", [](QPainter& p, bool e) { Bar(p, 2, e); Triangle(p, 4, 12, e); }, true},
+        {"first",
+         [](QPainter& p, bool e) {
+             Bar(p, 2, e);
+             Triangle(p, 4, 12, e);
+         },
+         true},
         {"prev", [](QPainter& p, bool e) { Triangle(p, 4, 12, e); }, true},
         {"next", [](QPainter& p, bool e) { Triangle(p, 12, 4, e); }, true},
-        {"last", [](QPainter& p, bool e) { Triangle(p, 12, 4, e); Bar(p, 12, e); }, true},
-        {"zoom-in", [](QPainter& p, bool e) { Lens(p, {6.5, 6.5}, 5, e); PlusOrMinus(p, {6.5, 6.5}, 2.5, true, e); }, false},
-        {"zoom-out", [](QPainter& p, bool e) { Lens(p, {6.5, 6.5}, 5, e); PlusOrMinus(p, {6.5, 6.5}, 2.5, false, e); }, false},
+        {"last",
+         [](QPainter& p, bool e) {
+             Triangle(p, 12, 4, e);
+             Bar(p, 12, e);
+         },
+         true},
+        {"zoom-in",
+         [](QPainter& p, bool e) {
+             Lens(p, {6.5, 6.5}, 5, e);
+             PlusOrMinus(p, {6.5, 6.5}, 2.5, true, e);
+         },
+         false},
+        {"zoom-out",
+         [](QPainter& p, bool e) {
+             Lens(p, {6.5, 6.5}, 5, e);
+             PlusOrMinus(p, {6.5, 6.5}, 2.5, false, e);
+         },
+         false},
         {"print", PrintGlyph, false},
         {"save-pdf", SavePdfGlyph, false},
     };
@@ -178,7 +196,7 @@ QImage MagnifierCursor() {
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(QPoint(12, 12), 9, 9);
-    p.fillRect(QRect(8, 11, 9, 3), Qt::black);   // the plus sign, centred on (12, 12)
+    p.fillRect(QRect(8, 11, 9, 3), Qt::black);  // the plus sign, centred on (12, 12)
     p.fillRect(QRect(11, 8, 3, 9), Qt::black);
     return image;
 }

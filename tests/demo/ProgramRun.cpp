@@ -40,7 +40,7 @@ int PdfPageCount(const QString& file) {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {file});
     if (!info.waitForFinished(60000) || info.exitCode() != 0) return 0;
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromLocal8Bit(info.readAllStandardOutput()));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromLocal8Bit(info.readAllStandardOutput()));
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }

@@ -9,9 +9,9 @@
 // always finds the server ready, however loaded the machine is.
 TXvfbSession::TXvfbSession() {
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
+    FServer.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!FServer.waitForStarted()) {
         FError = QStringLiteral("Xvfb cannot start (%1); tools/setup installs it").arg(FServer.errorString());
         return;
@@ -63,8 +63,8 @@ QString TXvfbSession::WaitForWindow(const QString& pattern, int timeoutMs) const
     do {
         QProcess search;
         search.setProcessEnvironment(Environment());
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                 QStringLiteral("--name"), pattern});
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
         search.waitForFinished(10000);
         const QString ids = QString::fromLocal8Bit(search.readAllStandardOutput()).trimmed();
         if (!ids.isEmpty()) return ids.section(u'\n', 0, 0);

@@ -1,7 +1,7 @@
 // The dictionary file: only a regular file of a word list's size is read, and
 // anything else is refused at once with what it is.
-#include "DemoTestSupport.h"
 #include "Dictionary.h"
+#include "DemoTestSupport.h"
 #include <leaves/Exception.h>
 #include <leaves/StringList.h>
 #include <QFile>
@@ -69,7 +69,11 @@ TEST_F(DictionaryTest, ContentThatIsNoWordListIsRefused) {
         {"pear\r\napple\r\n", {}, {"apple", "pear"}},
         {"pear\rapple\r", {}, {"apple", "pear"}},
         {"fig\n" + longWord + "\n", {}, {QString::fromLatin1(longWord), "fig"}},
-        {QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "Cannot use \"words.txt\" as the dictionary: it is not a text file", {}},
+        {QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         "Cannot use \"words.txt\" as the dictionary: it is not a text file",
+         {}},
         {"caf\xc3\xa9\nna\xefve\nfig\n", "Cannot use \"words.txt\" as the dictionary: line 2 is not UTF-8 text", {}},
         {"\xe9t\xe9", "Cannot use \"words.txt\" as the dictionary: line 1 is not UTF-8 text", {}},
     };

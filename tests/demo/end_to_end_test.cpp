@@ -15,15 +15,15 @@ namespace {
 class EndToEndTest : public DemoTest {
 protected:
     void Click(const QString& window, int x, int y) {
-        X.Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                                           QString::number(x), QString::number(y), QStringLiteral("click"),
-                                           QStringLiteral("1")});
+        X.Tool(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+                QStringLiteral("click"), QStringLiteral("1")});
     }
     // Without a window manager a window has the keyboard only when given it.
     void Keys(const QString& window, const QStringList& keys) {
         X.Tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        X.Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                      QStringLiteral("100")} + keys);
+        X.Tool(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} + keys);
     }
     // A screenshot saved for the README; it must show more than a blank window.
     void Screenshot(const QString& window, const QString& name) {
@@ -33,7 +33,8 @@ protected:
         const QImage shot(file);
         ASSERT_FALSE(shot.isNull()) << file.toStdString();
         EXPECT_GT(shot.width(), 300);
-        EXPECT_GT(shot.colorCount() == 0 ? shot.convertToFormat(QImage::Format_Indexed8).colorCount() : shot.colorCount(), 8);
+        EXPECT_GT(
+            shot.colorCount() == 0 ? shot.convertToFormat(QImage::Format_Indexed8).colorCount() : shot.colorCount(), 8);
     }
 
     TXvfbSession X;
@@ -70,9 +71,10 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
     // The memo's text, copied through the clipboard as a user would.
     Click(main, 200, 300);
     Keys(main, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    const QString memo = X.Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                          QStringLiteral("clipboard")});
-    EXPECT_TRUE(memo.startsWith(QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ...")))
+    const QString memo = X.Tool(QStringLiteral("xclip"),
+                                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    EXPECT_TRUE(
+        memo.startsWith(QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ...")))
         << memo.toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("\nsettabstops on line 1"))) << memo.toStdString();
 
@@ -105,8 +107,8 @@ TEST_F(EndToEndTest, FindBarAndPagePictures) {
         QThread::msleep(150);
     }
     Keys(preview, {QStringLiteral("ctrl+f")});
-    X.Tool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
-                                       QStringLiteral("mouse button")});
+    X.Tool(QStringLiteral("xdotool"),
+           {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("mouse button")});
     Keys(preview, {QStringLiteral("Return")});  // the second match
     QThread::msleep(500);
     Screenshot(preview, QStringLiteral("find-bar.png"));

@@ -40,18 +40,18 @@ TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
     const QString pdf = Folder.filePath(QStringLiteral("report.pdf"));
     const TProgramRun run = Export(pdf);
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
-    EXPECT_TRUE(run.Out.startsWith(QStringLiteral("\nThe following words weren't found in the \"words.txt\" dictionary ...\n\n")))
+    EXPECT_TRUE(run.Out.startsWith(
+        QStringLiteral("\nThe following words weren't found in the \"words.txt\" dictionary ...\n\n")))
         << run.Out.toStdString();
     EXPECT_TRUE(run.Out.contains(QStringLiteral("\nsettabstops on line 1\n"))) << run.Out.toStdString();
     EXPECT_TRUE(run.Out.contains(pdf));
 
     const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    for (const char* section : {"This is a quick TLeaves demo", "Report layout and print preview",
-                                "Click left mouse button to zoom in", "Tab Demo",
-                                "The asterisks show tabstops.", "Paper width = 210mm and height = 297mm", "Chapter One",
-                                "Now a columned report ...", "Credit for returned product", "(500.00)", "Total",
-                                "Printing an image, an arrow and some angled text ...", "Chapter Two",
-                                "The End!", "Page 1", "Page 2"})
+    for (const char* section :
+         {"This is a quick TLeaves demo", "Report layout and print preview", "Click left mouse button to zoom in",
+          "Tab Demo", "The asterisks show tabstops.", "Paper width = 210mm and height = 297mm", "Chapter One",
+          "Now a columned report ...", "Credit for returned product", "(500.00)", "Total",
+          "Printing an image, an arrow and some angled text ...", "Chapter Two", "The End!", "Page 1", "Page 2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
     EXPECT_FALSE(text.contains(QStringLiteral("Ignored as no 4th column defined")));
 

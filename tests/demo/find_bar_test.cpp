@@ -1,7 +1,7 @@
 // The preview window's find bar, driven by its keys.
-#include "ShownPreview.h"
 #include "FindBar.h"
 #include "Preview.h"
+#include "ShownPreview.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -58,14 +58,11 @@ TEST_F(FindBarTest, F3AndEnterStepThroughTheMatchesAndWrapAround) {
         int Match, Page;
     };
     const Step steps[] = {
-        {Qt::Key_F3, Qt::NoModifier, 2, 1},
-        {Qt::Key_Return, Qt::NoModifier, 3, 3},
-        {Qt::Key_F3, Qt::NoModifier, 4, 4},
-        {Qt::Key_Enter, Qt::NoModifier, 5, 4},
-        {Qt::Key_F3, Qt::NoModifier, 1, 1},        // past the last: the first again
-        {Qt::Key_F3, Qt::ShiftModifier, 5, 4},     // before the first: the last
-        {Qt::Key_Return, Qt::ShiftModifier, 4, 4},
-        {Qt::Key_F3, Qt::ShiftModifier, 3, 3},
+        {Qt::Key_F3, Qt::NoModifier, 2, 1},        {Qt::Key_Return, Qt::NoModifier, 3, 3},
+        {Qt::Key_F3, Qt::NoModifier, 4, 4},        {Qt::Key_Enter, Qt::NoModifier, 5, 4},
+        {Qt::Key_F3, Qt::NoModifier, 1, 1},     // past the last: the first again
+        {Qt::Key_F3, Qt::ShiftModifier, 5, 4},  // before the first: the last
+        {Qt::Key_Return, Qt::ShiftModifier, 4, 4}, {Qt::Key_F3, Qt::ShiftModifier, 3, 3},
     };
     for (const Step& s : steps) {
         Press(s.Key, s.Modifiers);

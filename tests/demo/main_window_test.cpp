@@ -39,7 +39,9 @@ protected:
                 case TCloseBy::Escape: QTest::keyClick(preview.Leaves1, Qt::Key_Escape); break;
                 case TCloseBy::CloseButton: ClickButton(preview.btnClose); break;
                 case TCloseBy::Printing:
-                    preview.AskPrintChoice = [](QWidget*, int) { return std::optional<TPrintChoice>({1, 1, QString()}); };
+                    preview.AskPrintChoice = [](QWidget*, int) {
+                        return std::optional<TPrintChoice>({1, 1, QString()});
+                    };
                     ClickButton(preview.btnPrint);
                     break;
             }
@@ -61,7 +63,8 @@ TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), QStringList({QString(), Title, QString()}));
     // A word in lower case or in a script without case, then its page.
-    const QRegularExpression entry(QStringLiteral("^[\\p{Ll}\\p{Lo}][\\p{Ll}\\p{Lo}\\p{Mn}0-9'-]* on line [1-9][0-9]*$"));
+    const QRegularExpression entry(
+        QStringLiteral("^[\\p{Ll}\\p{Lo}][\\p{Ll}\\p{Lo}\\p{Mn}0-9'-]* on line [1-9][0-9]*$"));
     for (const QString& line : lines.mid(3)) EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
     // Every occurrence gets its own line: "the" is in the sentence twice,
     // which the report writes 32 times.
@@ -139,7 +142,8 @@ TEST_F(MainWindowTest, UnreadableDictionaryShowsTheErrorAndPreviewsNothing) {
         bool previewed = false;
         WhenModal<QMessageBox>([&](QMessageBox& box) {
             message = box.text();
-            for (const QObject* child : Form1.children()) previewed |= dynamic_cast<const TPreviewForm*>(child) != nullptr;
+            for (const QObject* child : Form1.children())
+                previewed |= dynamic_cast<const TPreviewForm*>(child) != nullptr;
             box.accept();
         });
         ClickButton(Form1.btnPreviewReport);

@@ -29,8 +29,10 @@ public:
         qputenv(name, QFile::encodeName(value));
     }
     ~TScopedEnvironment() {
-        if (FWasSet) qputenv(FName, FOld);
-        else qunsetenv(FName);
+        if (FWasSet)
+            qputenv(FName, FOld);
+        else
+            qunsetenv(FName);
     }
     TScopedEnvironment(const TScopedEnvironment&) = delete;
     TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
@@ -166,10 +168,9 @@ TEST_F(PreviewWindowTest, ZoomButtonsAreDisabledAtTheEndsOfTheSteps) {
         bool In;
         int Zoom;
         bool InEnabled, OutEnabled;
-    } clicks[] = {{true, 50, true, true},    {true, 75, true, true},    {true, 100, true, true},
-                  {true, 150, true, true},   {true, 200, false, true},  {false, 150, true, true},
-                  {false, 100, true, true},  {false, 75, true, true},   {false, 50, true, true},
-                  {false, 25, true, false}};
+    } clicks[] = {{true, 50, true, true},   {true, 75, true, true},   {true, 100, true, true},  {true, 150, true, true},
+                  {true, 200, false, true}, {false, 150, true, true}, {false, 100, true, true}, {false, 75, true, true},
+                  {false, 50, true, true},  {false, 25, true, false}};
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.Zoom);
         ClickButton(click.In ? Form->btnZoomIn : Form->btnZoomOut);
@@ -299,7 +300,9 @@ TEST_F(PreviewWindowTest, PrintToFileWritesTheChosenPagesAsPdf) {
 TEST_F(PreviewWindowTest, PrintFailureIsShownAndTheWindowStaysOpen) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(2);
-    Form->AskPrintChoice = [](QWidget*, int pageCount) { return std::optional<TPrintChoice>({1, pageCount, QString()}); };
+    Form->AskPrintChoice = [](QWidget*, int pageCount) {
+        return std::optional<TPrintChoice>({1, pageCount, QString()});
+    };
     EXPECT_EQ(ClickFailing(Form->btnPrint), QStringLiteral("No printer driver is currently installed."));
 }
 

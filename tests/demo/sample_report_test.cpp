@@ -70,8 +70,8 @@ protected:
             if (const auto* t = std::get_if<TTextOp>(&op))
                 run = Drawn{pageNumber, t->X, t->Y, page.FontOf(*t).Face->TextWidth(page.TextOf(*t)), page.TextOf(*t)};
             else if (const auto* r = std::get_if<TTextRectOp>(&op))
-                run = Drawn{pageNumber, r->X, r->Y,
-                            page.Content().Fonts[r->FontIndex].Face->TextWidth(page.TextOf(*r)), page.TextOf(*r)};
+                run = Drawn{pageNumber, r->X, r->Y, page.Content().Fonts[r->FontIndex].Face->TextWidth(page.TextOf(*r)),
+                            page.TextOf(*r)};
             if (run && run->Text.startsWith(text)) return run;
         }
         return std::nullopt;
@@ -102,7 +102,8 @@ TEST_P(SampleReportTest, PaperSizeLineIsCentredInItsFrame) {
     TPoint size;
     Leaves->GetPaperSizeMm(size);
     ASSERT_EQ(size, (TPoint{sheet.WidthMm, sheet.HeightMm}));
-    const auto line = FindText(QStringLiteral("Paper width = %1mm and height = %2mm").arg(sheet.WidthMm).arg(sheet.HeightMm));
+    const auto line =
+        FindText(QStringLiteral("Paper width = %1mm and height = %2mm").arg(sheet.WidthMm).arg(sheet.HeightMm));
     ASSERT_TRUE(line);
     EXPECT_NEAR(line->X + line->Width / 2.0, Mm(sheet.WidthMm) / 2.0, Mm(1));
     // The frame: a closed outline 25 mm in from both edges, around the line.
@@ -241,12 +242,11 @@ TEST_P(SampleReportTest, EndsWithTheEndAfterBothChapters) {
     EXPECT_GE(Leaves->PageCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, SampleReportTest, ::testing::ValuesIn(Sheets),
-                         [](const auto& testInfo) {
-                             std::string name = testInfo.param.Name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, SampleReportTest, ::testing::ValuesIn(Sheets), [](const auto& testInfo) {
+    std::string name = testInfo.param.Name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 }  // namespace

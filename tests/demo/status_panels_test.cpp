@@ -1,8 +1,8 @@
 // The preview window's page and zoom panels take typed values, and the
 // window keeps its size and zoom for the next preview.
-#include "ShownPreview.h"
 #include "PanelEdit.h"
 #include "Preview.h"
+#include "ShownPreview.h"
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -26,7 +26,6 @@ protected:
         QTest::keyClicks(panel, text);
         QTest::keyClick(panel, key);
     }
-
 };
 
 TEST_F(StatusPanelsTest, ATypedPageNumberTurnsToThatPage) {
@@ -35,8 +34,8 @@ TEST_F(StatusPanelsTest, ATypedPageNumberTurnsToThatPage) {
         const char* Typed;
         int Page;
     };
-    const Case cases[] = {{"3", 3}, {"Page 4 of 5", 4}, {"99", 5}, {"0", 1}, {"no number", 1},
-                          {"99999999999999999999999", 5}};
+    const Case cases[] = {{"3", 3}, {"Page 4 of 5", 4}, {"99", 5},
+                          {"0", 1}, {"no number", 1},   {"99999999999999999999999", 5}};
     for (const Case& c : cases) {
         Type(0, QString::fromLatin1(c.Typed));
         EXPECT_EQ(Form->Leaves1->PreviewPage(), c.Page) << c.Typed;
@@ -51,7 +50,7 @@ TEST_F(StatusPanelsTest, ATypedZoomIsApplied) {
         const char* Typed;
         const char* Shown;  // afterwards
     };
-    const Case cases[] = {{"150", "150%"}, {"75 %", "75%"}, {"5", "75%"}, {"201", "75%"},
+    const Case cases[] = {{"150", "150%"}, {"75 %", "75%"},    {"5", "75%"},      {"201", "75%"},
                           {"fit", "Fit"},  {"WIDTH", "Width"}, {"many", "Width"}, {"10%", "10%"}};
     for (const Case& c : cases) {
         Type(1, QString::fromLatin1(c.Typed));

@@ -1,7 +1,7 @@
 // The preview window's page pictures: one per page, the shown page marked,
 // a click turning to its page, and a cache that a long report does not grow.
-#include "ShownPreview.h"
 #include "Preview.h"
+#include "ShownPreview.h"
 #include "ThumbnailPanel.h"
 #include <QScrollBar>
 #include <QTest>

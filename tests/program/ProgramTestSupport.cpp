@@ -27,24 +27,44 @@ namespace {
 QString Pen(const TPenSpec& p) {
     return QStringLiteral("pen(%1,%2,%3)").arg(QRgb(p.Color), 0, 16).arg(p.Width).arg(int(p.Style));
 }
-QString Brush(const TBrushSpec& b) { return QStringLiteral("brush(%1,%2)").arg(QRgb(b.Color), 0, 16).arg(int(b.Style)); }
-QString Rect(const TRect& r) { return QStringLiteral("[%1,%2,%3,%4]").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom); }
+QString Brush(const TBrushSpec& b) {
+    return QStringLiteral("brush(%1,%2)").arg(QRgb(b.Color), 0, 16).arg(int(b.Style));
+}
+QString Rect(const TRect& r) {
+    return QStringLiteral("[%1,%2,%3,%4]").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom);
+}
 QString Font(const TRecording& rec, unsigned short index) {
     const TLogFont& f = rec.Fonts[index].Font;
-    return QStringLiteral("font(%1,%2,%3,%4,%5)").arg(f.FaceName).arg(f.Height).arg(f.Style).arg(f.Escapement).arg(f.Aspect);
+    return QStringLiteral("font(%1,%2,%3,%4,%5)")
+        .arg(f.FaceName)
+        .arg(f.Height)
+        .arg(f.Style)
+        .arg(f.Escapement)
+        .arg(f.Aspect);
 }
 
 struct TDescribe {
     const TRecording& Rec;
     QString operator()(const TTextOp& o) const {
         return QStringLiteral("text %1,%2 '%3' %4 %5 %6/%7 %8 %9")
-            .arg(o.X).arg(o.Y).arg(Rec.PoolText(o.TextStart, o.TextLength), Font(Rec, o.FontIndex))
-            .arg(o.Opaque).arg(o.Color, 0, 16).arg(o.BackColor, 0, 16).arg(o.JustifyExtra).arg(o.JustifyCount);
+            .arg(o.X)
+            .arg(o.Y)
+            .arg(Rec.PoolText(o.TextStart, o.TextLength), Font(Rec, o.FontIndex))
+            .arg(o.Opaque)
+            .arg(o.Color, 0, 16)
+            .arg(o.BackColor, 0, 16)
+            .arg(o.JustifyExtra)
+            .arg(o.JustifyCount);
     }
     QString operator()(const TTextRectOp& o) const {
         return QStringLiteral("cell %1 %2,%3 '%4' %5 %6 %7/%8")
-            .arg(Rect(o.Clip)).arg(o.X).arg(o.Y).arg(Rec.PoolText(o.TextStart, o.TextLength), Font(Rec, o.FontIndex))
-            .arg(o.Filled).arg(o.Color, 0, 16).arg(o.FillColor, 0, 16);
+            .arg(Rect(o.Clip))
+            .arg(o.X)
+            .arg(o.Y)
+            .arg(Rec.PoolText(o.TextStart, o.TextLength), Font(Rec, o.FontIndex))
+            .arg(o.Filled)
+            .arg(o.Color, 0, 16)
+            .arg(o.FillColor, 0, 16);
     }
     QString operator()(const TLineOp& o) const {
         return QStringLiteral("line %1,%2-%3,%4 %5").arg(o.X1).arg(o.Y1).arg(o.X2).arg(o.Y2).arg(Pen(o.Pen));
@@ -57,13 +77,18 @@ struct TDescribe {
     QString operator()(const TRectangleOp& o) const {
         return QStringLiteral("rectangle %1 %2 %3").arg(Rect(o.Rect), Pen(o.Pen), Brush(o.Brush));
     }
-    QString operator()(const TFillRectOp& o) const { return QStringLiteral("fill %1 %2").arg(Rect(o.Rect), Brush(o.Brush)); }
+    QString operator()(const TFillRectOp& o) const {
+        return QStringLiteral("fill %1 %2").arg(Rect(o.Rect), Brush(o.Brush));
+    }
     QString operator()(const TImageOp& o) const {
         const QImage& image = Rec.Images[o.ImageIndex];
         const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-        const QByteArray hash = QCryptographicHash::hash(
-            QByteArrayView(pixels.constBits(), pixels.sizeInBytes()), QCryptographicHash::Sha1);
-        return QStringLiteral("image %1 %2x%3 %4").arg(Rect(o.Dest)).arg(image.width()).arg(image.height())
+        const QByteArray hash = QCryptographicHash::hash(QByteArrayView(pixels.constBits(), pixels.sizeInBytes()),
+                                                         QCryptographicHash::Sha1);
+        return QStringLiteral("image %1 %2x%3 %4")
+            .arg(Rect(o.Dest))
+            .arg(image.width())
+            .arg(image.height())
             .arg(QString::fromLatin1(hash.toHex()));
     }
 };

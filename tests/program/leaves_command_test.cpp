@@ -31,7 +31,9 @@ protected:
     TCommandRun Run(const QStringList& arguments, const QByteArray& input = {}) {
         return RunLeaves(arguments, Folder.path(), input);
     }
-    QStringList Files(const QString& folder) { return QDir(Folder.filePath(folder)).entryList(QDir::Files | QDir::Hidden); }
+    QStringList Files(const QString& folder) {
+        return QDir(Folder.filePath(folder)).entryList(QDir::Files | QDir::Hidden);
+    }
 
     QTemporaryDir Folder;
 };
@@ -104,7 +106,10 @@ TEST(PageSelection, ListsAndRanges) {
         int PageCount;
         std::vector<int> Pages;
     } good[] = {
-        {"2-5,9", 9, {2, 3, 4, 5, 9}}, {"7-", 9, {7, 8, 9}}, {" 3 , 1 ", 3, {3, 1}}, {"4-4", 4, {4}},
+        {"2-5,9", 9, {2, 3, 4, 5, 9}},
+        {"7-", 9, {7, 8, 9}},
+        {" 3 , 1 ", 3, {3, 1}},
+        {"4-4", 4, {4}},
     };
     for (const auto& c : good) {
         QString error;
@@ -145,7 +150,8 @@ TEST_F(LeavesCommand, BadArgumentsExitWithTwoAndWriteNothing) {
         QStringList Arguments;
         const char* Error;
     } cases[] = {
-        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"}, "--pages: page 4 is past the end; the report has 3 pages"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"},
+         "--pages: page 4 is past the end; the report has 3 pages"},
         {{"pdf", "three.json", "-o", "out.pdf", "--pages", "3-1"}, "--pages: \"3-1\" is reversed; write 1-3"},
         {{"pdf", "three.json", "-o", "out.pdf", "--paper", "A9"},
          "--paper: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid"},
@@ -208,9 +214,9 @@ protected:
 
 // One job with the chosen pages, copies and sides, drawn on the queue's sheet.
 TEST_F(LeavesPrint, OneJobWithThePagesCopiesAndSides) {
-    const TCommandRun run = RunLeaves({"print", "three.json", "--printer", TestQueue::QueueName, "--pages", "2-3",
-                                       "--copies", "2", "--duplex"},
-                                      FDir->path());
+    const TCommandRun run = RunLeaves(
+        {"print", "three.json", "--printer", TestQueue::QueueName, "--pages", "2-3", "--copies", "2", "--duplex"},
+        FDir->path());
     ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err.trimmed(), QStringLiteral("leaves: printed 2 pages on ") + TestQueue::QueueName);
     ASSERT_EQ(CompletedJobs(1).size(), 1) << SchedulerLog().toStdString();

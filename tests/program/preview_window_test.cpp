@@ -1,8 +1,8 @@
 // The preview window of `leaves preview`: paging, zoom steps and the status bar.
 #include "LayoutPrinter.h"
-#include <leaves/Leaves.h>
 #include "PreviewWindow.h"
 #include "ProgramTestSupport.h"
+#include <leaves/Leaves.h>
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>

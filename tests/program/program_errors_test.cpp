@@ -1,8 +1,8 @@
 // A faulty report program is refused with one message that names the file,
 // the line and column of the offending value, and the call.
-#include <leaves/Leaves.h>
 #include "ProgramTestSupport.h"
 #include "TestSupport.h"
+#include <leaves/Leaves.h>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -19,23 +19,29 @@ struct TErrorCase {
 const TErrorCase ReadErrors[] = {
     // Malformed JSON
     {R"({"calls": [})", "r.json:1:12: malformed JSON: expected a value"},
-    {"{\"calls\": [\n  {\"call\": \"NewLine\"}\n  {\"call\": \"NewLine\"}]}", "r.json:3:3: malformed JSON: expected ',' or ']'"},
-    {"{\"calls\": [{\"call\": \"WriteText\", \"text\": \"caf\xC3\xA9\xFF\"}]}", "r.json:1:47: malformed JSON: the text is not valid UTF-8"},
+    {"{\"calls\": [\n  {\"call\": \"NewLine\"}\n  {\"call\": \"NewLine\"}]}",
+     "r.json:3:3: malformed JSON: expected ',' or ']'"},
+    {"{\"calls\": [{\"call\": \"WriteText\", \"text\": \"caf\xC3\xA9\xFF\"}]}",
+     "r.json:1:47: malformed JSON: the text is not valid UTF-8"},
     {R"({"calls": [], "calls": []})", "r.json:1:15: malformed JSON: duplicate key \"calls\""},
-    {R"({"calls": [{"call": "WriteText", "text": "x"}]} x)", "r.json:1:49: malformed JSON: text after the end of the document"},
+    {R"({"calls": [{"call": "WriteText", "text": "x"}]} x)",
+     "r.json:1:49: malformed JSON: text after the end of the document"},
     // The document's shape
     {R"([])", "r.json:1:1: a report program is a JSON object with \"page\" and \"calls\""},
     {R"({"page": {}})", "r.json:1:1: missing \"calls\""},
     {R"({"calls": [], "pages": {}})", "r.json:1:15: unknown key \"pages\"; a program has \"page\" and \"calls\""},
     {R"({"calls": [42]})", "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
-    {R"({"calls": [{"call": "NewLine", "set": "TextAlign"}]})", "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
+    {R"({"calls": [{"call": "NewLine", "set": "TextAlign"}]})",
+     "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
     // Page settings
     {R"({"page": {"paper": "A9"}, "calls": []})",
-     "r.json:1:20: page: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid, or [width, height] in mm"},
+     "r.json:1:20: page: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid, or "
+     "[width, height] in mm"},
     {R"({"page": {"resolution": 10}, "calls": []})", "r.json:1:25: page: \"resolution\" must be from 72 to 2400"},
     {R"({"calls": [{"call": "GetYPos", "into": "y"}], "page": {"resolution": "y"}})",
      "r.json:1:71: page: \"resolution\": \"y\" is not a value stored by an earlier call"},
-    {R"({"page": {"font": {"size": "big"}}, "calls": []})", "r.json:1:29: page font: \"size\": \"big\" is not a value stored by an earlier call"},
+    {R"({"page": {"font": {"size": "big"}}, "calls": []})",
+     "r.json:1:29: page font: \"size\": \"big\" is not a value stored by an earlier call"},
     // Unknown calls and properties
     {R"({"calls": [{"call": "WriteColumn"}]})", "r.json:1:21: call 1 (WriteColumn): unknown call"},
     {R"({"calls": [{"call": "BeginDoc"}]})",
@@ -47,12 +53,15 @@ const TErrorCase ReadErrors[] = {
     // Missing, unknown and mistyped arguments
     {R"({"calls": [{"call": "NewLine"}, {"call": "WriteText"}]})", "r.json:1:33: call 2 (WriteText): missing \"text\""},
     {R"({"calls": [{"call": "WriteText", "txt": "x"}]})", "r.json:1:12: call 1 (WriteText): missing \"text\""},
-    {R"({"calls": [{"call": "WriteText", "text": "x", "txt": "x"}]})", "r.json:1:47: call 1 (WriteText): unknown argument \"txt\""},
+    {R"({"calls": [{"call": "WriteText", "text": "x", "txt": "x"}]})",
+     "r.json:1:47: call 1 (WriteText): unknown argument \"txt\""},
     {R"({"calls": [{"call": "WriteColumns", "values": ["Oak", 2]}]})",
      "r.json:1:55: call 1 (WriteColumns): \"values\" must be an array of strings"},
     {R"({"calls": [{"call": "WriteText", "text": 12}]})", "r.json:1:42: call 1 (WriteText): \"text\" must be a string"},
-    {R"({"calls": [{"call": "NewLines", "count": 2.5}]})", "r.json:1:42: call 1 (NewLines): \"count\" must be a whole number"},
-    {R"({"calls": [{"call": "AddHeaderLine", "double": "yes"}]})", "r.json:1:48: call 1 (AddHeaderLine): \"double\" must be true or false"},
+    {R"({"calls": [{"call": "NewLines", "count": 2.5}]})",
+     "r.json:1:42: call 1 (NewLines): \"count\" must be a whole number"},
+    {R"({"calls": [{"call": "AddHeaderLine", "double": "yes"}]})",
+     "r.json:1:48: call 1 (AddHeaderLine): \"double\" must be true or false"},
     {R"({"calls": [{"set": "TextAlign", "value": "taMiddle"}]})",
      "r.json:1:42: call 1 (TextAlign): \"value\" must be one of taLeft, taRight, taCenter, taJustified"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3], "image": "a.png"}]})",
@@ -60,22 +69,28 @@ const TErrorCase ReadErrors[] = {
     {R"({"calls": [{"set": "Font.Color", "value": "reddish"}]})",
      "r.json:1:43: call 1 (Font.Color): \"value\" must be a colour: a name such as \"red\" or \"#rrggbb\""},
     // Values out of range
-    {R"({"calls": [{"call": "NewLines", "count": 20000}]})", "r.json:1:42: call 1 (NewLines): \"count\" must be from 0 to 10000"},
-    {R"({"calls": [{"call": "SetYPos", "y": 99999999999999999999}]})", "r.json:1:37: call 1 (SetYPos): \"y\" must be from -10000 to 10000"},
+    {R"({"calls": [{"call": "NewLines", "count": 20000}]})",
+     "r.json:1:42: call 1 (NewLines): \"count\" must be from 0 to 10000"},
+    {R"({"calls": [{"call": "SetYPos", "y": 99999999999999999999}]})",
+     "r.json:1:37: call 1 (SetYPos): \"y\" must be from -10000 to 10000"},
     {R"({"calls": [{"call": "SetTabstops", "tabs": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]}]})",
      "r.json:1:44: call 1 (SetTabstops): \"tabs\" must be an array of at most 20 whole numbers"},
     // Expressions
-    {R"({"calls": [{"call": "SetYPos", "y": "top + 2"}]})", "r.json:1:38: call 1 (SetYPos): \"y\": \"top\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "SetYPos", "y": "top + 2"}]})",
+     "r.json:1:38: call 1 (SetYPos): \"y\": \"top\" is not a value stored by an earlier call"},
     {R"({"calls": [{"call": "GetYPos", "into": "top"}, {"call": "SetYPos", "y": "top +"}]})",
      "r.json:1:79: call 2 (SetYPos): \"y\": expected a number or a name"},
-    {R"({"calls": [{"call": "WriteText", "text": "{oops", "format": true}]})", "r.json:1:43: call 1 (WriteText): \"text\": '{' without its '}'"},
+    {R"({"calls": [{"call": "WriteText", "text": "{oops", "format": true}]})",
+     "r.json:1:43: call 1 (WriteText): \"text\": '{' without its '}'"},
     // Images
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "missing.png"}]})",
      "r.json:1:66: call 1 (DrawBitmap): cannot read image \"missing.png\": No such file or directory"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "https://example.com/logo.png"}]})",
-     "r.json:1:66: call 1 (DrawBitmap): \"https://example.com/logo.png\" is a URL; images are read only from files or inline data"},
+     "r.json:1:66: call 1 (DrawBitmap): \"https://example.com/logo.png\" is a URL; images are read only from files or "
+     "inline data"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "file:///etc/logo.png"}]})",
-     "r.json:1:66: call 1 (DrawBitmap): \"file:///etc/logo.png\" is a URL; images are read only from files or inline data"},
+     "r.json:1:66: call 1 (DrawBitmap): \"file:///etc/logo.png\" is a URL; images are read only from files or inline "
+     "data"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "data:image/png;base64,!!!"}]})",
      "r.json:1:66: call 1 (DrawBitmap): the inline image data is not valid base64"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "data:image/png;base64,aGVsbG8="}]})",
@@ -85,7 +100,8 @@ const TErrorCase ReadErrors[] = {
 TEST(ProgramErrors, EachFaultIsNamedWithItsPositionAndCall) {
     // Images resolve against an empty folder, so a missing file is missing.
     QTemporaryDir folder;
-    for (const TErrorCase& c : ReadErrors) EXPECT_EQ(ReadError(c.Text, folder.path()), QString::fromUtf8(c.Message)) << c.Text;
+    for (const TErrorCase& c : ReadErrors)
+        EXPECT_EQ(ReadError(c.Text, folder.path()), QString::fromUtf8(c.Message)) << c.Text;
 }
 
 TEST(ProgramErrors, AnImageThatIsNoPictureIsRefused) {
@@ -93,8 +109,9 @@ TEST(ProgramErrors, AnImageThatIsNoPictureIsRefused) {
     QFile text(folder.filePath("notes.png"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("plain words") > 0);
     text.close();
-    EXPECT_EQ(ReadError(ProgramText(R"({"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "notes.png"})"), folder.path()),
-              "r.json:1:66: call 1 (DrawBitmap): cannot read image \"notes.png\": not a PNG, JPEG or SVG image");
+    EXPECT_EQ(
+        ReadError(ProgramText(R"({"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "notes.png"})"), folder.path()),
+        "r.json:1:66: call 1 (DrawBitmap): cannot read image \"notes.png\": not a PNG, JPEG or SVG image");
 }
 
 // Errors found while the report is laid out: the component's own, and an
@@ -105,7 +122,8 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
     Create();
     const TErrorCase cases[] = {
         {R"({"calls": [{"call": "NewLine"},
-  {"call": "SetTabstops", "tabs": [30, 20, 40]}]})", "r.json:2:3: call 2 (SetTabstops): Tabs stops must be in ascending order"},
+  {"call": "SetTabstops", "tabs": [30, 20, 40]}]})",
+         "r.json:2:3: call 2 (SetTabstops): Tabs stops must be in ascending order"},
         {R"({"calls": [{"call": "AddColumn", "left": 10, "right": 50}, {"call": "AddColumn", "left": 40, "right": 80}]})",
          "r.json:1:60: call 2 (AddColumn): Columns overlap!"},
         {R"({"calls": [{"call": "WriteText", "text": "x"}, {"call": "BeginGroup"}, {"call": "BeginGroup"}]})",
@@ -141,7 +159,8 @@ TEST(ProgramErrors, TheCommandWritesNothingForAFaultyProgram) {
     for (const auto& c : commands) {
         const TCommandRun run = RunLeaves(c.Arguments, folder.path());
         EXPECT_EQ(run.Exit, 2);
-        EXPECT_EQ(run.Err.trimmed(), "leaves: bad.json:2:36: call 2 (WriteColumns): \"values\" must be an array of strings");
+        EXPECT_EQ(run.Err.trimmed(),
+                  "leaves: bad.json:2:36: call 2 (WriteColumns): \"values\" must be an array of strings");
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(c.Output))) << c.Output.toStdString();
     }
     // A layout error, too, leaves no file.

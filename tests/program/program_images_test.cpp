@@ -1,8 +1,8 @@
 // Images of a report program: paths resolve against the program file's
 // folder, absolute paths work, and an SVG drawing enters the page as vectors.
-#include <leaves/Leaves.h>
 #include "ProgramTestSupport.h"
 #include "TestSupport.h"
+#include <leaves/Leaves.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,7 +45,8 @@ protected:
 TEST_F(ProgramImages, PathsResolveAgainstTheProgramsFolder) {
     const QString absolute = Folder.filePath("report/art/pic.jpg");
     for (const QString& image : {QStringLiteral("art/pic.png"), absolute}) {
-        const std::vector<TDrawOp> ops = Ops(QStringLiteral(R"({"call": "DrawBitmap", "rect": [10, 20, 40, 30], "image": "%1"})").arg(image));
+        const std::vector<TDrawOp> ops =
+            Ops(QStringLiteral(R"({"call": "DrawBitmap", "rect": [10, 20, 40, 30], "image": "%1"})").arg(image));
         ASSERT_EQ(ops.size(), 1u) << image.toStdString();
         const auto* op = std::get_if<TImageOp>(&ops[0]);
         ASSERT_TRUE(op);

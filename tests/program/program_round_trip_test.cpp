@@ -2,10 +2,10 @@
 // made on TLeaves in C++; the sample report program records the demo's own
 // sample report.
 #include "LayoutPrinter.h"
-#include <leaves/Leaves.h>
 #include "ProgramTestSupport.h"
 #include "SampleReport.h"
 #include "TestSupport.h"
+#include <leaves/Leaves.h>
 #include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
@@ -33,7 +33,7 @@ QString PictureUri() {
 }
 
 struct TRoundTrip {
-    QString Calls;  // the program's calls
+    QString Calls;                      // the program's calls
     std::function<void(TLeaves&)> Cpp;  // the same in C++, between BeginDoc and EndDoc
 };
 
@@ -45,26 +45,58 @@ std::vector<TRoundTrip> Cases() {
     return {
         {text, write},
         {R"({"call": "WriteText", "text": "one\ntwo"}, {"call": "NewLine"}, {"call": "NewLines", "count": 3}, {"call": "WriteText", "text": "x"})",
-         [](TLeaves& l) { l.WriteText("one\ntwo"); l.NewLine(); l.NewLines(3); l.WriteText("x"); }},
+         [](TLeaves& l) {
+             l.WriteText("one\ntwo");
+             l.NewLine();
+             l.NewLines(3);
+             l.WriteText("x");
+         }},
         {R"({"call": "WriteText", "text": "a"}, {"call": "NewPage"}, {"call": "WriteText", "text": "b"})",
-         [](TLeaves& l) { l.WriteText("a"); l.NewPage(); l.WriteText("b"); }},
+         [](TLeaves& l) {
+             l.WriteText("a");
+             l.NewPage();
+             l.WriteText("b");
+         }},
         {R"({"call": "SetMargins", "left": 30, "top": 40, "right": 50, "bottom": 60}, )" + text,
-         [=](TLeaves& l) { l.SetMargins(TRect{30, 40, 50, 60}); write(l); }},
-        {R"({"call": "GetYPos", "into": "top"}, {"call": "SetYPos", "y": "top + 40"}, {"call": "WriteTextAt", "text": "at", "x": 70})",
-         [](TLeaves& l) { l.SetYPos(l.GetYPos() + 40); l.WriteTextAt("at", 70); }},
-        {R"({"call": "GetPaperSizeMm", "into": "p"}, {"call": "WriteAngledText", "text": "turned", "x": "(p.X - 12) / 2", "angle": -30})",
-         [](TLeaves& l) { TPoint p; l.GetPaperSizeMm(p); l.WriteAngledText("turned", (p.X - 12) / 2, -30); }},
-        {R"({"call": "NewPage"}, {"call": "PageCount", "into": "n"}, {"call": "WriteText", "text": "{n} {{pages}}", "format": true})",
-         [](TLeaves& l) { l.NewPage(); l.WriteText(QString::number(l.PageCount()) + " {pages}"); }},
-        {R"({"call": "SetTabstops", "tabs": [20, 50]}, {"call": "WriteText", "text": "a\tb\tc"})",
-         [](TLeaves& l) { l.SetTabstops({20, 50}); l.WriteText("a\tb\tc"); }},
-        {R"({"call": "AddHeaderTextAt", "text": "left", "x": 12}, {"call": "AddHeaderText", "text": "Head"}, {"call": "AddHeaderLine", "double": true},
-            {"call": "AddFooterLine"}, {"call": "AddFooterText", "text": "Page <<pagenumber>>"}, )" + text +
-             R"(, {"call": "NewPage"}, {"call": "ClearHeader"}, {"call": "ClearFooter"}, )" + text,
          [=](TLeaves& l) {
-             l.AddHeaderTextAt("left", 12); l.AddHeaderText("Head"); l.AddHeaderLine(true);
-             l.AddFooterLine(false); l.AddFooterText("Page <<pagenumber>>"); write(l);
-             l.NewPage(); l.ClearHeader(); l.ClearFooter(); write(l);
+             l.SetMargins(TRect{30, 40, 50, 60});
+             write(l);
+         }},
+        {R"({"call": "GetYPos", "into": "top"}, {"call": "SetYPos", "y": "top + 40"}, {"call": "WriteTextAt", "text": "at", "x": 70})",
+         [](TLeaves& l) {
+             l.SetYPos(l.GetYPos() + 40);
+             l.WriteTextAt("at", 70);
+         }},
+        {R"({"call": "GetPaperSizeMm", "into": "p"}, {"call": "WriteAngledText", "text": "turned", "x": "(p.X - 12) / 2", "angle": -30})",
+         [](TLeaves& l) {
+             TPoint p;
+             l.GetPaperSizeMm(p);
+             l.WriteAngledText("turned", (p.X - 12) / 2, -30);
+         }},
+        {R"({"call": "NewPage"}, {"call": "PageCount", "into": "n"}, {"call": "WriteText", "text": "{n} {{pages}}", "format": true})",
+         [](TLeaves& l) {
+             l.NewPage();
+             l.WriteText(QString::number(l.PageCount()) + " {pages}");
+         }},
+        {R"({"call": "SetTabstops", "tabs": [20, 50]}, {"call": "WriteText", "text": "a\tb\tc"})",
+         [](TLeaves& l) {
+             l.SetTabstops({20, 50});
+             l.WriteText("a\tb\tc");
+         }},
+        {R"({"call": "AddHeaderTextAt", "text": "left", "x": 12}, {"call": "AddHeaderText", "text": "Head"}, {"call": "AddHeaderLine", "double": true},
+            {"call": "AddFooterLine"}, {"call": "AddFooterText", "text": "Page <<pagenumber>>"}, )" +
+             text + R"(, {"call": "NewPage"}, {"call": "ClearHeader"}, {"call": "ClearFooter"}, )" + text,
+         [=](TLeaves& l) {
+             l.AddHeaderTextAt("left", 12);
+             l.AddHeaderText("Head");
+             l.AddHeaderLine(true);
+             l.AddFooterLine(false);
+             l.AddFooterText("Page <<pagenumber>>");
+             write(l);
+             l.NewPage();
+             l.ClearHeader();
+             l.ClearFooter();
+             write(l);
          }},
         {R"({"call": "AddColumn", "left": 10, "right": 60}, {"call": "AddColumn", "left": 70, "right": 90, "kind": "ckRight"},
             {"call": "AddColumn", "left": 100, "right": 130, "kind": "ckCurrency"}, {"call": "AddColumnHeader", "texts": ["Item", "Qty", "Cost"]},
@@ -72,49 +104,72 @@ std::vector<TRoundTrip> Cases() {
             {"call": "ClearColumnHeaders"}, {"call": "ClearColumns"}, {"call": "AddColumn", "left": 20, "right": 40},
             {"call": "WriteColumns", "values": ["after"]})",
          [](TLeaves& l) {
-             l.AddColumn(10, 60, TColumnKind::ckLeft); l.AddColumn(70, 90, TColumnKind::ckRight);
-             l.AddColumn(100, 130, TColumnKind::ckCurrency); l.AddColumnHeader({"Item", "Qty", "Cost"});
-             l.WriteColumns({"Lamp", "2", "-5.00"}); l.DrawColumnLines(true);
-             l.ClearColumnHeaders(); l.ClearColumns(); l.AddColumn(20, 40, TColumnKind::ckLeft); l.WriteColumns({"after"});
+             l.AddColumn(10, 60, TColumnKind::ckLeft);
+             l.AddColumn(70, 90, TColumnKind::ckRight);
+             l.AddColumn(100, 130, TColumnKind::ckCurrency);
+             l.AddColumnHeader({"Item", "Qty", "Cost"});
+             l.WriteColumns({"Lamp", "2", "-5.00"});
+             l.DrawColumnLines(true);
+             l.ClearColumnHeaders();
+             l.ClearColumns();
+             l.AddColumn(20, 40, TColumnKind::ckLeft);
+             l.WriteColumns({"after"});
          }},
         {R"({"call": "WriteText", "text": "x"}, {"call": "SetYPos", "y": 270}, {"call": "BeginGroup"}, {"call": "WriteText", "text": "kept"},
             {"call": "NewLines", "count": 5}, {"call": "WriteText", "text": "together"}, {"call": "EndGroup"})",
          [](TLeaves& l) {
-             l.WriteText("x"); l.SetYPos(270); l.BeginGroup(); l.WriteText("kept"); l.NewLines(5); l.WriteText("together");
+             l.WriteText("x");
+             l.SetYPos(270);
+             l.BeginGroup();
+             l.WriteText("kept");
+             l.NewLines(5);
+             l.WriteText("together");
              l.EndGroup();
          }},
         {R"({"call": "DrawRectangle", "left": 10, "top": 20, "right": 60, "bottom": 40},
-            {"call": "DrawBitmap", "rect": [70, 20, 110, 40], "image": ")" + PictureUri() + R"("},
+            {"call": "DrawBitmap", "rect": [70, 20, 110, 40], "image": ")" +
+             PictureUri() + R"("},
             {"set": "PageCanvas.Pen.Color", "value": "#ff0000"}, {"set": "PageCanvas.Pen.Style", "value": "psDash"},
             {"set": "PageCanvas.Brush.Color", "value": "yellow"},
             {"call": "DrawArrow", "from": [20, 80], "to": [60, 50], "headSize": 4},
             {"set": "PageCanvas.Brush.Style", "value": "bsClear"},
             {"call": "DrawArrow", "from": [80, 80], "to": [120, 50], "headSize": 4, "filled": true})",
          [](TLeaves& l) {
-             l.DrawRectangle(10, 20, 60, 40); l.DrawBitmap(TRect{70, 20, 110, 40}, Picture());
-             l.PageCanvas()->Pen.Color = QColor(255, 0, 0); l.PageCanvas()->Pen.Style = TPenStyle::psDash;
+             l.DrawRectangle(10, 20, 60, 40);
+             l.DrawBitmap(TRect{70, 20, 110, 40}, Picture());
+             l.PageCanvas()->Pen.Color = QColor(255, 0, 0);
+             l.PageCanvas()->Pen.Style = TPenStyle::psDash;
              l.PageCanvas()->Brush.Color = QColor(Qt::yellow);
              l.DrawArrow(TPoint{20, 80}, TPoint{60, 50}, 4, false);
              l.PageCanvas()->Brush.Style = TBrushStyle::bsClear;
              l.DrawArrow(TPoint{80, 80}, TPoint{120, 50}, 4, true);
          }},
-        {R"({"set": "TextAlign", "value": "taJustified"}, {"set": "LineSpacing", "value": "lsDouble"}, {"set": "HangIndent", "value": 15}, )" + text +
-             R"(, {"set": "TextAlign", "value": "taRight"}, )" + text,
+        {R"({"set": "TextAlign", "value": "taJustified"}, {"set": "LineSpacing", "value": "lsDouble"}, {"set": "HangIndent", "value": 15}, )" +
+             text + R"(, {"set": "TextAlign", "value": "taRight"}, )" + text,
          [=](TLeaves& l) {
-             l.SetTextAlign(TTextAlign::taJustified); l.SetLineSpacing(TLineSpacing::lsDouble); l.SetHangIndent(15); write(l);
-             l.SetTextAlign(TTextAlign::taRight); write(l);
+             l.SetTextAlign(TTextAlign::taJustified);
+             l.SetLineSpacing(TLineSpacing::lsDouble);
+             l.SetHangIndent(15);
+             write(l);
+             l.SetTextAlign(TTextAlign::taRight);
+             write(l);
          }},
         {R"({"set": "Font.Name", "value": "Arial"}, {"set": "Font.Size", "value": 17}, {"set": "Font.Style", "value": ["fsItalic", "fsStrikeOut"]},
-            {"set": "Font.Color", "value": "darkgreen"}, )" + text,
+            {"set": "Font.Color", "value": "darkgreen"}, )" +
+             text,
          [=](TLeaves& l) {
-             l.Font().SetName("Arial"); l.Font().SetSize(17);
+             l.Font().SetName("Arial");
+             l.Font().SetSize(17);
              l.Font().SetStyle(unsigned(TFontStyle::fsItalic) | unsigned(TFontStyle::fsStrikeOut));
-             l.Font().SetColor(QColor("darkgreen")); write(l);
+             l.Font().SetColor(QColor("darkgreen"));
+             write(l);
          }},
         {R"({"set": "NegsToParenthesesInCurrCols", "value": true}, {"call": "AddColumn", "left": 10, "right": 60, "kind": "ckCurrency"},
             {"call": "WriteColumns", "values": ["-12.50"]})",
          [](TLeaves& l) {
-             l.SetNegsToParenthesesInCurrCols(true); l.AddColumn(10, 60, TColumnKind::ckCurrency); l.WriteColumns({"-12.50"});
+             l.SetNegsToParenthesesInCurrCols(true);
+             l.AddColumn(10, 60, TColumnKind::ckCurrency);
+             l.WriteColumns({"-12.50"});
          }},
     };
 }

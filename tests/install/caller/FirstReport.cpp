@@ -7,8 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;                                 // the component's owner
-    auto* report = new leaves::TLeaves(&window);    // owned by the window
+    QWidget window;                               // the component's owner
+    auto* report = new leaves::TLeaves(&window);  // owned by the window
     report->BeginDoc();
     report->AddHeaderText(QStringLiteral("Quarterly figures, page <<pagenumber>>"));
     report->AddHeaderLine(false);
