@@ -138,9 +138,9 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     const auto [start, length] = AddPoolText(text);
     // Qt's vectorised search for '<' spares almost every run the caseless one.
     const bool counted = text.contains(u'<') && text.contains(PageCountToken(), Qt::CaseInsensitive);
-    FRecording.Ops.emplace_back(std::in_place_type<TTextOp>, x, y, start, length, font, BkMode == TBkMode::bmOpaque,
-                                FTextColor, Brush.Color, FJustifyExtra, FJustifyCount,
-                                counted ? CountAnchor : TCountAnchor::caNone);
+    // Braced: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
+    FRecording.Ops.emplace_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
+                                        FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
