@@ -67,6 +67,16 @@ int ParagraphsFor(int pages) {
     return n;
 }
 
+void WriteProseReport(TLeaves& leaves, int pages) {
+    UseProseFont(leaves);
+    leaves.BeginDoc();
+    leaves.AddHeaderText(QStringLiteral("Quarterly report"));
+    leaves.AddFooterText(QStringLiteral("Page <<pagenumber>>"));
+    leaves.SetTextAlign(TTextAlign::taJustified);
+    for (int i = 0, n = ParagraphsFor(pages); i < n; ++i) leaves.WriteText(kProse);
+    leaves.EndDoc();
+}
+
 void WriteRuleLine(TLeaves& leaves) {
     TMetafileCanvas& canvas = *leaves.PageCanvas();
     canvas.Pen.Width = MmToDevice(1) / 4;

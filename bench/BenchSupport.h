@@ -38,6 +38,9 @@ void UseProseFont(leaves::TLeaves& leaves);
 // Paragraphs of kProse that fill exactly Pages justified pages on the
 // component: the last one still ends on page Pages. Measured once, untimed.
 int ParagraphsFor(int pages);
+// A finished document of Pages pages of justified prose under a header,
+// with the page number in its footer: the find and page-picture benchmarks'.
+void WriteProseReport(leaves::TLeaves& leaves, int pages);
 // A rule across the sheet between the 10 mm margins, drawn on the page
 // canvas about the middle of the current line, and the line advance past it.
 void WriteRuleLine(leaves::TLeaves& leaves);

@@ -15,14 +15,7 @@ constexpr int kPages = 1000;
 TLeaves& ProseReport() {
     static TBenchDocument doc;
     static const bool written = [] {
-        TLeaves& l = doc.Leaves();
-        UseProseFont(l);
-        l.BeginDoc();
-        l.AddHeaderText(QStringLiteral("Quarterly report"));
-        l.AddFooterText(QStringLiteral("Page <<pagenumber>>"));
-        l.SetTextAlign(TTextAlign::taJustified);
-        for (int i = 0, n = ParagraphsFor(kPages); i < n; ++i) l.WriteText(kProse);
-        l.EndDoc();
+        WriteProseReport(doc.Leaves(), kPages);
         return true;
     }();
     (void)written;

@@ -11,13 +11,7 @@ namespace {
 void BM_Thumbnail(benchmark::State& state) {
     TBenchDocument doc;
     TLeaves& l = doc.Leaves();
-    UseProseFont(l);
-    l.BeginDoc();
-    l.AddHeaderText(QStringLiteral("Quarterly report"));
-    l.AddFooterText(QStringLiteral("Page <<pagenumber>>"));
-    l.SetTextAlign(TTextAlign::taJustified);
-    for (int i = 0, n = ParagraphsFor(10); i < n; ++i) l.WriteText(kProse);
-    l.EndDoc();
+    WriteProseReport(l, 10);
     const QSize box(104, 104);  // the panel's picture box
     int page = 0;
     for (auto _ : state) {

@@ -1,33 +1,20 @@
 // Fuzz target: any text as a report program must be read, and when it reads,
 // laid out, without a crash, a hang or undefined behaviour; a fault is a
 // TProgramError, never anything else.
+#include "FuzzSupport.h"
 #include "LayoutPrinter.h"
 #include "ReportProgram.h"
 #include <leaves/Leaves.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <leaves/testing/TestPrinter.h>
-#include <QApplication>
 #include <QByteArray>
 #include <QWidget>
 #include <cstdint>
 
 using namespace leaves;
 
-namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "program_fuzz";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    App();
+    fuzz::App();
     static TTestFontEngine engine;
     SetCurrentFontEngine(&engine);
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

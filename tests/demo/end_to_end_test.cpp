@@ -37,28 +37,32 @@ protected:
             shot.colorCount() == 0 ? shot.convertToFormat(QImage::Format_Indexed8).colorCount() : shot.colorCount(), 8);
     }
 
+    // Starts the program and opens its preview with "Preview Report". The
+    // current folder has no words.txt: the copy beside the program serves.
+    void StartAndPreview(QString& main, QString& preview) {
+        ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
+        Program.setProcessEnvironment(X.Environment());
+        Program.setWorkingDirectory(Folder.path());
+        Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        Program.start(QStringLiteral(LEAVES_DEMO_PROGRAM), QStringList());
+        ASSERT_TRUE(Program.waitForStarted());
+        main = X.WaitForWindow(QStringLiteral("^TLeaves Demo$"));
+        ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+        // A window just mapped may not take the first click yet.
+        for (int attempt = 0; attempt < 3 && preview.isEmpty(); ++attempt) {
+            Click(main, 53, 22);
+            preview = X.WaitForWindow(QStringLiteral("^Preview$"), 20000);
+        }
+        ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
+    }
+
     TXvfbSession X;
+    QProcess Program;  // after X: it ends before the server does
 };
 
 TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
-    ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
-    // The current folder has no words.txt: the copy beside the program serves.
-    QProcess program;
-    program.setProcessEnvironment(X.Environment());
-    program.setWorkingDirectory(Folder.path());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(LEAVES_DEMO_PROGRAM), QStringList());
-    ASSERT_TRUE(program.waitForStarted());
-
-    const QString main = X.WaitForWindow(QStringLiteral("^TLeaves Demo$"));
-    ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-    // "Preview Report"; a window just mapped may not take the first click yet.
-    QString preview;
-    for (int attempt = 0; attempt < 3 && preview.isEmpty(); ++attempt) {
-        Click(main, 53, 22);
-        preview = X.WaitForWindow(QStringLiteral("^Preview$"), 20000);
-    }
-    ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
+    QString main, preview;
+    ASSERT_NO_FATAL_FAILURE(StartAndPreview(main, preview));
     Keys(preview, {QStringLiteral("Next")});  // Page Down: the whole page is in view, so page 2
     Click(preview, 290, 160);                 // a left click on the page zooms in one step
     QThread::msleep(500);
@@ -79,29 +83,16 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
     EXPECT_TRUE(memo.contains(QStringLiteral("\nsettabstops on line 1"))) << memo.toStdString();
 
     Keys(main, {QStringLiteral("alt+c")});  // "Close"
-    ASSERT_TRUE(program.waitForFinished(30000)) << "Close did not end the program";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(Program.waitForFinished(30000)) << "Close did not end the program";
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Program.exitCode(), 0);
 }
 
 // The find bar with a match marked, and the page pictures, as a user opens
 // them with the keyboard; saved for the README.
 TEST_F(EndToEndTest, FindBarAndPagePictures) {
-    ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
-    QProcess program;
-    program.setProcessEnvironment(X.Environment());
-    program.setWorkingDirectory(Folder.path());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(LEAVES_DEMO_PROGRAM), QStringList());
-    ASSERT_TRUE(program.waitForStarted());
-    const QString main = X.WaitForWindow(QStringLiteral("^TLeaves Demo$"));
-    ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-    QString preview;
-    for (int attempt = 0; attempt < 3 && preview.isEmpty(); ++attempt) {
-        Click(main, 53, 22);
-        preview = X.WaitForWindow(QStringLiteral("^Preview$"), 20000);
-    }
-    ASSERT_FALSE(preview.isEmpty()) << "the preview window did not appear";
+    QString main, preview;
+    ASSERT_NO_FATAL_FAILURE(StartAndPreview(main, preview));
     for (int step = 0; step < 3; ++step) {  // zoom in about the page's upper left
         Click(preview, 200, 150);
         QThread::msleep(150);
@@ -118,8 +109,8 @@ TEST_F(EndToEndTest, FindBarAndPagePictures) {
     Keys(preview, {QStringLiteral("Escape")});
     ASSERT_TRUE(X.WaitForNoWindow(QStringLiteral("^Preview$"))) << "Escape did not close the preview";
     Keys(main, {QStringLiteral("alt+c")});
-    ASSERT_TRUE(program.waitForFinished(30000)) << "Close did not end the program";
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(Program.waitForFinished(30000)) << "Close did not end the program";
+    EXPECT_EQ(Program.exitCode(), 0);
 }
 
 }  // namespace
