@@ -17,6 +17,7 @@ namespace {
 void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& settings) {
     if (page.Kind != TJsonValue::TKind::Object) Fail(context, page.Pos, QStringLiteral("\"page\" must be an object"));
     TArgumentReader r(page, context, QStringLiteral("page"));
+    settings.Pos = page.Pos;
     const TProgramState none;  // page settings are constants: no value is stored yet
     if (const TJsonValue* paper = r.Take(QStringLiteral("paper"))) {
         if (paper->Kind == TJsonValue::TKind::String) {
@@ -127,11 +128,19 @@ TReportProgram ReadReportProgramFile(const QString& path) {
 }
 
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
+    // Raised outside any call: the page settings' place names the fault.
+    const auto fail = [&](TSourcePos pos, const QString& what, const Exception& e) {
+        throw TProgramError(ProgramMessage(program.FileName, pos, what + QStringLiteral(": ") + e.Message()));
+    };
     const TPageSettings& page = program.Page;
-    if (!page.FontName.isEmpty()) leaves.Font().SetName(page.FontName);
-    if (page.FontSize > 0) leaves.Font().SetSize(page.FontSize);
-    leaves.SetOrientation(page.Orientation);
-    leaves.BeginDoc();
+    try {
+        if (!page.FontName.isEmpty()) leaves.Font().SetName(page.FontName);
+        if (page.FontSize > 0) leaves.Font().SetSize(page.FontSize);
+        leaves.SetOrientation(page.Orientation);
+        leaves.BeginDoc();
+    } catch (const Exception& e) {
+        fail(page.Pos, QStringLiteral("page"), e);
+    }
     TProgramState state;
     state.DpiX = Printer().DpiX();
     state.DpiY = Printer().DpiY();
@@ -139,12 +148,14 @@ void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
         try {
             call.Run(leaves, state);
         } catch (const Exception& e) {
-            throw TProgramError(
-                ProgramMessage(program.FileName, call.Pos,
-                               QStringLiteral("call %1 (%2): %3").arg(call.Number).arg(call.Name, e.Message())));
+            fail(call.Pos, QStringLiteral("call %1 (%2)").arg(call.Number).arg(call.Name), e);
         }
     }
-    leaves.EndDoc();
+    try {
+        leaves.EndDoc();
+    } catch (const Exception& e) {
+        fail(program.Calls.empty() ? page.Pos : program.Calls.back().Pos, QStringLiteral("end of document"), e);
+    }
 }
 
 QStringList ProgramCallNames() {

@@ -24,6 +24,7 @@ struct TPageSettings {
     int Resolution = 600;  // device pixels per inch the report is laid out in
     QString FontName;      // empty: the component's own default
     int FontSize = 0;      // 0: the component's own default
+    TSourcePos Pos;        // of the "page" object; the file's start when there is none
 };
 
 // What the calls of a running program share: the values that getter calls
@@ -61,7 +62,8 @@ TReportProgram ReadReportProgramFile(const QString& path);
 
 // Lays the program out into Leaves from BeginDoc to EndDoc on the printer
 // installed (see CreateLayoutPrinter). An Exception the component raises comes
-// out as a TProgramError naming the call that raised it.
+// out as a TProgramError naming the call that raised it, or the page settings
+// when the document cannot begin on them, or the document's end.
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves);
 
 // The operations ("call") and properties ("set") the reader accepts.
