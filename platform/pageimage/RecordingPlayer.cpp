@@ -141,6 +141,7 @@ void Replay(QPainter& painter, const TRecording& rec, int dx, int dy, const TRea
 
 std::vector<TReadyText> ReadyTexts(const TRecording& rec) {
     std::vector<TReadyText> texts;
+    texts.reserve(rec.Ops.size());  // a page is mostly text
     for (const TDrawOp& op : rec.Ops) {
         if (const auto* text = std::get_if<TTextOp>(&op))
             texts.push_back(ReadyText(rec, *text, 0, 0));
