@@ -3,7 +3,7 @@
 #include "base/Rounding.h"
 #include "component/PageTextIndex.h"
 #include "component/PreviewBox.h"
-#include "pageimage/ShownPage.h"
+#include "component/ShownPage.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>

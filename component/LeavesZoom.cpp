@@ -2,7 +2,7 @@
 // to the zoom, inside the scrolling area.
 #include "base/Rounding.h"
 #include "component/PreviewBox.h"
-#include "pageimage/ShownPage.h"
+#include "component/ShownPage.h"
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
 #include <QPainter>

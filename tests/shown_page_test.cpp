@@ -1,7 +1,7 @@
 // The page a preview shows is painted from texts laid out once: it paints
 // what a replay of the page paints, on every paint and after every change to
 // the page, which the page's stamp tells.
-#include "pageimage/ShownPage.h"
+#include "component/ShownPage.h"
 #include <leaves/MetafileCanvas.h>
 #include <QImage>
 #include <QPainter>

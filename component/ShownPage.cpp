@@ -1,4 +1,4 @@
-#include "pageimage/ShownPage.h"
+#include "component/ShownPage.h"
 
 namespace leaves {
 
