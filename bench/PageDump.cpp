@@ -25,6 +25,7 @@ void DumpOp(QTextStream& out, const TDrawOp& op) {
                     << o.FontIndex << " opaque " << o.Opaque << ' ' << Qt::hex << o.Color << ' ' << o.BackColor
                     << Qt::dec << " justify " << o.JustifyExtra << '/' << o.JustifyCount << " count "
                     << int(o.CountAnchor);
+                if (o.CountAnchor != TCountAnchor::caNone) out << " of " << o.PageCount;
             } else if constexpr (std::is_same_v<T, TTextRectOp>) {
                 out << "textrect " << Rect(o.Clip) << ' ' << o.X << ' ' << o.Y << " @" << o.TextStart << '+'
                     << o.TextLength << " font " << o.FontIndex << " filled " << o.Filled << ' ' << Qt::hex << o.Color
@@ -59,7 +60,7 @@ void DumpPagesIfAsked(const TLeaves& leaves, const char* name) {
     for (int p = 0; p < leaves.PageCount(); ++p) {
         const TMetafile& page = leaves.Page(p);
         const TRecording& content = page.Content();
-        out << "page " << p + 1 << ' ' << page.Width() << 'x' << page.Height() << " of " << content.PageCount << '\n';
+        out << "page " << p + 1 << ' ' << page.Width() << 'x' << page.Height() << '\n';
         for (const TRecordedFont& f : content.Fonts)
             out << "font " << f.Font.FaceName << ' ' << f.Font.Height << ' ' << f.Font.Style << ' ' << f.Font.Escapement
                 << ' ' << f.Font.Orientation << ' ' << f.Font.OutPrecision << ' ' << f.Font.CharSet << ' '

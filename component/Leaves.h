@@ -43,6 +43,7 @@ namespace leaves {
 
 class TPageTextIndex;
 class TPreviewBox;
+class TShownPage;
 class TLeaves;
 
 /// How a paragraph is aligned between the margins.
@@ -614,6 +615,8 @@ private:
     int FWheelRest = 0;
     int FZoomWheelRest = 0;
 
+    /// The shown page with its texts laid out, made at its first paint.
+    std::unique_ptr<TShownPage> FShownPage;
     /// Read from the pages at the first search of a document.
     std::unique_ptr<TPageTextIndex> FTextIndex;
     std::vector<TFindMatch> FMatches;

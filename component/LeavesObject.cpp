@@ -4,6 +4,7 @@
 #include "component/PageTextIndex.h"
 #include "component/PreviewBox.h"
 #include "component/StyleWord.h"
+#include "component/ShownPage.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>

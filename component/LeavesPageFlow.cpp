@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "component/PageTextIndex.h"
 #include "component/PreviewBox.h"
+#include "component/ShownPage.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
@@ -54,6 +55,7 @@ void TLeaves::ClearDocument() {
     FGroupMetafile.reset();
     FGroupUnknownWords.clear();
     FPageList.clear();
+    FShownPage.reset();
     FTextIndex.reset();
     ClearMatches();
     ClearHeader();

@@ -2,6 +2,7 @@
 // to the zoom, inside the scrolling area.
 #include "base/Rounding.h"
 #include "component/PreviewBox.h"
+#include "component/ShownPage.h"
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
 #include <QPainter>
@@ -74,8 +75,10 @@ void TLeaves::PaintPreview(QPainter& painter) {
     FillBorder(painter, sheet, paper, kFrameGrey);
     painter.fillRect(paper, Qt::white);
     // Between BeginDoc and EndDoc the shown page may not exist yet.
-    if (FPreviewPage >= 1 && FPreviewPage <= PageCount())
-        FPageList[static_cast<size_t>(FPreviewPage - 1)]->PlayScaled(painter, sheet, false);
+    if (FPreviewPage >= 1 && FPreviewPage <= PageCount()) {
+        if (!FShownPage) FShownPage = std::make_unique<TShownPage>();
+        FShownPage->PlayScaled(painter, *FPageList[static_cast<size_t>(FPreviewPage - 1)], sheet, false);
+    }
     PaintMatches(painter, sheet);
     FillBorder(painter, QRect(0, 0, cw, ch), sheet, FColor);
     painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);

@@ -380,3 +380,26 @@ TEST_F(PreviewPageTest, WithoutPagesNothingHappens) {
     EXPECT_EQ(Leaves->PreviewPage(), 0);
     EXPECT_EQ(events, 0);
 }
+
+// The shown page's texts are laid out once and kept while the page stays as
+// it is: a page painted before its document ended shows the page count,
+// which the end sets, as a page written with the count spelled out does.
+TEST_F(PreviewPageTest, PagePaintedBeforeTheEndShowsTheCountOnceItEnds) {
+    Show(600, 400);
+    const auto write = [&](const QString& count, bool paintBeforeTheEnd) {
+        Leaves->BeginDoc();
+        Leaves->AddHeaderText(QStringLiteral("Page <<pagenumber>> of ") + count);
+        Leaves->WriteText(QStringLiteral("First"));
+        Leaves->NewPage();
+        Leaves->WriteText(QStringLiteral("Second"));
+        if (paintBeforeTheEnd) {
+            Leaves->SetPreviewPage(1);
+            Box()->repaint();
+        }
+        Leaves->EndDoc();
+        Settle();
+        return Box()->grab().toImage();
+    };
+    const QImage spelledOut = write(QStringLiteral("2"), false);
+    EXPECT_EQ(write(QStringLiteral("<<pagecount>>"), true), spelledOut);
+}

@@ -1,119 +1,25 @@
 #include "base/Rounding.h"
+#include "pageimage/RecordingPlayer.h"
 #include <leaves/Metafile.h>
-#include <QPainter>
 #include <algorithm>
-#include <cmath>
+#include <atomic>
 
 namespace leaves {
 
-namespace {
-
-QPen PenFor(const TPenSpec& p) {
-    if (p.Style == TPenStyle::psClear) return QPen(Qt::NoPen);
-    QPen pen(QColor::fromRgba(p.Color));
-    pen.setWidth(p.Width > 0 ? p.Width : 0);  // 0 is the thinnest line the device draws
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (p.Style == TPenStyle::psDash) pen.setStyle(Qt::DashLine);
-    if (p.Style == TPenStyle::psDot) pen.setStyle(Qt::DotLine);
-    return pen;
-}
-
-QBrush BrushFor(const TBrushSpec& b) {
-    return b.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgba(b.Color));
-}
-
-// Replays one recording; Dx, Dy move every operation.
-struct TPlayer {
-    QPainter& Painter;
-    const TRecording& Rec;
-    int Dx, Dy;
-
-    // A position moved by (Dx, Dy), saturated: a page may hold positions at
-    // the ends of the int range.
-    int X(int x) const { return SaturateInt(int64_t{x} + Dx); }
-    int Y(int y) const { return SaturateInt(int64_t{y} + Dy); }
-
-    void operator()(const TTextOp& op) const {
-        const TRecordedFont& font = Rec.Fonts[op.FontIndex];
-        const TDrawnRun run = DrawnRun(Rec, op);
-        const int x = X(run.X), y = Y(op.Y);
-        if (op.Opaque) {
-            const TTextMetrics& m = font.Face->Metrics();
-            // In doubles: a run at the end of the int range has no int right edge.
-            const double w = double(font.Face->TextWidth(run.Text)) + run.JustifyExtra;
-            Painter.fillRect(QRectF(x, y, w, m.Height), QColor::fromRgba(op.BackColor));
-        }
-        font.Face->Draw(Painter, x, y, run.Text, QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement,
-                        run.JustifyExtra, op.JustifyCount);
-    }
-    void operator()(const TLineOp& op) const {
-        Painter.setPen(PenFor(op.Pen));
-        Painter.drawLine(QPointF(double(op.X1) + Dx, double(op.Y1) + Dy),
-                         QPointF(double(op.X2) + Dx, double(op.Y2) + Dy));
-    }
-    void operator()(const TPolygonOp& op) const {
-        Painter.setPen(PenFor(op.Pen));
-        Painter.setBrush(BrushFor(op.Brush));
-        QPolygon poly(static_cast<qsizetype>(op.Points.size()));
-        for (size_t i = 0; i < op.Points.size(); ++i)
-            poly[static_cast<qsizetype>(i)] = QPoint(X(op.Points[i].x()), Y(op.Points[i].y()));
-        Painter.drawPolygon(poly);
-    }
-    void operator()(const TRectangleOp& op) const {
-        // The outline runs along the inside of the exclusive rectangle.
-        Painter.setPen(PenFor(op.Pen));
-        Painter.setBrush(BrushFor(op.Brush));
-        const double inset = op.Pen.Style == TPenStyle::psClear ? 0 : op.Pen.Width / 2.0;
-        Painter.drawRect(op.Rect.ToQRectF().translated(Dx, Dy).adjusted(inset, inset, -inset, -inset));
-    }
-    void operator()(const TFillRectOp& op) const {
-        Painter.fillRect(op.Rect.ToQRectF().translated(Dx, Dy), BrushFor(op.Brush));
-    }
-    void operator()(const TImageOp& op) const {
-        const QRectF dest = op.Dest.ToQRectF().translated(Dx, Dy);
-        if (dest.width() == 0 || dest.height() == 0) return;
-        // The stored image keeps its own resolution and is scaled here, for
-        // this painter, so every device gets the sharpest version it can show;
-        // a PDF keeps the pixels exact instead of recompressing them as JPEG.
-        Painter.save();
-        Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        Painter.setRenderHint(QPainter::LosslessImageRendering, true);
-        // Qt's drawImage does not mirror for a negative extent: flip the
-        // coordinate system instead, so the image still spans the two edges.
-        Painter.translate(dest.topLeft());
-        Painter.scale(dest.width() < 0 ? -1 : 1, dest.height() < 0 ? -1 : 1);
-        Painter.drawImage(QRectF(0, 0, std::abs(dest.width()), std::abs(dest.height())), Rec.Images[op.ImageIndex]);
-        Painter.restore();
-    }
-    void operator()(const TTextRectOp& op) const {
-        // An empty or inverted rectangle shows nothing. Edges are compared and
-        // moved as doubles: a saturated edge must not overflow.
-        if (op.Clip.Right <= op.Clip.Left || op.Clip.Bottom <= op.Clip.Top) return;
-        const QRectF clip(QPointF(double(op.Clip.Left) + Dx, double(op.Clip.Top) + Dy),
-                          QPointF(double(op.Clip.Right) + Dx, double(op.Clip.Bottom) + Dy));
-        Painter.save();
-        Painter.setClipRect(clip, Qt::IntersectClip);
-        if (op.Filled) Painter.fillRect(clip, QColor::fromRgba(op.FillColor));
-        const TRecordedFont& font = Rec.Fonts[op.FontIndex];
-        font.Face->Draw(Painter, X(op.X), Y(op.Y), Rec.PoolText(op.TextStart, op.TextLength),
-                        QColor::fromRgba(op.Color), font.Font.Style, font.Font.Escapement, 0, 0);
-        Painter.restore();
-    }
-};
-
-}  // namespace
+// A page of prose is mostly text operations: the page count must fit in the
+// room the larger operations give every one.
+static_assert(sizeof(TTextOp) <= sizeof(TPolygonOp));
 
 QStringView PageCountToken() { return u"<<pagecount>>"; }
 
 TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op) {
     TDrawnRun run{rec.PoolText(op.TextStart, op.TextLength), op.X, op.JustifyExtra};
-    if (op.CountAnchor == TCountAnchor::caNone || rec.PageCount <= 0) return run;
+    if (op.CountAnchor == TCountAnchor::caNone || op.PageCount <= 0) return run;
     const qsizetype at = run.Text.indexOf(PageCountToken(), 0, Qt::CaseInsensitive);
     if (at < 0) return run;
     const TFontFace& face = *rec.Fonts[op.FontIndex].Face;
     const int before = face.TextWidth(run.Text);
-    run.Text.replace(at, PageCountToken().size(), QString::number(rec.PageCount));
+    run.Text.replace(at, PageCountToken().size(), QString::number(op.PageCount));
     const int64_t change = int64_t{before} - face.TextWidth(run.Text);
     // Justified: the spaces take up the change, so the run still ends where
     // it was laid out to end. Otherwise the anchor stays where it was.
@@ -212,6 +118,18 @@ size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const 
     return bytes;
 }
 
+uint64_t TContentStamp::Next() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void TMetafile::SetPageCount(int count) {
+    for (TDrawOp& op : FContent.Ops)
+        if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
+            text->PageCount = count;
+    FStamp.Renew();
+}
+
 void TMetafile::Squeeze() {
     FContent.Ops.shrink_to_fit();
     FContent.TextPool.squeeze();
@@ -221,23 +139,10 @@ QString TMetafile::TextOf(const TTextOp& op) const { return FContent.PoolText(op
 
 QString TMetafile::TextOf(const TTextRectOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }
 
-void TMetafile::Play(QPainter& painter, int x, int y) const {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const TPlayer player{painter, FContent, x, y};
-    for (const TDrawOp& op : FContent.Ops) std::visit(player, op);
-    painter.restore();
-}
+void TMetafile::Play(QPainter& painter, int x, int y) const { PlayRecording(painter, FContent, x, y); }
 
 void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) const {
-    if (FWidth <= 0 || FHeight <= 0) return;
-    painter.save();
-    if (clip) painter.setClipRect(dest, Qt::IntersectClip);
-    painter.translate(dest.topLeft());
-    painter.scale(dest.width() / FWidth, dest.height() / FHeight);
-    Play(painter);
-    painter.restore();
+    PlayRecordingScaled(painter, FContent, QSize(FWidth, FHeight), dest, clip, nullptr);
 }
 
 }  // namespace leaves

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QStringDecoder>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -81,6 +82,11 @@ struct TTextOp {
     /// How the text keeps its place when the page-count token is replaced;
     /// caNone: the text holds no page-count token.
     TCountAnchor CountAnchor = TCountAnchor::caNone;
+    /// The document's page count, which replaces the token when the text is
+    /// drawn; 0 until the document is finished, and the token is then drawn
+    /// as it stands. Kept here, where the operation has room to spare, so that
+    /// a page without the token pays nothing for it.
+    int PageCount = 0;
 };
 /// A run of text clipped to Clip, (X, Y) as for TTextOp; when Filled, Clip is
 /// filled with FillColor first. No justification, no text background.
@@ -145,10 +151,6 @@ struct LEAVES_EXPORT TRecording {
     QByteArray TextPool;               ///< The texts of the text operations, UTF-8.
     std::vector<TRecordedFont> Fonts;  ///< The fonts the text operations name by index.
     std::vector<QImage> Images;        ///< Shared handles, one per distinct image (by cacheKey).
-    /// The document's page count, which replaces the page-count token of its
-    /// texts when they are drawn; 0 until the document is finished, and the
-    /// token is then drawn as it stands.
-    int PageCount = 0;
 
     /// The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
@@ -176,7 +178,7 @@ struct LEAVES_EXPORT TRecording {
 LEAVES_EXPORT QStringView PageCountToken();
 
 /// A text run as it is drawn: the page-count token replaced by the
-/// recording's page count, and the run moved (or, justified, its spacing
+/// operation's page count, and the run moved (or, justified, its spacing
 /// changed) so that the edge or centre it was placed by stays put.
 struct TDrawnRun {
     QString Text;      ///< The text with the token replaced.
@@ -185,6 +187,37 @@ struct TDrawnRun {
 };
 /// How the text operation Op of Rec is drawn.
 LEAVES_EXPORT TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op);
+
+/// A number that names one state of an image's content and no other: a new
+/// one on every change, and on a copy or move on both sides, so whatever was
+/// made from one state can tell whether it still holds.
+class LEAVES_EXPORT TContentStamp {
+public:
+    TContentStamp() = default;
+    /// A new stamp: the copy is another image.
+    TContentStamp(const TContentStamp&) {}
+    /// A new stamp, and a new one for Other, whose content has moved away.
+    TContentStamp(TContentStamp&& other) noexcept { other.Renew(); }
+    /// A new stamp: the content is another.
+    TContentStamp& operator=(const TContentStamp&) {
+        Renew();
+        return *this;
+    }
+    /// New stamps on both sides.
+    TContentStamp& operator=(TContentStamp&& other) noexcept {
+        Renew();
+        other.Renew();
+        return *this;
+    }
+    /// Names a new state.
+    void Renew() { FValue = Next(); }
+    /// The state's number.
+    uint64_t Value() const { return FValue; }
+
+private:
+    static uint64_t Next();
+    uint64_t FValue = Next();
+};
 
 /// A recorded page image: a list of drawing operations in device pixels,
 /// inspectable, and replayable onto any QPainter one to one or scaled.
@@ -196,19 +229,35 @@ public:
     /// The image's height in device pixels.
     int Height() const { return FHeight; }
     /// Sets the width.
-    void SetWidth(int w) { FWidth = w; }
+    void SetWidth(int w) {
+        FWidth = w;
+        FStamp.Renew();
+    }
     /// Sets the height.
-    void SetHeight(int h) { FHeight = h; }
+    void SetHeight(int h) {
+        FHeight = h;
+        FStamp.Renew();
+    }
+    /// The number of what the image now draws: it changes with every change
+    /// to size or content, and no other image state ever has it.
+    uint64_t Stamp() const { return FStamp.Value(); }
 
     /// The recorded operations, fonts, texts and images.
     const TRecording& Content() const { return FContent; }
     /// Replaces the content.
-    void SetContent(TRecording content) { FContent = std::move(content); }
+    void SetContent(TRecording content) {
+        FContent = std::move(content);
+        FStamp.Renew();
+    }
     /// Hands the content over, leaving the image empty.
-    TRecording TakeContent() { return std::exchange(FContent, {}); }
-    /// Sets the document's page count that replaces the page-count token.
-    void SetPageCount(int count) { FContent.PageCount = count; }
-    /// Gives back the containers' spare room, for an image that is finished.
+    TRecording TakeContent() {
+        FStamp.Renew();
+        return std::exchange(FContent, {});
+    }
+    /// Sets the document's page count on the texts that hold the page-count token.
+    void SetPageCount(int count);
+    /// Gives back the containers' spare room, for an image that is finished;
+    /// what it draws is unchanged.
     void Squeeze();
     /// The operations, in drawing order.
     const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
@@ -229,6 +278,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     TRecording FContent;
+    TContentStamp FStamp;
 };
 
 }  // namespace leaves

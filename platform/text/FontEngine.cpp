@@ -54,7 +54,41 @@ qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     return i;
 }
 
+// A run of a face that keeps no glyphs: its arguments, drawn through the face each time.
+class TDeferredDrawing final : public TRunDrawing {
+public:
+    TDeferredDrawing(const TFontFace& face, int x, int y, QStringView text, const QColor& color, TFontStyles style,
+                     int escapement, int extra, int breakCount)
+        : FFace(face),
+          FX(x),
+          FY(y),
+          FText(text.toString()),
+          FColor(color),
+          FStyle(style),
+          FEscapement(escapement),
+          FExtra(extra),
+          FBreakCount(breakCount) {}
+
+    void Draw(QPainter& painter) const override {
+        FFace.Draw(painter, FX, FY, FText, FColor, FStyle, FEscapement, FExtra, FBreakCount);
+    }
+
+private:
+    const TFontFace& FFace;
+    int FX, FY;
+    QString FText;
+    QColor FColor;
+    TFontStyles FStyle;
+    int FEscapement, FExtra, FBreakCount;
+};
+
 }  // namespace
+
+std::unique_ptr<const TRunDrawing> TFontFace::LayOutDrawing(int x, int y, QStringView text, const QColor& color,
+                                                            TFontStyles style, int escapement, int extra,
+                                                            int breakCount) const {
+    return std::make_unique<TDeferredDrawing>(*this, x, y, text, color, style, escapement, extra, breakCount);
+}
 
 struct TFontFace::TPiece {
     qsizetype First, Count;

@@ -82,6 +82,16 @@ struct TRunLayout {
     int Width = 0;                  ///< The run's width with justification.
 };
 
+/// A run laid out once and drawn as often as asked, each time as the face's
+/// Draw draws it (a page on screen is painted again and again). It refers to
+/// its face, which must outlive every Draw.
+class LEAVES_EXPORT TRunDrawing {
+public:
+    virtual ~TRunDrawing() = default;
+    /// Draws the run onto Painter.
+    virtual void Draw(QPainter& painter) const = 0;
+};
+
 /// Underline and strike-out lines of a face, in pixels.
 struct TDecorationMetrics {
     double Thickness = 1;        ///< Line thickness.
@@ -146,6 +156,13 @@ public:
     /// look on this device.
     virtual void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color, TFontStyles style,
                       int escapement, int extra, int breakCount) const = 0;
+    /// What Draw draws for these arguments, laid out now, so that drawing it
+    /// again lays nothing out. The text is copied. This form keeps the
+    /// arguments and calls Draw each time; a face that draws glyphs of its
+    /// own keeps those instead.
+    virtual std::unique_ptr<const TRunDrawing> LayOutDrawing(int x, int y, QStringView text, const QColor& color,
+                                                             TFontStyles style, int escapement, int extra,
+                                                             int breakCount) const;
     /// The glyphs Draw draws for text: Extra pixels spread over the first
     /// BreakCount spaces (in the text's order), the remainder one pixel each
     /// to the first. A lone surrogate is drawn as U+FFFD.

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -68,44 +69,13 @@ public:
 
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color, TFontStyles style, int escapement,
               int extra, int breakCount) const override {
-        // A level run on square pixels is placed by its glyph positions alone:
-        // the painter's transform stays as it is, so a PDF or printer gets no
-        // state change per run.
-        const double aspect = Aspect();
-        std::optional<TRunTransform> turn;
-        QPoint origin(x, y);
-        if (escapement != 0 || aspect != 1) {
-            turn.emplace(painter, x, y, escapement, aspect);
-            origin = QPoint(0, 0);
-        }
-        const TRunLayout run = LayOutRun(text, extra, breakCount);
-        const int baseline = origin.y() + Metrics().Ascent;
-        painter.setPen(color);
-        // The glyphs of a face larger than the loaded fonts, scaled up to its em.
-        painter.save();
-        if (FScale != 1) painter.scale(FScale, FScale);
-        // One glyph run for each font the run's glyphs come from.
-        for (size_t font = 0; font < FFonts.size(); ++font) {
-            QList<quint32> glyphs;
-            QList<QPointF> positions;
-            for (const TRunGlyph& g : run.Glyphs) {
-                // Blanks and control characters advance but show nothing.
-                if (g.Font != static_cast<int>(font) || g.Code <= 32) continue;
-                glyphs.push_back(g.Glyph);
-                positions.push_back(QPointF(origin.x() + g.X / aspect, baseline + g.Y) / FScale);
-            }
-            if (glyphs.isEmpty()) continue;
-            QGlyphRun glyphRun;
-            glyphRun.setRawFont(FFonts[font].Raw);
-            glyphRun.setGlyphIndexes(glyphs);
-            glyphRun.setPositions(positions);
-            painter.drawGlyphRun(QPointF(0, 0), glyphRun);
-        }
-        painter.restore();
-        if (HasStyle(style, TFontStyle::fsUnderline) || HasStyle(style, TFontStyle::fsStrikeOut)) {
-            const TRunTransform at(painter, origin.x(), origin.y(), 0, 1);
-            DrawDecorations(painter, style, Metrics().Ascent, run.Width / aspect, Metrics().Ascent, Decorations());
-        }
+        TGlyphDrawing(*this, x, y, text, color, style, escapement, extra, breakCount).Draw(painter);
+    }
+
+    std::unique_ptr<const TRunDrawing> LayOutDrawing(int x, int y, QStringView text, const QColor& color,
+                                                     TFontStyles style, int escapement, int extra,
+                                                     int breakCount) const override {
+        return std::make_unique<TGlyphDrawing>(*this, x, y, text, color, style, escapement, extra, breakCount);
     }
 
     QRawFont GlyphFont(int font) const override {
@@ -151,6 +121,85 @@ protected:
 
 private:
     static constexpr quint32 kUnknownGlyph = 0xffffffffu;
+
+    // A run as the face draws it: one glyph run for each font its glyphs come
+    // from, in the loaded fonts' pixels, and where and how they go.
+    class TGlyphDrawing final : public TRunDrawing {
+    public:
+        TGlyphDrawing(const TRealFontFace& face, int x, int y, QStringView text, const QColor& color, TFontStyles style,
+                      int escapement, int extra, int breakCount)
+            : FCorner(x, y),
+              FEscapement(escapement),
+              FAspect(face.Aspect()),
+              FScale(face.FScale),
+              FColor(color),
+              FStyle(style),
+              FAscent(face.Metrics().Ascent),
+              FLines(Decorated() ? face.Decorations() : TDecorationMetrics{}) {
+            // A level run on square pixels is placed by its glyph positions
+            // alone: the painter's transform stays as it is, so a PDF or
+            // printer gets no state change per run.
+            const QPoint origin = Turned() ? QPoint(0, 0) : FCorner;
+            const TRunLayout run = face.LayOutRun(text, extra, breakCount);
+            FWidth = run.Width / FAspect;
+            const int baseline = origin.y() + FAscent;
+            // Laying the run out may have brought in fonts for characters the face lacks.
+            QVarLengthArray<qsizetype, 4> shown(static_cast<qsizetype>(face.FFonts.size()), 0);
+            for (const TRunGlyph& g : run.Glyphs)
+                if (g.Code > 32) ++shown[g.Font];  // blanks and control characters advance but show nothing
+            for (qsizetype font = 0; font < shown.size(); ++font) {
+                if (shown[font] == 0) continue;
+                QList<quint32> glyphs;
+                QList<QPointF> positions;
+                glyphs.reserve(shown[font]);
+                positions.reserve(shown[font]);
+                for (const TRunGlyph& g : run.Glyphs) {
+                    if (g.Font != font || g.Code <= 32) continue;
+                    glyphs.push_back(g.Glyph);
+                    positions.push_back(QPointF(origin.x() + g.X / FAspect, baseline + g.Y) / FScale);
+                }
+                QGlyphRun& glyphRun = FRuns.emplace_back();
+                glyphRun.setRawFont(face.FFonts[static_cast<size_t>(font)].Raw);
+                glyphRun.setGlyphIndexes(glyphs);
+                glyphRun.setPositions(positions);
+            }
+        }
+
+        void Draw(QPainter& painter) const override {
+            std::optional<TRunTransform> turn;
+            if (Turned()) turn.emplace(painter, FCorner.x(), FCorner.y(), FEscapement, FAspect);
+            const QPoint origin = Turned() ? QPoint(0, 0) : FCorner;
+            painter.setPen(FColor);
+            // The glyphs of a face larger than the loaded fonts, scaled up to its em.
+            if (FScale != 1) {
+                painter.save();
+                painter.scale(FScale, FScale);
+            }
+            for (const QGlyphRun& glyphRun : FRuns) painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+            if (FScale != 1) painter.restore();
+            if (Decorated()) {
+                const TRunTransform at(painter, origin.x(), origin.y(), 0, 1);
+                DrawDecorations(painter, FStyle, FAscent, FWidth, FAscent, FLines);
+            }
+        }
+
+    private:
+        bool Turned() const { return FEscapement != 0 || FAspect != 1; }
+        bool Decorated() const {
+            return HasStyle(FStyle, TFontStyle::fsUnderline) || HasStyle(FStyle, TFontStyle::fsStrikeOut);
+        }
+
+        QPoint FCorner;  // the top-left corner of the first character cell
+        int FEscapement;
+        double FAspect;
+        double FScale;
+        QColor FColor;
+        TFontStyles FStyle;
+        int FAscent;
+        TDecorationMetrics FLines;
+        double FWidth = 0;  // with justification, unstretched
+        std::vector<QGlyphRun> FRuns;
+    };
 
     struct TFontEntry {
         QRawFont Raw;
