@@ -180,7 +180,7 @@ TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
     };
     const TCase cases[] = {
         {Path("missing/report.pdf"), 1, 0, "No such file or directory"},
-        {Path("."), 1, 0, ""},  // a folder
+        {Path("."), 1, 0, "Is a directory"},
         {Path("old.pdf"), 3, 2, "there are no pages in the range."},
         {Path("old.pdf"), 0, 4, "there is no page 4."},  // the list {4}
     };
