@@ -205,4 +205,33 @@ TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(kept.readAll(), "old");
 }
 
+// A long document: laid out, every page shown in the preview and painted,
+// to the last and back, and exported whole, each page with its own text.
+TEST_F(PdfExport, TenThousandPages) {
+    constexpr int kPages = 10000;
+    Leaves->BeginDoc();
+    Leaves->AddFooterText("Page <<pagenumber>>");
+    for (int p = 1; p <= kPages; ++p) {
+        if (p > 1) Leaves->NewPage();
+        Leaves->WriteText(QStringLiteral("Line of page %1").arg(p));
+    }
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), kPages);
+    Leaves->resize(200, 280);
+    Leaves->SetZoom(-2);
+    QImage shown(Leaves->size(), QImage::Format_RGB32);
+    for (const int step : {1, -1}) {
+        for (int p = step > 0 ? 1 : kPages; p >= 1 && p <= kPages; p += step) {
+            Leaves->SetPreviewPage(p);
+            ASSERT_EQ(Leaves->PreviewPage(), p);
+            Leaves->render(&shown);
+        }
+    }
+    const QString pdf = Path("long.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    const QStringList texts = PdfPageTexts(pdf);
+    ASSERT_EQ(texts.size(), kPages);
+    for (const int p : {1, 5000, kPages}) EXPECT_EQ(texts[p - 1], QStringLiteral("Line of page %1 Page %1").arg(p));
+}
+
 }  // namespace
