@@ -175,7 +175,8 @@ void TStringList::CompactPool() {
     std::iota(order.begin(), order.end(), size_t{0});
     std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return FItems[a].Start < FItems[b].Start; });
     QString pool;
-    pool.reserve(FPool.size() - FDeleted);
+    // FDeleted counts one line end a string, which a file's last line may lack.
+    pool.reserve(std::max<qsizetype>(FPool.size() - FDeleted, 0));
     for (const size_t i : order) {
         Item& e = FItems[i];
         const qsizetype start = pool.size();
