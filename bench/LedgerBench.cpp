@@ -1,11 +1,11 @@
-// A ledger of about 100 pages: four columns (date, text, quantity, amount), a
-// bold heading row repeated on every page, three rows per entry kept together
-// and negative amounts in parentheses. Timed in turn: the component, its floor,
-// QTextLayout per cell paged by hand, and a QTextDocument table, all with the
-// same font, column edges and page.
+// A ledger (LedgerContent.h) of about 100 pages. Timed in turn: the component,
+// its floor, QTextLayout per cell paged by hand, and a QTextDocument table
+// (which has no way to keep an entry's rows together: it lays out the same
+// rows without), all with the same font, column edges and page.
 #include "BenchSupport.h"
 #include "FloorLayout.h"
 #include "Interleaved.h"
+#include "LedgerContent.h"
 #include "PageDump.h"
 #include "QtPager.h"
 #include "base/Rounding.h"
@@ -19,70 +19,15 @@
 #include <vector>
 
 using namespace leaves;
+using namespace ledger;
 
 namespace {
 
 constexpr int kPages = 100;
-constexpr int kColumns = 4;
-// Column edges in millimetres from the sheet's left edge.
-constexpr int kEdges[kColumns + 1] = {10, 35, 130, 160, 200};
-constexpr TColumnKind kKinds[kColumns] = {TColumnKind::ckLeft, TColumnKind::ckLeft, TColumnKind::ckRight,
-                                          TColumnKind::ckCurrency};
-const QStringList kHeadings = {"Date", "Description", "Qty", "Amount"};
-
-using TRow = QStringList;
-struct TEntry {
-    TRow Rows[3];
-};
-
-QString Money(int64_t cents) {
-    const QString units = QString::number((cents < 0 ? -cents : cents) / 100);
-    QString grouped;
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        if (i > 0 && (units.size() - i) % 3 == 0) grouped += u',';
-        grouped += units[i];
-    }
-    return (cents < 0 ? "-" : "") + grouped + u'.' +
-           QString::number((cents < 0 ? -cents : cents) % 100).rightJustified(2, u'0');
-}
-
-// Entry I of the ledger: a posting, its reference and the running balance.
-TEntry MakeEntry(int i, int64_t& balance) {
-    static const char* const kTexts[] = {"Office supplies and stationery", "Freight, northern warehouse",
-                                         "Consulting services, third quarter", "Refund of overpaid invoice",
-                                         "Maintenance of delivery vehicles"};
-    const int64_t amount = (i % 3 == 2 ? -1 : 1) * (1500 + (i * 7919) % 250000);
-    balance += amount;
-    const QString date =
-        QStringLiteral("2026-%1-%2").arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0'));
-    return {{{date, kTexts[i % 5], QString::number(1 + i % 17), Money(amount)},
-             {"", QStringLiteral("Ref. INV-%1, paid by transfer").arg(10000 + i), "", ""},
-             {"", "Balance", "", Money(balance)}}};
-}
-
-std::vector<TEntry> MakeLedger(int entries) {
-    std::vector<TEntry> ledger;
-    int64_t balance = 0;
-    for (int i = 0; i < entries; ++i) ledger.push_back(MakeEntry(i, balance));
-    return ledger;
-}
 
 void BeginLedger(TLeaves& l) {
     l.BeginDoc();
-    l.SetNegsToParenthesesInCurrCols(true);
-    for (int c = 0; c < kColumns; ++c) l.AddColumn(kEdges[c], kEdges[c + 1], kKinds[c]);
-    l.Font().SetStyle(static_cast<unsigned>(TFontStyle::fsBold));
-    l.AddColumnHeader(kHeadings);
-    l.Font().SetStyle(0);
-}
-
-void WriteEntry(TLeaves& l, const TEntry& entry) {
-    // An entry's rows belong together: an entry that does not fit moves whole
-    // to the next page. (QTextTable has no way to keep rows together; its run
-    // lays out the same rows without.)
-    l.BeginGroup();
-    for (const TRow& row : entry.Rows) l.WriteColumns(row);
-    l.EndGroup();
+    AddLedgerColumns(l);
 }
 
 // Entries that fill exactly kPages pages on the component: the last one still

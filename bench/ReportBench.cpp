@@ -1,15 +1,12 @@
-// A document shaped like a report, about 100 pages: a header (a title at
-// 10 mm and a right-aligned period, then a rule) and a footer (a rule and the
-// centred page number) on every page, and sections of a centred bold
-// heading, a justified paragraph, an italic note, tab-stopped rows with a rule
-// after every third, a right-aligned bold total and a blank line. Timed in
-// turn: the component, its floor, QTextLayout paged by hand and QTextDocument,
-// each with the same fonts, tab stops, line heights and page.
+// A document shaped like a report (ReportContent.h), about 100 pages. Timed
+// in turn: the component, its floor, QTextLayout paged by hand and
+// QTextDocument, each with the same fonts, tab stops, line heights and page.
 #include "BenchSupport.h"
 #include "FloorLayout.h"
 #include "Interleaved.h"
 #include "PageDump.h"
 #include "QtPager.h"
+#include "ReportContent.h"
 #include <leaves/testing/TestPrinter.h>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -19,90 +16,16 @@
 #include <vector>
 
 using namespace leaves;
+using namespace report;
 
 namespace {
 
 constexpr int kPages = 100;
-constexpr int kTabsMm[] = {60, 100, 140, 175};
-const QString kTitle = QStringLiteral("Regional operations report");
-const QString kPeriod = QStringLiteral("Third quarter 2026");
-const QString kPageText = QStringLiteral("Page <<pagenumber>>");
-const QString kNote = QStringLiteral(
-    "Figures in thousands of euros; the second column holds the same quarter of "
-    "last year.");
-
-enum class TKind { Heading, Paragraph, Note, Row, Total, Rule, Blank };
-struct TItem {
-    TKind Kind;
-    QString Text;
-};
-
-constexpr TFontStyles kBold = unsigned(TFontStyle::fsBold);
-constexpr TFontStyles kItalic = unsigned(TFontStyle::fsItalic);
-struct TStyle {
-    int Points;
-    TFontStyles Style;
-    TTextAlign Align;
-};
-TStyle StyleOf(TKind kind) {
-    switch (kind) {
-        case TKind::Heading: return {12, kBold, TTextAlign::taCenter};
-        case TKind::Paragraph: return {10, 0, TTextAlign::taJustified};
-        case TKind::Note: return {10, kItalic, TTextAlign::taLeft};
-        case TKind::Total: return {10, kBold, TTextAlign::taRight};
-        default: return {10, 0, TTextAlign::taLeft};
-    }
-}
-
-void AddSection(std::vector<TItem>& items, int s) {
-    static const char* const kRegions[] = {"Northern", "Southern", "Eastern", "Western", "Central"};
-    static const char* const kLines[] = {"Warehouse and handling", "Freight and delivery", "Temporary staff",
-                                         "Customer service",       "Vehicle maintenance",  "Office and supplies"};
-    items.push_back({TKind::Heading, QStringLiteral("%1. %2 region").arg(s + 1).arg(kRegions[s % 5])});
-    items.push_back({TKind::Paragraph, kProse});
-    items.push_back({TKind::Note, kNote});
-    int total = 0;
-    for (int r = 0; r < 6; ++r) {
-        const int now = 4000 + (s * 7919 + r * 104729) % 9000, before = now - 300 + (s + r) % 600;
-        total += now;
-        items.push_back({TKind::Row, QStringLiteral("%1\t%2.00\t%3.00\t%4 %")
-                                         .arg(kLines[r])
-                                         .arg(now)
-                                         .arg(before)
-                                         .arg(100.0 * (now - before) / before, 0, 'f', 1)});
-        if (r % 3 == 2) items.push_back({TKind::Rule, {}});
-    }
-    items.push_back({TKind::Total, QStringLiteral("Total for the region: %1.00").arg(total)});
-    items.push_back({TKind::Blank, {}});
-}
 
 void WriteReport(TLeaves& l, const std::vector<TItem>& items) {
     l.BeginDoc();
-    l.SetTabstops({kTabsMm[0], kTabsMm[1], kTabsMm[2], kTabsMm[3]});
-    l.Font().SetStyle(kBold);
-    l.AddHeaderTextAt(kTitle, 10);
-    l.Font().SetStyle(0);
-    l.SetTextAlign(TTextAlign::taRight);
-    l.AddHeaderText(kPeriod);
-    l.AddHeaderLine(false);
-    l.AddFooterLine(false);
-    l.SetTextAlign(TTextAlign::taCenter);
-    l.AddFooterText(kPageText);
-    for (const TItem& item : items) {
-        if (item.Kind == TKind::Rule) {
-            WriteRuleLine(l);
-            continue;
-        }
-        if (item.Kind == TKind::Blank) {
-            l.NewLine();
-            continue;
-        }
-        const TStyle style = StyleOf(item.Kind);
-        l.Font().SetSize(style.Points);
-        l.Font().SetStyle(style.Style);
-        l.SetTextAlign(style.Align);
-        l.WriteText(item.Text);
-    }
+    BeginReportPages(l);
+    for (const TItem& item : items) WriteItem(l, item);
     l.EndDoc();
 }
 

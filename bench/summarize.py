@@ -252,8 +252,26 @@ def scripts(runs):
         print(f"cjk pdf bytes per page: {per_page}")
 
 
+def large_inputs(runs):
+    """Ten thousand pages laid out, paged through, exported and printed, with
+    the growth of the peak memory per page; a 100 MB dictionary loaded."""
+    big = runs.get(("BM_TenThousandPages", None))
+    if big:
+        pages = round(big["pages"])
+        print(f"{pages} pages, seconds: build {big['build_s']:.1f}, preview {big['preview_s']:.1f}, "
+              f"pdf {big['pdf_s']:.1f}, print {big['print_s']:.1f}")
+        print(f"peak memory per page KB target < 16: {verdict(big['peak_kb_per_page'] < 16)}")
+        print(f"peak memory per page KB: {big['peak_kb_per_page']:.1f}")
+        print(f"peak memory per page KB after layout: {big['build_peak_kb_per_page']:.1f}")
+    words = runs.get(("BM_Dictionary100MB", None))
+    if words:
+        print(f"dictionary 100 MB load s: {words['real_time']:.2f}")
+        print(f"dictionary 100 MB peak MB: {words['peak_mb']:.0f}")
+
+
 def main(path):
     runs = load(path)
+    large_inputs(runs)
     report_program(runs)
     table_summary(runs)
     pdf_export(runs)

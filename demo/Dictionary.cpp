@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace leaves;
 
@@ -98,7 +99,7 @@ QString DictionaryPath() {
 
 void LoadDictionary(TStringList& list) {
     const QString path = DictionaryPath();
-    const QByteArray content = ReadWordFile(path);
+    QByteArray content = ReadWordFile(path);
     // Words taken from a file that is no UTF-8 text would never match the
     // words written: such a file is refused, naming its first bad line.
     const auto refusal = [&path](const QString& reason) {
@@ -115,6 +116,6 @@ void LoadDictionary(TStringList& list) {
         }
         throw refusal(QStringLiteral("line %1 is not UTF-8 text").arg(line));
     }
-    list.LoadFromText(content);
+    list.LoadFromText(std::move(content));
     list.SetSorted(true);
 }

@@ -2,6 +2,7 @@
 // only when complete, a device or a named pipe is written directly and stays
 // what it was, and a disk or a reader that refuses the data is named with the
 // system's reason.
+#include "FileAccessAsUser.h"
 #include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "TestSupport.h"
@@ -198,6 +199,48 @@ TEST_F(ExportTarget, DiskThatRefusesMoreKeepsTheOldFile) {
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
+}
+
+// Targets a user may not write: the system's reason, what was there stays as
+// it was, nothing is left beside it, and the next export is written.
+TEST_F(ExportTarget, ReadOnlyTargetsKeepWhatIsThere) {
+    Write(false);
+    const QString readOnlyFolder = Path("shut");
+    ASSERT_TRUE(QDir().mkdir(readOnlyFolder));
+    const auto make = [](const QString& file, QFileDevice::Permissions permissions) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("old") == 3);
+        made.close();
+        ASSERT_TRUE(made.setPermissions(permissions));
+    };
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions writable =
+        readable | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    make(Path("read-only.pdf"), readable);
+    make(readOnlyFolder + "/writable.pdf", writable);
+    // Everyone may enter and write the test's folder; nobody may write "shut".
+    ASSERT_EQ(::chmod(QFile::encodeName(FDir.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnlyFolder).constData(), 0555), 0);
+    const struct {
+        QString File;
+        QByteArray Kept;  // the old content; empty: no file
+    } cases[] = {
+        {Path("read-only.pdf"), "old"},
+        {readOnlyFolder + "/new.pdf", {}},
+        {readOnlyFolder + "/writable.pdf", "old"},  // no room beside it for the new content
+    };
+    const TFileAccessAsUser user;
+    if (!user.Taken()) GTEST_SKIP() << "this process may not check file access as another user";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        EXPECT_EQ(Error(c.File), "Cannot write " + c.File + ": Permission denied");
+        QFile kept(c.File);
+        EXPECT_EQ(kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray(), c.Kept);
+    }
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"read-only.pdf"});
+    EXPECT_EQ(QDir(readOnlyFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"writable.pdf"});
+    EXPECT_EQ(Error(Path("written.pdf")), QString());
+    EXPECT_TRUE(PdfPageTexts(Path("written.pdf")).value(0).contains(kText));
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
     };
     const TCase cases[] = {
         {Path("missing/report.pdf"), 1, 0, "No such file or directory"},
-        {Path("."), 1, 0, ""},  // a folder
+        {Path("."), 1, 0, "Is a directory"},
         {Path("old.pdf"), 3, 2, "there are no pages in the range."},
         {Path("old.pdf"), 0, 4, "there is no page 4."},  // the list {4}
     };
@@ -203,6 +203,37 @@ TEST_F(PdfExport, FileThatCannotBeWrittenIsAnError) {
     QFile kept(Path("old.pdf"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old");
+}
+
+// A long document: laid out, every page shown in the preview and painted on
+// the way to the last, every page shown again on the way back, and exported
+// whole, each page with its own text.
+TEST_F(PdfExport, TenThousandPages) {
+    constexpr int kPages = 10000;
+    Leaves->BeginDoc();
+    Leaves->AddFooterText("Page <<pagenumber>>");
+    for (int p = 1; p <= kPages; ++p) {
+        if (p > 1) Leaves->NewPage();
+        Leaves->WriteText(QStringLiteral("Line of page %1").arg(p));
+    }
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), kPages);
+    Leaves->resize(200, 280);
+    Leaves->SetZoom(-2);
+    QImage shown(Leaves->size(), QImage::Format_RGB32);
+    for (int p = 1; p <= kPages; ++p) {
+        Leaves->SetPreviewPage(p);
+        Leaves->render(&shown);
+    }
+    for (int p = kPages; p >= 1; --p) {
+        Leaves->SetPreviewPage(p);
+        ASSERT_EQ(Leaves->PreviewPage(), p);
+    }
+    const QString pdf = Path("long.pdf");
+    Leaves->ExportPdf(pdf, 1, 0);
+    const QStringList texts = PdfPageTexts(pdf);
+    ASSERT_EQ(texts.size(), kPages);
+    for (const int p : {1, 5000, kPages}) EXPECT_EQ(texts[p - 1], QStringLiteral("Line of page %1 Page %1").arg(p));
 }
 
 }  // namespace

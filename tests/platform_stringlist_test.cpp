@@ -2,7 +2,10 @@
 #include <leaves/StringList.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <random>
 
 using namespace leaves;
 
@@ -122,4 +125,73 @@ TEST(StringList, LoadFromMissingFileThrows) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Cannot open file " + path);
     }
+}
+
+// The list orders by keys of the first characters where it can; whatever
+// the characters, the order must be QString's, and bisection must find each
+// string. Words over an alphabet of the cases that differ: case pairs,
+// Latin-1 letters that fold (and the micro sign, which folds to Greek mu),
+// letters beyond Latin-1 that fold into it (Kelvin sign, Y with diaeresis,
+// Angstrom sign, capital sharp s), a surrogate pair, NUL and a space.
+TEST(StringList, OrderIsQStringsWhateverTheCharacters) {
+    const QString alphabet = QString::fromUtf8("aAbBzZ_~\x7f\xc2\xb5\xc3\x80\xc3\xa0\xc3\x9f\xc3\xbf\xc5\xb8") +
+                             QChar(0x212A) + QChar(0x212B) + QChar(0x1E9E) + QChar(0x3BC) + QChar(0x39C) +
+                             QString::fromUtf8("\xf0\x90\x90\x80") + QChar(0) + u' ';
+    std::mt19937 random(11);
+    QStringList words;
+    for (int i = 0; i < 4000; ++i) {
+        QString word;
+        // Short words repeat; long ones share long beginnings.
+        const int length = static_cast<int>(random() % 14);
+        for (int c = 0; c < length; ++c)
+            word += c < 9 && i % 3 == 0 ? QChar(static_cast<char16_t>(u'a' + c % 3))
+                                        : alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+        words << word;
+    }
+    for (const bool cs : {false, true}) {
+        SCOPED_TRACE(cs ? "case-sensitive" : "ignoring case");
+        const Qt::CaseSensitivity rule = cs ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        QList<qsizetype> order(words.size());
+        std::iota(order.begin(), order.end(), qsizetype{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return QString::compare(words[a], words[b], rule) < 0; });
+        // Inserted one by one, and sorted at once.
+        TStringList sorted = Make(false, cs, words);
+        sorted.SetSorted(true);
+        for (const TStringList& list : {Make(true, cs, words), sorted}) {
+            ASSERT_EQ(list.Count(), words.size());
+            for (qsizetype i = 0; i < list.Count(); ++i) {
+                ASSERT_EQ(list.Objects(i), order[i]) << "at " << i;  // equal strings in the order added, too
+                const qsizetype found = list.IndexOf(words[order[i]]);
+                ASSERT_GE(found, 0);
+                EXPECT_EQ(QString::compare(list.Strings(found), words[order[i]], rule), 0);
+            }
+        }
+    }
+}
+
+// Equal strings keep the order they were added in through every re-sort,
+// empty ones too, and after the deleted strings' room is given back.
+TEST(StringList, EqualStringsKeepTheirOrderThroughResortsAndDeletes) {
+    TStringList list = Make(false, true, {"", "b", "", "B", "a", "B", "b", ""});
+    list.SetSorted(true);  // case-sensitive: "", "", "", "B", "B", "a", "b", "b"
+    list.SetCaseSensitive(false);
+    EXPECT_EQ(list.ToStringList(), QStringList({"", "", "", "a", "b", "B", "B", "b"}));
+    const intptr_t added[] = {0, 2, 7, 4, 1, 3, 5, 6};
+    for (qsizetype i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Objects(i), added[i]) << i;
+
+    // Many more strings added and deleted: what is left is intact.
+    for (int i = 0; i < 20000; ++i) list.AddObject(QStringLiteral("filler %1").arg(i), 100 + i);
+    for (qsizetype i = list.Count() - 1; i >= 0; --i)
+        if (list.Objects(i) >= 100 && (list.Objects(i) - 100) % 1000 != 0) list.Delete(i);
+    list.AddObject(QStringLiteral("b"), 8);
+    list.SetCaseSensitive(true);
+    list.SetCaseSensitive(false);
+    QStringList expected = {"", "", "", "a", "b", "B", "B", "b", "b"};
+    for (int i = 0; i < 20000; i += 1000) expected << QStringLiteral("filler %1").arg(i);
+    std::stable_sort(expected.begin() + 9, expected.end(),
+                     [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+    EXPECT_EQ(list.ToStringList(), expected);
+    EXPECT_EQ(list.Objects(8), 8);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("FILLER 19000")), expected.indexOf(QStringLiteral("filler 19000")));
 }

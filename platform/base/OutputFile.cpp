@@ -29,10 +29,26 @@ int OpenExistingNode(const QByteArray& path) {
     return -1;
 }
 
+// A folder, or a file this process may not write, refused with the system's
+// reason ("Is a directory", "Permission denied", "Read-only file system")
+// before anything is made beside it: the file is opened for writing, changing
+// nothing, so that the system itself decides. A file that does not exist yet
+// is for its folder to take or refuse.
+void RequireWritable(const QByteArray& path) {
+    int probe;
+    do probe = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (probe < 0 && errno == EINTR);
+    if (probe >= 0)
+        ::close(probe);
+    else if (errno != ENOENT)
+        throw Exception(SystemReason());
+}
+
 }  // namespace
 
 TOutputFile::TOutputFile(const QString& fileName) : FDirect(OpenExistingNode(QFile::encodeName(fileName))) {
     if (FDirect < 0) {
+        RequireWritable(QFile::encodeName(fileName));
         FReplacement = std::make_unique<QSaveFile>(fileName);
         if (!FReplacement->open(QIODevice::WriteOnly)) throw Exception(FReplacement->errorString());
     }

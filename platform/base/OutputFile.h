@@ -1,7 +1,8 @@
 #pragma once
 // A file written whole. A regular file, or one that does not exist yet, is
 // written beside its name and renamed onto it only when complete, so that a
-// failed write leaves what was there. Any other node that exists (a
+// failed write leaves what was there; a file this process may not write is
+// refused, not replaced, and so is a folder. Any other node that exists (a
 // character device, a named pipe) is written directly, as the data arrives:
 // renaming a file onto it would destroy it. Failures throw Exception with the
 // system's reason as a clause ("No space left on device"), to follow the

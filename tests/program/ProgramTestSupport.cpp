@@ -105,10 +105,14 @@ QStringList DescribePages(const TLeaves& leaves) {
     return lines;
 }
 
-TCommandRun RunLeaves(const QStringList& arguments, const QString& folder, const QByteArray& input) {
+TCommandRun RunLeaves(const QStringList& arguments, const QString& folder, const QByteArray& input,
+                      const QStringList& launcher) {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(LEAVES_COMMAND), arguments);
+    if (launcher.isEmpty())
+        process.start(QStringLiteral(LEAVES_COMMAND), arguments);
+    else
+        process.start(launcher.front(), launcher.mid(1) + QStringList{QStringLiteral(LEAVES_COMMAND)} + arguments);
     TCommandRun run;
     if (!process.waitForStarted(10000)) {
         ADD_FAILURE() << "leaves did not start";

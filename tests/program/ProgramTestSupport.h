@@ -26,7 +26,10 @@ struct TCommandRun {
     QByteArray Out;
     QString Err;
 };
-// Runs the built `leaves` with Arguments in Folder, Input on standard input.
-TCommandRun RunLeaves(const QStringList& arguments, const QString& folder, const QByteArray& input = {});
+// Runs the built `leaves` with Arguments in Folder, Input on standard input;
+// through Launcher when one is given (its program and arguments, followed by
+// the command's path and Arguments).
+TCommandRun RunLeaves(const QStringList& arguments, const QString& folder, const QByteArray& input = {},
+                      const QStringList& launcher = {});
 // The folder of the example programs.
 QString ExamplesFolder();

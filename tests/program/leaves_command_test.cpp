@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace leaves;
 
@@ -181,6 +186,59 @@ TEST_F(LeavesCommand, AnOutputThatCannotBeWrittenFailsWithOne) {
     const TCommandRun run = Run({"pdf", "three.json", "-o", "no/such/folder/out.pdf"});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_TRUE(run.Err.startsWith("leaves: Cannot write no/such/folder/out.pdf")) << run.Err.toStdString();
+}
+
+// Outputs a user may not write, and a folder: exit 1 with the system's reason;
+// what was there stays as it was, with nothing beside it. Run as nobody when
+// the tests run as root, who may write anywhere.
+TEST_F(LeavesCommand, AReadOnlyOutputOrAFolderFailsWithOne) {
+    const bool root = ::geteuid() == 0;
+    if (root && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "setpriv (util-linux) is needed to run the command as another user";
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("folder"));
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("shut"));
+    Write("read-only.pdf", "old");
+    for (const auto& [name, mode] : {std::pair{".", 0777}, {"read-only.pdf", 0444}, {"shut", 0555}})
+        ASSERT_EQ(::chmod(QFile::encodeName(Folder.filePath(name)).constData(), static_cast<mode_t>(mode)), 0);
+    const QStringList asUser =
+        root ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} : QStringList{};
+    const struct {
+        const char* File;
+        const char* Reason;
+    } cases[] = {
+        {"folder", "Is a directory"}, {"read-only.pdf", "Permission denied"}, {"shut/out.pdf", "Permission denied"}};
+    for (const auto& c : cases) {
+        const TCommandRun run = RunLeaves({"pdf", "three.json", "-o", c.File}, Folder.path(), {}, asUser);
+        EXPECT_EQ(run.Exit, 1) << c.File;
+        EXPECT_EQ(run.Err.trimmed().toStdString(), std::string("leaves: Cannot write ") + c.File + ": " + c.Reason);
+    }
+    EXPECT_EQ(Files("."), (QStringList{"read-only.pdf", "three.json"}));
+    EXPECT_EQ(Files("folder"), QStringList());
+    EXPECT_EQ(Files("shut"), QStringList());
+    QFile kept(Folder.filePath("read-only.pdf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+}
+
+// A read-only file system, mounted for the command alone where the system
+// lets this user make a mount of its own: the old file stays, no new one comes.
+TEST_F(LeavesCommand, AnOutputOnAReadOnlyFileSystemFailsWithOne) {
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {"--map-root-user", "--mount", "true"});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no private mount may be made here: " << probe.readAllStandardError().trimmed().toStdString();
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("disk"));
+    // The command's path and arguments follow the script as $0 and $@.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs none disk && echo old > disk/old.pdf && mount -o remount,ro disk || exit 9; "
+        "for target in disk/old.pdf disk/new.pdf; do \"$0\" \"$@\" -o $target; echo $?; done; ls -A disk; cat "
+        "disk/old.pdf");
+    const TCommandRun run = RunLeaves({"pdf", "three.json"}, Folder.path(), {},
+                                      {"unshare", "--map-root-user", "--mount", "sh", "-c", script});
+    EXPECT_EQ(run.Out, "1\n1\nold.pdf\nold\n");
+    EXPECT_EQ(run.Err.trimmed().toStdString(),
+              "leaves: Cannot write disk/old.pdf: Read-only file system\n"
+              "leaves: Cannot write disk/new.pdf: Read-only file system");
 }
 
 TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
