@@ -7,6 +7,7 @@
 #include "ReportProgram.h"
 #include <leaves/Leaves.h>
 #include <leaves/StringList.h>
+#include <leaves/WordListFile.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -73,12 +74,11 @@ int RunCommand(const TCommandLine& line) {
     TStringList dictionary, unknownWords;
     if (line.Command == TCommand::Words) {
         try {
-            dictionary.LoadFromFile(line.Dictionary);
+            LoadWordList(dictionary, line.Dictionary);
         } catch (const Exception& e) {
             Say(e.Message());
             return BadInput;
         }
-        dictionary.SetSorted(true);
     }
 
     SetPrinter(CreateLayoutPrinter(program.Page));

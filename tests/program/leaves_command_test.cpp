@@ -249,6 +249,22 @@ TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
     ASSERT_EQ(all.Exit, 0) << all.Err.toStdString();
     EXPECT_EQ(all.Out, "wrold\t1\nzebra\t2\n");
     EXPECT_EQ(Run({"words", "words.json", "--dictionary", "words.txt", "--pages", "2"}).Out, "zebra\t2\n");
+    // A dictionary that is no word list is refused at once, with its reason:
+    // a named pipe would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Folder.filePath("pipe.txt")).constData(), 0600), 0);
+    Write("binary.txt", QByteArray("word\0more\n", 10));
+    const struct {
+        const char* Dictionary;
+        const char* Message;
+    } refused[] = {
+        {"pipe.txt", "leaves: Cannot open file \"pipe.txt\": file to open is a named pipe"},
+        {"binary.txt", "leaves: Cannot use \"binary.txt\" as the dictionary: it is not a text file"},
+    };
+    for (const auto& r : refused) {
+        const TCommandRun run = Run({"words", "words.json", "--dictionary", r.Dictionary});
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_EQ(run.Err.trimmed(), r.Message);
+    }
 }
 
 // The invoice's SVG logo reaches the PDF as vectors: no image in the file.
