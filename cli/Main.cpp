@@ -21,10 +21,14 @@ int main(int argc, char** argv) {
     // Only the preview needs a window system; every other command runs headless.
     if (parsed.Line->Command != leaves::TCommand::Preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started once the environment is settled: fontconfig reads it.
+    leaves::TFontWarmup fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationStarted();
     QApplication::setApplicationName(QStringLiteral("leaves"));
-    const int status = leaves::RunCommand(*parsed.Line);
+    const int status = leaves::RunCommand(*parsed.Line, fonts);
 #if defined(__SANITIZE_ADDRESS__)
+    fonts.Wait();   // its thread uses the application, which goes first
     return status;  // ends normally, so that the leak check runs
 #else
     // Every output is written and closed by now. Tearing down Qt's font

@@ -58,7 +58,7 @@ void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page,
 
 }  // namespace
 
-int RunCommand(const TCommandLine& line) {
+int RunCommand(const TCommandLine& line, TFontWarmup& fonts) {
     TProgress progress(!line.Quiet);
     TReportProgram program;
     try {
@@ -81,6 +81,7 @@ int RunCommand(const TCommandLine& line) {
         dictionary.SetSorted(true);
     }
 
+    fonts.Wait();
     SetPrinter(CreateLayoutPrinter(program.Page));
     // The component's owner: the preview window, or a window never shown.
     std::unique_ptr<TPreviewWindow> preview;

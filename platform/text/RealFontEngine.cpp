@@ -46,7 +46,17 @@ QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
     f.setItalic(HasStyle(style, TFontStyle::fsItalic));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // The face alone: characters it lacks are found through fontconfig here,
+    // so Qt need not sort every installed font into a fallback list. Alone,
+    // though, a face of a family that several foundries make is named with
+    // its foundry ("Nimbus Sans [urw]"), which fontconfig and PDF readers do
+    // not know: such a face is loaded as Qt names it among merged fonts.
+    f.setStyleStrategy(QFont::NoFontMerging);
     QRawFont raw = QRawFont::fromFont(f);
+    if (raw.familyName().endsWith(QLatin1Char(']'))) {
+        f.setStyleStrategy(QFont::PreferDefault);
+        raw = QRawFont::fromFont(f);
+    }
     if (!HasGlyphs(raw)) {
         f.setFamily(QStringLiteral("Liberation Sans"));
         raw = QRawFont::fromFont(f);
