@@ -1,12 +1,32 @@
 #pragma once
 // Runs one `leaves` command: reads the program, lays it out, and writes,
-// prints, previews or checks the pages; Fonts is waited for before layout. Returns the exit status: 0 done, 1 the
+// prints, previews or checks the pages. Returns the exit status: 0 done, 1 the
 // run failed, 2 a bad program, dictionary or page selection.
 #include "CommandLine.h"
 #include "FontWarmup.h"
+#include "ReportProgram.h"
+#include <leaves/StringList.h>
+#include <memory>
+
+class QWidget;
 
 namespace leaves {
 
-int RunCommand(const TCommandLine& line, TFontWarmup& fonts);
+class TPreviewWindow;
+
+// What a run builds, kept by the caller: the program can end the process
+// once its output is closed without taking all of it apart first.
+struct TRun {
+    TRun();
+    ~TRun();
+    TReportProgram Program;
+    TStringList Dictionary, UnknownWords;
+    // The component's owner: the preview window, or a window never shown.
+    std::unique_ptr<TPreviewWindow> Preview;
+    std::unique_ptr<QWidget> Owner;
+};
+
+// Fonts is waited for before the layout.
+int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run);
 
 }  // namespace leaves
