@@ -18,10 +18,12 @@ constexpr int kDeflateLevel = 6;
 // content at most is held twice).
 constexpr size_t kMaxPieces = 16;
 
-// Workers beside the calling thread, which makes the page content meanwhile.
+// Workers beside the calling thread, which makes the page content meanwhile:
+// two keep up with it (deflating a page takes about as long as making it), and
+// each more would cost a compressor's memory and start for little.
 int DeflateThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 0, 4);
+    return std::clamp(cores - 1, 0, 2);
 }
 }  // namespace
 
