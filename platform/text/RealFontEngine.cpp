@@ -12,10 +12,12 @@
 #include "text/SystemFonts.h"
 #include <leaves/FontEngine.h>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,8 +41,21 @@ QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
     return standIn.Raw;
 }
 
+// A family Qt's database does not list is looked up by fontconfig at once:
+// left to Qt, the same answer would come from sorting every installed font
+// into a list of fallbacks.
+QString ListedFamily(const QString& family, bool italic) {
+    static std::map<std::pair<QString, bool>, QString> listed;  // each name looked up once
+    auto [it, added] = listed.try_emplace({family, italic}, family);
+    if (added && !family.isEmpty() && !QFontDatabase::hasFamily(family)) {
+        const QString preferred = PreferredFamily(family, italic);
+        if (!preferred.isEmpty()) it->second = preferred;
+    }
+    return it->second;
+}
+
 QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
-    QFont f(family);
+    QFont f(ListedFamily(family, HasStyle(style, TFontStyle::fsItalic)));
     f.setPixelSize(std::max(1, pixelSize));
     f.setBold(HasStyle(style, TFontStyle::fsBold));
     f.setItalic(HasStyle(style, TFontStyle::fsItalic));
