@@ -83,7 +83,6 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         run.Dictionary.SetSorted(true);
     }
 
-    fonts.Wait();
     SetPrinter(CreateLayoutPrinter(program.Page));
     if (line.Command == TCommand::Preview)
         run.Preview = std::make_unique<TPreviewWindow>();
@@ -95,6 +94,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         leaves.SetUnknownWords(&run.UnknownWords);
     }
     leaves.OnNewPage = [&](TLeaves*, int page) { progress.Show(QStringLiteral("laying out page %1").arg(page)); };
+    fonts.Wait();  // the document loads the first face as it begins
     try {
         RunReportProgram(program, leaves);
     } catch (const TProgramError& e) {
