@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -21,15 +22,21 @@ int main(int argc, char** argv) {
     // Only the preview needs a window system; every other command runs headless.
     if (parsed.Line->Command != leaves::TCommand::Preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started once the environment is settled: fontconfig reads it.
+    leaves::TFontWarmup fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationStarted();
     QApplication::setApplicationName(QStringLiteral("leaves"));
-    const int status = leaves::RunCommand(*parsed.Line);
+    auto run = std::make_unique<leaves::TRun>();
+    const int status = leaves::RunCommand(*parsed.Line, fonts, *run);
 #if defined(__SANITIZE_ADDRESS__)
+    run.reset();
+    fonts.Wait();   // its thread uses the application, which goes first
     return status;  // ends normally, so that the leak check runs
 #else
-    // Every output is written and closed by now. Tearing down Qt's font
-    // database, plugins and libraries would take longer than a small job's
-    // layout, and the system frees all of it at once.
+    // Every output is written and closed by now. Taking the pages, the
+    // program and Qt's font database, plugins and libraries apart would take
+    // longer than a small job's layout, and the system frees all of it at once.
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(status);

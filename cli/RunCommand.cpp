@@ -59,9 +59,12 @@ void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page,
 
 }  // namespace
 
-int RunCommand(const TCommandLine& line) {
+TRun::TRun() = default;
+TRun::~TRun() = default;
+
+int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     TProgress progress(!line.Quiet);
-    TReportProgram program;
+    TReportProgram& program = run.Program;
     try {
         program = ReadProgram(line.Program);
     } catch (const TProgramError& e) {
@@ -71,10 +74,9 @@ int RunCommand(const TCommandLine& line) {
     if (line.Paper) program.Page.Paper = *line.Paper;
     if (line.Landscape) program.Page.Orientation = TPrinterOrientation::poLandscape;
 
-    TStringList dictionary, unknownWords;
     if (line.Command == TCommand::Words) {
         try {
-            LoadWordList(dictionary, line.Dictionary);
+            LoadWordList(run.Dictionary, line.Dictionary);
         } catch (const Exception& e) {
             Say(e.Message());
             return BadInput;
@@ -82,19 +84,17 @@ int RunCommand(const TCommandLine& line) {
     }
 
     SetPrinter(CreateLayoutPrinter(program.Page));
-    // The component's owner: the preview window, or a window never shown.
-    std::unique_ptr<TPreviewWindow> preview;
-    std::unique_ptr<QWidget> owner;
     if (line.Command == TCommand::Preview)
-        preview = std::make_unique<TPreviewWindow>();
+        run.Preview = std::make_unique<TPreviewWindow>();
     else
-        owner = std::make_unique<QWidget>();
-    TLeaves& leaves = preview ? preview->Leaves() : *new TLeaves(owner.get());
+        run.Owner = std::make_unique<QWidget>();
+    TLeaves& leaves = run.Preview ? run.Preview->Leaves() : *new TLeaves(run.Owner.get());
     if (line.Command == TCommand::Words) {
-        leaves.SetDictionary(&dictionary);
-        leaves.SetUnknownWords(&unknownWords);
+        leaves.SetDictionary(&run.Dictionary);
+        leaves.SetUnknownWords(&run.UnknownWords);
     }
     leaves.OnNewPage = [&](TLeaves*, int page) { progress.Show(QStringLiteral("laying out page %1").arg(page)); };
+    fonts.Wait();  // the document loads the first face as it begins
     try {
         RunReportProgram(program, leaves);
     } catch (const TProgramError& e) {
@@ -141,14 +141,14 @@ int RunCommand(const TCommandLine& line) {
                 summary(QStringLiteral("printed %1 on %2").arg(Pages(pages->size()), GetPrinterName()));
                 break;
             case TCommand::Words: {
-                for (const QString& word : UnknownWordLines(unknownWords, *pages))
+                for (const QString& word : UnknownWordLines(run.UnknownWords, *pages))
                     std::printf("%s\n", qPrintable(word));
                 if (std::fflush(stdout) != 0) throw Exception(QStringLiteral("Cannot write to standard output."));
                 break;
             }
             case TCommand::Preview: {
                 leaves.SetPreviewPage(pages->front());
-                preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
+                run.Preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
                 return QApplication::exec() == 0 ? 0 : Failed;
             }
         }

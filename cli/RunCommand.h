@@ -3,9 +3,30 @@
 // prints, previews or checks the pages. Returns the exit status: 0 done, 1 the
 // run failed, 2 a bad program, dictionary or page selection.
 #include "CommandLine.h"
+#include "FontWarmup.h"
+#include "ReportProgram.h"
+#include <leaves/StringList.h>
+#include <memory>
+
+class QWidget;
 
 namespace leaves {
 
-int RunCommand(const TCommandLine& line);
+class TPreviewWindow;
+
+// What a run builds, kept by the caller: the program can end the process
+// once its output is closed without taking all of it apart first.
+struct TRun {
+    TRun();
+    ~TRun();
+    TReportProgram Program;
+    TStringList Dictionary, UnknownWords;
+    // The component's owner: the preview window, or a window never shown.
+    std::unique_ptr<TPreviewWindow> Preview;
+    std::unique_ptr<QWidget> Owner;
+};
+
+// Fonts is waited for before the layout.
+int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run);
 
 }  // namespace leaves

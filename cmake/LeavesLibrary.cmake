@@ -13,7 +13,7 @@ endforeach()
 target_include_directories(leaves INTERFACE
   "$<BUILD_INTERFACE:${leaves_public_dirs}>" $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_link_libraries(leaves PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
-  PRIVATE ${CUPS_LIBRARY} $<BUILD_INTERFACE:PkgConfig::HARFBUZZ> $<BUILD_INTERFACE:PkgConfig::FRIBIDI>
+  PRIVATE ${CMAKE_DL_LIBS} $<BUILD_INTERFACE:PkgConfig::HARFBUZZ> $<BUILD_INTERFACE:PkgConfig::FRIBIDI>
           $<BUILD_INTERFACE:PkgConfig::FONTCONFIG> $<BUILD_INTERFACE:PkgConfig::LIBDEFLATE>
           # what a static library's callers link in its stead
           $<INSTALL_INTERFACE:harfbuzz-subset> $<INSTALL_INTERFACE:harfbuzz> $<INSTALL_INTERFACE:fribidi>
@@ -38,7 +38,7 @@ endif()
 # benchmarks and fuzz targets that look inside.
 add_library(leaves_internal STATIC)
 target_link_libraries(leaves_internal PUBLIC ${leaves_layers}
-  PRIVATE ${CUPS_LIBRARY} PkgConfig::HARFBUZZ PkgConfig::FRIBIDI PkgConfig::FONTCONFIG
+  PRIVATE ${CMAKE_DL_LIBS} PkgConfig::HARFBUZZ PkgConfig::FRIBIDI PkgConfig::FONTCONFIG
           PkgConfig::LIBDEFLATE)
 set_target_properties(leaves_internal PROPERTIES LINKER_LANGUAGE CXX)
 

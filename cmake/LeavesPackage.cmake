@@ -1,6 +1,7 @@
 # `cmake --build <dir> --target package` makes a Debian package of what
 # `cmake --install` puts under /usr. Library dependencies come from
-# dpkg-shlibdeps; the fonts are what the program measures and draws with.
+# dpkg-shlibdeps, and libcups2, which the library loads only to print; the
+# fonts are what the program measures and draws with.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME leaves)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,6 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The library the program needs is in the package itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fontconfig")
+# libcups2 is loaded when a job is printed, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fontconfig")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-base-dev, libcups2-dev")
 include(CPack)

@@ -5,6 +5,8 @@
 #include "pdf/PdfWriter.h"
 #include <leaves/MetafileCanvas.h>
 #include <QFile>
+#include <QFont>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,31 @@ TEST_F(PdfFontsTest, TypeOneFamiliesAreEmbeddedThroughTheirOpenTypeFiles) {
             << TWarnings::Messages().join('\n').toStdString();
     }
     EXPECT_EQ(Header(path), "%PDF-1.6") << "the OpenType files have CFF outlines";
+}
+
+// A family Qt's database does not list (an alias, an unknown name) is mapped
+// by fontconfig before Qt sees it; the face is the one Qt's own fallback
+// would have given, in every style.
+TEST_F(PdfFontsTest, UnlistedFamiliesGetTheFaceQtWouldGive) {
+    for (const char* family : {"Arial", "Courier New", "Times New Roman", "No Such Family"}) {
+        for (const unsigned style : {0u, unsigned(TFontStyle::fsBold), unsigned(TFontStyle::fsItalic),
+                                     unsigned(TFontStyle::fsBold) | unsigned(TFontStyle::fsItalic)}) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(style));
+            TLogFont font;
+            font.FaceName = QString::fromLatin1(family);
+            font.Height = -40;
+            font.Style = style;
+            const QRawFont ours = RealFontEngine().Face(font)->GlyphFont(0);
+            QFont request(font.FaceName);
+            request.setPixelSize(40);
+            request.setBold(HasStyle(style, TFontStyle::fsBold));
+            request.setItalic(HasStyle(style, TFontStyle::fsItalic));
+            const QRawFont qt = QRawFont::fromFont(request);
+            EXPECT_EQ(ours.familyName(), qt.familyName());
+            EXPECT_EQ(ours.styleName(), qt.styleName());
+            EXPECT_TRUE(ours.fontTable("head") == qt.fontTable("head"));
+        }
+    }
 }
 
 // Inter has CFF outlines: a subset of each face, bold drawn as bold.

@@ -327,6 +327,64 @@ TEST_F(PdfWriter, SameDocumentGivesTheSameBytesInEveryProcess) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 4) << names.join(' ').toStdString();
 }
 
+// Streams are deflated on other threads while the document goes on: large
+// ones take longer than the small ones begun after them, and more objects
+// are begun than may wait. Each object still lands in the order begun, at
+// the offset the cross-reference table gives, with its own data.
+TEST_F(PdfWriter, StreamsDeflatedMeanwhileKeepTheirPlace) {
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    std::vector<QByteArray> data;
+    {
+        TPdfDocument document(sink);
+        for (int i = 0; i < 60; ++i) {
+            const int number = document.ReserveObject();
+            if (i % 3 == 2) {
+                document.BeginObject(number).append("<< /Plain " + QByteArray::number(i) + " >>");
+                document.EndObject();
+                data.emplace_back();
+                continue;
+            }
+            QByteArray stream;
+            const int lines = i % 6 == 0 ? 20000 : 3;  // some a megabyte, most a few bytes
+            for (int line = 0; line < lines; ++line) stream += QByteArray::number(i * 7919 + line * 31) + " 0 l\n";
+            document.WriteStream(number, QByteArray(), stream);
+            data.push_back(stream);
+        }
+        const int catalog = document.ReserveObject(), info = document.ReserveObject();
+        document.BeginObject(catalog).append("<< /Type /Catalog >>");
+        document.EndObject();
+        document.BeginObject(info).append("<< >>");
+        document.EndObject();
+        document.Finish(catalog, info);
+    }
+    const QByteArray file = sink.data();
+    const qsizetype xref = file.mid(file.lastIndexOf("startxref\n") + 10).split('\n')[0].toLongLong();
+    ASSERT_TRUE(file.mid(xref).startsWith("xref\n0 63\n")) << file.mid(xref, 20).toStdString();
+    qint64 previous = 0;
+    for (int number = 1; number <= 60; ++number) {
+        SCOPED_TRACE(number);
+        const qint64 offset = file.mid(xref + 11 + 20 * number, 10).toLongLong();
+        EXPECT_GT(offset, previous);
+        previous = offset;
+        const QByteArray head = QByteArray::number(number) + " 0 obj\n";
+        ASSERT_EQ(file.mid(offset, head.size()), head);
+        const QByteArray& expected = data[static_cast<size_t>(number - 1)];
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(file.mid(offset + head.size()).startsWith("<< /Plain " + QByteArray::number(number - 1)));
+            continue;
+        }
+        const qsizetype lengthAt = file.indexOf("/Length ", offset) + 8;
+        const qsizetype length = file.mid(lengthAt, 12).split('>')[0].toLongLong();
+        const qsizetype start = file.indexOf(">>\nstream\n", offset) + 10;
+        ASSERT_EQ(file.mid(start + length, 10), "\nendstream");
+        // qUncompress takes the zlib stream behind its length, big-endian.
+        QByteArray packed(4, '\0');
+        for (int b = 0; b < 4; ++b) packed[b] = static_cast<char>(expected.size() >> (24 - 8 * b));
+        EXPECT_TRUE(qUncompress(packed + file.mid(start, length)) == expected);
+    }
+}
+
 // A device that refuses to take the document.
 class TFullDevice : public QIODevice {
 public:

@@ -2,6 +2,7 @@
 
 #include <leaves/Exception.h>
 #include <libdeflate.h>
+#include <system_error>
 
 namespace leaves {
 
@@ -23,6 +24,61 @@ qsizetype TDeflater::AppendCompressed(QByteArray& out, QByteArrayView data) {
     // The bound holds any input: nothing is left out.
     out.resize(start + static_cast<qsizetype>(written));
     return static_cast<qsizetype>(written);
+}
+
+TDeflateWorkers::TDeflateWorkers(int level, int threads) {
+    // The compressors are had here, so that a lack of memory is reported now.
+    FDeflaters.push_back(std::make_unique<TDeflater>(level));
+    for (int i = 1; i < threads; ++i) FDeflaters.push_back(std::make_unique<TDeflater>(level));
+    for (int i = 0; i < threads; ++i) {
+        try {
+            FThreads.emplace_back([this, i] { Work(*FDeflaters[static_cast<size_t>(i)]); });
+        } catch (const std::system_error&) {
+            break;  // the workers started so far share the work
+        }
+    }
+}
+
+TDeflateWorkers::~TDeflateWorkers() {
+    {
+        const std::lock_guard lock(FMutex);
+        FStopping = true;
+    }
+    FQueued.notify_all();
+    FThreads.clear();  // joins each
+}
+
+std::future<QByteArray> TDeflateWorkers::Compress(QByteArray data) {
+    TTask task([data = std::move(data)](TDeflater& deflater) {
+        QByteArray out;
+        deflater.AppendCompressed(out, data);
+        return out;
+    });
+    std::future<QByteArray> result = task.get_future();
+    if (FThreads.empty()) {
+        task(*FDeflaters.front());
+        return result;
+    }
+    {
+        const std::lock_guard lock(FMutex);
+        FTasks.push_back(std::move(task));
+    }
+    FQueued.notify_one();
+    return result;
+}
+
+void TDeflateWorkers::Work(TDeflater& deflater) {
+    for (;;) {
+        TTask task;
+        {
+            std::unique_lock lock(FMutex);
+            FQueued.wait(lock, [this] { return FStopping || !FTasks.empty(); });
+            if (FTasks.empty()) return;
+            task = std::move(FTasks.front());
+            FTasks.pop_front();
+        }
+        task(deflater);
+    }
 }
 
 }  // namespace leaves

@@ -1,8 +1,15 @@
 #pragma once
-// Whole-buffer zlib compression (libdeflate) for the streams of a PDF file.
+// Whole-buffer zlib compression (libdeflate) for the streams of a PDF file,
+// on the calling thread or on workers.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 struct libdeflate_compressor;
 
@@ -25,6 +32,34 @@ private:
         void operator()(libdeflate_compressor* c) const;
     };
     std::unique_ptr<libdeflate_compressor, TFree> FCompressor;
+};
+
+// Streams compressed on worker threads, each with a compressor of its own, in
+// the order submitted. A stream compresses to the same bytes on any thread.
+// Where no worker thread can be started, Compress does the work itself.
+class TDeflateWorkers {
+public:
+    // Up to Threads workers (none: all work on the calling thread); throws
+    // Exception when the compressors cannot be had.
+    TDeflateWorkers(int level, int threads);
+    // Stops the workers once the streams already submitted are done.
+    ~TDeflateWorkers();
+    TDeflateWorkers(const TDeflateWorkers&) = delete;
+    TDeflateWorkers& operator=(const TDeflateWorkers&) = delete;
+
+    // Data as a zlib stream, once a worker has compressed it.
+    std::future<QByteArray> Compress(QByteArray data);
+
+private:
+    using TTask = std::packaged_task<QByteArray(TDeflater&)>;
+    void Work(TDeflater& deflater);
+
+    std::vector<std::unique_ptr<TDeflater>> FDeflaters;  // one a worker, at least one
+    std::mutex FMutex;
+    std::condition_variable FQueued;
+    std::deque<TTask> FTasks;
+    bool FStopping = false;
+    std::vector<std::jthread> FThreads;
 };
 
 }  // namespace leaves

@@ -4,6 +4,7 @@
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
 #include <QIODevice>
+#include <thread>
 
 namespace leaves {
 
@@ -13,9 +14,21 @@ constexpr qsizetype kVersionDigit = 7;  // "%PDF-1.4": the minor version's place
 // libdeflate's levels 2 to 6 take the same time on page content, and 6 packs
 // it smallest; 1 is faster but a third larger, 7 and up slower for little.
 constexpr int kDeflateLevel = 6;
+// Objects that may wait behind a stream still being deflated (so many pages'
+// content at most is held twice).
+constexpr size_t kMaxPieces = 16;
+
+// Workers beside the calling thread, which makes the page content meanwhile:
+// two keep up with it (deflating a page takes about as long as making it), and
+// each more would cost a compressor's memory and start for little.
+int DeflateThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 2);
+}
 }  // namespace
 
-TPdfDocument::TPdfDocument(QIODevice& out) : FOut(out), FDeflater(std::make_unique<TDeflater>(kDeflateLevel)) {
+TPdfDocument::TPdfDocument(QIODevice& out)
+    : FOut(out), FWorkers(std::make_unique<TDeflateWorkers>(kDeflateLevel, DeflateThreads())) {
     FBuffer.reserve(kFlushSize + (1 << 16));
     // The comment of high bytes tells transfer programs the file is binary.
     FBuffer.append("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
@@ -29,29 +42,46 @@ int TPdfDocument::ReserveObject() {
 }
 
 QByteArray& TPdfDocument::BeginObject(int number) {
-    FOffsets[static_cast<size_t>(number - 1)] = FFlushed + FBuffer.size();
-    AppendInt(FBuffer, number);
-    FBuffer.append(" 0 obj\n");
-    return FBuffer;
+    FPieces.push_back({number, QByteArray(), std::nullopt});
+    return FPieces.back().Text;
 }
 
-void TPdfDocument::EndObject() {
-    FBuffer.append("\nendobj\n");
-    FlushIfLarge();
-}
+void TPdfDocument::EndObject() { WritePieces(false); }
 
 void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data) {
-    FDeflated.resize(0);
-    FDeflater->AppendCompressed(FDeflated, data);
-    QByteArray& body = BeginObject(number);
-    body.append("<<");
-    body.append(dictionary);
-    body.append(" /Filter /FlateDecode /Length ");
-    AppendInt(body, FDeflated.size());
-    body.append(">>\nstream\n");
-    body.append(FDeflated);
-    body.append("\nendstream");
-    EndObject();
+    FPieces.push_back({number, dictionary, FWorkers->Compress(data)});
+    WritePieces(false);
+}
+
+void TPdfDocument::WritePieces(bool all) {
+    while (!FPieces.empty()) {
+        TPiece& piece = FPieces.front();
+        const bool waiting =
+            piece.Deflated && piece.Deflated->wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        if (waiting && !all && FPieces.size() <= kMaxPieces) return;
+        WritePiece(piece);
+        FPieces.pop_front();
+    }
+}
+
+void TPdfDocument::WritePiece(TPiece& piece) {
+    FOffsets[static_cast<size_t>(piece.Number - 1)] = FFlushed + FBuffer.size();
+    AppendInt(FBuffer, piece.Number);
+    FBuffer.append(" 0 obj\n");
+    if (piece.Deflated) {
+        const QByteArray data = piece.Deflated->get();
+        FBuffer.append("<<");
+        FBuffer.append(piece.Text);
+        FBuffer.append(" /Filter /FlateDecode /Length ");
+        AppendInt(FBuffer, data.size());
+        FBuffer.append(">>\nstream\n");
+        FBuffer.append(data);
+        FBuffer.append("\nendstream");
+    } else {
+        FBuffer.append(piece.Text);
+    }
+    FBuffer.append("\nendobj\n");
+    FlushIfLarge();
 }
 
 QByteArray TPdfDocument::CatalogVersion() const {
@@ -60,6 +90,7 @@ QByteArray TPdfDocument::CatalogVersion() const {
 }
 
 void TPdfDocument::Finish(int catalog, int info) {
+    WritePieces(true);
     // The header went out before the fonts were known: it is mended in the
     // buffer, or on a device that can seek back; the catalog says it anyway.
     const char digit = static_cast<char>('0' + FMinorVersion);

@@ -1,18 +1,24 @@
 #pragma once
 // The file structure of a PDF document: numbered objects written in any
 // order, stream data deflated, then the cross-reference table and trailer.
-// Output collects in a buffer that goes to the device in large pieces; a
-// write the device refuses throws Exception with the device's reason.
+// Streams are deflated on worker threads while the caller goes on; objects
+// reach the file in the order they were begun, whichever stream is done
+// first, so a document's bytes never depend on the timing. Output collects
+// in a buffer that goes to the device in large pieces; a write the device
+// refuses throws Exception with the device's reason.
 #include <QByteArray>
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QIODevice;
 
 namespace leaves {
 
-class TDeflater;
+class TDeflateWorkers;
 
 class TPdfDocument {
 public:
@@ -24,7 +30,7 @@ public:
 
     // A number for an object written later.
     int ReserveObject();
-    // Starts object Number ("n 0 obj"); append its body to Body(), then EndObject().
+    // Starts object Number; append its body to the array returned, then EndObject().
     QByteArray& BeginObject(int number);
     void EndObject();
     // Object Number as a stream: Dictionary holds the entries besides the
@@ -40,6 +46,16 @@ public:
     void Finish(int catalog, int info);
 
 private:
+    // An object begun and not yet in the buffer.
+    struct TPiece {
+        int Number = 0;
+        QByteArray Text;                                  // the object's body; a stream's dictionary entries
+        std::optional<std::future<QByteArray>> Deflated;  // a stream's data, deflated
+    };
+    // Moves the pieces at the front into the buffer: those done, or all when
+    // All is set or too many wait.
+    void WritePieces(bool all);
+    void WritePiece(TPiece& piece);
     void FlushIfLarge();
     void Flush();
 
@@ -48,8 +64,8 @@ private:
     qint64 FFlushed = 0;  // bytes already on the device
     int FMinorVersion = 4;
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
-    std::unique_ptr<TDeflater> FDeflater;
-    QByteArray FDeflated;  // a stream's data as written, its room kept for the next
+    std::deque<TPiece> FPieces;    // in the order begun
+    std::unique_ptr<TDeflateWorkers> FWorkers;
 };
 
 }  // namespace leaves

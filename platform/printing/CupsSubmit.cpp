@@ -4,21 +4,77 @@
 #include <QFile>
 #include <algorithm>
 #include <cups/cups.h>
+#include <dlfcn.h>
+#include <type_traits>
 
 namespace leaves {
 
 namespace {
 
+// libcups, loaded when the first job is submitted rather than when a program
+// starts: it brings some twenty libraries (Kerberos, GnuTLS, Avahi) whose
+// loading every process would pay for, printing or not.
+struct TCups {
+    decltype(&cupsAddOption) AddOption;
+    decltype(&cupsFreeOptions) FreeOptions;
+    decltype(&cupsGetNamedDest) GetNamedDest;
+    decltype(&cupsFreeDests) FreeDests;
+    decltype(&cupsPrintFile) PrintFile;
+    decltype(&cupsLastError) LastError;
+    decltype(&cupsLastErrorString) LastErrorString;
+    decltype(&cupsServer) Server;
+    decltype(&cupsEncryption) Encryption;
+    decltype(&ippPort) Port;
+    decltype(&httpConnect2) Connect;
+    decltype(&httpClose) Close;
+};
+
+TCups LoadCups() {
+    constexpr const char* kLibrary = "libcups.so.2";
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    const auto failure = [kLibrary] {
+        const char* reason = dlerror();
+        return Exception(QStringLiteral("Cannot print: the CUPS library %1 cannot be loaded (%2).")
+                             .arg(QLatin1String(kLibrary), QString::fromLocal8Bit(reason ? reason : "")));
+    };
+    if (!library) throw failure();
+    // Each function under its own name, of the type the header declares.
+    const auto find = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        if (!function) throw failure();
+    };
+    TCups cups{};
+    find(cups.AddOption, "cupsAddOption");
+    find(cups.FreeOptions, "cupsFreeOptions");
+    find(cups.GetNamedDest, "cupsGetNamedDest");
+    find(cups.FreeDests, "cupsFreeDests");
+    find(cups.PrintFile, "cupsPrintFile");
+    find(cups.LastError, "cupsLastError");
+    find(cups.LastErrorString, "cupsLastErrorString");
+    find(cups.Server, "cupsServer");
+    find(cups.Encryption, "cupsEncryption");
+    find(cups.Port, "ippPort");
+    find(cups.Connect, "httpConnect2");
+    find(cups.Close, "httpClose");
+    return cups;  // the library stays loaded for the process's life
+}
+
+// Loaded once; a failure is reported again on every later attempt.
+const TCups& Cups() {
+    static const TCups cups = LoadCups();
+    return cups;
+}
+
 // The option set of one job, freed whatever happens.
 class TCupsOptions {
 public:
     TCupsOptions() = default;
-    ~TCupsOptions() { cupsFreeOptions(FCount, FOptions); }
+    ~TCupsOptions() { Cups().FreeOptions(FCount, FOptions); }
     TCupsOptions(const TCupsOptions&) = delete;
     TCupsOptions& operator=(const TCupsOptions&) = delete;
 
     // Replaces an option of the same name.
-    void Add(const char* name, const char* value) { FCount = cupsAddOption(name, value, FCount, &FOptions); }
+    void Add(const char* name, const char* value) { FCount = Cups().AddOption(name, value, FCount, &FOptions); }
     void Add(const char* name, const QByteArray& value) { Add(name, value.constData()); }
     int Count() const { return FCount; }
     cups_option_t* Options() const { return FOptions; }
@@ -40,31 +96,33 @@ const char* Sides(TDuplex duplex) {
 // Whether the scheduler takes connections at all. Without one, libcups gives
 // the reason of the failed connection, or says that the queue does not exist.
 bool SchedulerAnswers() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    const TCups& cups = Cups();
+    http_t* http = cups.Connect(cups.Server(), cups.Port(), nullptr, AF_UNSPEC, cups.Encryption(), 1, 5000, nullptr);
     if (!http) return false;
-    httpClose(http);
+    cups.Close(http);
     return true;
 }
 
 }  // namespace
 
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
+    const TCups& cups = Cups();
     // "queue/instance" names a set of saved options for the queue (lpoptions):
     // the job goes to the queue with those options, the dialog's over them.
     const QByteArray queue = job.Queue.section('/', 0, 0).toUtf8();
     const QByteArray instance = job.Queue.section('/', 1).toUtf8();
     const auto refused = [&job] {
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        const QString reason = QString::fromUtf8(Cups().LastErrorString());
         return Exception(
             QStringLiteral("Cannot print on %1: %2")
                 .arg(job.Queue, SchedulerAnswers() ? reason : QStringLiteral("the print service does not answer")));
     };
     TCupsOptions options;
-    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                             instance.isEmpty() ? nullptr : instance.constData())) {
+    if (cups_dest_t* dest = cups.GetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                              instance.isEmpty() ? nullptr : instance.constData())) {
         for (int i = 0; i < dest->num_options; ++i) options.Add(dest->options[i].name, dest->options[i].value);
-        cupsFreeDests(1, dest);
-    } else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        cups.FreeDests(1, dest);
+    } else if (cups.LastError() == IPP_STATUS_ERROR_NOT_FOUND) {
         // A queue deleted since it was chosen: the submission would fail with
         // an unrelated reason ("No such file or directory").
         throw refused();
@@ -78,8 +136,8 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     // The file's pages are final: the queue takes them as the PDF they are.
     options.Add("document-format", CUPS_FORMAT_PDF);
 
-    const int id = cupsPrintFile(queue.constData(), QFile::encodeName(fileName).constData(),
-                                 job.Title.toUtf8().constData(), options.Count(), options.Options());
+    const int id = cups.PrintFile(queue.constData(), QFile::encodeName(fileName).constData(),
+                                  job.Title.toUtf8().constData(), options.Count(), options.Options());
     if (id == 0) throw refused();
     return id;
 }

@@ -14,7 +14,8 @@ struct TCupsJob {
 };
 
 // Submits the PDF at FileName and returns the job's id; throws Exception with
-// the scheduler's reason when the queue refuses it. The file may be removed as
+// the scheduler's reason when the queue refuses it, or when libcups cannot be
+// loaded. The file may be removed as
 // soon as this returns: its content has been sent.
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job);
 

@@ -12,11 +12,13 @@
 #include "text/SystemFonts.h"
 #include <leaves/FontEngine.h>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,14 +42,37 @@ QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
     return standIn.Raw;
 }
 
+// A family Qt's database does not list is looked up by fontconfig at once:
+// left to Qt, the same answer would come from sorting every installed font
+// into a list of fallbacks.
+QString ListedFamily(const QString& family, bool italic) {
+    static std::map<std::pair<QString, bool>, QString> listed;  // each name looked up once
+    auto [it, added] = listed.try_emplace({family, italic}, family);
+    if (added && !family.isEmpty() && !QFontDatabase::hasFamily(family)) {
+        const QString preferred = PreferredFamily(family, italic);
+        if (!preferred.isEmpty()) it->second = preferred;
+    }
+    return it->second;
+}
+
 QRawFont LoadRawFont(const QString& family, int pixelSize, TFontStyles style) {
-    QFont f(family);
+    QFont f(ListedFamily(family, HasStyle(style, TFontStyle::fsItalic)));
     f.setPixelSize(std::max(1, pixelSize));
     f.setBold(HasStyle(style, TFontStyle::fsBold));
     f.setItalic(HasStyle(style, TFontStyle::fsItalic));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // The face alone: characters it lacks are found through fontconfig here,
+    // so Qt need not sort every installed font into a fallback list. Alone,
+    // though, a face of a family that several foundries make is named with
+    // its foundry ("Nimbus Sans [urw]"), which fontconfig and PDF readers do
+    // not know: such a face is loaded as Qt names it among merged fonts.
+    f.setStyleStrategy(QFont::NoFontMerging);
     QRawFont raw = QRawFont::fromFont(f);
+    if (raw.familyName().endsWith(QLatin1Char(']'))) {
+        f.setStyleStrategy(QFont::PreferDefault);
+        raw = QRawFont::fromFont(f);
+    }
     if (!HasGlyphs(raw)) {
         f.setFamily(QStringLiteral("Liberation Sans"));
         raw = QRawFont::fromFont(f);

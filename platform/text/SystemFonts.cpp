@@ -43,6 +43,22 @@ QString StringOf(FcPattern* face, const char* key) {
 
 }  // namespace
 
+QString PreferredFamily(const QString& family, bool italic) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultMatch;
+    FcPattern* face = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!face) return QString();
+    const QString preferred = StringOf(face, FC_FAMILY);
+    FcPatternDestroy(face);
+    return preferred;
+}
+
 QString FallbackFamily(const TFontRequest& request, char32_t ch) {
     const FcFontSet* set = SortedFaces(request, true);
     for (int i = 0; i < set->nfont; ++i) {

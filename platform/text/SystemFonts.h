@@ -13,6 +13,13 @@ struct TFontRequest {
     bool Italic = false;
 };
 
+// The installed family fontconfig prefers for Family in its slant (for an
+// alias such as Arial or Helvetica, what the configuration maps it to; for
+// an unknown name, the default face's family): the first family of the
+// fallback list Qt would sort every installed font into. Empty when
+// fontconfig has no face at all.
+QString PreferredFamily(const QString& family, bool italic);
+
 // The family of the first face, in fontconfig's order of preference for
 // Request, that covers Ch; empty when no installed face does.
 QString FallbackFamily(const TFontRequest& request, char32_t ch);
