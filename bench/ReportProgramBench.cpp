@@ -1,7 +1,9 @@
 // Whole processes in the same run: `leaves pdf` of the 1,000-row ledger
 // program, against wkhtmltopdf and weasyprint on the same ledger as an HTML
 // table whose header row repeats on every page and whose day groups stay on
-// one page. Each iteration starts the program and waits for its PDF.
+// one page. Each contender's turn starts its program and waits for its PDF;
+// the turns alternate within every iteration.
+#include "Interleaved.h"
 #include "LayoutPrinter.h"
 #include "ReportProgram.h"
 #include <leaves/Leaves.h>
@@ -71,51 +73,49 @@ int LedgerPages() {
     return component->PageCount();
 }
 
-// Runs Program with Arguments once an iteration; Out is the PDF it writes.
-void RunProcesses(benchmark::State& state, const QString& program, const QStringList& arguments, const QString& out) {
-    if (QStandardPaths::findExecutable(program).isEmpty() && !QFile::exists(program)) {
-        state.SkipWithError(qPrintable(program + " is not installed (bench/run installs it)"));
-        return;
-    }
-    for (auto _ : state) {
+// One run of Program with Arguments, which must write Out; a failure stops the
+// benchmark with the program's name.
+std::function<void()> ProcessRun(benchmark::State& state, const QString& program, const QStringList& arguments,
+                                 const QString& out) {
+    return [&state, program, arguments, out] {
+        QFile::remove(out);
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, arguments);
-        if (!process.waitForFinished(300000) || process.exitCode() != 0 || !QFile::exists(out)) {
+        if (!process.waitForFinished(300000) || process.exitCode() != 0 || !QFile::exists(out))
             state.SkipWithError(qPrintable(program + " failed"));
-            return;
-        }
-        state.PauseTiming();
-        QFile::remove(out);
-        state.ResumeTiming();
-    }
+    };
 }
 
-void BM_ReportProgramPdf(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString out = dir.filePath("ledger.pdf");
-    RunProcesses(state, QStringLiteral(LEAVES_COMMAND), {"pdf", LedgerProgram, "-o", out, "--quiet"}, out);
-    state.counters["pages"] = LedgerPages();
+bool Installed(const QString& program) {
+    return !QStandardPaths::findExecutable(program).isEmpty() || QFile::exists(program);
 }
 
-// The same ledger through an HTML converter.
-void HtmlConverter(benchmark::State& state, const QString& program, const QStringList& options) {
+// `leaves pdf` and each installed HTML converter, in turn: counters
+// "<name>_per_run" in seconds.
+void BM_ReportProgramVsHtml(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString html = dir.filePath("ledger.html"), out = dir.filePath("ledger.pdf");
+    const QString html = dir.filePath("ledger.html");
     QFile file(html);
     file.open(QIODevice::WriteOnly);
     file.write(LedgerHtml());
     file.close();
-    RunProcesses(state, program, options + QStringList{html, out}, out);
+    TInterleaved race;
+    race.Add("leaves", ProcessRun(state, QStringLiteral(LEAVES_COMMAND),
+                                  {"pdf", LedgerProgram, "-o", dir.filePath("leaves.pdf"), "--quiet"},
+                                  dir.filePath("leaves.pdf")));
+    const struct {
+        const char* Name;
+        QStringList Options;
+    } converters[] = {{"wkhtmltopdf", {"--quiet", "--page-size", "A4"}}, {"weasyprint", {}}};
+    for (const auto& c : converters) {
+        const QString out = dir.filePath(QStringLiteral("%1.pdf").arg(c.Name));
+        if (Installed(c.Name)) race.Add(c.Name, ProcessRun(state, c.Name, c.Options + QStringList{html, out}, out));
+    }
+    race.Measure(state, 1, "_per_run");
+    state.counters["pages"] = LedgerPages();
 }
 
-void BM_WkhtmltopdfLedger(benchmark::State& state) {
-    HtmlConverter(state, QStringLiteral("wkhtmltopdf"), {"--quiet", "--page-size", "A4"});
-}
-void BM_WeasyprintLedger(benchmark::State& state) { HtmlConverter(state, QStringLiteral("weasyprint"), {}); }
-
-BENCHMARK(BM_ReportProgramPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3);
-BENCHMARK(BM_WkhtmltopdfLedger)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
-BENCHMARK(BM_WeasyprintLedger)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_ReportProgramVsHtml)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(3);
 
 }  // namespace

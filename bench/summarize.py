@@ -166,19 +166,20 @@ def find_and_thumbnails(runs):
 
 
 def report_program(runs):
-    """`leaves pdf` of the ledger program against HTML converters, as whole processes."""
-    if ("BM_ReportProgramPdf", None) not in runs:
+    """`leaves pdf` of the ledger program against HTML converters, as whole processes in turn."""
+    run = runs.get(("BM_ReportProgramVsHtml", None))
+    if not run:
         return
-    ours = runs[("BM_ReportProgramPdf", None)]
-    converters = {name: runs[(fam, None)]["real_time"] for name, fam in
-                  (("wkhtmltopdf", "BM_WkhtmltopdfLedger"), ("weasyprint", "BM_WeasyprintLedger")) if (fam, None) in runs}
-    print(f"report program to pdf, ms per run: leaves {ours['real_time']:.0f}" +
+    ours = run["leaves_per_run"] * 1e3
+    converters = {name: run[name + "_per_run"] * 1e3 for name in ("wkhtmltopdf", "weasyprint")
+                  if name + "_per_run" in run}
+    print(f"report program to pdf, ms per run: leaves {ours:.0f}" +
           "".join(f", {name} {ms:.0f}" for name, ms in converters.items()))
     if converters:
-        speedup = min(converters.values()) / ours["real_time"]
+        speedup = min(converters.values()) / ours
         print(f"report program speedup target >= 20x: {verdict(speedup >= 20)}")
         print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
-    print(f"report program to pdf ms per page: {ours['real_time'] / ours['pages']:.2f}")
+    print(f"report program to pdf ms per page: {ours / run['pages']:.2f}")
 
 
 def prose(runs):
