@@ -449,7 +449,10 @@ private:
     /// Closes the current page (footer) and starts the next one.
     void BreakPage();
     void ClearDocument();
-    void OpenPageCanvas(TMetafile& metafile, TCanvasStart start = TCanvasStart::csEmpty);
+    void OpenPageCanvas(TMetafile& metafile);
+    /// Gives the open canvas the settings a newly opened page canvas has (the
+    /// component font, its pen width, the canvas defaults otherwise).
+    void RenewPageCanvas();
     /// Closes the canvas; a page closed for good gives back its spare room.
     void ClosePage();
     void ApplyFont();
@@ -490,8 +493,9 @@ private:
     void AddFooterEntry(THdrFtrEntry entry);
 
     /// Groups
-    /// Closes the group buffer's canvas and reopens the last page with its content.
-    void ReopenLastPage();
+    /// Takes the open group, recorded on its page so far, off the page into
+    /// its buffer, to be carried to the next page.
+    void TakeGroupOffPage();
     /// Puts the group buffer on the new page below its header (and headings).
     void PlaceCarriedGroup(const TMetafile& group, int height);
 
@@ -548,7 +552,11 @@ private:
     /// Fields, in declaration order.
     TPreviewBox* FPreviewBox = nullptr;  ///< owned as a Qt child
     std::unique_ptr<TMetafileCanvas> FPageCanvas;
+    /// The open group's buffer, assigned exactly while a group is open; the
+    /// group is recorded on its page from FGroupStart, and goes into the
+    /// buffer only when a page break carries it to the next page.
     std::unique_ptr<TMetafile> FGroupMetafile;
+    TRecordingMark FGroupStart;
     std::vector<std::unique_ptr<TMetafile>> FPageList;
     std::vector<THdrFtrEntry> FHeaderList;
     std::vector<THdrFtrEntry> FFooterList;

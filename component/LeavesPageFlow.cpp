@@ -77,7 +77,7 @@ void TLeaves::BreakPage() {
     std::unique_ptr<TMetafile> carried;
     const int carriedHeight = FYPos;
     if (FGroupMetafile) {
-        ReopenLastPage();
+        TakeGroupOffPage();
         carried = std::move(FGroupMetafile);
     }
     DrawPageFooter();
@@ -103,8 +103,13 @@ void TLeaves::ClosePage() {
     if (!FPageList.empty()) FPageList.back()->Squeeze();
 }
 
-void TLeaves::OpenPageCanvas(TMetafile& metafile, TCanvasStart start) {
-    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine(), start);
+void TLeaves::OpenPageCanvas(TMetafile& metafile) {
+    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
+    RenewPageCanvas();
+}
+
+void TLeaves::RenewPageCanvas() {
+    FPageCanvas->ResetState();
     ApplyFont();
     FPageCanvas->Pen.Width = FDpiY / Max(1, Screen::PixelsPerInch());
 }

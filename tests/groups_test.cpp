@@ -124,6 +124,50 @@ TEST_F(LeavesTest, PenSettingsDoNotSurviveAGroup) {
     EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
 }
 
+// A moved group takes its texts, fonts and images along: the page it left
+// keeps none of them, and what that page draws afterwards (its footer, in a
+// font only the group had used there) finds its own entries.
+TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
+    Leaves->AddFooterText("Foot <<pagenumber>>");
+    Leaves->Font().SetStyle(0);
+    Leaves->WriteText("before");
+    Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight() - 2 * kLine - 1);
+    QImage bitmap(4, 4, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    Leaves->BeginGroup();
+    Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
+    Leaves->WriteText("bold");
+    Leaves->DrawBitmap({20, 0, 30, 10}, bitmap);
+    Leaves->WriteText("bolder");
+    Leaves->WriteText("boldest");  // does not fit: the group goes to page 2
+    Leaves->EndDoc();
+
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto styleOf = [](const TRecording& rec, QStringView text) {
+        for (const TDrawOp& op : rec.Ops)
+            if (const auto* t = std::get_if<TTextOp>(&op); t && rec.PoolText(t->TextStart, t->TextLength) == text)
+                return rec.Fonts.at(t->FontIndex).Font.Style;
+        ADD_FAILURE() << text.toString().toStdString() << " not drawn";
+        return TFontStyles(0);
+    };
+    const TRecording& left = Leaves->Page(0).Content();
+    EXPECT_EQ(TextsOf(DrawnTexts(left)), QStringList({"before", "Foot 1"}));
+    EXPECT_EQ(left.TextPool, "beforeFoot 1");
+    EXPECT_TRUE(left.Images.empty());
+    ASSERT_EQ(left.Fonts.size(), 2u);  // the body's and the footer's, once each
+    EXPECT_EQ(styleOf(left, u"before"), 0u);
+    EXPECT_EQ(styleOf(left, u"Foot 1"), unsigned(TFontStyle::fsBold));
+
+    const TRecording& landed = Leaves->Page(1).Content();
+    EXPECT_EQ(TextsOf(DrawnTexts(landed)), QStringList({"bold", "bolder", "boldest", "Foot 2"}));
+    for (QStringView t : {u"bold", u"bolder", u"boldest"}) EXPECT_EQ(styleOf(landed, t), unsigned(TFontStyle::fsBold));
+    ASSERT_EQ(landed.Images.size(), 1u);
+    EXPECT_EQ(landed.Images[0].cacheKey(), bitmap.cacheKey());
+}
+
 TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter) {
     // Begun a few lines down, the group moves to page 2 with what it has, then
     // runs on with ordinary page breaks. Begun at the top of a page's body,

@@ -19,6 +19,23 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvas
 // copied again. Its owner squeezes an image once it is finished.
 TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording)); }
 
+TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) {
+    TRecording taken = FRecording.TakeSince(mark);
+    // The font entries looked up may have gone with it: they are looked up again.
+    for (TUsedFont& u : FUsedFonts) u.Index = -1;
+    FFontIndex = -1;
+    return taken;
+}
+
+void TMetafileCanvas::ResetState() {
+    Pen = TPenSpec();
+    Brush = TBrushSpec();
+    BkMode = TBkMode::bmOpaque;
+    CountAnchor = TCountAnchor::caLeft;
+    SetTextJustification(0, 0);
+    FPenPos = TPoint();
+}
+
 void TMetafileCanvas::SetFont(const TCanvasFont& font) {
     if (!(font.Log == FFont.Log)) {
         RememberFont();

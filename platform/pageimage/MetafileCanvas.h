@@ -102,6 +102,15 @@ public:
 
     /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
+    /// Where the recording stands now.
+    TRecordingMark Mark() const { return FRecording.Mark(); }
+    /// Moves what was recorded after Mark by (Dx, Dy).
+    void MoveSince(const TRecordingMark& mark, int dx, int dy) { FRecording.MoveSince(mark, dx, dy); }
+    /// Takes what was recorded after Mark out (see TRecording::TakeSince).
+    TRecording TakeSince(const TRecordingMark& mark);
+    /// Puts the pen, brush, modes, justification and pen position back as a
+    /// canvas just opened has them; the font stays selected.
+    void ResetState();
 
 private:
     /// The face of the current font, looked up once per font.
