@@ -453,6 +453,8 @@ private:
     /// Gives the open canvas the settings a newly opened page canvas has (the
     /// component font, its pen width, the canvas defaults otherwise).
     void RenewPageCanvas();
+    /// The pen width a page canvas opens with: a screen pixel in device pixels.
+    int PageCanvasPenWidth() const;
     /// Closes the canvas; a page closed for good gives back its spare room.
     void ClosePage();
     void ApplyFont();
@@ -505,8 +507,10 @@ private:
     /// this page, first breaking the page when they and two lines do not fit.
     void BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance.
-    void WriteColumnCells(const QStringList& fields);
+    /// One columned row at the current position, then a line advance; Fields
+    /// holds QStrings (a caller's row) or QStringViews (heading texts).
+    template <typename TFields>
+    void WriteColumnCells(const TFields& fields);
 
     /// Word check
     void CollectUnknownWords(QStringView text);
@@ -557,6 +561,10 @@ private:
     /// buffer only when a page break carries it to the next page.
     std::unique_ptr<TMetafile> FGroupMetafile;
     TRecordingMark FGroupStart;
+    std::unique_ptr<TMetafile> FSpareGroupMetafile;  ///< an ended group's empty buffer, for the next group
+    /// The page canvas's font selections when ApplyFont last selected the
+    /// component font there.
+    uint64_t FAppliedFontSelections = 0;
     std::vector<std::unique_ptr<TMetafile>> FPageList;
     std::vector<THdrFtrEntry> FHeaderList;
     std::vector<THdrFtrEntry> FFooterList;

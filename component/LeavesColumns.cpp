@@ -14,10 +14,10 @@ namespace leaves {
 namespace {
 constexpr qsizetype kMaxHeadingTexts = 20;
 
-// A cell's text ends at its first NUL, as a written line does.
+// A cell's text ends at its first NUL, as a written line does. A cell is
+// short: a plain walk beats the call into Qt's vectorised search.
 QStringView CellText(QStringView value) {
-    const qsizetype nul = value.indexOf(QChar(0));
-    return nul < 0 ? value : value.left(nul);
+    return value.left(std::find(value.begin(), value.end(), QChar(0)) - value.begin());
 }
 
 // A cell's text as shown: a currency cell's amount with a leading minus in
@@ -171,9 +171,13 @@ void TLeaves::DrawColumnHeaders() {
     const std::vector<TColumnHeaderRow> rows = FColumnHeaderList;
     for (const TColumnHeaderRow& row : rows) {
         DecodeStyle(row.Style);
-        QString rest = row.Texts;
-        QStringList texts;
-        while (texts.size() < kMaxHeadingTexts && !rest.isEmpty()) texts << PopField(rest);
+        // The texts up to each NUL, as PopField takes them, viewed in the copy.
+        QVarLengthArray<QStringView, kMaxHeadingTexts> texts;
+        for (QStringView rest = row.Texts; texts.size() < kMaxHeadingTexts && !rest.isEmpty();) {
+            const qsizetype nul = rest.indexOf(QChar(0));
+            texts.append(nul < 0 ? rest : rest.left(nul));
+            rest = nul < 0 ? QStringView() : rest.mid(nul + 1);
+        }
         WriteColumnCells(texts);
     }
     if (OnEndColumnHeader) OnEndColumnHeader(this);
@@ -187,7 +191,8 @@ void TLeaves::DrawColumnHeaders() {
     if (FGroupMetafile) FGroupHasColumnHeader = true;
 }
 
-void TLeaves::WriteColumnCells(const QStringList& fields) {
+template <typename TFields>
+void TLeaves::WriteColumnCells(const TFields& fields) {
     EnsureLineFits();
     if (FGroupMetafile) FGroupHasColumns = true;
     const int top = FYPos;
@@ -199,7 +204,7 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
     const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(FColumnList.size()));
     QVarLengthArray<QChar, 64> shown;
     for (qsizetype i = cells - 1; i >= 0; --i) {
-        const QString& field = fields[i];
+        const QStringView field = fields[i];
         if (field.isEmpty()) continue;
         const TColumnRec& col = FColumnList[static_cast<size_t>(i)];
         if (FCheckWords) CollectUnknownWords(field);
@@ -208,7 +213,7 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
         nextText = DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, nextText);
         clipRight = col.Left;
     }
-    NewLine();
+    FYPos = bottom;  // the line advance: the page has begun, and the line is the one measured above
 }
 
 }  // namespace leaves

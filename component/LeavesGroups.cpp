@@ -22,7 +22,8 @@ void TLeaves::BeginGroup() {
     FGroupLimit = SaturateInt(int64_t{ContentLimit()} - FYPos);
     FGroupHasColumns = false;
     FGroupHasColumnHeader = false;
-    FGroupMetafile = std::make_unique<TMetafile>();
+    // The buffer of the group before, unless a page break carried it off.
+    FGroupMetafile = FSpareGroupMetafile ? std::move(FSpareGroupMetafile) : std::make_unique<TMetafile>();
     FGroupMetafile->SetWidth(FPageWidth);
     FGroupMetafile->SetHeight(SaturateInt(int64_t{FGroupLimit} + FOffsetY));
     RenewPageCanvas();
@@ -34,7 +35,7 @@ void TLeaves::BeginGroup() {
 void TLeaves::EndGroup() {
     if (!FGroupMetafile) return;
     FPageCanvas->MoveSince(FGroupStart, 0, FGroupTop);
-    FGroupMetafile.reset();
+    FSpareGroupMetafile = std::move(FGroupMetafile);  // still empty: only a carried group fills it
     RenewPageCanvas();
     AddGroupUnknownWords();
     FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);

@@ -105,14 +105,18 @@ void TLeaves::ClosePage() {
 
 void TLeaves::OpenPageCanvas(TMetafile& metafile) {
     FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
-    RenewPageCanvas();
+    ApplyFont();
+    FPageCanvas->Pen.Width = PageCanvasPenWidth();
 }
 
 void TLeaves::RenewPageCanvas() {
     FPageCanvas->ResetState();
-    ApplyFont();
-    FPageCanvas->Pen.Width = FDpiY / Max(1, Screen::PixelsPerInch());
+    // The component font is selected again only if another was meanwhile.
+    if (FPageCanvas->FontSelections() != FAppliedFontSelections) ApplyFont();
+    FPageCanvas->Pen.Width = PageCanvasPenWidth();
 }
+
+int TLeaves::PageCanvasPenWidth() const { return FDpiY / Max(1, Screen::PixelsPerInch()); }
 
 void TLeaves::ApplyFont() {
     TCanvasFont f;
@@ -125,6 +129,7 @@ void TLeaves::ApplyFont() {
     f.Log.Aspect = FDpiX == FDpiY ? 1 : static_cast<double>(FDpiX) / FDpiY;
     f.Color = FFont.Color();
     FPageCanvas->SetFont(f);
+    FAppliedFontSelections = FPageCanvas->FontSelections();
 }
 
 int TLeaves::LineHeight() {

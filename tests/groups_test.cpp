@@ -106,22 +106,32 @@ TEST_F(LeavesTest, TooLittleRoomForAGroupBreaksThePageInstead) {
     EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"second page"}));
 }
 
-TEST_F(LeavesTest, PenSettingsDoNotSurviveAGroup) {
+TEST_F(LeavesTest, PenAndFontSettingsDoNotSurviveAGroup) {
     Create();
     Leaves->BeginDoc();
     Leaves->WriteText("x");
     const TPenSpec fresh = Leaves->PageCanvas()->Pen;
-    const auto red = [&] { Leaves->PageCanvas()->Pen.Color = 0xffff0000; };
-    red();
+    const TLogFont font = Leaves->PageCanvas()->Font().Log;
+    const auto change = [&] {
+        Leaves->PageCanvas()->Pen.Color = 0xffff0000;
+        TLogFont other = font;
+        other.Height *= 2;
+        Leaves->PageCanvas()->SelectFont(other);
+    };
+    const auto expectFresh = [&](const char* when) {
+        EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->Font().Log, font) << when;
+    };
+    change();
     Leaves->BeginGroup();
-    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
-    red();
+    expectFresh("at the start of a group");
+    change();
     Leaves->EndGroup();
-    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+    expectFresh("at the end of a group");
     Leaves->BeginGroup();
-    red();
+    change();
     Leaves->NewPage();  // the group moves on
-    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+    expectFresh("after a group moved on");
 }
 
 // A moved group takes its texts, fonts and images along: the page it left

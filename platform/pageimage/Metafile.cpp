@@ -143,10 +143,14 @@ unsigned TRecording::AddImage(const QImage& image) {
 
 namespace {
 
-// Moves an operation by (Dx, Dy). Coordinates saturate: content recorded far
-// outside the sheet stays there.
+// Moves an operation by (Dx, Dy), or only down when not MovesX (a group
+// placed where it began). Coordinates saturate: content recorded far outside
+// the sheet stays there.
+template <bool MovesX>
 void Move(TDrawOp& op, int dx, int dy) {
-    const auto x = [dx](int& v) { v = SaturateInt(int64_t{v} + dx); };
+    const auto x = [dx](int& v) {
+        if constexpr (MovesX) v = SaturateInt(int64_t{v} + dx);
+    };
     const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };
     const auto rect = [&](TRect& r) {
         x(r.Left);
@@ -218,14 +222,18 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     if (needed > Ops.capacity()) Ops.reserve(std::max(needed, 2 * Ops.capacity()));
     for (const TDrawOp& from : other.Ops) {
         TDrawOp& op = Ops.emplace_back(from);
-        Move(op, dx, dy);
+        Move<true>(op, dx, dy);
         Rehome(
             op, textBase, [&](unsigned short i) { return fontMap[i]; }, [&](unsigned i) { return imageMap[i]; });
     }
 }
 
 void TRecording::MoveSince(const TRecordingMark& mark, int dx, int dy) {
-    for (size_t i = mark.Ops; i < Ops.size(); ++i) Move(Ops[i], dx, dy);
+    for (size_t i = mark.Ops; i < Ops.size(); ++i)
+        if (dx == 0)
+            Move<false>(Ops[i], dx, dy);
+        else
+            Move<true>(Ops[i], dx, dy);
 }
 
 TRecording TRecording::TakeSince(const TRecordingMark& mark) {

@@ -37,6 +37,7 @@ void TMetafileCanvas::ResetState() {
 }
 
 void TMetafileCanvas::SetFont(const TCanvasFont& font) {
+    ++FFontSelections;
     if (!(font.Log == FFont.Log)) {
         RememberFont();
         const auto used = std::find_if(FUsedFonts.begin(), FUsedFonts.end(),
@@ -163,7 +164,9 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    FRecording.Ops.push_back(
+    // Built in its place: a row of cells is a run of these.
+    FRecording.Ops.emplace_back(
+        std::in_place_type<TTextRectOp>,
         TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear, FTextColor, Brush.Color});
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     const TCanvasFont& Font() const { return FFont; }
     /// Selects a font and its colour.
     void SetFont(const TCanvasFont& font);
+    /// How many fonts have been selected on this canvas (SetFont, SelectFont):
+    /// while it stays the same, so does the font.
+    uint64_t FontSelections() const { return FFontSelections; }
     /// The logical font selected; returns the one selected before.
     TLogFont SelectFont(const TLogFont& font);
     TPenSpec Pen;                        ///< The pen of lines and outlines.
@@ -139,6 +143,7 @@ private:
     };
     std::array<TUsedFont, 4> FUsedFonts;
     size_t FNextUsedFont = 0;
+    uint64_t FFontSelections = 0;
     int FJustifyExtra = 0;
     int FJustifyCount = 0;
     TPoint FPenPos;
