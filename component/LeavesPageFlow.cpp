@@ -87,6 +87,9 @@ void TLeaves::BreakPage() {
     page->SetHeight(FPageHeight);
     FPageList.push_back(std::move(page));
     OpenPageCanvas(*FPageList.back());
+    // Pages of a document are much alike: a page starts with the room its
+    // predecessor took.
+    if (FPageList.size() > 1) FPageCanvas->ReserveLike(FPageList[FPageList.size() - 2]->Content());
     ++FPageNumber;
     FYPos = FTopMargin;
     // The flags are cleared first, so that what a handler draws begins the new

@@ -27,6 +27,11 @@ TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) {
     return taken;
 }
 
+void TMetafileCanvas::ReserveLike(const TRecording& like) {
+    FRecording.Ops.reserve(like.Ops.size());
+    FRecording.TextPool.reserve(like.TextPool.size());
+}
+
 void TMetafileCanvas::ResetState() {
     Pen = TPenSpec();
     Brush = TBrushSpec();

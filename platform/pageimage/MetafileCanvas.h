@@ -106,6 +106,9 @@ public:
 
     /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
+    /// Makes room for as many operations and text bytes as Like holds, so
+    /// that a page recorded after one like it does not grow step by step.
+    void ReserveLike(const TRecording& like);
     /// Where the recording stands now.
     TRecordingMark Mark() const { return FRecording.Mark(); }
     /// Moves what was recorded after Mark by (Dx, Dy).
