@@ -507,10 +507,8 @@ private:
     /// this page, first breaking the page when they and two lines do not fit.
     void BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance; Fields
-    /// holds QStrings (a caller's row) or QStringViews (heading texts).
-    template <typename TFields>
-    void WriteColumnCells(const TFields& fields);
+    /// One columned row at the current position, then a line advance.
+    void WriteColumnCells(const QStringList& fields);
 
     /// Word check
     void CollectUnknownWords(QStringView text);

@@ -171,11 +171,13 @@ void TLeaves::DrawColumnHeaders() {
     const std::vector<TColumnHeaderRow> rows = FColumnHeaderList;
     for (const TColumnHeaderRow& row : rows) {
         DecodeStyle(row.Style);
-        // The texts up to each NUL, as PopField takes them, viewed in the copy.
-        QVarLengthArray<QStringView, kMaxHeadingTexts> texts;
+        // The texts up to each NUL, as PopField takes them, over the copy's
+        // characters rather than copies of them.
+        QStringList texts;
         for (QStringView rest = row.Texts; texts.size() < kMaxHeadingTexts && !rest.isEmpty();) {
             const qsizetype nul = rest.indexOf(QChar(0));
-            texts.append(nul < 0 ? rest : rest.left(nul));
+            const QStringView text = nul < 0 ? rest : rest.left(nul);
+            texts.append(QString::fromRawData(text.data(), text.size()));
             rest = nul < 0 ? QStringView() : rest.mid(nul + 1);
         }
         WriteColumnCells(texts);
@@ -191,8 +193,7 @@ void TLeaves::DrawColumnHeaders() {
     if (FGroupMetafile) FGroupHasColumnHeader = true;
 }
 
-template <typename TFields>
-void TLeaves::WriteColumnCells(const TFields& fields) {
+void TLeaves::WriteColumnCells(const QStringList& fields) {
     EnsureLineFits();
     if (FGroupMetafile) FGroupHasColumns = true;
     const int top = FYPos;
@@ -204,7 +205,7 @@ void TLeaves::WriteColumnCells(const TFields& fields) {
     const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(FColumnList.size()));
     QVarLengthArray<QChar, 64> shown;
     for (qsizetype i = cells - 1; i >= 0; --i) {
-        const QStringView field = fields[i];
+        const QString& field = fields[i];
         if (field.isEmpty()) continue;
         const TColumnRec& col = FColumnList[static_cast<size_t>(i)];
         if (FCheckWords) CollectUnknownWords(field);
