@@ -505,10 +505,13 @@ private:
     void GetColumn(int index, TColumnRec& rec) const;
     /// Makes sure a line fits and draws the heading rows when they are due on
     /// this page, first breaking the page when they and two lines do not fit.
-    void BeginColumnedLine();
+    /// False when heading rows that fit on no page left the line below them
+    /// unchecked.
+    bool BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance.
-    void WriteColumnCells(const QStringList& fields);
+    /// One columned row at the current position, then a line advance; unless
+    /// LineChecked, it first makes sure the line fits.
+    void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
 
     /// Word check
     void CollectUnknownWords(QStringView text);

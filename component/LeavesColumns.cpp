@@ -112,8 +112,8 @@ void TLeaves::GetColumn(int index, TColumnRec& rec) const {
 
 void TLeaves::WriteColumns(const QStringList& fields) {
     RequireDocument();
-    BeginColumnedLine();
-    WriteColumnCells(fields);
+    const bool lineChecked = BeginColumnedLine();
+    WriteColumnCells(fields, lineChecked);
 }
 
 void TLeaves::DrawColumnLines(bool isDouble) {
@@ -124,7 +124,7 @@ void TLeaves::DrawColumnLines(bool isDouble) {
     NewLine();
 }
 
-void TLeaves::BeginColumnedLine() {
+bool TLeaves::BeginColumnedLine() {
     EnsureLineFits();
     const int rows = static_cast<int>(FColumnHeaderList.size());
     // A page that holds nothing below its body top is as empty as a page
@@ -140,7 +140,7 @@ void TLeaves::BeginColumnedLine() {
         asEmptyAsPagesGet = !carriesGroup;
     };
     for (;;) {
-        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
+        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return true;
         const bool fresh = asEmptyAsPagesGet || !BelowBodyTop();
         if (!fresh && !LinesFit(rows + 2)) {
             breakPage();
@@ -150,9 +150,9 @@ void TLeaves::BeginColumnedLine() {
         DrawColumnHeaders();
         if (fresh && (FPageNumber != start || !LinesFit(1))) {
             FColumnHeadersUnfit = true;
-            return;
+            return false;
         }
-        if (LinesFit(1)) return;  // a page break among the heading rows is an ordinary one
+        if (LinesFit(1)) return true;  // a page break among the heading rows is an ordinary one
         // Heading rows taller than the room asked for left no line for the
         // row below them: it goes to the next page, under the headings there.
         breakPage();
@@ -193,8 +193,8 @@ void TLeaves::DrawColumnHeaders() {
     if (FGroupMetafile) FGroupHasColumnHeader = true;
 }
 
-void TLeaves::WriteColumnCells(const QStringList& fields) {
-    EnsureLineFits();
+void TLeaves::WriteColumnCells(const QStringList& fields, bool lineChecked) {
+    if (!lineChecked) EnsureLineFits();
     if (FGroupMetafile) FGroupHasColumns = true;
     const int top = FYPos;
     const int bottom = SaturateInt(int64_t{top} + LineHeight());
