@@ -174,6 +174,7 @@ void TLeaves::DrawColumnHeaders() {
         // The texts up to each NUL, as PopField takes them, over the copy's
         // characters rather than copies of them.
         QStringList texts;
+        texts.reserve(kMaxHeadingTexts);
         for (QStringView rest = row.Texts; texts.size() < kMaxHeadingTexts && !rest.isEmpty();) {
             const qsizetype nul = rest.indexOf(QChar(0));
             const QStringView text = nul < 0 ? rest : rest.left(nul);
