@@ -1,5 +1,5 @@
-// Ending a keep-together group appends the group to its page: the cost must
-// follow the group's size, not the page's. The same one-line group is ended on
+// Ending a keep-together group moves what the group recorded on its page down
+// to where it began: the cost must follow the group's size, not the page's. The same one-line group is ended on
 // a page holding few and many operations.
 #include "BenchSupport.h"
 

@@ -450,7 +450,12 @@ private:
     /// Closes the current page (footer) and starts the next one.
     void BreakPage();
     void ClearDocument();
-    void OpenPageCanvas(TMetafile& metafile, TCanvasStart start = TCanvasStart::csEmpty);
+    void OpenPageCanvas(TMetafile& metafile);
+    /// Gives the open canvas the settings a newly opened page canvas has (the
+    /// component font, its pen width, the canvas defaults otherwise).
+    void RenewPageCanvas();
+    /// The pen width a page canvas opens with: a screen pixel in device pixels.
+    int PageCanvasPenWidth() const;
     /// Closes the canvas; a page closed for good gives back its spare room.
     void ClosePage();
     void ApplyFont();
@@ -491,8 +496,9 @@ private:
     void AddFooterEntry(THdrFtrEntry entry);
 
     /// Groups
-    /// Closes the group buffer's canvas and reopens the last page with its content.
-    void ReopenLastPage();
+    /// Takes the open group, recorded on its page so far, off the page into
+    /// its buffer, to be carried to the next page.
+    void TakeGroupOffPage();
     /// Puts the group buffer on the new page below its header (and headings).
     void PlaceCarriedGroup(const TMetafile& group, int height);
 
@@ -500,10 +506,13 @@ private:
     void GetColumn(int index, TColumnRec& rec) const;
     /// Makes sure a line fits and draws the heading rows when they are due on
     /// this page, first breaking the page when they and two lines do not fit.
-    void BeginColumnedLine();
+    /// False when heading rows that fit on no page left the line below them
+    /// unchecked.
+    bool BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance.
-    void WriteColumnCells(const QStringList& fields);
+    /// One columned row at the current position, then a line advance; unless
+    /// LineChecked, it first makes sure the line fits.
+    void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
 
     /// Word check
     void CollectUnknownWords(QStringView text);
@@ -549,7 +558,15 @@ private:
     /// Fields, in declaration order.
     TPreviewBox* FPreviewBox = nullptr;  ///< owned as a Qt child
     std::unique_ptr<TMetafileCanvas> FPageCanvas;
+    /// The open group's buffer, assigned exactly while a group is open; the
+    /// group is recorded on its page from FGroupStart, and goes into the
+    /// buffer only when a page break carries it to the next page.
     std::unique_ptr<TMetafile> FGroupMetafile;
+    TRecordingMark FGroupStart;
+    std::unique_ptr<TMetafile> FSpareGroupMetafile;  ///< an ended group's empty buffer, for the next group
+    /// The page canvas's font selections when ApplyFont last selected the
+    /// component font there.
+    uint64_t FAppliedFontSelections = 0;
     std::vector<std::unique_ptr<TMetafile>> FPageList;
     std::vector<THdrFtrEntry> FHeaderList;
     std::vector<THdrFtrEntry> FFooterList;

@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -13,37 +14,45 @@ namespace leaves {
 namespace {
 constexpr qsizetype kMaxHeadingTexts = 20;
 
-// A cell's text ends at its first NUL, as a written line does.
-QString CellText(const QString& value) {
-    const qsizetype nul = value.indexOf(QChar(0));
-    return nul < 0 ? value : value.left(nul);
+// A cell's text ends at its first NUL, as a written line does. A cell is
+// short: a plain walk beats the call into Qt's vectorised search.
+QStringView CellText(QStringView value) {
+    return value.left(std::find(value.begin(), value.end(), QChar(0)) - value.begin());
+}
+
+// A cell's text as shown: a currency cell's amount with a leading minus in
+// parentheses instead. The parenthesised form is composed in Buffer, so that
+// no string is made for a cell.
+QStringView ShownCellText(QStringView text, bool parenthesise, QVarLengthArray<QChar, 64>& buffer) {
+    if (!parenthesise || text.isEmpty() || text[0] != u'-') return text;
+    buffer.resize(text.size() + 1);
+    buffer[0] = u'(';
+    std::copy(text.begin() + 1, text.end(), buffer.begin() + 1);
+    buffer[text.size()] = u')';
+    return QStringView(buffer.constData(), buffer.size());
 }
 
 // Draws one cell of a row whose line spans Top to Bottom. ClipRight is where
 // the next column holding a text begins, or the text area ends; a hanging ")"
 // may reach up to NextText, where the next drawn text begins. Returns where
 // this cell's drawn text begins: its X, or its rectangle's left edge where
-// that cuts the text.
-int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, const QString& text, int top, int bottom,
-                 int clipRight, int64_t nextText) {
-    const int64_t w = canvas.TextWidth(text);
+// that cuts the text. A left-aligned text starts at its column's edge and is
+// clipped, so only right-aligned ones are measured.
+int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, QStringView text, int top, int bottom, int clipRight,
+                 int64_t nextText) {
     int64_t right = col.Right;
-    int64_t x = col.Right - w - 1;
-    switch (col.Kind) {
-        case TColumnKind::ckLeft:
-            right = clipRight;
-            x = col.Left;
-            break;
-        case TColumnKind::ckRight: break;
-        case TColumnKind::ckCurrency:
-            if (text.endsWith(u')')) {
-                // The last digit ends where an amount without parentheses
-                // ends; the ")" hangs past the column's right edge.
-                const int64_t paren = canvas.TextWidth(QStringLiteral(")"));
-                right = std::min(col.Right + paren, nextText);
-                x += paren;
-            }
-            break;
+    int64_t x = col.Left;
+    if (col.Kind == TColumnKind::ckLeft) {
+        right = clipRight;
+    } else {
+        x = col.Right - int64_t{canvas.TextWidth(text)} - 1;
+        if (col.Kind == TColumnKind::ckCurrency && text.endsWith(u')')) {
+            // The last digit ends where an amount without parentheses
+            // ends; the ")" hangs past the column's right edge.
+            const int64_t paren = canvas.TextWidth(u")");
+            right = std::min(col.Right + paren, nextText);
+            x += paren;
+        }
     }
     canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), top, text);
     return std::max<int64_t>(x, col.Left);
@@ -103,8 +112,8 @@ void TLeaves::GetColumn(int index, TColumnRec& rec) const {
 
 void TLeaves::WriteColumns(const QStringList& fields) {
     RequireDocument();
-    BeginColumnedLine();
-    WriteColumnCells(fields);
+    const bool lineChecked = BeginColumnedLine();
+    WriteColumnCells(fields, lineChecked);
 }
 
 void TLeaves::DrawColumnLines(bool isDouble) {
@@ -115,7 +124,7 @@ void TLeaves::DrawColumnLines(bool isDouble) {
     NewLine();
 }
 
-void TLeaves::BeginColumnedLine() {
+bool TLeaves::BeginColumnedLine() {
     EnsureLineFits();
     const int rows = static_cast<int>(FColumnHeaderList.size());
     // A page that holds nothing below its body top is as empty as a page
@@ -131,7 +140,7 @@ void TLeaves::BeginColumnedLine() {
         asEmptyAsPagesGet = !carriesGroup;
     };
     for (;;) {
-        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return;
+        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return true;
         const bool fresh = asEmptyAsPagesGet || !BelowBodyTop();
         if (!fresh && !LinesFit(rows + 2)) {
             breakPage();
@@ -141,9 +150,9 @@ void TLeaves::BeginColumnedLine() {
         DrawColumnHeaders();
         if (fresh && (FPageNumber != start || !LinesFit(1))) {
             FColumnHeadersUnfit = true;
-            return;
+            return false;
         }
-        if (LinesFit(1)) return;  // a page break among the heading rows is an ordinary one
+        if (LinesFit(1)) return true;  // a page break among the heading rows is an ordinary one
         // Heading rows taller than the room asked for left no line for the
         // row below them: it goes to the next page, under the headings there.
         breakPage();
@@ -162,9 +171,16 @@ void TLeaves::DrawColumnHeaders() {
     const std::vector<TColumnHeaderRow> rows = FColumnHeaderList;
     for (const TColumnHeaderRow& row : rows) {
         DecodeStyle(row.Style);
-        QString rest = row.Texts;
+        // The texts up to each NUL, as PopField takes them, over the copy's
+        // characters rather than copies of them.
         QStringList texts;
-        while (texts.size() < kMaxHeadingTexts && !rest.isEmpty()) texts << PopField(rest);
+        texts.reserve(kMaxHeadingTexts);
+        for (QStringView rest = row.Texts; texts.size() < kMaxHeadingTexts && !rest.isEmpty();) {
+            const qsizetype nul = rest.indexOf(QChar(0));
+            const QStringView text = nul < 0 ? rest : rest.left(nul);
+            texts.append(QString::fromRawData(text.data(), text.size()));
+            rest = nul < 0 ? QStringView() : rest.mid(nul + 1);
+        }
         WriteColumnCells(texts);
     }
     if (OnEndColumnHeader) OnEndColumnHeader(this);
@@ -178,8 +194,8 @@ void TLeaves::DrawColumnHeaders() {
     if (FGroupMetafile) FGroupHasColumnHeader = true;
 }
 
-void TLeaves::WriteColumnCells(const QStringList& fields) {
-    EnsureLineFits();
+void TLeaves::WriteColumnCells(const QStringList& fields, bool lineChecked) {
+    if (!lineChecked) EnsureLineFits();
     if (FGroupMetafile) FGroupHasColumns = true;
     const int top = FYPos;
     const int bottom = SaturateInt(int64_t{top} + LineHeight());
@@ -187,17 +203,19 @@ void TLeaves::WriteColumnCells(const QStringList& fields) {
     GetTextArea(textLeft, clipRight);
     int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
-    for (qsizetype i = fields.size() - 1; i >= 0; --i) {
-        if (i >= static_cast<qsizetype>(FColumnList.size()) || fields[i].isEmpty()) continue;
-        TColumnRec col;
-        GetColumn(static_cast<int>(i), col);
-        if (FCheckWords) CollectUnknownWords(fields[i]);
-        QString text = CellText(fields[i]);
-        if (col.Kind == TColumnKind::ckCurrency && FNegsToParenthesesInCurrCols) text = NegToParentheses(text);
+    const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(FColumnList.size()));
+    QVarLengthArray<QChar, 64> shown;
+    for (qsizetype i = cells - 1; i >= 0; --i) {
+        const QString& field = fields[i];
+        if (field.isEmpty()) continue;
+        const TColumnRec& col = FColumnList[static_cast<size_t>(i)];
+        if (FCheckWords) CollectUnknownWords(field);
+        const bool parenthesise = col.Kind == TColumnKind::ckCurrency && FNegsToParenthesesInCurrCols;
+        const QStringView text = ShownCellText(CellText(field), parenthesise, shown);
         nextText = DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, nextText);
         clipRight = col.Left;
     }
-    NewLine();
+    FYPos = bottom;  // the line advance: the page has begun, and the line is the one measured above
 }
 
 }  // namespace leaves

@@ -1,8 +1,8 @@
-// Keep-together groups: while a group is open, output is recorded into a
-// buffer that is placed on the page when the group ends, or on the next page
-// when it does not fit. Placing it appends the buffer's operations moved down;
-// nothing on the page is drawn again, and the page's own content is taken
-// over rather than copied, so ending a group costs in proportion to the group.
+// Keep-together groups: while a group is open, output is recorded on its page
+// from where the group began, in coordinates from the group's top. Ending the
+// group moves what it recorded down to where it began: nothing is copied.
+// When a page break comes first, the group is taken off its page into a
+// buffer and placed on the next page.
 #include "base/Rounding.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
@@ -22,27 +22,28 @@ void TLeaves::BeginGroup() {
     FGroupLimit = SaturateInt(int64_t{ContentLimit()} - FYPos);
     FGroupHasColumns = false;
     FGroupHasColumnHeader = false;
-    FPageCanvas.reset();
-    FGroupMetafile = std::make_unique<TMetafile>();
+    // The buffer of the group before, unless a page break carried it off.
+    FGroupMetafile = FSpareGroupMetafile ? std::move(FSpareGroupMetafile) : std::make_unique<TMetafile>();
     FGroupMetafile->SetWidth(FPageWidth);
     FGroupMetafile->SetHeight(SaturateInt(int64_t{FGroupLimit} + FOffsetY));
-    OpenPageCanvas(*FGroupMetafile);
+    RenewPageCanvas();
+    FGroupStart = FPageCanvas->Mark();
     FGroupTop = FYPos;
     FYPos = 0;
 }
 
 void TLeaves::EndGroup() {
     if (!FGroupMetafile) return;
-    ReopenLastPage();
-    FPageCanvas->Draw(0, FGroupTop, *FGroupMetafile);
-    FGroupMetafile.reset();
+    FPageCanvas->MoveSince(FGroupStart, 0, FGroupTop);
+    FSpareGroupMetafile = std::move(FGroupMetafile);  // still empty: only a carried group fills it
+    RenewPageCanvas();
     AddGroupUnknownWords();
     FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);
 }
 
-void TLeaves::ReopenLastPage() {
-    FPageCanvas.reset();  // the buffer's recording is finished
-    OpenPageCanvas(*FPageList.back(), TCanvasStart::csContinue);
+void TLeaves::TakeGroupOffPage() {
+    FGroupMetafile->SetContent(FPageCanvas->TakeSince(FGroupStart));
+    RenewPageCanvas();
 }
 
 void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {

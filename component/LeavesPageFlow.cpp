@@ -79,7 +79,7 @@ void TLeaves::BreakPage() {
     std::unique_ptr<TMetafile> carried;
     const int carriedHeight = FYPos;
     if (FGroupMetafile) {
-        ReopenLastPage();
+        TakeGroupOffPage();
         carried = std::move(FGroupMetafile);
     }
     DrawPageFooter();
@@ -89,6 +89,9 @@ void TLeaves::BreakPage() {
     page->SetHeight(FPageHeight);
     FPageList.push_back(std::move(page));
     OpenPageCanvas(*FPageList.back());
+    // Pages of a document are much alike: a page starts with the room its
+    // predecessor took.
+    if (FPageList.size() > 1) FPageCanvas->ReserveLike(FPageList[FPageList.size() - 2]->Content());
     ++FPageNumber;
     FYPos = FTopMargin;
     // The flags are cleared first, so that what a handler draws begins the new
@@ -105,11 +108,20 @@ void TLeaves::ClosePage() {
     if (!FPageList.empty()) FPageList.back()->Squeeze();
 }
 
-void TLeaves::OpenPageCanvas(TMetafile& metafile, TCanvasStart start) {
-    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine(), start);
+void TLeaves::OpenPageCanvas(TMetafile& metafile) {
+    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
     ApplyFont();
-    FPageCanvas->Pen.Width = FDpiY / Max(1, Screen::PixelsPerInch());
+    FPageCanvas->Pen.Width = PageCanvasPenWidth();
 }
+
+void TLeaves::RenewPageCanvas() {
+    FPageCanvas->ResetState();
+    // The component font is selected again only if another was meanwhile.
+    if (FPageCanvas->FontSelections() != FAppliedFontSelections) ApplyFont();
+    FPageCanvas->Pen.Width = PageCanvasPenWidth();
+}
+
+int TLeaves::PageCanvasPenWidth() const { return FDpiY / Max(1, Screen::PixelsPerInch()); }
 
 void TLeaves::ApplyFont() {
     TCanvasFont f;
@@ -122,6 +134,7 @@ void TLeaves::ApplyFont() {
     f.Log.Aspect = FDpiX == FDpiY ? 1 : static_cast<double>(FDpiX) / FDpiY;
     f.Color = FFont.Color();
     FPageCanvas->SetFont(f);
+    FAppliedFontSelections = FPageCanvas->FontSelections();
 }
 
 int TLeaves::LineHeight() {

@@ -106,22 +106,76 @@ TEST_F(LeavesTest, TooLittleRoomForAGroupBreaksThePageInstead) {
     EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"second page"}));
 }
 
-TEST_F(LeavesTest, PenSettingsDoNotSurviveAGroup) {
+TEST_F(LeavesTest, PenAndFontSettingsDoNotSurviveAGroup) {
     Create();
     Leaves->BeginDoc();
     Leaves->WriteText("x");
     const TPenSpec fresh = Leaves->PageCanvas()->Pen;
-    const auto red = [&] { Leaves->PageCanvas()->Pen.Color = 0xffff0000; };
-    red();
+    const TLogFont font = Leaves->PageCanvas()->Font().Log;
+    const auto change = [&] {
+        Leaves->PageCanvas()->Pen.Color = 0xffff0000;
+        TLogFont other = font;
+        other.Height *= 2;
+        Leaves->PageCanvas()->SelectFont(other);
+    };
+    const auto expectFresh = [&](const char* when) {
+        EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->Font().Log, font) << when;
+    };
+    change();
     Leaves->BeginGroup();
-    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
-    red();
+    expectFresh("at the start of a group");
+    change();
     Leaves->EndGroup();
-    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+    expectFresh("at the end of a group");
     Leaves->BeginGroup();
-    red();
+    change();
     Leaves->NewPage();  // the group moves on
-    EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh);
+    expectFresh("after a group moved on");
+}
+
+// A moved group takes its texts, fonts and images along: the page it left
+// keeps none of them, and what that page draws afterwards (its footer, in a
+// font only the group had used there) finds its own entries.
+TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
+    Leaves->AddFooterText("Foot <<pagenumber>>");
+    Leaves->Font().SetStyle(0);
+    Leaves->WriteText("before");
+    Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight() - 2 * kLine - 1);
+    QImage bitmap(4, 4, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    Leaves->BeginGroup();
+    Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
+    Leaves->WriteText("bold");
+    Leaves->DrawBitmap({20, 0, 30, 10}, bitmap);
+    Leaves->WriteText("bolder");
+    Leaves->WriteText("boldest");  // does not fit: the group goes to page 2
+    Leaves->EndDoc();
+
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto styleOf = [](const TRecording& rec, QStringView text) {
+        for (const TDrawOp& op : rec.Ops)
+            if (const auto* t = std::get_if<TTextOp>(&op); t && rec.PoolText(t->TextStart, t->TextLength) == text)
+                return rec.Fonts.at(t->FontIndex).Font.Style;
+        ADD_FAILURE() << text.toString().toStdString() << " not drawn";
+        return TFontStyles(0);
+    };
+    const TRecording& left = Leaves->Page(0).Content();
+    EXPECT_EQ(TextsOf(DrawnTexts(left)), QStringList({"before", "Foot 1"}));
+    EXPECT_EQ(left.TextPool, "beforeFoot 1");
+    EXPECT_TRUE(left.Images.empty());
+    ASSERT_EQ(left.Fonts.size(), 2u);  // the body's and the footer's, once each
+    EXPECT_EQ(styleOf(left, u"before"), 0u);
+    EXPECT_EQ(styleOf(left, u"Foot 1"), unsigned(TFontStyle::fsBold));
+
+    const TRecording& landed = Leaves->Page(1).Content();
+    EXPECT_EQ(TextsOf(DrawnTexts(landed)), QStringList({"bold", "bolder", "boldest", "Foot 2"}));
+    for (QStringView t : {u"bold", u"bolder", u"boldest"}) EXPECT_EQ(styleOf(landed, t), unsigned(TFontStyle::fsBold));
+    ASSERT_EQ(landed.Images.size(), 1u);
+    EXPECT_EQ(landed.Images[0].cacheKey(), bitmap.cacheKey());
 }
 
 TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter) {

@@ -47,8 +47,74 @@ unsigned TRecording::AddImage(const QImage& image) {
     return static_cast<unsigned>(Images.size() - 1);
 }
 
+namespace {
+
+// Moves an operation by (Dx, Dy), or only down when not MovesX (a group
+// placed where it began). Coordinates saturate: content recorded far outside
+// the sheet stays there.
+template <bool MovesX>
+void Move(TDrawOp& op, int dx, int dy) {
+    const auto x = [dx](int& v) {
+        if constexpr (MovesX) v = SaturateInt(int64_t{v} + dx);
+    };
+    const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };
+    const auto rect = [&](TRect& r) {
+        x(r.Left);
+        y(r.Top);
+        x(r.Right);
+        y(r.Bottom);
+    };
+    std::visit(
+        [&](auto& o) {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TTextOp>) {
+                x(o.X);
+                y(o.Y);
+            } else if constexpr (std::is_same_v<T, TLineOp>) {
+                x(o.X1);
+                y(o.Y1);
+                x(o.X2);
+                y(o.Y2);
+            } else if constexpr (std::is_same_v<T, TPolygonOp>) {
+                for (QPoint& p : o.Points) {
+                    x(p.rx());
+                    y(p.ry());
+                }
+            } else if constexpr (std::is_same_v<T, TTextRectOp>) {
+                rect(o.Clip);
+                x(o.X);
+                y(o.Y);
+            } else if constexpr (std::is_same_v<T, TImageOp>) {
+                rect(o.Dest);
+            } else {
+                rect(o.Rect);
+            }
+        },
+        op);
+}
+
+// Points an operation that changes recordings at its text, font and image
+// there: its text moves by TextShift bytes, FontAt and ImageAt give the new
+// table entries of the old ones.
+template <typename TFontAt, typename TImageAt>
+void Rehome(TDrawOp& op, int64_t textShift, const TFontAt& fontAt, const TImageAt& imageAt) {
+    std::visit(
+        [&](auto& o) {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TTextOp> || std::is_same_v<T, TTextRectOp>) {
+                o.TextStart = static_cast<unsigned>(o.TextStart + textShift);
+                o.FontIndex = fontAt(o.FontIndex);
+            } else if constexpr (std::is_same_v<T, TImageOp>) {
+                o.ImageIndex = imageAt(o.ImageIndex);
+            }
+        },
+        op);
+}
+
+}  // namespace
+
 void TRecording::Append(const TRecording& other, int dx, int dy) {
-    const unsigned textBase = static_cast<unsigned>(TextPool.size());
+    const qsizetype textBase = TextPool.size();
     TextPool.append(other.TextPool);
     std::vector<unsigned> imageMap;
     imageMap.reserve(other.Images.size());
@@ -60,50 +126,36 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     // proportion to what is appended.
     const size_t needed = Ops.size() + other.Ops.size();
     if (needed > Ops.capacity()) Ops.reserve(std::max(needed, 2 * Ops.capacity()));
-    // Coordinates saturate: content recorded far outside the sheet stays there.
-    const auto x = [dx](int& v) { v = SaturateInt(int64_t{v} + dx); };
-    const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };
-    const auto rect = [&](TRect& r) {
-        x(r.Left);
-        y(r.Top);
-        x(r.Right);
-        y(r.Bottom);
-    };
-    const auto text = [&](auto& o) {
-        x(o.X);
-        y(o.Y);
-        o.TextStart += textBase;
-        o.FontIndex = fontMap[o.FontIndex];
-    };
-    for (TDrawOp op : other.Ops) {
-        std::visit(
-            [&](auto& o) {
-                using T = std::decay_t<decltype(o)>;
-                if constexpr (std::is_same_v<T, TTextOp>) {
-                    text(o);
-                } else if constexpr (std::is_same_v<T, TLineOp>) {
-                    x(o.X1);
-                    y(o.Y1);
-                    x(o.X2);
-                    y(o.Y2);
-                } else if constexpr (std::is_same_v<T, TPolygonOp>) {
-                    for (QPoint& p : o.Points) {
-                        x(p.rx());
-                        y(p.ry());
-                    }
-                } else if constexpr (std::is_same_v<T, TTextRectOp>) {
-                    rect(o.Clip);
-                    text(o);
-                } else if constexpr (std::is_same_v<T, TImageOp>) {
-                    rect(o.Dest);
-                    o.ImageIndex = imageMap[o.ImageIndex];
-                } else {
-                    rect(o.Rect);
-                }
-            },
-            op);
-        Ops.push_back(std::move(op));
+    for (const TDrawOp& from : other.Ops) {
+        TDrawOp& op = Ops.emplace_back(from);
+        Move<true>(op, dx, dy);
+        Rehome(
+            op, textBase, [&](unsigned short i) { return fontMap[i]; }, [&](unsigned i) { return imageMap[i]; });
     }
+}
+
+void TRecording::MoveSince(const TRecordingMark& mark, int dx, int dy) {
+    for (size_t i = mark.Ops; i < Ops.size(); ++i)
+        if (dx == 0)
+            Move<false>(Ops[i], dx, dy);
+        else
+            Move<true>(Ops[i], dx, dy);
+}
+
+TRecording TRecording::TakeSince(const TRecordingMark& mark) {
+    TRecording taken;
+    taken.TextPool = TextPool.sliced(mark.Pool);
+    TextPool.truncate(mark.Pool);
+    const auto first = Ops.begin() + static_cast<std::ptrdiff_t>(mark.Ops);
+    taken.Ops.assign(std::make_move_iterator(first), std::make_move_iterator(Ops.end()));
+    Ops.erase(first, Ops.end());
+    for (TDrawOp& op : taken.Ops)
+        Rehome(
+            op, -int64_t{mark.Pool}, [&](unsigned short i) { return taken.AddFont(Fonts[i].Font, Fonts[i].Face); },
+            [&](unsigned i) { return taken.AddImage(Images[i]); });
+    Fonts.erase(Fonts.begin() + static_cast<std::ptrdiff_t>(mark.Fonts), Fonts.end());
+    Images.erase(Images.begin() + static_cast<std::ptrdiff_t>(mark.Images), Images.end());
+    return taken;
 }
 
 size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const {

@@ -145,6 +145,15 @@ struct TRecordedFont {
     std::shared_ptr<const TFontFace> Face;  ///< Its face.
 };
 
+/// How far a recording had come at some moment: what was recorded after it
+/// can be moved or taken out again.
+struct TRecordingMark {
+    size_t Ops = 0;      ///< The operations recorded before it.
+    qsizetype Pool = 0;  ///< The bytes of the text pool before it.
+    size_t Fonts = 0;    ///< The font table's entries before it.
+    size_t Images = 0;   ///< The image table's entries before it.
+};
+
 /// The content of a recording: what a canvas collects and what an image holds.
 struct LEAVES_EXPORT TRecording {
     std::vector<TDrawOp> Ops;          ///< The operations, in drawing order.
@@ -161,6 +170,14 @@ struct LEAVES_EXPORT TRecording {
     }
     /// Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
+    /// Where the recording stands now.
+    TRecordingMark Mark() const { return {Ops.size(), TextPool.size(), Fonts.size(), Images.size()}; }
+    /// Moves the operations recorded after Mark by (Dx, Dy).
+    void MoveSince(const TRecordingMark& mark, int dx, int dy);
+    /// Takes what was recorded after Mark out into a recording of its own (its
+    /// texts, and the fonts and images it uses, in the order they are first
+    /// used), leaving this one as it was at Mark.
+    TRecording TakeSince(const TRecordingMark& mark);
     /// The index of Font in the font table, added the first time it is seen.
     unsigned short AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face);
     /// The index of Image in the image table, adding a shared handle (never a

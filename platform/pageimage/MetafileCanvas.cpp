@@ -19,7 +19,30 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvas
 // copied again. Its owner squeezes an image once it is finished.
 TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording)); }
 
+TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) {
+    TRecording taken = FRecording.TakeSince(mark);
+    // The font entries looked up may have gone with it: they are looked up again.
+    for (TUsedFont& u : FUsedFonts) u.Index = -1;
+    FFontIndex = -1;
+    return taken;
+}
+
+void TMetafileCanvas::ReserveLike(const TRecording& like) {
+    FRecording.Ops.reserve(like.Ops.size());
+    FRecording.TextPool.reserve(like.TextPool.size());
+}
+
+void TMetafileCanvas::ResetState() {
+    Pen = TPenSpec();
+    Brush = TBrushSpec();
+    BkMode = TBkMode::bmOpaque;
+    CountAnchor = TCountAnchor::caLeft;
+    SetTextJustification(0, 0);
+    FPenPos = TPoint();
+}
+
 void TMetafileCanvas::SetFont(const TCanvasFont& font) {
+    ++FFontSelections;
     if (!(font.Log == FFont.Log)) {
         RememberFont();
         const auto used = std::find_if(FUsedFonts.begin(), FUsedFonts.end(),
@@ -146,7 +169,9 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     const auto [start, length] = AddPoolText(text);
-    FRecording.Ops.push_back(
+    // Built in its place: a row of cells is a run of these.
+    FRecording.Ops.emplace_back(
+        std::in_place_type<TTextRectOp>,
         TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear, FTextColor, Brush.Color});
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     const TCanvasFont& Font() const { return FFont; }
     /// Selects a font and its colour.
     void SetFont(const TCanvasFont& font);
+    /// How many fonts have been selected on this canvas (SetFont, SelectFont):
+    /// while it stays the same, so does the font.
+    uint64_t FontSelections() const { return FFontSelections; }
     /// The logical font selected; returns the one selected before.
     TLogFont SelectFont(const TLogFont& font);
     TPenSpec Pen;                        ///< The pen of lines and outlines.
@@ -102,6 +106,18 @@ public:
 
     /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
+    /// Makes room for as many operations and text bytes as Like holds, so
+    /// that a page recorded after one like it does not grow step by step.
+    void ReserveLike(const TRecording& like);
+    /// Where the recording stands now.
+    TRecordingMark Mark() const { return FRecording.Mark(); }
+    /// Moves what was recorded after Mark by (Dx, Dy).
+    void MoveSince(const TRecordingMark& mark, int dx, int dy) { FRecording.MoveSince(mark, dx, dy); }
+    /// Takes what was recorded after Mark out (see TRecording::TakeSince).
+    TRecording TakeSince(const TRecordingMark& mark);
+    /// Puts the pen, brush, modes, justification and pen position back as a
+    /// canvas just opened has them; the font stays selected.
+    void ResetState();
 
 private:
     /// The face of the current font, looked up once per font.
@@ -130,6 +146,7 @@ private:
     };
     std::array<TUsedFont, 4> FUsedFonts;
     size_t FNextUsedFont = 0;
+    uint64_t FFontSelections = 0;
     int FJustifyExtra = 0;
     int FJustifyCount = 0;
     TPoint FPenPos;
