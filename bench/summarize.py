@@ -2,8 +2,10 @@
 """Sums up a leaves_bench JSON report against the layout targets.
 
 Every comparison was timed in turn inside one benchmark, so each of its
-counters (seconds per page or per paint) met the same machine load; the
-medians over the repetitions are compared here."""
+counters (seconds per page or per paint) met the same machine load. Times
+shown are medians over the repetitions; a ratio is the median of the
+repetitions' own ratios, so that a burst of load in one repetition, which hits
+every contender of that repetition alike, does not skew it."""
 import json
 import re
 import sys
@@ -17,7 +19,7 @@ PDF_PEERS = {"qpdfwriter": "QPdfWriter glyph runs", "cairo": "cairo"}
 
 
 def load(path):
-    """{(family, arg): {counter: median over repetitions}}"""
+    """{(family, arg): {counter: median over repetitions, "_reps": [the repetitions' counters]}}"""
     runs = {}
     with open(path) as f:
         for b in json.load(f)["benchmarks"]:
@@ -26,9 +28,20 @@ def load(path):
             m = re.match(r"([^/]+)(?:/(\d+))?", b["name"])
             key = (m.group(1), int(m.group(2)) if m.group(2) else None)
             runs.setdefault(key, []).append(b)
-    return {k: {c: median(r[c] for r in v) for c, x in v[0].items()
-                if isinstance(x, (int, float)) and not isinstance(x, bool) and all(c in r for r in v)}
+    return {k: {**{c: median(r[c] for r in v) for c, x in v[0].items()
+                   if isinstance(x, (int, float)) and not isinstance(x, bool) and all(c in r for r in v)},
+                "_reps": v}
             for k, v in runs.items()}
+
+
+def ratio(run, numerator, denominator):
+    """The median over the repetitions of numerator / denominator (counter names)."""
+    return median(r[numerator] / r[denominator] for r in run["_reps"])
+
+
+def best_ratio(run, peers, ours, suffix="_per_page"):
+    """The median over the repetitions of the fastest peer's time over ours."""
+    return median(min(r[p + suffix] for p in peers if p + suffix in r) / r[ours + suffix] for r in run["_reps"])
 
 
 def verdict(ok):
@@ -51,9 +64,9 @@ def layout_document(label, run):
     shown = [("TLeaves", "leaves"), ("floor", "floor")] + [(n, p) for p, n in LAYOUT_PEERS.items()]
     print(f"{label} layout, time per page (us): " +
           ", ".join(f"{name} {us(run, key):.1f}" for name, key in shown if key + "_per_page" in run))
-    peer, seconds = best_peer(run, LAYOUT_PEERS)
-    speedup = seconds / run["leaves_per_page"]
-    floor = run["leaves_per_page"] / run["floor_per_page"]
+    peer, _ = best_peer(run, LAYOUT_PEERS)
+    speedup = best_ratio(run, LAYOUT_PEERS, "leaves")
+    floor = ratio(run, "leaves_per_page", "floor_per_page")
     print(f"{label} layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): {speedup:.1f} x")
     print(f"{label} layout time vs floor: {floor:.2f} x")
     return speedup, floor
@@ -88,11 +101,11 @@ def table_summary(runs):
     print(f"table bytes per page target < 24576: {verdict(bytes_per_page < 24576)}")
     print(f"table layout speedup vs QTextDocument: {speedup:.1f} x")
     print(f"table recorded bytes per page: {bytes_per_page}")
-    peer, seconds = best_peer(run, LAYOUT_PEERS)
-    best = seconds / run["leaves_per_page"]
+    peer, _ = best_peer(run, LAYOUT_PEERS)
+    best = best_ratio(run, LAYOUT_PEERS, "leaves")
     print(f"table layout speedup target >= 20x vs best Qt peer ({LAYOUT_PEERS[peer]}): {verdict(best >= 20)}")
     print(f"table layout speedup vs best Qt peer: {best:.1f} x")
-    print(f"table layout time vs floor: {run['leaves_per_page'] / run['floor_per_page']:.2f} x")
+    print(f"table layout time vs floor: {ratio(run, 'leaves_per_page', 'floor_per_page'):.2f} x")
 
 
 def pdf_export(runs):
@@ -119,8 +132,8 @@ def pdf_export(runs):
     for key, name in PDF_PEERS.items():
         print(f"pdf writing, {name}, time per page (us): {us(export, key):.0f} "
               f"({export[key + '_per_page'] / export['leaves_per_page']:.1f} x), bytes {export[key + '_pdf_bytes']:.0f}")
-    peer, seconds = best_peer(export, PDF_PEERS)
-    speedup = seconds / export["leaves_per_page"]
+    peer, _ = best_peer(export, PDF_PEERS)
+    speedup = best_ratio(export, PDF_PEERS, "leaves")
     smallest = min(PDF_PEERS, key=lambda p: export[p + "_pdf_bytes"])
     bytes_ratio = export["leaves_pdf_bytes"] / export[smallest + "_pdf_bytes"]
     print(f"pdf export speedup target >= 4x vs best peer ({PDF_PEERS[peer]}): {verdict(speedup >= 4)}")
@@ -141,7 +154,8 @@ def preview(runs):
     if 200 in zooms:
         print(f"preview paint target < 4 ms at 200%: {verdict(ms(200, 'leaves') < 4)}")
         print(f"preview paint speedup vs QTextDocument: {ms(200, 'qtextdocument') / ms(200, 'leaves'):.2f} x")
-    floors = {z: ms(z, "leaves") / ms(z, "glyphruns") for z in zooms if z in (100, 200)}
+    floors = {z: ratio(runs[("BM_PreviewPaint", z)], "leaves_per_paint", "glyphruns_per_paint")
+              for z in zooms if z in (100, 200)}
     for z, f in floors.items():
         print(f"preview paint time vs glyph-run floor at {z}%: {f:.2f} x")
     if floors:
@@ -176,7 +190,7 @@ def report_program(runs):
     print(f"report program to pdf, ms per run: leaves {ours:.0f}" +
           "".join(f", {name} {ms:.0f}" for name, ms in converters.items()))
     if converters:
-        speedup = min(converters.values()) / ours
+        speedup = best_ratio(run, ("wkhtmltopdf", "weasyprint"), "leaves", "_per_run")
         print(f"report program speedup target >= 20x: {verdict(speedup >= 20)}")
         print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
     print(f"report program to pdf ms per page: {ours / run['pages']:.2f}")
