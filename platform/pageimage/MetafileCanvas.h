@@ -12,7 +12,6 @@
 #include <QString>
 #include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace leaves {
@@ -107,8 +106,13 @@ private:
     /// The face of the current font, looked up once per font.
     const std::shared_ptr<const TFontFace>& FaceHandle() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
-    /// Puts Text into the recording's pool; returns its start and byte length.
-    std::pair<unsigned, unsigned> AddPoolText(QStringView text);
+    /// Where a text went in the recording's pool, and whether it holds a '<'.
+    struct TPoolSlice {
+        unsigned Start, Length;  ///< byte offset and length
+        bool HasLess;
+    };
+    /// Puts Text into the recording's pool.
+    TPoolSlice AddPoolText(QStringView text);
     unsigned short CurrentFontIndex();
     /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();

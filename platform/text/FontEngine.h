@@ -43,7 +43,12 @@ struct TLogFont {
     /// advance at the em height times Aspect, and glyphs are drawn stretched
     /// along the device's x axis by the same factor.
     double Aspect = 1;
-    friend bool operator==(const TLogFont&, const TLogFont&) = default;  ///< Member-wise comparison.
+    /// Member-wise comparison; the name last, as fonts told apart mostly differ in size or style.
+    friend bool operator==(const TLogFont& a, const TLogFont& b) {
+        return a.Height == b.Height && a.Style == b.Style && a.Escapement == b.Escapement &&
+               a.Orientation == b.Orientation && a.OutPrecision == b.OutPrecision && a.CharSet == b.CharSet &&
+               a.Pitch == b.Pitch && a.Aspect == b.Aspect && a.FaceName == b.FaceName;
+    }
 };
 
 /// Text metrics in the sense of the classic device-context query.
