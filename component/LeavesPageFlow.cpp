@@ -82,11 +82,15 @@ void TLeaves::BreakPage() {
     }
     DrawPageFooter();
     ClosePage();
+    // A page is mostly like the one before: the new recording starts with the
+    // room that one took, so it does not grow step by step.
+    const TRecording* previous = FPageList.empty() ? nullptr : &FPageList.back()->Content();
     auto page = std::make_unique<TMetafile>();
     page->SetWidth(FPageWidth);
     page->SetHeight(FPageHeight);
     FPageList.push_back(std::move(page));
     OpenPageCanvas(*FPageList.back());
+    if (previous) FPageCanvas->Reserve(previous->Ops.size(), previous->TextPool.size());
     ++FPageNumber;
     FYPos = FTopMargin;
     // The flags are cleared first, so that what a handler draws begins the new
@@ -110,7 +114,8 @@ void TLeaves::OpenPageCanvas(TMetafile& metafile, TCanvasStart start) {
 }
 
 void TLeaves::ApplyFont() {
-    TCanvasFont f;
+    // Built whole, colour included: a document changes fonts between many lines.
+    TCanvasFont f{{}, FFont.Color()};
     f.Log.FaceName = FFont.Name();
     f.Log.CharSet = FFont.CharSet();
     f.Log.Pitch = FFont.Pitch();
@@ -118,7 +123,6 @@ void TLeaves::ApplyFont() {
     f.Log.Height = FDpiY == FFont.PixelsPerInch() ? FFont.Height() : -MulDiv(FFont.Size(), FDpiY, 72);
     // The height is in vertical pixels; widths come out in horizontal ones.
     f.Log.Aspect = FDpiX == FDpiY ? 1 : static_cast<double>(FDpiX) / FDpiY;
-    f.Color = FFont.Color();
     FPageCanvas->SetFont(f);
 }
 

@@ -107,7 +107,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     // the rest, in Joined.
     QStringView paragraph = text;
     QString joined;
-    const int64_t indent = MmToDeviceX(FHangIndent);
+    const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
         EnsureLineFits();
@@ -218,9 +218,11 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);
     }
+    // Most lines carry nothing: no string is made for them.
+    const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
     if (FTextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
         CheckAndDraw(x, s);
-        return carry.toString();
+        return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
@@ -228,7 +230,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
-    return carry.toString();
+    return carried();
 }
 
 void TLeaves::SetTabstops(const std::vector<int>& tabs) {

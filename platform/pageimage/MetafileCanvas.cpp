@@ -26,8 +26,9 @@ void TMetafileCanvas::SetFont(const TCanvasFont& font) {
                                        [&](const TUsedFont& u) { return u.Face && u.Log == font.Log; });
         FFace = used != FUsedFonts.end() ? used->Face : nullptr;
         FFontIndex = used != FUsedFonts.end() ? used->Index : -1;
+        FFont.Log = font.Log;
     }
-    FFont = font;
+    FFont.Color = font.Color;
     FTextColor = font.Color.rgba();
 }
 
@@ -50,8 +51,8 @@ TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
     return old;
 }
 
-const std::shared_ptr<const TFontFace>& TMetafileCanvas::FaceHandle() const {
-    if (!FFace) FFace = FEngine.Face(FFont.Log);
+const std::shared_ptr<const TFontFace>& TMetafileCanvas::LookUpFace() const {
+    FFace = FEngine.Face(FFont.Log);
     return FFace;
 }
 
@@ -85,9 +86,9 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
     return static_cast<unsigned short>(FFontIndex);
 }
 
-TMetafileCanvas::TPoolSlice TMetafileCanvas::AddPoolText(QStringView text) {
+bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
     QByteArray& pool = FRecording.TextPool;
-    const unsigned start = static_cast<unsigned>(pool.size());
+    start = static_cast<unsigned>(pool.size());
     // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
     // and taken out again when a unit turns out not to be ASCII. The same
     // pass notes a '<', which a page-count token needs.
@@ -118,7 +119,10 @@ TMetafileCanvas::TPoolSlice TMetafileCanvas::AddPoolText(QStringView text) {
         less = less || units[i] == u'<';
         out[i] = static_cast<char>(units[i]);
     }
-    if (all < 0x80) return {start, static_cast<unsigned>(n), less};
+    if (all < 0x80) {
+        length = static_cast<unsigned>(n);
+        return less;
+    }
     pool.truncate(start);
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
@@ -135,26 +139,33 @@ TMetafileCanvas::TPoolSlice TMetafileCanvas::AddPoolText(QStringView text) {
         utf8 = mended.toUtf8();
     }
     pool.append(utf8);
-    return {start, static_cast<unsigned>(utf8.size()), text.contains(u'<')};
+    length = static_cast<unsigned>(utf8.size());
+    return text.contains(u'<');
 }
 
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
-    const TPoolSlice slice = AddPoolText(text);
+    unsigned start, length;
     // Only a run holding a '<' is searched for the token, without case.
-    const bool counted = slice.HasLess && text.contains(PageCountToken(), Qt::CaseInsensitive);
+    const bool counted =
+        AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
     // Braced: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
-    FRecording.Ops.emplace_back(TTextOp{x, y, slice.Start, slice.Length, font, BkMode == TBkMode::bmOpaque, FTextColor,
-                                        Brush.Color, FJustifyExtra, FJustifyCount,
-                                        counted ? CountAnchor : TCountAnchor::caNone});
+    FRecording.Ops.emplace_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
+                                        FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
-    const TPoolSlice slice = AddPoolText(text);
-    FRecording.Ops.push_back(TTextRectOp{rect, x, y, slice.Start, slice.Length, font,
-                                         Brush.Style != TBrushStyle::bsClear, FTextColor, Brush.Color});
+    unsigned start, length;
+    AddPoolText(text, start, length);
+    FRecording.Ops.push_back(
+        TTextRectOp{rect, x, y, start, length, font, Brush.Style != TBrushStyle::bsClear, FTextColor, Brush.Color});
+}
+
+void TMetafileCanvas::Reserve(size_t ops, qsizetype textBytes) {
+    FRecording.Ops.reserve(ops);
+    FRecording.TextPool.reserve(textBytes);
 }
 
 void TMetafileCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }

@@ -99,20 +99,21 @@ public:
     /// a null image draws nothing.
     void StretchDraw(const TRect& rect, const QImage& image);
 
+    /// Makes room for Ops operations and TextBytes bytes of text in the
+    /// recording, so that it does not grow step by step up to them.
+    void Reserve(size_t ops, qsizetype textBytes);
+
     /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
 
 private:
     /// The face of the current font, looked up once per font.
-    const std::shared_ptr<const TFontFace>& FaceHandle() const;
+    const std::shared_ptr<const TFontFace>& FaceHandle() const { return FFace ? FFace : LookUpFace(); }
+    const std::shared_ptr<const TFontFace>& LookUpFace() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
-    /// Where a text went in the recording's pool, and whether it holds a '<'.
-    struct TPoolSlice {
-        unsigned Start, Length;  ///< byte offset and length
-        bool HasLess;
-    };
-    /// Puts Text into the recording's pool.
-    TPoolSlice AddPoolText(QStringView text);
+    /// Puts Text into the recording's pool at byte Start, Length bytes long;
+    /// returns whether it holds a '<'.
+    bool AddPoolText(QStringView text, unsigned& start, unsigned& length);
     unsigned short CurrentFontIndex();
     /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();
