@@ -161,10 +161,15 @@ std::vector<TFontFace::TPiece> TFontFace::Pieces(QStringView text, bool& mayRunR
 
 int TFontFace::TextWidth(QStringView text) const {
     int64_t w = 0;
+    const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
+    const int64_t* latin = FLatin.data();
     for (qsizetype i = 0; i < n;) {
+        // Latin-1 measured before, the bulk of most text: a table read a unit.
+        for (; i < n && units[i] < 256 && latin[units[i]] != kUnmeasured; ++i) w += latin[units[i]];
+        if (i >= n) break;
         // Latin, Greek and Cyrillic: a glyph each, added up.
-        const char16_t unit = text[i].unicode();
+        const char16_t unit = units[i];
         if (unit < 0x0590) {
             w += Advance(unit);
             ++i;
