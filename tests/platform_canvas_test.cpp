@@ -153,6 +153,21 @@ TEST(MetafileCanvas, PageCountTokenIsMarkedWhereverItStandsInTheRun) {
             << runs[i].first.toStdString();
 }
 
+TEST(MetafileCanvas, FitOnAFreshFaceTakesEveryCharacterAtItsAdvance) {
+    // Characters not measured before, with no width limit or with one: what
+    // fits is measured as the width says, whatever the face saw before.
+    for (const int maxWidth : {INT_MAX, INT_MAX - 1, 1000}) {
+        TTestFontEngine engine;  // its faces have measured nothing yet
+        TMetafile page;
+        TMetafileCanvas c(page, engine);
+        TFontFace::TFit fit;
+        ASSERT_TRUE(c.Fit(u"ab c", maxWidth, fit));
+        EXPECT_EQ(fit.Count, 4) << maxWidth;
+        EXPECT_EQ(fit.Width, c.TextWidth(u"ab c")) << maxWidth;
+        EXPECT_EQ(fit.Spaces, 1) << maxWidth;
+    }
+}
+
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
     TTestFontEngine engine;
     TMetafile group, page;
