@@ -78,12 +78,15 @@ void WriteProseReport(TLeaves& leaves, int pages) {
 }
 
 void WriteRuleLine(TLeaves& leaves) {
+    // The pen, the margins and the drop below the line converted once, as a
+    // caller drawing many rules would.
+    static const int pen = MmToDevice(1) / 4, drop = MmToDevice(2), margin = MmToDevice(10),
+                     right = TTestPrinterSetup{}.Width - margin;
     TMetafileCanvas& canvas = *leaves.PageCanvas();
-    canvas.Pen.Width = MmToDevice(1) / 4;
-    const int y = MmToDevice(leaves.GetYPos()) + MmToDevice(2);
-    canvas.MoveTo(MmToDevice(10), y);
-    static const int sheetWidth = TTestPrinterSetup{}.Width;
-    canvas.LineTo(sheetWidth - MmToDevice(10), y);
+    canvas.Pen.Width = pen;
+    const int y = MmToDevice(leaves.GetYPos()) + drop;
+    canvas.MoveTo(margin, y);
+    canvas.LineTo(right, y);
     leaves.NewLine();
 }
 

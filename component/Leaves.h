@@ -474,7 +474,9 @@ private:
     /// Text primitives and lines
     void WriteAligned(QStringView text);
     void DrawRule(int x1, int x2, bool isDouble);
-    void WriteLineItem(QStringView text, int style);
+    /// One line of text, or a rule, as Style says. MayHoldToken false: the
+    /// caller knows Text holds no '<', so no page-number token is looked for.
+    void WriteLineItem(QStringView text, int style, bool mayHoldToken = true);
     void WriteWrapped(QStringView text);
     /// Draws one line, measured as Brk says, with its tab stops; MoreFollows
     /// tells whether the paragraph goes on. Returns the text that overflowed

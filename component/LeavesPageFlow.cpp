@@ -124,7 +124,8 @@ void TLeaves::RenewPageCanvas() {
 int TLeaves::PageCanvasPenWidth() const { return FDpiY / Max(1, Screen::PixelsPerInch()); }
 
 void TLeaves::ApplyFont() {
-    TCanvasFont f;
+    // Built whole, colour included: a document changes fonts between many lines.
+    TCanvasFont f{{}, FFont.Color()};
     f.Log.FaceName = FFont.Name();
     f.Log.CharSet = FFont.CharSet();
     f.Log.Pitch = FFont.Pitch();
@@ -132,7 +133,6 @@ void TLeaves::ApplyFont() {
     f.Log.Height = FDpiY == FFont.PixelsPerInch() ? FFont.Height() : -MulDiv(FFont.Size(), FDpiY, 72);
     // The height is in vertical pixels; widths come out in horizontal ones.
     f.Log.Aspect = FDpiX == FDpiY ? 1 : static_cast<double>(FDpiX) / FDpiY;
-    f.Color = FFont.Color();
     FPageCanvas->SetFont(f);
     FAppliedFontSelections = FPageCanvas->FontSelections();
 }

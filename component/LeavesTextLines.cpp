@@ -15,24 +15,38 @@
 
 namespace {
 
-// The first CR, LF or NUL at or after From; the text's size when there is
-// none. Eight units are compared at a time.
-qsizetype LineEndFrom(QStringView text, qsizetype from) {
+// Where a line that starts at From ends: at the first CR, LF or NUL, or at
+// the text's end; and whether it holds a '<', which every page-number token
+// begins with. Eight units are compared at a time.
+struct TLineEnd {
+    qsizetype End;
+    bool HasLess;
+};
+TLineEnd LineEndFrom(QStringView text, qsizetype from) {
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = from;
+    bool less = false;
 #ifdef __SSE2__
     const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
+    const __m128i angle = _mm_set1_epi16(u'<');
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         const __m128i hit =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, nul));
-        if (const int mask = _mm_movemask_epi8(hit)) return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+        const unsigned lessMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, angle)));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) {
+            const int at = std::countr_zero(mask);  // two mask bits a unit
+            return {i + at / 2, less || (lessMask & ((1u << at) - 1)) != 0};
+        }
+        less = less || lessMask != 0;
     }
 #endif
-    for (; i < n; ++i)
-        if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return i;
-    return n;
+    for (; i < n; ++i) {
+        if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return {i, less};
+        less = less || units[i] == u'<';
+    }
+    return {n, less};
 }
 
 }  // namespace
@@ -51,17 +65,18 @@ void TLeaves::WriteText(const QString& text) {
     const qsizetype n = all.size();
     qsizetype p = 0;
     while (p < n && all[p] != QChar(0)) {
-        const qsizetype q = LineEndFrom(all, p);
-        WriteLineItem(all.mid(p, q - p), 0);
-        p = q;
+        const TLineEnd end = LineEndFrom(all, p);
+        WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        p = end.End;
         if (p < n && all[p] == u'\r') ++p;
         if (p < n && all[p] == u'\n') ++p;
     }
 }
 
-void TLeaves::WriteLineItem(QStringView text, int style) {
+void TLeaves::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
     QString substituted;
-    const QStringView s = SubstitutePageNumber(TrimRightBlanks(text), FPageNumber, substituted);
+    const QStringView trimmed = TrimRightBlanks(text);
+    const QStringView s = mayHoldToken ? SubstitutePageNumber(trimmed, FPageNumber, substituted) : trimmed;
     if (style != 0) DecodeStyle(style);
     if (style & StyleWord::RuleMask) {
         EnsureLineFits();
@@ -92,7 +107,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     // the rest, in Joined.
     QStringView paragraph = text;
     QString joined;
-    const int64_t indent = MmToDeviceX(FHangIndent);
+    const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
         EnsureLineFits();
@@ -203,9 +218,11 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);
     }
+    // Most lines carry nothing: no string is made for them.
+    const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
     if (FTextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
         CheckAndDraw(x, s);
-        return carry.toString();
+        return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
@@ -213,7 +230,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
-    return carry.toString();
+    return carried();
 }
 
 void TLeaves::SetTabstops(const std::vector<int>& tabs) {

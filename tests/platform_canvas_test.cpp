@@ -127,6 +127,47 @@ TEST(MetafileCanvas, PoolKeepsEveryRunWhereverItsFirstNonAsciiUnitIs) {
     for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(page.TextOf(std::get<TTextOp>(page.Ops()[i])), runs[i]);
 }
 
+TEST(MetafileCanvas, PageCountTokenIsMarkedWhereverItStandsInTheRun) {
+    // The token after every count of units to past two blocks of eight, in
+    // ASCII and in text that is not; a '<' alone or a cut token is no token.
+    TTestFontEngine engine;
+    TMetafile page;
+    std::vector<std::pair<QString, bool>> runs;
+    for (int pad = 0; pad <= 17; ++pad) {
+        const QString before(pad, u'x');
+        runs.emplace_back(before + QStringLiteral("<<PageCount>>"), true);
+        runs.emplace_back(QChar(u'\u00e9') + before + QStringLiteral("<<pagecount>> left"), true);
+        runs.emplace_back(before + QStringLiteral("<"), false);
+        runs.emplace_back(before + QStringLiteral("<<pagecount"), false);
+        runs.emplace_back(before + QStringLiteral("\u20ac<x"), false);
+    }
+    {
+        TMetafileCanvas c(page, engine);
+        c.CountAnchor = TCountAnchor::caRight;
+        for (const auto& run : runs) c.TextOut(0, 0, run.first);
+    }
+    ASSERT_EQ(page.Ops().size(), runs.size());
+    for (size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(std::get<TTextOp>(page.Ops()[i]).CountAnchor,
+                  runs[i].second ? TCountAnchor::caRight : TCountAnchor::caNone)
+            << runs[i].first.toStdString();
+}
+
+TEST(MetafileCanvas, FitOnAFreshFaceTakesEveryCharacterAtItsAdvance) {
+    // Characters not measured before, with no width limit or with one: what
+    // fits is measured as the width says, whatever the face saw before.
+    for (const int maxWidth : {INT_MAX, INT_MAX - 1, 1000}) {
+        TTestFontEngine engine;  // its faces have measured nothing yet
+        TMetafile page;
+        TMetafileCanvas c(page, engine);
+        TFontFace::TFit fit;
+        ASSERT_TRUE(c.Fit(u"ab c", maxWidth, fit));
+        EXPECT_EQ(fit.Count, 4) << maxWidth;
+        EXPECT_EQ(fit.Width, c.TextWidth(u"ab c")) << maxWidth;
+        EXPECT_EQ(fit.Spaces, 1) << maxWidth;
+    }
+}
+
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
     TTestFontEngine engine;
     TMetafile group, page;

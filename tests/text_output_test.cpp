@@ -31,6 +31,22 @@ TEST_F(LeavesTest, PageNumberIsSubstitutedOnceOnTheLineAndAgainAtAPosition) {
     EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(4))).value(0), "Page 5");
 }
 
+TEST_F(LeavesTest, PageNumberIsFoundOnEachLineWhereverTheLineEndsFall) {
+    // A line end and a '<' in the same eight units or in different ones:
+    // each line is searched for its own token, whatever the line before held.
+    Create();
+    for (int pad = 0; pad <= 17; ++pad) {
+        const QString x(pad, u'x');
+        for (const char* end : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(pad);
+            const QString e = QString::fromLatin1(end);
+            Leaves->BeginDoc();
+            Leaves->WriteText(x + "a" + e + "<<pagenumber>>" + e + x + "<b" + e + "<<PageNumber>>" + x);
+            EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), (QStringList{x + "a", "1", x + "<b", "1" + x}));
+        }
+    }
+}
+
 TEST_F(LeavesTest, WriteTextAtSubstitutesTheFirstTokenOnly) {
     Create();
     Leaves->BeginDoc();

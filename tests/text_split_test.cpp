@@ -111,10 +111,12 @@ TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
         "ab \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d mi \xd7\x90",      // shaped Hebrew
         "mi \xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97 im",           // ideographs break between characters
         "x\U0001F600 y\tz",
+        "mi im m i  mm i im m\tim  m i\tm",  // the tabs and spaces past the first eight units
+        "mmmmmmmmmmmmmmmm i\t m",
     };
     for (const char* utf8 : texts) {
         const QString text = U(utf8);
-        for (int maxWidth = -1; maxWidth <= 90; ++maxWidth) {
+        for (int maxWidth = -1; maxWidth <= 160; ++maxWidth) {
             for (const bool progressing : {false, true}) {
                 const TLineBreak brk = progressing ? FindProgressingLineBreak(canvas, text, maxWidth)
                                                    : FindLineBreak(canvas, text, maxWidth);
@@ -124,6 +126,7 @@ TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
                 EXPECT_EQ(brk.Spaces, line.count(u' ')) << utf8 << " in " << maxWidth;
                 EXPECT_EQ(brk.FirstTab, tab) << utf8 << " in " << maxWidth;
                 EXPECT_EQ(brk.TabX, tab < 0 ? 0 : canvas.TextWidth(line.left(tab))) << utf8 << " in " << maxWidth;
+                EXPECT_EQ(brk.TabSpaces, tab < 0 ? 0 : line.left(tab).count(u' ')) << utf8 << " in " << maxWidth;
             }
         }
     }

@@ -49,8 +49,9 @@ void TMetafileCanvas::SetFont(const TCanvasFont& font) {
                                        [&](const TUsedFont& u) { return u.Face && u.Log == font.Log; });
         FFace = used != FUsedFonts.end() ? used->Face : nullptr;
         FFontIndex = used != FUsedFonts.end() ? used->Index : -1;
+        FFont.Log = font.Log;
     }
-    FFont = font;
+    FFont.Color = font.Color;
     FTextColor = font.Color.rgba();
 }
 
@@ -73,8 +74,8 @@ TLogFont TMetafileCanvas::SelectFont(const TLogFont& font) {
     return old;
 }
 
-const std::shared_ptr<const TFontFace>& TMetafileCanvas::FaceHandle() const {
-    if (!FFace) FFace = FEngine.Face(FFont.Log);
+const std::shared_ptr<const TFontFace>& TMetafileCanvas::LookUpFace() const {
+    FFace = FEngine.Face(FFont.Log);
     return FFace;
 }
 
@@ -108,34 +109,43 @@ unsigned short TMetafileCanvas::CurrentFontIndex() {
     return static_cast<unsigned short>(FFontIndex);
 }
 
-std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
+bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
     QByteArray& pool = FRecording.TextPool;
-    const unsigned start = static_cast<unsigned>(pool.size());
+    start = static_cast<unsigned>(pool.size());
     // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
-    // and taken out again when a unit turns out not to be ASCII.
+    // and taken out again when a unit turns out not to be ASCII. The same
+    // pass notes a '<', which a page-count token needs.
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     pool.resize(pool.size() + n);
     char* out = pool.data() + start;
     qsizetype i = 0;
     char16_t all = 0;
+    bool less = false;
 #ifdef __SSE2__
     // Eight units at a time, packed to bytes; any unit of 0x80 or more shows
-    // in the OR of them all.
-    __m128i any = _mm_setzero_si128();
+    // in the OR of them all, any '<' in the OR of the comparisons.
+    __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
+    const __m128i angle = _mm_set1_epi16(u'<');
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         any = _mm_or_si128(any, v);
+        lt = _mm_or_si128(lt, _mm_cmpeq_epi16(v, angle));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
     }
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
         all = 0x80;
+    less = _mm_movemask_epi8(lt) != 0;
 #endif
     for (; i < n; ++i) {
         all |= units[i];
+        less = less || units[i] == u'<';
         out[i] = static_cast<char>(units[i]);
     }
-    if (all < 0x80) return {start, static_cast<unsigned>(n)};
+    if (all < 0x80) {
+        length = static_cast<unsigned>(n);
+        return less;
+    }
     pool.truncate(start);
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
@@ -152,15 +162,17 @@ std::pair<unsigned, unsigned> TMetafileCanvas::AddPoolText(QStringView text) {
         utf8 = mended.toUtf8();
     }
     pool.append(utf8);
-    return {start, static_cast<unsigned>(utf8.size())};
+    length = static_cast<unsigned>(utf8.size());
+    return text.contains(u'<');
 }
 
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
-    const auto [start, length] = AddPoolText(text);
-    // Qt's vectorised search for '<' spares almost every run the caseless one.
-    const bool counted = text.contains(u'<') && text.contains(PageCountToken(), Qt::CaseInsensitive);
+    unsigned start, length;
+    // Only a run holding a '<' is searched for the token, without case.
+    const bool counted =
+        AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
     // Braced: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
     FRecording.Ops.emplace_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
                                         FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
@@ -168,7 +180,8 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
-    const auto [start, length] = AddPoolText(text);
+    unsigned start, length;
+    AddPoolText(text, start, length);
     // Built in its place: a row of cells is a run of these.
     FRecording.Ops.emplace_back(
         std::in_place_type<TTextRectOp>,

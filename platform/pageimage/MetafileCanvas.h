@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace leaves {
@@ -121,10 +120,12 @@ public:
 
 private:
     /// The face of the current font, looked up once per font.
-    const std::shared_ptr<const TFontFace>& FaceHandle() const;
+    const std::shared_ptr<const TFontFace>& FaceHandle() const { return FFace ? FFace : LookUpFace(); }
+    const std::shared_ptr<const TFontFace>& LookUpFace() const;
     const TFontFace& CurrentFace() const { return *FaceHandle(); }
-    /// Puts Text into the recording's pool; returns its start and byte length.
-    std::pair<unsigned, unsigned> AddPoolText(QStringView text);
+    /// Puts Text into the recording's pool at byte Start, Length bytes long;
+    /// returns whether it holds a '<'.
+    bool AddPoolText(QStringView text, unsigned& start, unsigned& length);
     unsigned short CurrentFontIndex();
     /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();

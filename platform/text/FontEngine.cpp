@@ -3,6 +3,10 @@
 #include "base/Rounding.h"
 #include "text/BidiOrder.h"
 #include <algorithm>
+#include <bit>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace leaves {
 
@@ -82,6 +86,61 @@ private:
     int FEscapement, FExtra, FBreakCount;
 };
 
+// The spaces among N units, the first tab (-1 when none) and the spaces
+// before it; eight units compared at a time.
+struct TBlanks {
+    int Spaces = 0;
+    qsizetype FirstTab = -1;
+    int TabSpaces = 0;
+};
+TBlanks CountBlanks(const char16_t* units, qsizetype n) {
+    TBlanks b;
+    int64_t spaces = 0;
+    qsizetype i = 0;
+    const auto spacesIn = [&](qsizetype from, qsizetype to) {
+        int64_t k = 0;
+        for (; from < to; ++from) k += units[from] == u' ';
+        return k;
+    };
+#ifdef __SSE2__
+    const __m128i space = _mm_set1_epi16(u' '), tab = _mm_set1_epi16(u'\t');
+    const auto sum = [](__m128i lanes) {
+        alignas(16) uint16_t counts[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts), lanes);
+        int64_t total = 0;
+        for (const uint16_t c : counts) total += c;
+        return total;
+    };
+    while (i + 8 <= n) {
+        // Each of the eight lanes counts the spaces in its column, summed
+        // before a lane could count past 16 bits.
+        __m128i lanes = _mm_setzero_si128();
+        const qsizetype stop = i + 8 * std::min<qsizetype>((n - i) / 8, 0xffff);
+        for (; i < stop; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+            if (b.FirstTab < 0) [[likely]] {
+                if (const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, tab))))
+                    [[unlikely]] {
+                    b.FirstTab = i + std::countr_zero(tabs) / 2;  // two mask bits a unit
+                    b.TabSpaces = static_cast<int>(spaces + sum(lanes) + spacesIn(i, b.FirstTab));
+                }
+            }
+            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(v, space));  // a match is -1
+        }
+        spaces += sum(lanes);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (units[i] == u'\t' && b.FirstTab < 0) {
+            b.FirstTab = i;
+            b.TabSpaces = static_cast<int>(spaces);
+        }
+        spaces += units[i] == u' ';
+    }
+    b.Spaces = static_cast<int>(std::min<int64_t>(spaces, INT_MAX));
+    return b;
+}
+
 }  // namespace
 
 std::unique_ptr<const TRunDrawing> TFontFace::LayOutDrawing(int x, int y, QStringView text, const QColor& color,
@@ -136,10 +195,15 @@ std::vector<TFontFace::TPiece> TFontFace::Pieces(QStringView text, bool& mayRunR
 
 int TFontFace::TextWidth(QStringView text) const {
     int64_t w = 0;
+    const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
+    const int64_t* latin = FLatin.data();
     for (qsizetype i = 0; i < n;) {
+        // Latin-1 measured before, the bulk of most text: a table read a unit.
+        for (; i < n && units[i] < 256 && latin[units[i]] != kUnmeasured; ++i) w += latin[units[i]];
+        if (i >= n) break;
         // Latin, Greek and Cyrillic: a glyph each, added up.
-        const char16_t unit = text[i].unicode();
+        const char16_t unit = units[i];
         if (unit < 0x0590) {
             w += Advance(unit);
             ++i;
@@ -159,38 +223,30 @@ int TFontFace::TextWidth(QStringView text) const {
 
 TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
     TFit fit;
-    int64_t w = 0;
-    int spaces = 0;
-    qsizetype i = 0;
-    const char16_t* units = text.utf16();
-    const qsizetype n = text.size();
-    const int* latin = FLatin.data();
-    // Notes a blank that fits at I; W is the width before it.
-    const auto blank = [&](char16_t unit) {
-        if (unit == u' ') {
-            ++spaces;
-        } else if (unit == u'\t' && fit.FirstTab < 0) {
-            fit.FirstTab = i;
-            fit.TabX = w;
-            fit.TabSpaces = spaces;
-        }
-    };
-    while (i < n) {
+    // The walk sums advances alone, its state in registers: the room left on
+    // the line (what fits is never wider than MaxWidth). Spaces and the first
+    // tab are counted after it, eight units at a time.
+    int64_t room = maxWidth;
+    const char16_t* const units = text.utf16();
+    const char16_t* const end = units + text.size();
+    const char16_t* p = units;
+    const int64_t* latin = FLatin.data();
+    while (p != end) {
         // Latin-1, the bulk of most text: one table read a unit. A unit not
-        // measured yet, or the one that does not fit, is left to the general
-        // step below.
-        for (; i < n; ++i) {
-            const char16_t unit = units[i];
+        // measured yet (wider than any room) or the one that does not fit is
+        // left to the general step below.
+        for (; p != end; ++p) {
+            const char16_t unit = *p;
             if (unit >= 256) break;
-            const int64_t next = w + latin[unit];
-            if (next > maxWidth) break;
-            if (unit <= u' ') blank(unit);
-            w = next;
+            const int64_t a = latin[unit];
+            if (a > room) break;
+            room -= a;
         }
-        if (i >= n) break;
+        if (p == end) break;
         // Any other piece: a code unit below U+0590 seen for the first time
         // or beyond Latin-1, a code point, or a shaped run.
-        const char16_t unit = units[i];
+        const char16_t unit = *p;
+        const qsizetype i = p - units;
         qsizetype next = i + 1;
         int64_t a;
         if (unit < 0x0590) {
@@ -206,14 +262,20 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
                 a = Advance(ch);
             }
         }
-        if (w + a > maxWidth) break;
-        if (unit <= u' ') blank(unit);
-        w += a;
-        i = next;
+        if (a > room) break;
+        room -= a;
+        p = units + next;
     }
-    fit.Count = i;
-    fit.Width = w;
-    fit.Spaces = spaces;
+    fit.Count = p - units;
+    fit.Width = maxWidth - room;
+    const TBlanks blanks = CountBlanks(units, fit.Count);
+    fit.Spaces = blanks.Spaces;
+    fit.FirstTab = blanks.FirstTab;
+    if (blanks.FirstTab >= 0) {
+        // A tab is a piece of its own: what comes before it is whole pieces.
+        fit.TabX = TextWidth(text.first(blanks.FirstTab));
+        fit.TabSpaces = blanks.TabSpaces;
+    }
     return fit;
 }
 

@@ -43,7 +43,12 @@ struct TLogFont {
     /// advance at the em height times Aspect, and glyphs are drawn stretched
     /// along the device's x axis by the same factor.
     double Aspect = 1;
-    friend bool operator==(const TLogFont&, const TLogFont&) = default;  ///< Member-wise comparison.
+    /// Member-wise comparison; the name last, as fonts told apart mostly differ in size or style.
+    friend bool operator==(const TLogFont& a, const TLogFont& b) {
+        return a.Height == b.Height && a.Style == b.Style && a.Escapement == b.Escapement &&
+               a.Orientation == b.Orientation && a.OutPrecision == b.OutPrecision && a.CharSet == b.CharSet &&
+               a.Pitch == b.Pitch && a.Aspect == b.Aspect && a.FaceName == b.FaceName;
+    }
 };
 
 /// Text metrics in the sense of the classic device-context query.
@@ -117,9 +122,9 @@ public:
     /// face's own font, or of the font standing in where it has none.
     int Advance(char32_t ch) const {
         if (ch < FLatin.size()) {
-            int a = FLatin[ch];
-            if (a == kUnmeasured) a = FLatin[ch] = MeasureAdvance(ch);
-            return a;
+            int64_t& a = FLatin[ch];
+            if (a == kUnmeasured) a = MeasureAdvance(ch);
+            return static_cast<int>(a);
         }
         return OtherAdvance(ch);
     }
@@ -209,9 +214,9 @@ private:
     int FEm;
     double FAspect;
     // Advances of the code units below 256; kUnmeasured, wider than any
-    // line, until first asked for.
-    static constexpr int kUnmeasured = INT_MAX;
-    mutable std::array<int, 256> FLatin;
+    // line (an int holds no wider advance), until first asked for.
+    static constexpr int64_t kUnmeasured = int64_t{INT_MAX} + 1;
+    mutable std::array<int64_t, 256> FLatin;
     mutable QHash<char32_t, int> FOther;
     mutable QHash<QString, int> FShaped;  ///< widths of shaped pieces
 };

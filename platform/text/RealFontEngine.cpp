@@ -85,12 +85,15 @@ public:
     // Raw is the face's font loaded at LoadedEm(em) pixels (or invalid);
     // every font of the face is loaded at that size.
     TRealFontFace(QRawFont raw, int em, double aspect, TFontStyles style)
-        : TFontFace(MetricsFor(raw, em, aspect), em, aspect), FScale(ScaleFor(raw, em)), FStyle(style) {
+        : TFontFace(MetricsFor(raw, em, aspect), em, aspect),
+          FScale(ScaleFor(raw, em)),
+          FStyle(style),
+          FValid(raw.isValid()) {
         FFonts.push_back({std::move(raw), nullptr});
         FLatinGlyphs.fill({0, kUnknownGlyph});
     }
 
-    bool Valid() const override { return FFonts[0].Raw.isValid(); }
+    bool Valid() const override { return FValid; }
 
     void Draw(QPainter& painter, int x, int y, QStringView text, const QColor& color, TFontStyles style, int escapement,
               int extra, int breakCount) const override {
@@ -275,6 +278,7 @@ private:
 
     double FScale;  // pixels of the em per pixel of the loaded fonts
     TFontStyles FStyle;
+    bool FValid;  // the face's own font loaded; asked by every fit count
     // The face's own font first, then those that stand in for characters it
     // lacks, in the order they were first needed.
     mutable std::vector<TFontEntry> FFonts;
