@@ -27,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QWidget window;
     TLeaves leaves(&window);
     leaves.Font().SetSize(1 + in.Byte() % 255);
-    leaves.Font().SetStyle(in.Byte() & 15);
+    const uint8_t style = in.Byte();
+    leaves.Font().SetStyle(style & 15);
+    // The machine's fonts instead of the test engine's: shaping, fallback
+    // faces for characters a face lacks, scripts written right to left.
+    if (style & 0x80) SetCurrentFontEngine(nullptr);
     try {
         leaves.BeginDoc();
     } catch (const Exception&) {
