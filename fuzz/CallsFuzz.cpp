@@ -6,7 +6,7 @@
 // the int range, millimetres from the whole range. A call may refuse with an
 // Exception; after each EndDoc the document must have a page, positions near
 // the sheet, and every visible character given to WriteText on its pages in
-// order.
+// order. The input chooses the test font engine or the machine's fonts.
 #include "FuzzSupport.h"
 #include "PageChecks.h"
 #include <leaves/Exception.h>
@@ -174,6 +174,7 @@ struct TProgram {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TReader in{data, size};
     const TTestDevices devices(in, 2, 1000, 0x1FFF);
+    if (devices.MachineFonts()) SetCurrentFontEngine(nullptr);  // real shaping, fallback faces, embedded subsets
     {
         QWidget window;
         window.resize(300, 200);

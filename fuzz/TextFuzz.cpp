@@ -1,6 +1,7 @@
 // Fuzz target: the text outputs (WriteText in the body and in a group,
 // WriteTextAt, WriteAngledText) on arbitrary UTF-16 with any sheet, font size
-// (1 to 255 points), style, alignment, spacing, indent, margins and tab stops.
+// (1 to 255 points), style, alignment, spacing, indent, margins and tab
+// stops, on the test font engine or the machine's fonts.
 // Beyond no crash, hang or undefined behaviour: every character above code 32
 // that is written appears on the pages once, in order, and every position
 // stays near the sheet.
