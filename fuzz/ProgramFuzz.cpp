@@ -1,5 +1,6 @@
 // Fuzz target: any text as a report program must be read, and when it reads,
-// laid out, without a crash, a hang or undefined behaviour; a fault is a
+// laid out (on the machine's fonts when it names its font, else on the test
+// engine), without a crash, a hang or undefined behaviour; a fault is a
 // TProgramError, never anything else, and its message names a place in the
 // text: "fuzz.json:LINE:COLUMN: what", the line one the text has.
 #include "FuzzSupport.h"
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             leaves::ReadReportProgram(text, QStringLiteral("fuzz.json"), QStringLiteral("/nonexistent"));
         // Bounded work: a few hundred calls at a low resolution.
         if (program.Calls.size() > 300) return 0;
+        // A program that names its font is laid out on the machine's fonts.
+        if (!program.Page.FontName.isEmpty()) SetCurrentFontEngine(nullptr);
         leaves::TPageSettings page = program.Page;
         page.Resolution = 72;
         SetPrinter(leaves::CreateLayoutPrinter(page));
