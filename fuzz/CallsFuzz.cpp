@@ -2,10 +2,11 @@
 // columns, heading rows, rules, groups opened and ended in any order, page
 // breaks, graphics anywhere, SetYPos anywhere, header and footer entries,
 // zoom and page changes, EndDoc at any point, another BeginDoc, printing to
-// the test printer and PDF export of any range. A call may refuse with an
+// the test printer and PDF export of any range; after graphics at the ends of
+// the int range, millimetres from the whole range. A call may refuse with an
 // Exception; after each EndDoc the document must have a page, positions near
 // the sheet, and every visible character given to WriteText on its pages in
-// order.
+// order. The input chooses the test font engine or the machine's fonts.
 #include "FuzzSupport.h"
 #include "PageChecks.h"
 #include <leaves/Exception.h>
@@ -13,14 +14,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <array>
 
 using namespace leaves;
 using namespace leaves::fuzz;
 
 namespace {
-
-// Millimetres within a metre either way.
-int Mm(TReader& in) { return in.Int() % 1000; }
 
 // Whether Part appears in Whole in order, other characters in between.
 bool InOrder(const QString& part, const QString& whole) {
@@ -39,6 +38,12 @@ struct TProgram {
     QString Written;         // the visible characters given to WriteText since BeginDoc
     bool Verifiable = true;  // no WriteText of the document was refused half-way
     bool Extreme = false;    // a coordinate at the ends of the int range was asked for
+    bool Wide = false;       // millimetres from the whole int range, not within a metre either way
+
+    int Mm() {
+        const int mm = In.Int();
+        return Wide ? mm : mm % 1000;
+    }
 
     QString Text() { return In.Utf16(In.Byte() % 64); }
     QStringList Fields() { return Text().split(u'|'); }
@@ -53,6 +58,7 @@ struct TProgram {
         Written.clear();
         Verifiable = true;
         Extreme = false;
+        Wide = false;
     }
 
     void Step(uint8_t op) {
@@ -68,19 +74,32 @@ struct TProgram {
                 }
                 break;
             }
-            case 1: Leaves.WriteTextAt(Text(), Mm(In)); break;
-            case 2: Leaves.WriteAngledText(Text(), Mm(In), In.Int()); break;
+            case 1: {
+                const QString text = Text();
+                Leaves.WriteTextAt(text, Mm());
+                break;
+            }
+            case 2: {
+                const QString text = Text();
+                const int x = Mm();
+                Leaves.WriteAngledText(text, x, In.Int());
+                break;
+            }
             case 3: Leaves.NewLines(In.Byte() % 5); break;
             case 4: Leaves.NewPage(); break;
-            case 5: Leaves.SetYPos(Mm(In)); break;
-            case 6: Leaves.SetMargins({Mm(In), Mm(In), Mm(In), Mm(In)}); break;
+            case 5: Leaves.SetYPos(Mm()); break;
+            case 6: Leaves.SetMargins({Mm(), Mm(), Mm(), Mm()}); break;
             case 7: Leaves.SetTextAlign(static_cast<TTextAlign>(In.Byte() % 4)); break;
             case 8:
                 Leaves.Font().SetSize(In.Byte());
                 Leaves.Font().SetStyle(In.Byte() & 15);
                 break;
-            case 9: Leaves.SetTabstops({Mm(In), Mm(In), Mm(In)}); break;
-            case 10: Leaves.AddColumn(Mm(In), Mm(In), static_cast<TColumnKind>(In.Byte() % 3)); break;
+            case 9: Leaves.SetTabstops({Mm(), Mm(), Mm()}); break;
+            case 10: {
+                const std::array<int, 2> edges{Mm(), Mm()};
+                Leaves.AddColumn(edges[0], edges[1], static_cast<TColumnKind>(In.Byte() % 3));
+                break;
+            }
             case 11: Leaves.AddColumnHeader(Fields()); break;
             case 12: Leaves.WriteColumns(Fields()); break;
             case 13: Leaves.DrawColumnLines(In.Byte() & 1); break;
@@ -88,17 +107,30 @@ struct TProgram {
             case 15: Leaves.BeginGroup(); break;
             case 16: Leaves.EndGroup(); break;
             case 17: Leaves.AddHeaderText(Text()); break;
-            case 18: Leaves.AddHeaderTextAt(Text(), Mm(In)); break;
+            case 18: {
+                const QString text = Text();
+                Leaves.AddHeaderTextAt(text, Mm());
+                break;
+            }
             case 19: Leaves.AddHeaderLine(In.Byte() & 1); break;
             case 20: Leaves.AddFooterText(Text()); break;
             case 21: Leaves.AddFooterLine(In.Byte() & 1); break;
             case 22: In.Byte() & 1 ? Leaves.ClearHeader() : Leaves.ClearFooter(); break;
-            case 23: Leaves.DrawRectangle(Mm(In), Mm(In), Mm(In), Mm(In)); break;
-            case 24: Leaves.DrawArrow({Mm(In), Mm(In)}, {Mm(In), Mm(In)}, In.Byte() % 50, In.Byte() & 1); break;
+            case 23: {
+                const TRect r{Mm(), Mm(), Mm(), Mm()};
+                Leaves.DrawRectangle(r.Left, r.Top, r.Right, r.Bottom);
+                break;
+            }
+            case 24: {
+                const std::array<int, 6> a{Mm(), Mm(), Mm(), Mm(), In.Byte() % 50, In.Byte() & 1};
+                Leaves.DrawArrow({a[0], a[1]}, {a[2], a[3]}, a[4], a[5]);
+                break;
+            }
             case 25: {
-                QImage image(1 + In.Byte() % 8, 1 + In.Byte() % 8, QImage::Format_RGB32);
+                const std::array<int, 2> side{1 + In.Byte() % 8, 1 + In.Byte() % 8};
+                QImage image(side[0], side[1], QImage::Format_RGB32);
                 image.fill(static_cast<uint>(In.Int()));
-                Leaves.DrawBitmap({Mm(In), Mm(In), Mm(In), Mm(In)}, image);
+                Leaves.DrawBitmap({Mm(), Mm(), Mm(), Mm()}, image);
                 break;
             }
             case 26: Leaves.SetZoom(In.Int() % 250); break;
@@ -108,21 +140,29 @@ struct TProgram {
                 AfterEndDoc();
                 break;
             case 29: Begin(); break;
-            case 30: Leaves.Print(In.Byte() % 8, In.Byte() % 8); break;
+            case 30: {
+                const std::array<int, 2> range{In.Byte() % 8, In.Byte() % 8};
+                Leaves.Print(range[0], range[1]);
+                break;
+            }
             case 31: {
                 static const QTemporaryDir dir;
-                Leaves.ExportPdf(dir.filePath(QStringLiteral("program.pdf")), In.Byte() % 8, In.Byte() % 8);
+                const std::array<int, 2> range{In.Byte() % 8, In.Byte() % 8};
+                Leaves.ExportPdf(dir.filePath(QStringLiteral("program.pdf")), range[0], range[1]);
                 break;
             }
             case 32:
-                Leaves.SetHangIndent(Mm(In));
+                Leaves.SetHangIndent(Mm());
                 Leaves.SetLineSpacing(static_cast<TLineSpacing>(In.Byte() % 3));
                 break;
             case 33: {
-                // Graphics at the ends of the int range: saturated, never wrapped.
+                // Graphics at the ends of the int range, and from now on any
+                // millimetres at all: saturated, never wrapped.
                 Extreme = true;
+                Wide = true;
                 const bool high = In.Byte() & 1;
-                Leaves.DrawRectangle(high ? INT32_MAX : INT32_MIN, high ? INT32_MIN : INT32_MAX, Mm(In), Mm(In));
+                const std::array<int, 2> far{Mm(), Mm()};
+                Leaves.DrawRectangle(high ? INT32_MAX : INT32_MIN, high ? INT32_MIN : INT32_MAX, far[0], far[1]);
                 break;
             }
         }
@@ -134,6 +174,7 @@ struct TProgram {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TReader in{data, size};
     const TTestDevices devices(in, 2, 1000, 0x1FFF);
+    if (devices.MachineFonts()) SetCurrentFontEngine(nullptr);  // real shaping, fallback faces, embedded subsets
     {
         QWidget window;
         window.resize(300, 200);

@@ -16,7 +16,9 @@ namespace leaves::fuzz {
 
 // For one input: the test font engine, a 96 ppi screen and a test printer
 // whose resolution (72 + DpiStep x a byte) and sheet (MinSide + the low bits
-// SideMask of a number, each side) come from the input.
+// SideMask of a number, each side) come from the input. The top bit of the
+// width's number, which the width does not use, says whether the input asks
+// for the machine's fonts instead (MachineFonts).
 class TTestDevices {
 public:
     TTestDevices(TReader& in, int dpiStep, int minSide, int sideMask) {
@@ -26,7 +28,9 @@ public:
         TTestPrinterSetup setup;
         setup.DpiX = 72 + in.Byte() * dpiStep;
         setup.DpiY = 72 + in.Byte() * dpiStep;
-        setup.Width = minSide + (in.Int() & sideMask);
+        const int width = in.Int();
+        FMachineFonts = width < 0;
+        setup.Width = minSide + (width & sideMask);
         setup.Height = minSide + (in.Int() & sideMask);
         SetPrinter(std::make_unique<TTestPrinter>(setup));
     }
@@ -37,8 +41,11 @@ public:
     TTestDevices(const TTestDevices&) = delete;
     TTestDevices& operator=(const TTestDevices&) = delete;
 
+    bool MachineFonts() const { return FMachineFonts; }
+
 private:
     TTestFontEngine FEngine;
+    bool FMachineFonts = false;
 };
 
 inline void Check(bool condition) {

@@ -1,6 +1,7 @@
 // Fuzz target: the text outputs (WriteText in the body and in a group,
 // WriteTextAt, WriteAngledText) on arbitrary UTF-16 with any sheet, font size
-// (1 to 255 points), style, alignment, spacing, indent, margins and tab stops.
+// (1 to 255 points), style, alignment, spacing, indent, margins and tab
+// stops, on the test font engine or the machine's fonts.
 // Beyond no crash, hang or undefined behaviour: every character above code 32
 // that is written appears on the pages once, in order, and every position
 // stays near the sheet.
@@ -27,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QWidget window;
     TLeaves leaves(&window);
     leaves.Font().SetSize(1 + in.Byte() % 255);
-    leaves.Font().SetStyle(in.Byte() & 15);
+    const uint8_t style = in.Byte();
+    leaves.Font().SetStyle(style & 15);
+    // The machine's fonts instead of the test engine's: shaping, fallback
+    // faces for characters a face lacks, scripts written right to left.
+    if (style & 0x80) SetCurrentFontEngine(nullptr);
     try {
         leaves.BeginDoc();
     } catch (const Exception&) {

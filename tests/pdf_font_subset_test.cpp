@@ -100,3 +100,40 @@ TEST(FontSubset, DamagedTablesNeverReadOutside) {
 }
 
 }  // namespace
+
+// The file put together for the subsetter carries the checksums readers
+// check: each table's in its directory entry, and the whole file's, through
+// head's adjustment, summing to the magic number. Tables of every length
+// modulo 4 test the padding.
+TEST(FontSubset, AssembledFileHasTheChecksumsReadersCheck) {
+    const auto sum = [](const QByteArray& data, qsizetype offset, qsizetype length) {
+        uint32_t s = 0;
+        for (qsizetype i = 0; i < length; ++i)
+            s += uint32_t{static_cast<unsigned char>(data[offset + i])} << (24 - 8 * (i % 4));
+        return s;
+    };
+    std::map<QByteArray, QByteArray> tables;
+    tables["head"] = QByteArray(54, '\x5a');
+    tables["cmap"] = QByteArray("\xff\xfe\xfd\xfc\xfb", 5);
+    tables["glyf"] = QByteArray("\x81\x82\x83\x84\x85\x86", 6);
+    tables["loca"] = QByteArray("\x7f\x01\x02", 3);
+    tables["name"] = QByteArray();
+    const QByteArray file = AssembleSfnt(0x00010000, tables);
+    const TFontTable whole("file", file);
+    ASSERT_EQ(whole.U16(4), tables.size());
+    for (qsizetype entry = 12; entry < 12 + 16 * qsizetype(tables.size()); entry += 16) {
+        const QByteArray tag = file.mid(entry, 4);
+        SCOPED_TRACE(tag.toStdString());
+        const qsizetype offset = whole.U32(entry + 8), length = whole.U32(entry + 12);
+        EXPECT_EQ(offset % 4, 0);
+        ASSERT_EQ(length, tables[tag].size());
+        QByteArray expected = tables[tag];
+        if (tag == "head") PutU32(expected, 8, 0);  // summed with the adjustment zero
+        QByteArray stored = file.mid(offset, length);
+        if (tag == "head") PutU32(stored, 8, 0);
+        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(whole.U32(entry + 4), sum(expected, 0, expected.size()));
+    }
+    EXPECT_EQ(file.size() % 4, 0);
+    EXPECT_EQ(sum(file, 0, file.size()), 0xB1B0AFBAu);
+}

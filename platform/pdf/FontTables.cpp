@@ -46,16 +46,19 @@ void AppendU32(QByteArray& data, uint32_t value) {
 
 namespace {
 
+uint32_t WordAt(const unsigned char* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]; }
+
 // The sum of a block's big-endian 32-bit words, the last one padded with zeros.
+// Four words a step, then the rest: a collection's glyph table runs to megabytes.
 uint32_t Checksum(const char* data, qsizetype size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
     uint32_t sum = 0;
-    for (qsizetype i = 0; i < size; i += 4) {
-        uint32_t word = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            word = word << 8 | (i + k < size ? static_cast<unsigned char>(data[i + k]) : 0u);
-        sum += word;
-    }
-    return sum;
+    qsizetype i = 0;
+    for (; size - i >= 16; i += 16) sum += WordAt(p + i) + WordAt(p + i + 4) + WordAt(p + i + 8) + WordAt(p + i + 12);
+    for (; size - i >= 4; i += 4) sum += WordAt(p + i);
+    uint32_t last = 0;
+    for (qsizetype k = 0; k < 4; ++k) last = last << 8 | (i + k < size ? p[i + k] : 0u);
+    return sum + last;
 }
 
 }  // namespace
@@ -81,19 +84,23 @@ QByteArray AssembleSfnt(uint32_t version, std::map<QByteArray, QByteArray> table
     // The directory is sorted by tag, as std::map keeps it.
     qsizetype offset = 12 + 16 * qsizetype{count};
     qsizetype headOffset = -1;
+    uint32_t tablesSum = 0;  // each table starts on a word and is padded with zeros
     for (const auto& [tag, data] : tables) {
+        const uint32_t sum = Checksum(data.constData(), data.size());
+        tablesSum += sum;
         file.append(tag.left(4));
-        AppendU32(file, Checksum(data.constData(), data.size()));
+        AppendU32(file, sum);
         AppendU32(file, static_cast<uint32_t>(offset));
         AppendU32(file, static_cast<uint32_t>(data.size()));
         if (tag == "head") headOffset = offset;
         offset += (data.size() + 3) & ~qsizetype{3};
     }
+    const uint32_t fileSum = Checksum(file.constData(), file.size()) + tablesSum;
     for (const auto& [tag, data] : tables) {
         file.append(data);
         file.append((4 - data.size() % 4) % 4, '\0');
     }
-    if (adjust) PutU32(file, headOffset + 8, 0xB1B0AFBAu - Checksum(file.constData(), file.size()));
+    if (adjust) PutU32(file, headOffset + 8, 0xB1B0AFBAu - fileSum);
     return file;
 }
 

@@ -306,7 +306,10 @@ protected:
 }  // namespace
 
 TFontEngine& RealFontEngine() {
-    static TRealFontEngine engine;
+    // Never destroyed: its faces hold Qt's FreeType faces, and Qt's own data
+    // for them may be gone by the time this would be, when it was first used
+    // after this engine was made; the system frees it all at exit.
+    static TRealFontEngine& engine = *new TRealFontEngine;
     return engine;
 }
 
