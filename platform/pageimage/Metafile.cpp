@@ -54,7 +54,7 @@ namespace {
 // the sheet stays there.
 template <bool MovesX>
 void Move(TDrawOp& op, int dx, int dy) {
-    const auto x = [dx](int& v) {
+    const auto x = [&](int& v) {  // uses Dx only when it moves X
         if constexpr (MovesX) v = SaturateInt(int64_t{v} + dx);
     };
     const auto y = [dy](int& v) { v = SaturateInt(int64_t{v} + dy); };

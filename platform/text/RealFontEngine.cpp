@@ -107,7 +107,8 @@ public:
     }
 
     QRawFont GlyphFont(int font) const override {
-        return font >= 0 && static_cast<size_t>(font) < FFonts.size() ? FFonts[font].Raw : QRawFont();
+        return font >= 0 && static_cast<size_t>(font) < FFonts.size() ? FFonts[static_cast<size_t>(font)].Raw
+                                                                      : QRawFont();
     }
 
     TDecorationMetrics Decorations() const override {
