@@ -168,6 +168,26 @@ TEST(MetafileCanvas, FitOnAFreshFaceTakesEveryCharacterAtItsAdvance) {
     }
 }
 
+TEST(MetafileCanvas, FitStopsAtEveryCharacterWhateverItsPlaceInTheWalk) {
+    // Each prefix's own width fits exactly that prefix and one unit less fits
+    // one character fewer, wherever the cut falls: inside or at the end of a
+    // run of Latin-1, or next to a Cyrillic letter.
+    TMetafile page;
+    TMetafileCanvas c(page, RealFontEngine());
+    c.SetFont(Arial(83));
+    const QString text = QString::fromUtf16(u"Quick \u0416brown fox jumps over");
+    for (qsizetype n = 1; n <= text.size(); ++n) {
+        const int width = c.TextExtent(text, n);
+        TFontFace::TFit fit;
+        ASSERT_TRUE(c.Fit(text, width, fit));
+        EXPECT_EQ(fit.Count, n) << n;
+        EXPECT_EQ(fit.Width, width) << n;
+        qsizetype less = 0;
+        ASSERT_TRUE(c.FitCount(text, width - 1, less));
+        EXPECT_EQ(less, n - 1) << n;
+    }
+}
+
 TEST(MetafileCanvas, DrawingAnImageAppendsItsOperationsAtAnOffset) {
     TTestFontEngine engine;
     TMetafile group, page;

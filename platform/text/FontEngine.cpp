@@ -232,9 +232,18 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
     const char16_t* p = units;
     const int64_t* latin = FLatin.data();
     while (p != end) {
-        // Latin-1, the bulk of most text: one table read a unit. A unit not
-        // measured yet (wider than any room) or the one that does not fit is
-        // left to the general step below.
+        // Latin-1, the bulk of most text: table reads, four units at a time
+        // while all four are Latin-1 and fit together (advances are never
+        // negative, so the four fit exactly when their sum does; four entries
+        // cannot overflow), then one at a time. A unit not measured yet (wider
+        // than any room) or the one that does not fit is left to the general
+        // step below.
+        for (; end - p >= 4; p += 4) {
+            if ((p[0] | p[1] | p[2] | p[3]) >= 256) break;
+            const int64_t four = latin[p[0]] + latin[p[1]] + latin[p[2]] + latin[p[3]];
+            if (four > room) break;
+            room -= four;
+        }
         for (; p != end; ++p) {
             const char16_t unit = *p;
             if (unit >= 256) break;
