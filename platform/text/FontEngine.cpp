@@ -199,7 +199,15 @@ int TFontFace::TextWidth(QStringView text) const {
     const qsizetype n = text.size();
     const int64_t* latin = FLatin.data();
     for (qsizetype i = 0; i < n;) {
-        // Latin-1 measured before, the bulk of most text: a table read a unit.
+        // Latin-1 measured before, the bulk of most text: table reads, four
+        // units at a time while none of the four is unmeasured (any one makes
+        // the sum at least kUnmeasured), then one at a time.
+        for (; n - i >= 4; i += 4) {
+            if ((units[i] | units[i + 1] | units[i + 2] | units[i + 3]) >= 256) break;
+            const int64_t four = latin[units[i]] + latin[units[i + 1]] + latin[units[i + 2]] + latin[units[i + 3]];
+            if (four >= kUnmeasured) break;
+            w += four;
+        }
         for (; i < n && units[i] < 256 && latin[units[i]] != kUnmeasured; ++i) w += latin[units[i]];
         if (i >= n) break;
         // Latin, Greek and Cyrillic: a glyph each, added up.
