@@ -1,7 +1,10 @@
 #include "Interleaved.h"
 #include <chrono>
+#include <cstdlib>
 
 void TInterleaved::Add(std::string name, std::function<void()> run, std::function<void()> prepare) {
+    // LEAVES_BENCH_ONLY=name keeps one contender, for a profiler's eyes only.
+    if (const char* only = std::getenv("LEAVES_BENCH_ONLY"); only && name != only) return;
     FContenders.push_back({std::move(name), std::move(run), std::move(prepare)});
 }
 
