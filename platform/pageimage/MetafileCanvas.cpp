@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -104,49 +105,16 @@ void TMetafileCanvas::SetTextJustification(int extra, int count) {
     FJustifyCount = count > 0 ? count : 0;
 }
 
-unsigned short TMetafileCanvas::CurrentFontIndex() {
-    if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
+unsigned short TMetafileCanvas::AddCurrentFont() {
+    FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
     return static_cast<unsigned short>(FFontIndex);
 }
 
-bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
-    QByteArray& pool = FRecording.TextPool;
-    start = static_cast<unsigned>(pool.size());
-    // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
-    // and taken out again when a unit turns out not to be ASCII. The same
-    // pass notes a '<', which a page-count token needs.
-    const char16_t* units = text.utf16();
-    const qsizetype n = text.size();
-    pool.resize(pool.size() + n);
-    char* out = pool.data() + start;
-    qsizetype i = 0;
-    char16_t all = 0;
-    bool less = false;
-#ifdef __SSE2__
-    // Eight units at a time, packed to bytes; any unit of 0x80 or more shows
-    // in the OR of them all, any '<' in the OR of the comparisons.
-    __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
-    const __m128i angle = _mm_set1_epi16(u'<');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        any = _mm_or_si128(any, v);
-        lt = _mm_or_si128(lt, _mm_cmpeq_epi16(v, angle));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
-        all = 0x80;
-    less = _mm_movemask_epi8(lt) != 0;
-#endif
-    for (; i < n; ++i) {
-        all |= units[i];
-        less = less || units[i] == u'<';
-        out[i] = static_cast<char>(units[i]);
-    }
-    if (all < 0x80) {
-        length = static_cast<unsigned>(n);
-        return less;
-    }
-    pool.truncate(start);
+namespace {
+
+// Appends Text to Pool as UTF-8, Length bytes; returns whether it holds a
+// '<'. Kept out of line: the ASCII path that calls it stays lean.
+Q_NEVER_INLINE bool AppendUtf8(QByteArray& pool, QStringView text, unsigned& length) {
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
     QByteArray utf8 = text.toUtf8();
@@ -166,6 +134,69 @@ bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& l
     return text.contains(u'<');
 }
 
+}  // namespace
+
+bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
+    QByteArray& pool = FRecording.TextPool;
+    start = static_cast<unsigned>(pool.size());
+    // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
+    // and taken out again when a unit turns out not to be ASCII. The same
+    // pass notes a '<', which a page-count token needs.
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    pool.resize(pool.size() + n);
+    char* out = pool.data() + start;
+    qsizetype i = 0;
+    char16_t all = 0;
+    bool less = false;
+#ifdef __SSE2__
+    // Blocks of eight units (four in a short run), packed to bytes; any unit
+    // of 0x80 or more shows in the OR of them all, any '<' in the OR of the
+    // comparisons. The last block overlaps the one before it rather than
+    // leaving a tail, rewriting bytes with the same values.
+    __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
+    const __m128i angle = _mm_set1_epi16(u'<');
+    const auto add = [&](__m128i v) {
+        any = _mm_or_si128(any, v);
+        lt = _mm_or_si128(lt, _mm_cmpeq_epi16(v, angle));
+        return _mm_packus_epi16(v, v);
+    };
+    const auto eight = [&](qsizetype at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), add(v));
+    };
+    const auto four = [&](qsizetype at) {
+        // The upper four lanes load as zero: neither 0x80 nor '<'.
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + at));
+        const int bytes = _mm_cvtsi128_si32(add(v));
+        std::memcpy(out + at, &bytes, 4);
+    };
+    if (n >= 8) {
+        for (; i + 8 <= n; i += 8) eight(i);
+        if (i < n) eight(n - 8);
+        i = n;
+    } else if (n >= 4) {
+        four(0);
+        four(n - 4);
+        i = n;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
+        all = 0x80;
+    less = _mm_movemask_epi8(lt) != 0;
+#endif
+    for (; i < n; ++i) {
+        all |= units[i];
+        less = less || units[i] == u'<';
+        out[i] = static_cast<char>(units[i]);
+    }
+    if (all < 0x80) {
+        length = static_cast<unsigned>(n);
+        return less;
+    }
+    pool.truncate(start);
+    return AppendUtf8(pool, text, length);
+}
+
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
@@ -173,8 +204,10 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     // Only a run holding a '<' is searched for the token, without case.
     const bool counted =
         AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
-    // Braced: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
-    FRecording.Ops.emplace_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
+    // Built in its place; braced: clang 14 (the fuzz build) cannot build an
+    // aggregate from parentheses.
+    FRecording.Ops.emplace_back(std::in_place_type<TTextOp>,
+                                TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
                                         FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
 }
 

@@ -126,7 +126,11 @@ private:
     /// Puts Text into the recording's pool at byte Start, Length bytes long;
     /// returns whether it holds a '<'.
     bool AddPoolText(QStringView text, unsigned& start, unsigned& length);
-    unsigned short CurrentFontIndex();
+    /// The current font's entry in the recording's font table.
+    unsigned short CurrentFontIndex() {
+        return FFontIndex >= 0 ? static_cast<unsigned short>(FFontIndex) : AddCurrentFont();
+    }
+    unsigned short AddCurrentFont();
     /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();
 
