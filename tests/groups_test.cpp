@@ -56,11 +56,11 @@ TEST_F(LeavesTest, AGroupThatFitsStaysWhereItBegan) {
     EXPECT_EQ(drawn[1].Y, groupTop);
     EXPECT_EQ(drawn[2].Y, Probe->MmToDeviceY(50) + Probe->MmToDeviceY(10));  // 10 mm into a group at 50 mm
     EXPECT_EQ(drawn[3].Y, drawn[2].Y + kLine);
-    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
-    const auto rectangle =
-        std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
-    ASSERT_NE(rectangle, ops.end());
-    EXPECT_EQ(std::get<TPolygonOp>(*rectangle).Points[0].y(), Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    const auto rectangle = std::find_if(rec.Ops.begin(), rec.Ops.end(),
+                                        [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
+    ASSERT_NE(rectangle, rec.Ops.end());
+    EXPECT_EQ(rec.PointsOf(std::get<TPolygonOp>(*rectangle))[0].y(), Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
     Leaves->EndDoc();
     EXPECT_EQ(Leaves->PageCount(), 1);
 }
@@ -398,7 +398,7 @@ TEST_F(LeavesTest, GroupContentAtTheEndOfTheIntRangeMovesDownWithoutOverflow) {
     Leaves->BeginGroup();
     Leaves->DrawRectangle(10, 1 << 30, 20, 1 << 30);  // beyond any sheet: saturated device pixels
     Leaves->EndGroup();
-    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
-    ASSERT_TRUE(std::holds_alternative<TPolygonOp>(ops.back()));
-    for (const QPoint& p : std::get<TPolygonOp>(ops.back()).Points) EXPECT_EQ(p.y(), INT_MAX);
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    ASSERT_TRUE(std::holds_alternative<TPolygonOp>(rec.Ops.back()));
+    for (const QPoint& p : rec.PointsOf(std::get<TPolygonOp>(rec.Ops.back()))) EXPECT_EQ(p.y(), INT_MAX);
 }

@@ -229,7 +229,10 @@ void TMetafileCanvas::LineTo(int x, int y) {
 }
 
 void TMetafileCanvas::Polygon(const std::vector<QPoint>& points) {
-    FRecording.Ops.push_back(TPolygonOp{points, Pen, Brush});
+    std::vector<QPoint>& pool = FRecording.PointPool;
+    const auto start = static_cast<unsigned>(pool.size());
+    pool.insert(pool.end(), points.begin(), points.end());
+    FRecording.Ops.push_back(TPolygonOp{start, static_cast<unsigned>(points.size()), Pen, Brush});
 }
 
 void TMetafileCanvas::Rectangle(int left, int top, int right, int bottom) {
