@@ -60,7 +60,8 @@ TEST_F(LeavesTest, AGroupThatFitsStaysWhereItBegan) {
     const auto rectangle = std::find_if(rec.Ops.begin(), rec.Ops.end(),
                                         [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
     ASSERT_NE(rectangle, rec.Ops.end());
-    EXPECT_EQ(rec.PointsOf(std::get<TPolygonOp>(*rectangle))[0].y(), Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
+    EXPECT_EQ(rec.PointsOf(std::get<TPolygonOp>(*rectangle))[0].y(),
+              Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
     Leaves->EndDoc();
     EXPECT_EQ(Leaves->PageCount(), 1);
 }
@@ -137,13 +138,14 @@ TEST_F(LeavesTest, PenAndFontSettingsDoNotSurviveAGroup) {
 // A moved group takes its texts, fonts and images along: the page it left
 // keeps none of them, and what that page draws afterwards (its footer, in a
 // font only the group had used there) finds its own entries.
-TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
+TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesTextsCornersAndPageCountAlong) {
     Create();
     Leaves->BeginDoc();
     Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
     Leaves->AddFooterText("Foot <<pagenumber>>");
     Leaves->Font().SetStyle(0);
     Leaves->WriteText("before");
+    Leaves->DrawRectangle(10, 10, 20, 20);
     Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight() - 2 * kLine - 1);
     QImage bitmap(4, 4, QImage::Format_RGB32);
     bitmap.fill(Qt::red);
@@ -151,7 +153,8 @@ TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
     Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
     Leaves->WriteText("bold");
     Leaves->DrawBitmap({20, 0, 30, 10}, bitmap);
-    Leaves->WriteText("bolder");
+    Leaves->DrawRectangle(40, 0, 50, 5);
+    Leaves->WriteText("bolder of <<pagecount>>");
     Leaves->WriteText("boldest");  // does not fit: the group goes to page 2
     Leaves->EndDoc();
 
@@ -163,6 +166,14 @@ TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
         ADD_FAILURE() << text.toString().toStdString() << " not drawn";
         return TFontStyles(0);
     };
+    // Each page's polygon has its own corners: the group's moved with it.
+    const auto cornersOf = [](const TRecording& rec) {
+        std::vector<QPoint> corners;
+        for (const TDrawOp& op : rec.Ops)
+            if (const auto* p = std::get_if<TPolygonOp>(&op))
+                corners.insert(corners.end(), rec.PointsOf(*p).begin(), rec.PointsOf(*p).end());
+        return corners;
+    };
     const TRecording& left = Leaves->Page(0).Content();
     EXPECT_EQ(TextsOf(DrawnTexts(left)), QStringList({"before", "Foot 1"}));
     EXPECT_EQ(left.TextPool, "beforeFoot 1");
@@ -170,12 +181,26 @@ TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
     ASSERT_EQ(left.Fonts.size(), 2u);  // the body's and the footer's, once each
     EXPECT_EQ(styleOf(left, u"before"), 0u);
     EXPECT_EQ(styleOf(left, u"Foot 1"), unsigned(TFontStyle::fsBold));
+    const int l = Probe->MmToDeviceX(10), t = Probe->MmToDeviceY(10);
+    const int r = Probe->MmToDeviceX(20), b = Probe->MmToDeviceY(20);
+    EXPECT_EQ(cornersOf(left), (std::vector<QPoint>{{l, t}, {r, t}, {r, b}, {l, b}}));
 
     const TRecording& landed = Leaves->Page(1).Content();
-    EXPECT_EQ(TextsOf(DrawnTexts(landed)), QStringList({"bold", "bolder", "boldest", "Foot 2"}));
-    for (QStringView t : {u"bold", u"bolder", u"boldest"}) EXPECT_EQ(styleOf(landed, t), unsigned(TFontStyle::fsBold));
+    const auto drawn = DrawnTexts(landed);
+    EXPECT_EQ(TextsOf(drawn), QStringList({"bold", "bolder of <<pagecount>>", "boldest", "Foot 2"}));
+    for (QStringView s : {u"bold", u"bolder of <<pagecount>>", u"boldest"})
+        EXPECT_EQ(styleOf(landed, s), unsigned(TFontStyle::fsBold));
     ASSERT_EQ(landed.Images.size(), 1u);
     EXPECT_EQ(landed.Images[0].cacheKey(), bitmap.cacheKey());
+    const int top = drawn[0].Y, l2 = Probe->MmToDeviceX(40), r2 = Probe->MmToDeviceX(50);
+    const int b2 = top + Probe->MmToDeviceY(5);
+    EXPECT_EQ(cornersOf(landed), (std::vector<QPoint>{{l2, top}, {r2, top}, {r2, b2}, {l2, b2}}));
+    // The count reaches the text that moved to a page of its own.
+    const auto counted = std::find_if(landed.Ops.begin(), landed.Ops.end(), [](const TDrawOp& op) {
+        return std::holds_alternative<TTextOp>(op) && std::get<TTextOp>(op).CountAnchor != TCountAnchor::caNone;
+    });
+    ASSERT_NE(counted, landed.Ops.end());
+    EXPECT_EQ(std::get<TTextOp>(*counted).PageCount, 2);
 }
 
 TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter) {

@@ -121,6 +121,7 @@ void Rehome(TDrawOp& op, int64_t textShift, int64_t pointShift, const TFontAt& f
 void TRecording::Append(const TRecording& other, int dx, int dy) {
     const qsizetype textBase = TextPool.size();
     TextPool.append(other.TextPool);
+    MayHoldPageCount = MayHoldPageCount || other.MayHoldPageCount;
     const size_t pointBase = PointPool.size();
     PointPool.insert(PointPool.end(), other.PointPool.begin(), other.PointPool.end());
     std::vector<unsigned> imageMap;
@@ -152,6 +153,7 @@ void TRecording::MoveSince(const TRecordingMark& mark, int dx, int dy) {
 
 TRecording TRecording::TakeSince(const TRecordingMark& mark) {
     TRecording taken;
+    taken.MayHoldPageCount = MayHoldPageCount;
     taken.TextPool = TextPool.sliced(mark.Pool);
     TextPool.truncate(mark.Pool);
     const auto firstPoint = PointPool.begin() + static_cast<std::ptrdiff_t>(mark.Points);
@@ -186,9 +188,12 @@ uint64_t TContentStamp::Next() {
 }
 
 void TMetafile::SetPageCount(int count) {
-    for (TDrawOp& op : FContent.Ops)
-        if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
-            text->PageCount = count;
+    // Most pages hold no token: their operations, long out of the cache by
+    // the document's end, are not walked.
+    if (FContent.MayHoldPageCount)
+        for (TDrawOp& op : FContent.Ops)
+            if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
+                text->PageCount = count;
     FStamp.Renew();
 }
 

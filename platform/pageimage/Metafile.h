@@ -169,6 +169,12 @@ struct LEAVES_EXPORT TRecording {
     std::vector<QPoint> PointPool;     ///< The corners of the polygons.
     std::vector<TRecordedFont> Fonts;  ///< The fonts the text operations name by index.
     std::vector<QImage> Images;        ///< Shared handles, one per distinct image (by cacheKey).
+    /// Whether a text operation may hold the page-count token (a CountAnchor
+    /// other than caNone): TMetafile::SetPageCount looks at the operations
+    /// only when it is set. The canvas sets it; Append and TakeSince carry it
+    /// along (a recording whose token went elsewhere may keep it, which costs
+    /// a look and nothing else). Set it on a recording built by hand.
+    bool MayHoldPageCount = false;
 
     /// The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
@@ -178,7 +184,9 @@ struct LEAVES_EXPORT TRecording {
         return utf8(QByteArrayView(TextPool.constData() + start, static_cast<qsizetype>(length)));
     }
     /// The corners of a polygon.
-    std::span<const QPoint> PointsOf(const TPolygonOp& op) const { return {PointPool.data() + op.PointStart, op.PointCount}; }
+    std::span<const QPoint> PointsOf(const TPolygonOp& op) const {
+        return {PointPool.data() + op.PointStart, op.PointCount};
+    }
     /// Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
     /// Where the recording stands now.

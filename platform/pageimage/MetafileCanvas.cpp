@@ -202,8 +202,8 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     // Only a run holding a '<' is searched for the token, without case.
-    const bool counted =
-        AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
+    const bool counted = AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
+    if (counted) FRecording.MayHoldPageCount = true;
     // Built in its place; braced: clang 14 (the fuzz build) cannot build an
     // aggregate from parentheses.
     FRecording.Ops.emplace_back(std::in_place_type<TTextOp>,
