@@ -201,6 +201,7 @@ void TMetafile::Squeeze() {
     FContent.Ops.shrink_to_fit();
     FContent.TextPool.squeeze();
     FContent.PointPool.shrink_to_fit();
+    FContent.Fonts.shrink_to_fit();
 }
 
 QString TMetafile::TextOf(const TTextOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }

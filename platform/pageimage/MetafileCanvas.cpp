@@ -31,6 +31,7 @@ TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) {
 void TMetafileCanvas::ReserveLike(const TRecording& like) {
     FRecording.Ops.reserve(like.Ops.size());
     FRecording.TextPool.reserve(like.TextPool.size());
+    FRecording.Fonts.reserve(like.Fonts.size());
 }
 
 void TMetafileCanvas::ResetState() {

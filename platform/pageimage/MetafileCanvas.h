@@ -105,8 +105,8 @@ public:
 
     /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
-    /// Makes room for as many operations and text bytes as Like holds, so
-    /// that a page recorded after one like it does not grow step by step.
+    /// Makes room for as many operations, text bytes and fonts as Like holds,
+    /// so that a page recorded after one like it does not grow step by step.
     void ReserveLike(const TRecording& like);
     /// Where the recording stands now.
     TRecordingMark Mark() const { return FRecording.Mark(); }
