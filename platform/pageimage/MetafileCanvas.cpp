@@ -151,30 +151,42 @@ bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& l
     char16_t all = 0;
     bool less = false;
 #ifdef __SSE2__
-    // Blocks of eight units (four in a short run), packed to bytes; any unit
-    // of 0x80 or more shows in the OR of them all, any '<' in the OR of the
-    // comparisons. The last block overlaps the one before it rather than
-    // leaving a tail, rewriting bytes with the same values.
+    // Blocks of sixteen units (eight or four in a short run), packed to
+    // bytes; any unit of 0x80 or more shows in the OR of them all, any '<' in
+    // the OR of the comparisons. The last block overlaps the one before it
+    // rather than leaving a tail, rewriting bytes with the same values.
     __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
     const __m128i angle = _mm_set1_epi16(u'<');
-    const auto add = [&](__m128i v) {
+    const auto note = [&](__m128i v) {
         any = _mm_or_si128(any, v);
         lt = _mm_or_si128(lt, _mm_cmpeq_epi16(v, angle));
-        return _mm_packus_epi16(v, v);
+    };
+    const auto load = [&](qsizetype at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at)); };
+    const auto sixteen = [&](qsizetype at) {
+        const __m128i low = load(at), high = load(at + 8);
+        note(low);
+        note(high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
     };
     const auto eight = [&](qsizetype at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), add(v));
+        const __m128i v = load(at);
+        note(v);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(v, v));
     };
     const auto four = [&](qsizetype at) {
         // The upper four lanes load as zero: neither 0x80 nor '<'.
         const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + at));
-        const int bytes = _mm_cvtsi128_si32(add(v));
+        note(v);
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(v, v));
         std::memcpy(out + at, &bytes, 4);
     };
-    if (n >= 8) {
-        for (; i + 8 <= n; i += 8) eight(i);
-        if (i < n) eight(n - 8);
+    if (n >= 16) {
+        for (; i + 16 <= n; i += 16) sixteen(i);
+        if (i < n) sixteen(n - 16);
+        i = n;
+    } else if (n >= 8) {
+        eight(0);
+        eight(n - 8);
         i = n;
     } else if (n >= 4) {
         four(0);
