@@ -137,7 +137,9 @@ Q_NEVER_INLINE bool AppendUtf8(QByteArray& pool, QStringView text, unsigned& len
 
 }  // namespace
 
-bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
+// Built into both text outputs: on runs of a few dozen units the call and
+// its register saves are a sixth of the copy.
+Q_ALWAYS_INLINE bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
     QByteArray& pool = FRecording.TextPool;
     start = static_cast<unsigned>(pool.size());
     // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
