@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -10,22 +11,34 @@
 namespace leaves {
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
-    : FTarget(target), FEngine(engine) {
+    : FTarget(&target), FEngine(engine) {
     FFont.Log.FaceName = QStringLiteral("MS Sans Serif");
     FFont.Log.Height = -11;
-    if (start == TCanvasStart::csContinue) FRecording = FTarget.TakeContent();
+    if (start == TCanvasStart::csContinue) FRecording = FTarget->TakeContent();
 }
 
 // The containers keep their spare room: a continued image grows without being
 // copied again. Its owner squeezes an image once it is finished.
-TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording)); }
+TMetafileCanvas::~TMetafileCanvas() { FTarget->SetContent(std::move(FRecording)); }
+
+void TMetafileCanvas::Reopen(TMetafile& next) {
+    FTarget->SetContent(std::exchange(FRecording, {}));
+    FTarget = &next;
+    ForgetFontEntries();
+    ResetState();
+}
 
 TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) {
     TRecording taken = FRecording.TakeSince(mark);
-    // The font entries looked up may have gone with it: they are looked up again.
+    // The font entries looked up may have gone with it.
+    ForgetFontEntries();
+    return taken;
+}
+
+void TMetafileCanvas::ForgetFontEntries() {
+    // Added again to the recording when next used; the faces stay known.
     for (TUsedFont& u : FUsedFonts) u.Index = -1;
     FFontIndex = -1;
-    return taken;
 }
 
 void TMetafileCanvas::ReserveLike(const TRecording& like) {

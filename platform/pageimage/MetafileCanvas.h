@@ -117,6 +117,11 @@ public:
     /// Puts the pen, brush, modes, justification and pen position back as a
     /// canvas just opened has them; the font stays selected.
     void ResetState();
+    /// Stores the recording as the image's content, as destroying the canvas
+    /// does, and records on into Next from an empty recording, with the
+    /// settings ResetState gives; the font stays selected, and the faces
+    /// already looked up stay known.
+    void Reopen(TMetafile& next);
 
 private:
     /// The face of the current font, looked up once per font.
@@ -131,10 +136,12 @@ private:
         return FFontIndex >= 0 ? static_cast<unsigned short>(FFontIndex) : AddCurrentFont();
     }
     unsigned short AddCurrentFont();
+    /// Forgets the used fonts' entries in the recording's font table (not their faces).
+    void ForgetFontEntries();
     /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();
 
-    TMetafile& FTarget;
+    TMetafile* FTarget;
     TFontEngine& FEngine;
     TRecording FRecording;
     TCanvasFont FFont;
