@@ -114,11 +114,6 @@ bool TMetafileCanvas::Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) 
     return true;
 }
 
-void TMetafileCanvas::SetTextJustification(int extra, int count) {
-    FJustifyExtra = count > 0 ? extra : 0;
-    FJustifyCount = count > 0 ? count : 0;
-}
-
 unsigned short TMetafileCanvas::AddCurrentFont() {
     FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
     return static_cast<unsigned short>(FFontIndex);

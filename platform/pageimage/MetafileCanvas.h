@@ -74,7 +74,10 @@ public:
 
     /// Text output spreads Extra pixels over Count spaces of each string drawn
     /// until switched off with (0, 0).
-    void SetTextJustification(int extra, int count);
+    void SetTextJustification(int extra, int count) {
+        FJustifyExtra = count > 0 ? extra : 0;
+        FJustifyCount = count > 0 ? count : 0;
+    }
     /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, QStringView text);
     /// Draws Text with the top-left corner of its first cell at (X, Y).
