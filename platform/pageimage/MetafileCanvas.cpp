@@ -163,31 +163,30 @@ Q_ALWAYS_INLINE bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& st
 #ifdef __SSE2__
     // Blocks of sixteen units (eight or four in a short run), packed to
     // bytes; any unit of 0x80 or more shows in the OR of them all, any '<' in
-    // the OR of the comparisons. The last block overlaps the one before it
-    // rather than leaving a tail, rewriting bytes with the same values.
+    // the OR of the packed bytes' comparisons (a wider unit packs to 0x00 or
+    // 0xff, never to '<'). The last block overlaps the one before it rather
+    // than leaving a tail, rewriting bytes with the same values.
     __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
-    const __m128i angle = _mm_set1_epi16(u'<');
-    const auto note = [&](__m128i v) {
-        any = _mm_or_si128(any, v);
-        lt = _mm_or_si128(lt, _mm_cmpeq_epi16(v, angle));
+    const __m128i angle = _mm_set1_epi8('<');
+    const auto note = [&](__m128i wide, __m128i bytes) {
+        any = _mm_or_si128(any, wide);
+        lt = _mm_or_si128(lt, _mm_cmpeq_epi8(bytes, angle));
+        return bytes;
     };
     const auto load = [&](qsizetype at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at)); };
     const auto sixteen = [&](qsizetype at) {
         const __m128i low = load(at), high = load(at + 8);
-        note(low);
-        note(high);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
+        const __m128i bytes = note(_mm_or_si128(low, high), _mm_packus_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), bytes);
     };
     const auto eight = [&](qsizetype at) {
         const __m128i v = load(at);
-        note(v);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(v, v));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), note(v, _mm_packus_epi16(v, v)));
     };
     const auto four = [&](qsizetype at) {
         // The upper four lanes load as zero: neither 0x80 nor '<'.
         const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + at));
-        note(v);
-        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(v, v));
+        const int bytes = _mm_cvtsi128_si32(note(v, _mm_packus_epi16(v, v)));
         std::memcpy(out + at, &bytes, 4);
     };
     if (n >= 16) {
