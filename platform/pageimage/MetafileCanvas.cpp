@@ -22,14 +22,14 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvas
 TMetafileCanvas::~TMetafileCanvas() { FTarget->SetContent(std::move(FRecording)); }
 
 void TMetafileCanvas::Reopen(TMetafile& next) {
-    // The operations are copied out at their exact size, and their list,
-    // warm and as long as the longest page so far, records the next page:
-    // no page regrows it, and none is copied again to give room back.
-    std::vector<TDrawOp> ops(FRecording.Ops.begin(), FRecording.Ops.end());
+    // The page gets its operations at their exact size, copied once; their
+    // list, warm and as long as the longest page so far, records the next
+    // page, so that no page regrows it.
+    TRecording done = std::exchange(FRecording, {});
+    FRecording.Ops = std::move(done.Ops);
+    done.Ops.assign(FRecording.Ops.begin(), FRecording.Ops.end());
     FRecording.Ops.clear();
-    FTarget->SetContent({std::move(ops), std::exchange(FRecording.TextPool, {}),
-                         std::exchange(FRecording.PointPool, {}), std::exchange(FRecording.Fonts, {}),
-                         std::exchange(FRecording.Images, {}), std::exchange(FRecording.MayHoldPageCount, false)});
+    FTarget->SetContent(std::move(done));
     FTarget = &next;
     ForgetFontEntries();
     ResetState();
