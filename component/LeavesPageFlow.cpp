@@ -83,10 +83,7 @@ void TLeaves::BreakPage() {
         carried = std::move(FGroupMetafile);
     }
     DrawPageFooter();
-    auto page = std::make_unique<TMetafile>();
-    page->SetWidth(FPageWidth);
-    page->SetHeight(FPageHeight);
-    FPageList.push_back(std::move(page));
+    FPageList.push_back(std::make_unique<TMetafile>(FPageWidth, FPageHeight));
     OpenPageCanvas(*FPageList.back());  // the page before is stored
     if (FPageList.size() > 1) {
         TMetafile& before = *FPageList[FPageList.size() - 2];

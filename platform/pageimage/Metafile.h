@@ -260,6 +260,10 @@ private:
 /// Record into it with a TMetafileCanvas.
 class LEAVES_EXPORT TMetafile {
 public:
+    /// An empty image of no size.
+    TMetafile() = default;
+    /// An empty image of Width by Height device pixels.
+    TMetafile(int width, int height) : FWidth(width), FHeight(height) {}
     /// The image's width in device pixels.
     int Width() const { return FWidth; }
     /// The image's height in device pixels.
