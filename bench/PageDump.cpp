@@ -16,7 +16,7 @@ QString Pen(const TPenSpec& p) {
 QString Brush(const TBrushSpec& b) { return QStringLiteral("brush %1 %2").arg(QRgb(b.Color), 8, 16).arg(int(b.Style)); }
 QString Rect(const TRect& r) { return QStringLiteral("%1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom); }
 
-void DumpOp(QTextStream& out, const TDrawOp& op) {
+void DumpOp(QTextStream& out, const TRecording& content, const TDrawOp& op) {
     std::visit(
         [&](const auto& o) {
             using T = std::decay_t<decltype(o)>;
@@ -34,7 +34,7 @@ void DumpOp(QTextStream& out, const TDrawOp& op) {
                 out << "line " << o.X1 << ' ' << o.Y1 << ' ' << o.X2 << ' ' << o.Y2 << ' ' << Pen(o.Pen);
             } else if constexpr (std::is_same_v<T, TPolygonOp>) {
                 out << "polygon";
-                for (const QPoint& p : o.Points) out << ' ' << p.x() << ',' << p.y();
+                for (const QPoint& p : content.PointsOf(o)) out << ' ' << p.x() << ',' << p.y();
                 out << ' ' << Pen(o.Pen) << ' ' << Brush(o.Brush);
             } else if constexpr (std::is_same_v<T, TRectangleOp>) {
                 out << "rectangle " << Rect(o.Rect) << ' ' << Pen(o.Pen) << ' ' << Brush(o.Brush);
@@ -67,7 +67,7 @@ void DumpPagesIfAsked(const TLeaves& leaves, const char* name) {
                 << f.Font.Pitch << ' ' << f.Font.Aspect << '\n';
         for (const QImage& image : content.Images)
             out << "imagedata " << image.width() << 'x' << image.height() << '\n';
-        for (const TDrawOp& op : content.Ops) DumpOp(out, op);
+        for (const TDrawOp& op : content.Ops) DumpOp(out, content, op);
         out << "pool " << content.TextPool.size() << ' ' << QString::fromLatin1(content.TextPool.toHex()) << '\n';
     }
 }

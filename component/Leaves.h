@@ -450,6 +450,7 @@ private:
     /// Closes the current page (footer) and starts the next one.
     void BreakPage();
     void ClearDocument();
+    /// Opens the page canvas on Metafile, or moves the open one on to it.
     void OpenPageCanvas(TMetafile& metafile);
     /// Gives the open canvas the settings a newly opened page canvas has (the
     /// component font, its pen width, the canvas defaults otherwise).

@@ -83,15 +83,15 @@ void TLeaves::BreakPage() {
         carried = std::move(FGroupMetafile);
     }
     DrawPageFooter();
-    ClosePage();
-    auto page = std::make_unique<TMetafile>();
-    page->SetWidth(FPageWidth);
-    page->SetHeight(FPageHeight);
-    FPageList.push_back(std::move(page));
-    OpenPageCanvas(*FPageList.back());
-    // Pages of a document are much alike: a page starts with the room its
-    // predecessor took.
-    if (FPageList.size() > 1) FPageCanvas->ReserveLike(FPageList[FPageList.size() - 2]->Content());
+    FPageList.push_back(std::make_unique<TMetafile>(FPageWidth, FPageHeight));
+    OpenPageCanvas(*FPageList.back());  // the page before is stored
+    if (FPageList.size() > 1) {
+        TMetafile& before = *FPageList[FPageList.size() - 2];
+        before.Squeeze();
+        // Pages of a document are much alike: a page starts with the room its
+        // predecessor took.
+        FPageCanvas->ReserveLike(before.Content());
+    }
     ++FPageNumber;
     FYPos = FTopMargin;
     // The flags are cleared first, so that what a handler draws begins the new
@@ -109,7 +109,12 @@ void TLeaves::ClosePage() {
 }
 
 void TLeaves::OpenPageCanvas(TMetafile& metafile) {
-    FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
+    // An open canvas goes on to the new page, storing the one before: the
+    // faces it has looked up stay known from page to page.
+    if (FPageCanvas)
+        FPageCanvas->Reopen(metafile);
+    else
+        FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
     ApplyFont();
     FPageCanvas->Pen.Width = PageCanvasPenWidth();
 }

@@ -107,9 +107,10 @@ inline bool Within(const TRect& r, int64_t bound) {
 // Every coordinate of every page within Bound pixels of the sheet's corner.
 inline void CheckCoordinates(const TLeaves& leaves, int64_t bound) {
     for (int i = 0; i < leaves.PageCount(); ++i) {
-        for (const TDrawOp& op : leaves.Page(i).Ops()) {
+        const TMetafile& page = leaves.Page(i);
+        for (const TDrawOp& op : page.Ops()) {
             std::visit(
-                [bound](const auto& o) {
+                [bound, &page](const auto& o) {
                     using T = std::decay_t<decltype(o)>;
                     if constexpr (std::is_same_v<T, TTextOp>)
                         Check(Within(o.X, bound) && Within(o.Y, bound));
@@ -118,7 +119,7 @@ inline void CheckCoordinates(const TLeaves& leaves, int64_t bound) {
                     else if constexpr (std::is_same_v<T, TLineOp>)
                         Check(Within(o.X1, bound) && Within(o.Y1, bound) && Within(o.X2, bound) && Within(o.Y2, bound));
                     else if constexpr (std::is_same_v<T, TPolygonOp>) {
-                        for (const QPoint& p : o.Points) Check(Within(p.x(), bound) && Within(p.y(), bound));
+                        for (const QPoint& p : page.PointsOf(o)) Check(Within(p.x(), bound) && Within(p.y(), bound));
                     } else if constexpr (std::is_same_v<T, TImageOp>)
                         Check(Within(o.Dest, bound));
                     else

@@ -25,6 +25,12 @@ std::vector<Op> OpsOf(const TRecording& rec) {
     return out;
 }
 
+// A polygon's corners, as a list to compare.
+std::vector<QPoint> Corners(const TRecording& rec, const TPolygonOp& polygon) {
+    const auto corners = rec.PointsOf(polygon);
+    return {corners.begin(), corners.end()};
+}
+
 // A two-colour test bitmap: left half red, right half blue.
 QImage RedBlue(int width, int height) {
     QImage img(width, height, QImage::Format_RGB32);
@@ -82,7 +88,7 @@ TEST(DrawArrowOnCanvas, HeadPointsFollowTheShaftWithRoundedOffsets) {
             EXPECT_TRUE(heads.empty());
         } else {
             ASSERT_EQ(heads.size(), 1u);
-            EXPECT_EQ(heads[0].Points, c.HeadPoints);
+            EXPECT_EQ(Corners(canvas.Recording(), heads[0]), c.HeadPoints);
         }
     }
 }
@@ -119,7 +125,7 @@ TEST_F(LeavesTest, ArrowIsPlacedInMillimetresWithItsHeadThroughTheHorizontalReso
     EXPECT_EQ((std::array{lines[0].X1, lines[0].Y1, lines[0].X2, lines[0].Y2}), (std::array{x, y1, x, y2}));
     const auto heads = OpsOf<TPolygonOp>(rec);
     ASSERT_EQ(heads.size(), 1u);
-    EXPECT_EQ(heads[0].Points, (std::vector<QPoint>{{x, y2}, {x + h, y2 - h}, {x - h, y2 - h}}));
+    EXPECT_EQ(Corners(rec, heads[0]), (std::vector<QPoint>{{x, y2}, {x + h, y2 - h}, {x - h, y2 - h}}));
     EXPECT_EQ(heads[0].Brush.Color, qRgb(255, 255, 255));  // unfilled: the canvas brush
     const int width = MulDiv(Probe->LineUnit(), 12, 8);
     EXPECT_EQ(lines[0].Pen.Width, width);
@@ -136,10 +142,11 @@ TEST_F(LeavesTest, RectangleOutlineRunsClockwiseThroughTheCornersAsGivenAndBoldW
     Leaves->DrawRectangle(100, 50, 10, 20);  // reversed: same corners, same order
     const int l = Probe->MmToDeviceX(10), t = Probe->MmToDeviceY(20);
     const int r = Probe->MmToDeviceX(100), b = Probe->MmToDeviceY(50);
-    const auto outlines = OpsOf<TPolygonOp>(Leaves->PageCanvas()->Recording());
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    const auto outlines = OpsOf<TPolygonOp>(rec);
     ASSERT_EQ(outlines.size(), 2u);
-    EXPECT_EQ(outlines[0].Points, (std::vector<QPoint>{{l, t}, {r, t}, {r, b}, {l, b}}));
-    EXPECT_EQ(outlines[1].Points, (std::vector<QPoint>{{r, b}, {l, b}, {l, t}, {r, t}}));
+    EXPECT_EQ(Corners(rec, outlines[0]), (std::vector<QPoint>{{l, t}, {r, t}, {r, b}, {l, b}}));
+    EXPECT_EQ(Corners(rec, outlines[1]), (std::vector<QPoint>{{r, b}, {l, b}, {l, t}, {r, t}}));
     EXPECT_EQ(outlines[0].Pen.Width, width);
     EXPECT_EQ(outlines[1].Pen.Width, width + 1);
     for (const TPolygonOp& o : outlines) EXPECT_EQ(o.Brush.Style, TBrushStyle::bsClear);  // not filled

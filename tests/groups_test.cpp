@@ -56,11 +56,12 @@ TEST_F(LeavesTest, AGroupThatFitsStaysWhereItBegan) {
     EXPECT_EQ(drawn[1].Y, groupTop);
     EXPECT_EQ(drawn[2].Y, Probe->MmToDeviceY(50) + Probe->MmToDeviceY(10));  // 10 mm into a group at 50 mm
     EXPECT_EQ(drawn[3].Y, drawn[2].Y + kLine);
-    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
-    const auto rectangle =
-        std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
-    ASSERT_NE(rectangle, ops.end());
-    EXPECT_EQ(std::get<TPolygonOp>(*rectangle).Points[0].y(), Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    const auto rectangle = std::find_if(rec.Ops.begin(), rec.Ops.end(),
+                                        [](const TDrawOp& op) { return std::holds_alternative<TPolygonOp>(op); });
+    ASSERT_NE(rectangle, rec.Ops.end());
+    EXPECT_EQ(rec.PointsOf(std::get<TPolygonOp>(*rectangle))[0].y(),
+              Probe->MmToDeviceY(60));  // 10 mm into a group at 50 mm
     Leaves->EndDoc();
     EXPECT_EQ(Leaves->PageCount(), 1);
 }
@@ -106,22 +107,31 @@ TEST_F(LeavesTest, TooLittleRoomForAGroupBreaksThePageInstead) {
     EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"second page"}));
 }
 
-TEST_F(LeavesTest, PenAndFontSettingsDoNotSurviveAGroup) {
+TEST_F(LeavesTest, CanvasSettingsDoNotSurviveAGroupOrAPage) {
     Create();
     Leaves->BeginDoc();
     Leaves->WriteText("x");
     const TPenSpec fresh = Leaves->PageCanvas()->Pen;
+    const TBrushSpec freshBrush = Leaves->PageCanvas()->Brush;
     const TLogFont font = Leaves->PageCanvas()->Font().Log;
     const auto change = [&] {
         Leaves->PageCanvas()->Pen.Color = 0xffff0000;
+        Leaves->PageCanvas()->Brush.Style = TBrushStyle::bsClear;
+        Leaves->PageCanvas()->BkMode = TBkMode::bmTransparent;
         TLogFont other = font;
         other.Height *= 2;
         Leaves->PageCanvas()->SelectFont(other);
     };
     const auto expectFresh = [&](const char* when) {
         EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->Brush, freshBrush) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->BkMode, TBkMode::bmOpaque) << when;
         EXPECT_EQ(Leaves->PageCanvas()->Font().Log, font) << when;
     };
+    change();
+    Leaves->NewPage();
+    expectFresh("on a new page");
+    Leaves->WriteText("y");  // a group at a page's top opens none
     change();
     Leaves->BeginGroup();
     expectFresh("at the start of a group");
@@ -137,13 +147,14 @@ TEST_F(LeavesTest, PenAndFontSettingsDoNotSurviveAGroup) {
 // A moved group takes its texts, fonts and images along: the page it left
 // keeps none of them, and what that page draws afterwards (its footer, in a
 // font only the group had used there) finds its own entries.
-TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
+TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesTextsCornersAndPageCountAlong) {
     Create();
     Leaves->BeginDoc();
     Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
     Leaves->AddFooterText("Foot <<pagenumber>>");
     Leaves->Font().SetStyle(0);
     Leaves->WriteText("before");
+    Leaves->DrawRectangle(10, 10, 20, 20);
     Probe->SetYPosDevice(Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight() - 2 * kLine - 1);
     QImage bitmap(4, 4, QImage::Format_RGB32);
     bitmap.fill(Qt::red);
@@ -151,7 +162,8 @@ TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
     Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
     Leaves->WriteText("bold");
     Leaves->DrawBitmap({20, 0, 30, 10}, bitmap);
-    Leaves->WriteText("bolder");
+    Leaves->DrawRectangle(40, 0, 50, 5);
+    Leaves->WriteText("bolder of <<pagecount>>");
     Leaves->WriteText("boldest");  // does not fit: the group goes to page 2
     Leaves->EndDoc();
 
@@ -163,6 +175,14 @@ TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
         ADD_FAILURE() << text.toString().toStdString() << " not drawn";
         return TFontStyles(0);
     };
+    // Each page's polygon has its own corners: the group's moved with it.
+    const auto cornersOf = [](const TRecording& rec) {
+        std::vector<QPoint> corners;
+        for (const TDrawOp& op : rec.Ops)
+            if (const auto* p = std::get_if<TPolygonOp>(&op))
+                corners.insert(corners.end(), rec.PointsOf(*p).begin(), rec.PointsOf(*p).end());
+        return corners;
+    };
     const TRecording& left = Leaves->Page(0).Content();
     EXPECT_EQ(TextsOf(DrawnTexts(left)), QStringList({"before", "Foot 1"}));
     EXPECT_EQ(left.TextPool, "beforeFoot 1");
@@ -170,12 +190,26 @@ TEST_F(LeavesTest, AMovedGroupTakesItsFontsImagesAndTextsAlong) {
     ASSERT_EQ(left.Fonts.size(), 2u);  // the body's and the footer's, once each
     EXPECT_EQ(styleOf(left, u"before"), 0u);
     EXPECT_EQ(styleOf(left, u"Foot 1"), unsigned(TFontStyle::fsBold));
+    const int l = Probe->MmToDeviceX(10), t = Probe->MmToDeviceY(10);
+    const int r = Probe->MmToDeviceX(20), b = Probe->MmToDeviceY(20);
+    EXPECT_EQ(cornersOf(left), (std::vector<QPoint>{{l, t}, {r, t}, {r, b}, {l, b}}));
 
     const TRecording& landed = Leaves->Page(1).Content();
-    EXPECT_EQ(TextsOf(DrawnTexts(landed)), QStringList({"bold", "bolder", "boldest", "Foot 2"}));
-    for (QStringView t : {u"bold", u"bolder", u"boldest"}) EXPECT_EQ(styleOf(landed, t), unsigned(TFontStyle::fsBold));
+    const auto drawn = DrawnTexts(landed);
+    EXPECT_EQ(TextsOf(drawn), QStringList({"bold", "bolder of <<pagecount>>", "boldest", "Foot 2"}));
+    for (QStringView s : {u"bold", u"bolder of <<pagecount>>", u"boldest"})
+        EXPECT_EQ(styleOf(landed, s), unsigned(TFontStyle::fsBold));
     ASSERT_EQ(landed.Images.size(), 1u);
     EXPECT_EQ(landed.Images[0].cacheKey(), bitmap.cacheKey());
+    const int top = drawn[0].Y, l2 = Probe->MmToDeviceX(40), r2 = Probe->MmToDeviceX(50);
+    const int b2 = top + Probe->MmToDeviceY(5);
+    EXPECT_EQ(cornersOf(landed), (std::vector<QPoint>{{l2, top}, {r2, top}, {r2, b2}, {l2, b2}}));
+    // The count reaches the text that moved to a page of its own.
+    const auto counted = std::find_if(landed.Ops.begin(), landed.Ops.end(), [](const TDrawOp& op) {
+        return std::holds_alternative<TTextOp>(op) && std::get<TTextOp>(op).CountAnchor != TCountAnchor::caNone;
+    });
+    ASSERT_NE(counted, landed.Ops.end());
+    EXPECT_EQ(std::get<TTextOp>(*counted).PageCount, 2);
 }
 
 TEST_F(LeavesTest, AGroupTallerThanAPageIsNeitherLostNorLoopingNorOverTheFooter) {
@@ -398,7 +432,7 @@ TEST_F(LeavesTest, GroupContentAtTheEndOfTheIntRangeMovesDownWithoutOverflow) {
     Leaves->BeginGroup();
     Leaves->DrawRectangle(10, 1 << 30, 20, 1 << 30);  // beyond any sheet: saturated device pixels
     Leaves->EndGroup();
-    const auto& ops = Leaves->PageCanvas()->Recording().Ops;
-    ASSERT_TRUE(std::holds_alternative<TPolygonOp>(ops.back()));
-    for (const QPoint& p : std::get<TPolygonOp>(ops.back()).Points) EXPECT_EQ(p.y(), INT_MAX);
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    ASSERT_TRUE(std::holds_alternative<TPolygonOp>(rec.Ops.back()));
+    for (const QPoint& p : rec.PointsOf(std::get<TPolygonOp>(rec.Ops.back()))) EXPECT_EQ(p.y(), INT_MAX);
 }

@@ -88,6 +88,34 @@ TEST_F(LeavesTest, PagesFillAndBreakByThemselves) {
     EXPECT_EQ(DrawnTexts(Leaves->Page(1)).size(), static_cast<size_t>(perPage));
 }
 
+TEST_F(LeavesTest, FinishedPagesHoldNoSpareRoom) {
+    // Pages alternately short and long, the long ones with a second font: a
+    // page shorter or longer than the one before keeps no room it does not use.
+    Create();
+    Leaves->BeginDoc();
+    std::vector<size_t> lines;
+    for (int page = 0; page < 5; ++page) {
+        lines.push_back(page % 2 ? 12 : 3);
+        for (size_t i = 0; i < lines.back(); ++i) Leaves->WriteText(QString(page + int(i) + 1, u'x'));
+        if (page % 2) {
+            Leaves->Font().SetStyle(unsigned(TFontStyle::fsBold));
+            Leaves->WriteText("bold");
+            Leaves->Font().SetStyle(0);
+            ++lines.back();
+        }
+        if (page < 4) Leaves->NewPage();  // the last page is closed by EndDoc
+    }
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 5);
+    for (int p = 0; p < 5; ++p) {
+        const TRecording& rec = Leaves->Page(p).Content();
+        EXPECT_EQ(DrawnTexts(rec).size(), lines[size_t(p)]) << "page " << p + 1;
+        EXPECT_EQ(rec.Ops.capacity(), rec.Ops.size()) << "page " << p + 1;
+        EXPECT_EQ(rec.TextPool.capacity(), rec.TextPool.size()) << "page " << p + 1;
+        EXPECT_EQ(rec.Fonts.capacity(), rec.Fonts.size()) << "page " << p + 1;
+    }
+}
+
 TEST_F(LeavesTest, LineSpacingRounding) {
     Create();
     struct Case {

@@ -104,12 +104,13 @@ TEST(MetafileCanvas, PositionsAtTheEndsOfTheIntRangeReplayWithAnOffset) {
 }
 
 TEST(MetafileCanvas, PoolKeepsEveryRunWhereverItsFirstNonAsciiUnitIs) {
-    // Runs of every length to past two blocks of eight units, ASCII or with
-    // one wider unit anywhere, recorded one after another into the same pool.
+    // Runs of every length to past two blocks of sixteen units, ASCII or
+    // with one wider unit anywhere, recorded one after another into the same
+    // pool.
     TTestFontEngine engine;
     TMetafile page;
     std::vector<QString> runs;
-    for (int length = 1; length <= 18; ++length) {
+    for (int length = 1; length <= 34; ++length) {
         const QString ascii = QString(length, u'x');
         runs.push_back(ascii);
         for (int at = 0; at < length; ++at)
@@ -128,12 +129,12 @@ TEST(MetafileCanvas, PoolKeepsEveryRunWhereverItsFirstNonAsciiUnitIs) {
 }
 
 TEST(MetafileCanvas, PageCountTokenIsMarkedWhereverItStandsInTheRun) {
-    // The token after every count of units to past two blocks of eight, in
+    // The token after every count of units to past two blocks of sixteen, in
     // ASCII and in text that is not; a '<' alone or a cut token is no token.
     TTestFontEngine engine;
     TMetafile page;
     std::vector<std::pair<QString, bool>> runs;
-    for (int pad = 0; pad <= 17; ++pad) {
+    for (int pad = 0; pad <= 33; ++pad) {
         const QString before(pad, u'x');
         runs.emplace_back(before + QStringLiteral("<<PageCount>>"), true);
         runs.emplace_back(QChar(u'\u00e9') + before + QStringLiteral("<<pagecount>> left"), true);

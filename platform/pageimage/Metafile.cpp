@@ -3,12 +3,13 @@
 #include <leaves/Metafile.h>
 #include <algorithm>
 #include <atomic>
+#include <span>
 
 namespace leaves {
 
 // A page of prose is mostly text operations: the page count must fit in the
-// room the larger operations give every one.
-static_assert(sizeof(TTextOp) <= sizeof(TPolygonOp));
+// room the clipped text operation gives every one.
+static_assert(sizeof(TTextOp) <= sizeof(TTextRectOp));
 
 QStringView PageCountToken() { return u"<<pagecount>>"; }
 
@@ -50,10 +51,11 @@ unsigned TRecording::AddImage(const QImage& image) {
 namespace {
 
 // Moves an operation by (Dx, Dy), or only down when not MovesX (a group
-// placed where it began). Coordinates saturate: content recorded far outside
-// the sheet stays there.
+// placed where it began); a polygon's corners move in Points, the pool of its
+// recording. Coordinates saturate: content recorded far outside the sheet
+// stays there.
 template <bool MovesX>
-void Move(TDrawOp& op, int dx, int dy) {
+void Move(TDrawOp& op, std::vector<QPoint>& points, int dx, int dy) {
     const auto x = [&](int& v) {  // uses Dx only when it moves X
         if constexpr (MovesX) v = SaturateInt(int64_t{v} + dx);
     };
@@ -76,7 +78,7 @@ void Move(TDrawOp& op, int dx, int dy) {
                 x(o.X2);
                 y(o.Y2);
             } else if constexpr (std::is_same_v<T, TPolygonOp>) {
-                for (QPoint& p : o.Points) {
+                for (QPoint& p : std::span(points).subspan(o.PointStart, o.PointCount)) {
                     x(p.rx());
                     y(p.ry());
                 }
@@ -93,17 +95,20 @@ void Move(TDrawOp& op, int dx, int dy) {
         op);
 }
 
-// Points an operation that changes recordings at its text, font and image
-// there: its text moves by TextShift bytes, FontAt and ImageAt give the new
-// table entries of the old ones.
+// Points an operation that changes recordings at its text, corners, font and
+// image there: its text moves by TextShift bytes and its corners by
+// PointShift points in their pools, FontAt and ImageAt give the new table
+// entries of the old ones.
 template <typename TFontAt, typename TImageAt>
-void Rehome(TDrawOp& op, int64_t textShift, const TFontAt& fontAt, const TImageAt& imageAt) {
+void Rehome(TDrawOp& op, int64_t textShift, int64_t pointShift, const TFontAt& fontAt, const TImageAt& imageAt) {
     std::visit(
         [&](auto& o) {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, TTextOp> || std::is_same_v<T, TTextRectOp>) {
                 o.TextStart = static_cast<unsigned>(o.TextStart + textShift);
                 o.FontIndex = fontAt(o.FontIndex);
+            } else if constexpr (std::is_same_v<T, TPolygonOp>) {
+                o.PointStart = static_cast<unsigned>(o.PointStart + pointShift);
             } else if constexpr (std::is_same_v<T, TImageOp>) {
                 o.ImageIndex = imageAt(o.ImageIndex);
             }
@@ -116,6 +121,9 @@ void Rehome(TDrawOp& op, int64_t textShift, const TFontAt& fontAt, const TImageA
 void TRecording::Append(const TRecording& other, int dx, int dy) {
     const qsizetype textBase = TextPool.size();
     TextPool.append(other.TextPool);
+    MayHoldPageCount = MayHoldPageCount || other.MayHoldPageCount;
+    const size_t pointBase = PointPool.size();
+    PointPool.insert(PointPool.end(), other.PointPool.begin(), other.PointPool.end());
     std::vector<unsigned> imageMap;
     imageMap.reserve(other.Images.size());
     for (const QImage& image : other.Images) imageMap.push_back(AddImage(image));
@@ -128,30 +136,36 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     if (needed > Ops.capacity()) Ops.reserve(std::max(needed, 2 * Ops.capacity()));
     for (const TDrawOp& from : other.Ops) {
         TDrawOp& op = Ops.emplace_back(from);
-        Move<true>(op, dx, dy);
         Rehome(
-            op, textBase, [&](unsigned short i) { return fontMap[i]; }, [&](unsigned i) { return imageMap[i]; });
+            op, textBase, static_cast<int64_t>(pointBase), [&](unsigned short i) { return fontMap[i]; },
+            [&](unsigned i) { return imageMap[i]; });
+        Move<true>(op, PointPool, dx, dy);
     }
 }
 
 void TRecording::MoveSince(const TRecordingMark& mark, int dx, int dy) {
     for (size_t i = mark.Ops; i < Ops.size(); ++i)
         if (dx == 0)
-            Move<false>(Ops[i], dx, dy);
+            Move<false>(Ops[i], PointPool, dx, dy);
         else
-            Move<true>(Ops[i], dx, dy);
+            Move<true>(Ops[i], PointPool, dx, dy);
 }
 
 TRecording TRecording::TakeSince(const TRecordingMark& mark) {
     TRecording taken;
+    taken.MayHoldPageCount = MayHoldPageCount;
     taken.TextPool = TextPool.sliced(mark.Pool);
     TextPool.truncate(mark.Pool);
+    const auto firstPoint = PointPool.begin() + static_cast<std::ptrdiff_t>(mark.Points);
+    taken.PointPool.assign(firstPoint, PointPool.end());
+    PointPool.erase(firstPoint, PointPool.end());
     const auto first = Ops.begin() + static_cast<std::ptrdiff_t>(mark.Ops);
-    taken.Ops.assign(std::make_move_iterator(first), std::make_move_iterator(Ops.end()));
+    taken.Ops.assign(first, Ops.end());
     Ops.erase(first, Ops.end());
     for (TDrawOp& op : taken.Ops)
         Rehome(
-            op, -int64_t{mark.Pool}, [&](unsigned short i) { return taken.AddFont(Fonts[i].Font, Fonts[i].Face); },
+            op, -int64_t{mark.Pool}, -static_cast<int64_t>(mark.Points),
+            [&](unsigned short i) { return taken.AddFont(Fonts[i].Font, Fonts[i].Face); },
             [&](unsigned i) { return taken.AddImage(Images[i]); });
     Fonts.erase(Fonts.begin() + static_cast<std::ptrdiff_t>(mark.Fonts), Fonts.end());
     Images.erase(Images.begin() + static_cast<std::ptrdiff_t>(mark.Images), Images.end());
@@ -160,10 +174,8 @@ TRecording TRecording::TakeSince(const TRecordingMark& mark) {
 
 size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const {
     size_t bytes = sizeof(*this) + Ops.capacity() * sizeof(TDrawOp) + static_cast<size_t>(TextPool.capacity()) +
-                   Fonts.capacity() * sizeof(TRecordedFont);
-    for (const TDrawOp& op : Ops)
-        if (const auto* p = std::get_if<TPolygonOp>(&op)) bytes += p->Points.capacity() * sizeof(QPoint);
-    bytes += Images.capacity() * sizeof(QImage);
+                   PointPool.capacity() * sizeof(QPoint) + Fonts.capacity() * sizeof(TRecordedFont) +
+                   Images.capacity() * sizeof(QImage);
     for (const QImage& img : Images)
         if (!countedImages || countedImages->insert(img.cacheKey()).second)
             bytes += static_cast<size_t>(img.sizeInBytes());
@@ -176,15 +188,20 @@ uint64_t TContentStamp::Next() {
 }
 
 void TMetafile::SetPageCount(int count) {
-    for (TDrawOp& op : FContent.Ops)
-        if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
-            text->PageCount = count;
+    // Most pages hold no token: their operations, long out of the cache by
+    // the document's end, are not walked.
+    if (FContent.MayHoldPageCount)
+        for (TDrawOp& op : FContent.Ops)
+            if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
+                text->PageCount = count;
     FStamp.Renew();
 }
 
 void TMetafile::Squeeze() {
     FContent.Ops.shrink_to_fit();
     FContent.TextPool.squeeze();
+    FContent.PointPool.shrink_to_fit();
+    FContent.Fonts.shrink_to_fit();
 }
 
 QString TMetafile::TextOf(const TTextOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }

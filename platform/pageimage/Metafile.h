@@ -12,6 +12,8 @@
 #include <QStringDecoder>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <variant>
@@ -115,9 +117,12 @@ struct TLineOp {
 };
 /// A closed polygon, filled by the odd-even rule.
 struct TPolygonOp {
-    std::vector<QPoint> Points;  ///< The corners.
-    TPenSpec Pen;                ///< The outline's pen.
-    TBrushSpec Brush;            ///< The fill.
+    /// The corners in the image's point pool (TRecording::PointsOf).
+    ///@{
+    unsigned PointStart, PointCount;
+    ///@}
+    TPenSpec Pen;      ///< The outline's pen.
+    TBrushSpec Brush;  ///< The fill.
 };
 /// A rectangle, outlined and filled.
 struct TRectangleOp {
@@ -136,8 +141,10 @@ struct TImageOp {
     unsigned ImageIndex;  ///< Into the image's image table.
 };
 
-/// One drawing operation of a page image.
+/// One drawing operation of a page image: plain data, which a page's list
+/// copies, moves and frees as a block of bytes.
 using TDrawOp = std::variant<TTextOp, TLineOp, TPolygonOp, TRectangleOp, TFillRectOp, TImageOp, TTextRectOp>;
+static_assert(std::is_trivially_copyable_v<TDrawOp>);
 
 /// A font of a recording: the logical font and the face that measured and draws it.
 struct TRecordedFont {
@@ -150,6 +157,7 @@ struct TRecordedFont {
 struct TRecordingMark {
     size_t Ops = 0;      ///< The operations recorded before it.
     qsizetype Pool = 0;  ///< The bytes of the text pool before it.
+    size_t Points = 0;   ///< The points of the point pool before it.
     size_t Fonts = 0;    ///< The font table's entries before it.
     size_t Images = 0;   ///< The image table's entries before it.
 };
@@ -158,8 +166,15 @@ struct TRecordingMark {
 struct LEAVES_EXPORT TRecording {
     std::vector<TDrawOp> Ops;          ///< The operations, in drawing order.
     QByteArray TextPool;               ///< The texts of the text operations, UTF-8.
+    std::vector<QPoint> PointPool;     ///< The corners of the polygons.
     std::vector<TRecordedFont> Fonts;  ///< The fonts the text operations name by index.
     std::vector<QImage> Images;        ///< Shared handles, one per distinct image (by cacheKey).
+    /// Whether a text operation may hold the page-count token (a CountAnchor
+    /// other than caNone): TMetafile::SetPageCount looks at the operations
+    /// only when it is set. The canvas sets it; Append and TakeSince carry it
+    /// along (a recording whose token went elsewhere may keep it, which costs
+    /// a look and nothing else). Set it on a recording built by hand.
+    bool MayHoldPageCount = false;
 
     /// The text of a text operation: Length bytes of the pool from Start.
     QString PoolText(unsigned start, unsigned length) const {
@@ -168,10 +183,14 @@ struct LEAVES_EXPORT TRecording {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         return utf8(QByteArrayView(TextPool.constData() + start, static_cast<qsizetype>(length)));
     }
+    /// The corners of a polygon.
+    std::span<const QPoint> PointsOf(const TPolygonOp& op) const {
+        return {PointPool.data() + op.PointStart, op.PointCount};
+    }
     /// Appends Other's operations moved by (Dx, Dy).
     void Append(const TRecording& other, int dx, int dy);
     /// Where the recording stands now.
-    TRecordingMark Mark() const { return {Ops.size(), TextPool.size(), Fonts.size(), Images.size()}; }
+    TRecordingMark Mark() const { return {Ops.size(), TextPool.size(), PointPool.size(), Fonts.size(), Images.size()}; }
     /// Moves the operations recorded after Mark by (Dx, Dy).
     void MoveSince(const TRecordingMark& mark, int dx, int dy);
     /// Takes what was recorded after Mark out into a recording of its own (its
@@ -241,6 +260,10 @@ private:
 /// Record into it with a TMetafileCanvas.
 class LEAVES_EXPORT TMetafile {
 public:
+    /// An empty image of no size.
+    TMetafile() = default;
+    /// An empty image of Width by Height device pixels.
+    TMetafile(int width, int height) : FWidth(width), FHeight(height) {}
     /// The image's width in device pixels.
     int Width() const { return FWidth; }
     /// The image's height in device pixels.
@@ -284,6 +307,8 @@ public:
     const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
     /// The text of a clipped text operation of this image.
     QString TextOf(const TTextRectOp& op) const;
+    /// The corners of a polygon of this image.
+    std::span<const QPoint> PointsOf(const TPolygonOp& op) const { return FContent.PointsOf(op); }
 
     /// Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -9,27 +11,47 @@
 namespace leaves {
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& target, TFontEngine& engine, TCanvasStart start)
-    : FTarget(target), FEngine(engine) {
+    : FTarget(&target), FEngine(engine) {
     FFont.Log.FaceName = QStringLiteral("MS Sans Serif");
     FFont.Log.Height = -11;
-    if (start == TCanvasStart::csContinue) FRecording = FTarget.TakeContent();
+    if (start == TCanvasStart::csContinue) FRecording = FTarget->TakeContent();
 }
 
 // The containers keep their spare room: a continued image grows without being
 // copied again. Its owner squeezes an image once it is finished.
-TMetafileCanvas::~TMetafileCanvas() { FTarget.SetContent(std::move(FRecording)); }
+TMetafileCanvas::~TMetafileCanvas() { FTarget->SetContent(std::move(FRecording)); }
+
+void TMetafileCanvas::Reopen(TMetafile& next) {
+    // The page gets its operations at their exact size, copied once; their
+    // list, warm and as long as the longest page so far, records the next
+    // page, so that no page regrows it.
+    TRecording done = std::exchange(FRecording, {});
+    FRecording.Ops = std::move(done.Ops);
+    done.Ops.assign(FRecording.Ops.begin(), FRecording.Ops.end());
+    FRecording.Ops.clear();
+    FTarget->SetContent(std::move(done));
+    FTarget = &next;
+    ForgetFontEntries();
+    ResetState();
+}
 
 TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) {
     TRecording taken = FRecording.TakeSince(mark);
-    // The font entries looked up may have gone with it: they are looked up again.
+    // The font entries looked up may have gone with it.
+    ForgetFontEntries();
+    return taken;
+}
+
+void TMetafileCanvas::ForgetFontEntries() {
+    // Added again to the recording when next used; the faces stay known.
     for (TUsedFont& u : FUsedFonts) u.Index = -1;
     FFontIndex = -1;
-    return taken;
 }
 
 void TMetafileCanvas::ReserveLike(const TRecording& like) {
     FRecording.Ops.reserve(like.Ops.size());
     FRecording.TextPool.reserve(like.TextPool.size());
+    FRecording.Fonts.reserve(like.Fonts.size());
 }
 
 void TMetafileCanvas::ResetState() {
@@ -99,54 +121,16 @@ bool TMetafileCanvas::Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) 
     return true;
 }
 
-void TMetafileCanvas::SetTextJustification(int extra, int count) {
-    FJustifyExtra = count > 0 ? extra : 0;
-    FJustifyCount = count > 0 ? count : 0;
-}
-
-unsigned short TMetafileCanvas::CurrentFontIndex() {
-    if (FFontIndex < 0) FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
+unsigned short TMetafileCanvas::AddCurrentFont() {
+    FFontIndex = FRecording.AddFont(FFont.Log, FaceHandle());
     return static_cast<unsigned short>(FFontIndex);
 }
 
-bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
-    QByteArray& pool = FRecording.TextPool;
-    start = static_cast<unsigned>(pool.size());
-    // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
-    // and taken out again when a unit turns out not to be ASCII. The same
-    // pass notes a '<', which a page-count token needs.
-    const char16_t* units = text.utf16();
-    const qsizetype n = text.size();
-    pool.resize(pool.size() + n);
-    char* out = pool.data() + start;
-    qsizetype i = 0;
-    char16_t all = 0;
-    bool less = false;
-#ifdef __SSE2__
-    // Eight units at a time, packed to bytes; any unit of 0x80 or more shows
-    // in the OR of them all, any '<' in the OR of the comparisons.
-    __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
-    const __m128i angle = _mm_set1_epi16(u'<');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        any = _mm_or_si128(any, v);
-        lt = _mm_or_si128(lt, _mm_cmpeq_epi16(v, angle));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
-        all = 0x80;
-    less = _mm_movemask_epi8(lt) != 0;
-#endif
-    for (; i < n; ++i) {
-        all |= units[i];
-        less = less || units[i] == u'<';
-        out[i] = static_cast<char>(units[i]);
-    }
-    if (all < 0x80) {
-        length = static_cast<unsigned>(n);
-        return less;
-    }
-    pool.truncate(start);
+namespace {
+
+// Appends Text to Pool as UTF-8, Length bytes; returns whether it holds a
+// '<'. Kept out of line: the ASCII path that calls it stays lean.
+Q_NEVER_INLINE bool AppendUtf8(QByteArray& pool, QStringView text, unsigned& length) {
     // A lone surrogate is kept as U+FFFD, as the face measures it: UTF-8
     // carries it as "?", so only text whose UTF-8 has one is looked at again.
     QByteArray utf8 = text.toUtf8();
@@ -166,15 +150,93 @@ bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& l
     return text.contains(u'<');
 }
 
+}  // namespace
+
+// Built into both text outputs: on runs of a few dozen units the call and
+// its register saves are a sixth of the copy.
+Q_ALWAYS_INLINE bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& start, unsigned& length) {
+    QByteArray& pool = FRecording.TextPool;
+    start = static_cast<unsigned>(pool.size());
+    // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
+    // and taken out again when a unit turns out not to be ASCII. The same
+    // pass notes a '<', which a page-count token needs.
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    pool.resize(pool.size() + n);
+    char* out = pool.data() + start;
+    qsizetype i = 0;
+    char16_t all = 0;
+    bool less = false;
+#ifdef __SSE2__
+    // Blocks of sixteen units (eight or four in a short run), packed to
+    // bytes; any unit of 0x80 or more shows in the OR of them all, any '<' in
+    // the OR of the packed bytes' comparisons (a wider unit packs to 0x00 or
+    // 0xff, never to '<'). The last block overlaps the one before it rather
+    // than leaving a tail, rewriting bytes with the same values.
+    __m128i any = _mm_setzero_si128(), lt = _mm_setzero_si128();
+    const __m128i angle = _mm_set1_epi8('<');
+    const auto note = [&](__m128i wide, __m128i bytes) {
+        any = _mm_or_si128(any, wide);
+        lt = _mm_or_si128(lt, _mm_cmpeq_epi8(bytes, angle));
+        return bytes;
+    };
+    const auto load = [&](qsizetype at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at)); };
+    const auto sixteen = [&](qsizetype at) {
+        const __m128i low = load(at), high = load(at + 8);
+        const __m128i bytes = note(_mm_or_si128(low, high), _mm_packus_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), bytes);
+    };
+    const auto eight = [&](qsizetype at) {
+        const __m128i v = load(at);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), note(v, _mm_packus_epi16(v, v)));
+    };
+    const auto four = [&](qsizetype at) {
+        // The upper four lanes load as zero: neither 0x80 nor '<'.
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + at));
+        const int bytes = _mm_cvtsi128_si32(note(v, _mm_packus_epi16(v, v)));
+        std::memcpy(out + at, &bytes, 4);
+    };
+    if (n >= 16) {
+        for (; i + 16 <= n; i += 16) sixteen(i);
+        if (i < n) sixteen(n - 16);
+        i = n;
+    } else if (n >= 8) {
+        eight(0);
+        eight(n - 8);
+        i = n;
+    } else if (n >= 4) {
+        four(0);
+        four(n - 4);
+        i = n;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) != 0xffff)
+        all = 0x80;
+    less = _mm_movemask_epi8(lt) != 0;
+#endif
+    for (; i < n; ++i) {
+        all |= units[i];
+        less = less || units[i] == u'<';
+        out[i] = static_cast<char>(units[i]);
+    }
+    if (all < 0x80) {
+        length = static_cast<unsigned>(n);
+        return less;
+    }
+    pool.truncate(start);
+    return AppendUtf8(pool, text, length);
+}
+
 void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     // Only a run holding a '<' is searched for the token, without case.
-    const bool counted =
-        AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
-    // Braced: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
-    FRecording.Ops.emplace_back(TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
+    const bool counted = AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
+    if (counted) FRecording.MayHoldPageCount = true;
+    // Built in its place; braced: clang 14 (the fuzz build) cannot build an
+    // aggregate from parentheses.
+    FRecording.Ops.emplace_back(std::in_place_type<TTextOp>,
+                                TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
                                         FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
 }
 
@@ -196,7 +258,10 @@ void TMetafileCanvas::LineTo(int x, int y) {
 }
 
 void TMetafileCanvas::Polygon(const std::vector<QPoint>& points) {
-    FRecording.Ops.push_back(TPolygonOp{points, Pen, Brush});
+    std::vector<QPoint>& pool = FRecording.PointPool;
+    const auto start = static_cast<unsigned>(pool.size());
+    pool.insert(pool.end(), points.begin(), points.end());
+    FRecording.Ops.push_back(TPolygonOp{start, static_cast<unsigned>(points.size()), Pen, Brush});
 }
 
 void TMetafileCanvas::Rectangle(int left, int top, int right, int bottom) {

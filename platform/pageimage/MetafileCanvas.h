@@ -74,7 +74,10 @@ public:
 
     /// Text output spreads Extra pixels over Count spaces of each string drawn
     /// until switched off with (0, 0).
-    void SetTextJustification(int extra, int count);
+    void SetTextJustification(int extra, int count) {
+        FJustifyExtra = count > 0 ? extra : 0;
+        FJustifyCount = count > 0 ? count : 0;
+    }
     /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, QStringView text);
     /// Draws Text with the top-left corner of its first cell at (X, Y).
@@ -105,8 +108,8 @@ public:
 
     /// The recording so far (for inspection while the canvas is open).
     const TRecording& Recording() const { return FRecording; }
-    /// Makes room for as many operations and text bytes as Like holds, so
-    /// that a page recorded after one like it does not grow step by step.
+    /// Makes room for as many operations, text bytes and fonts as Like holds,
+    /// so that a page recorded after one like it does not grow step by step.
     void ReserveLike(const TRecording& like);
     /// Where the recording stands now.
     TRecordingMark Mark() const { return FRecording.Mark(); }
@@ -117,6 +120,11 @@ public:
     /// Puts the pen, brush, modes, justification and pen position back as a
     /// canvas just opened has them; the font stays selected.
     void ResetState();
+    /// Stores the recording as the image's content, as destroying the canvas
+    /// does, and records on into Next from an empty recording, with the
+    /// settings ResetState gives; the font stays selected, and the faces
+    /// already looked up stay known.
+    void Reopen(TMetafile& next);
 
 private:
     /// The face of the current font, looked up once per font.
@@ -126,11 +134,17 @@ private:
     /// Puts Text into the recording's pool at byte Start, Length bytes long;
     /// returns whether it holds a '<'.
     bool AddPoolText(QStringView text, unsigned& start, unsigned& length);
-    unsigned short CurrentFontIndex();
+    /// The current font's entry in the recording's font table.
+    unsigned short CurrentFontIndex() {
+        return FFontIndex >= 0 ? static_cast<unsigned short>(FFontIndex) : AddCurrentFont();
+    }
+    unsigned short AddCurrentFont();
+    /// Forgets the used fonts' entries in the recording's font table (not their faces).
+    void ForgetFontEntries();
     /// Keeps the current font's face and recorded entry among the used fonts.
     void RememberFont();
 
-    TMetafile& FTarget;
+    TMetafile* FTarget;
     TFontEngine& FEngine;
     TRecording FRecording;
     TCanvasFont FFont;

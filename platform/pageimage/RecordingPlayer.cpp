@@ -78,9 +78,10 @@ struct TPlayer {
     void operator()(const TPolygonOp& op) const {
         Painter.setPen(PenFor(op.Pen));
         Painter.setBrush(BrushFor(op.Brush));
-        QPolygon poly(static_cast<qsizetype>(op.Points.size()));
-        for (size_t i = 0; i < op.Points.size(); ++i)
-            poly[static_cast<qsizetype>(i)] = QPoint(Moved(op.Points[i].x(), Dx), Moved(op.Points[i].y(), Dy));
+        const std::span<const QPoint> points = Rec.PointsOf(op);
+        QPolygon poly(static_cast<qsizetype>(points.size()));
+        for (size_t i = 0; i < points.size(); ++i)
+            poly[static_cast<qsizetype>(i)] = QPoint(Moved(points[i].x(), Dx), Moved(points[i].y(), Dy));
         Painter.drawPolygon(poly);
     }
     void operator()(const TRectangleOp& op) const {

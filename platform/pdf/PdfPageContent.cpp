@@ -162,14 +162,15 @@ public:
     }
 
     void operator()(const TPolygonOp& op) {
-        if (op.Points.size() < 2) return;
+        const std::span<const QPoint> points = FPage.PointsOf(op);
+        if (points.size() < 2) return;
         const bool stroke = SetPen(op.Pen), fill = SetBrush(op.Brush);
         if (!stroke && !fill) return;
         EndText();
-        Point(op.Points[0].x(), op.Points[0].y());
+        Point(points[0].x(), points[0].y());
         FOut.append("m ");
-        for (size_t i = 1; i < op.Points.size(); ++i) {
-            Point(op.Points[i].x(), op.Points[i].y());
+        for (size_t i = 1; i < points.size(); ++i) {
+            Point(points[i].x(), points[i].y());
             FOut.append("l ");
         }
         // Qt fills polygons by the odd-even rule.

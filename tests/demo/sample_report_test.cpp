@@ -109,8 +109,9 @@ TEST_P(SampleReportTest, PaperSizeLineIsCentredInItsFrame) {
     // The frame: a closed outline 25 mm in from both edges, around the line.
     bool framed = false;
     for (const TPolygonOp& frame : OpsOf<TPolygonOp>(line->Page)) {
-        const QRect box = QPolygon(QList<QPoint>(frame.Points.begin(), frame.Points.end())).boundingRect();
-        framed |= frame.Points.size() == 4 && std::abs(box.left() - Mm(25)) <= 1 &&
+        const auto corners = Leaves->Page(line->Page - 1).PointsOf(frame);
+        const QRect box = QPolygon(QList<QPoint>(corners.begin(), corners.end())).boundingRect();
+        framed |= corners.size() == 4 && std::abs(box.left() - Mm(25)) <= 1 &&
                   std::abs(box.right() - Mm(sheet.WidthMm - 25)) <= 1 && box.top() < line->Y && box.bottom() > line->Y;
     }
     EXPECT_TRUE(framed);
@@ -133,7 +134,7 @@ TEST_P(SampleReportTest, PictureArrowAndAngledTextAreCentred) {
     // The filled red head at (c + 12, y4), on the line of the angled text.
     bool head = false;
     for (const TPolygonOp& polygon : OpsOf<TPolygonOp>(page))
-        for (const QPoint& p : polygon.Points)
+        for (const QPoint& p : Leaves->Page(page - 1).PointsOf(polygon))
             head |= polygon.Brush.Color == QColor(Qt::red).rgba() && std::abs(p.x() - Mm(Centre() + 12)) <= 1;
     EXPECT_TRUE(head);
     for (const TLineOp& line : OpsOf<TLineOp>(page)) {

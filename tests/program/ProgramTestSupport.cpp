@@ -71,7 +71,7 @@ struct TDescribe {
     }
     QString operator()(const TPolygonOp& o) const {
         QString points;
-        for (const QPoint& p : o.Points) points += QStringLiteral("%1,%2 ").arg(p.x()).arg(p.y());
+        for (const QPoint& p : Rec.PointsOf(o)) points += QStringLiteral("%1,%2 ").arg(p.x()).arg(p.y());
         return QStringLiteral("polygon %1%2 %3").arg(points, Pen(o.Pen), Brush(o.Brush));
     }
     QString operator()(const TRectangleOp& o) const {

@@ -84,14 +84,18 @@ TEST_F(ProgramImages, SvgIsDrawnAsVectors) {
         if (const auto* p = std::get_if<TPolygonOp>(&op)) polygons.push_back(p);
     }
     ASSERT_GE(polygons.size(), 2u);
+    const auto bounds = [&](const TPolygonOp* polygon) {
+        const auto corners = Leaves->Page(0).PointsOf(*polygon);
+        return QPolygon(QList<QPoint>(corners.begin(), corners.end())).boundingRect();
+    };
     // The square fills the left half of the 1000 by 500 pixel rectangle.
     EXPECT_EQ(QRgb(polygons[0]->Brush.Color), qRgb(255, 0, 0));
     EXPECT_EQ(polygons[0]->Pen.Style, TPenStyle::psClear);
-    const QRect square = QPolygon(QList<QPoint>(polygons[0]->Points.begin(), polygons[0]->Points.end())).boundingRect();
+    const QRect square = bounds(polygons[0]);
     EXPECT_EQ(square, QRect(QPoint(100, 200), QPoint(600, 700)));
     // The ring is a stroke: a blue outline with a hole, about 40 px wide.
     EXPECT_EQ(QRgb(polygons[1]->Brush.Color), qRgb(0, 0, 255));
-    const QRect ring = QPolygon(QList<QPoint>(polygons[1]->Points.begin(), polygons[1]->Points.end())).boundingRect();
+    const QRect ring = bounds(polygons[1]);
     EXPECT_NEAR(ring.left(), 100 + 550 - 20, 2);
     EXPECT_NEAR(ring.right(), 100 + 950 + 20, 2);
     EXPECT_TRUE(std::holds_alternative<TTextOp>(ops.back()));
