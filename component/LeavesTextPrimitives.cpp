@@ -81,15 +81,31 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
     return brk;
 }
 
-// Brk measured from the walk that found it. A line of additive text is the
-// walk's part less the units between the line's end and the fit: the word
-// cut off and the trailing spaces. Other text is measured again.
-TLineBreak MeasuredFromWalk(const TMetafileCanvas& canvas, QStringView text, TLineBreak brk,
-                            const TFontFace::TFit& walk) {
-    if (!walk.Additive) return Measured(canvas, text, brk);
-    const QStringView cut = text.mid(brk.LineEnd, walk.Count - brk.LineEnd);
-    brk.Width = static_cast<int>(walk.Width - canvas.TextWidth(cut));
-    brk.Spaces = walk.Spaces - SpacesIn(cut);
+// The break of a walk over additive text, found by one backward pass from
+// the fit that also sums the advances of the word it cuts off: that word and
+// the spaces before it come off the walk's width and spaces, so the line part
+// is not walked again.
+TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFace::TFit& walk) {
+    const qsizetype n = text.size();
+    const qsizetype fit = walk.Count;
+    TLineBreak brk{n, n};
+    int64_t cutWidth = 0;
+    int cutSpaces = 0;
+    if (fit < n) {
+        const char16_t* const units = text.utf16();
+        qsizetype b = fit;
+        for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += face.Advance(units[b - 1]);
+        if (b == 0) {  // no blank: the line breaks inside its word
+            b = fit;
+            cutWidth = 0;
+        }
+        brk = BreakAt(text, b);
+        // Between the line's end and B there are only spaces.
+        cutSpaces = static_cast<int>(b - brk.LineEnd);
+        if (cutSpaces > 0) cutWidth += int64_t{cutSpaces} * face.Advance(u' ');
+    }
+    brk.Width = static_cast<int>(walk.Width - cutWidth);
+    brk.Spaces = walk.Spaces - cutSpaces;
     brk.Additive = true;
     if (walk.FirstTab >= 0 && walk.FirstTab < brk.LineEnd) {
         brk.FirstTab = walk.FirstTab;
@@ -111,22 +127,20 @@ QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStrin
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
-    TFontFace::TFit walk;
-    if (!canvas.Fit(text, maxWidth, walk))
-        throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
+    const TFontFace& face = canvas.Face();
+    if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
+    const TFontFace::TFit walk = face.Fit(text, maxWidth);
+    if (walk.Additive) return AdditiveBreak(face, text, walk);
     const qsizetype fit = walk.Count;
-    if (fit >= n) return MeasuredFromWalk(canvas, text, {n, n}, walk);
+    if (fit >= n) return Measured(canvas, text, {n, n});
     // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
-    // Between ideographs a line may break where there is no blank (additive
-    // text has none of them).
-    if (!walk.Additive) {
-        const qsizetype cjk = LastCjkBreak(text, b, fit);
-        if (cjk > b) return Measured(canvas, text, {cjk, cjk});
-    }
+    // Between ideographs a line may break where there is no blank.
+    const qsizetype cjk = LastCjkBreak(text, b, fit);
+    if (cjk > b) return Measured(canvas, text, {cjk, cjk});
     if (b == 0) b = fit;
-    return MeasuredFromWalk(canvas, text, BreakAt(text, b), walk);
+    return Measured(canvas, text, BreakAt(text, b));
 }
 
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
