@@ -49,6 +49,25 @@ TLineEnd LineEndFrom(QStringView text, qsizetype from) {
     return {n, less};
 }
 
+// The first tab of additive Text with the width and the spaces before it, in
+// one pass; At is -1 when there is none.
+struct TTabAhead {
+    qsizetype At = -1;
+    int64_t Width = 0;
+    int Spaces = 0;
+};
+TTabAhead NextTab(const leaves::TFontFace& face, QStringView text) {
+    const char16_t* const units = text.utf16();
+    int64_t width = 0;
+    int spaces = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (units[i] == u'\t') return {i, width, spaces};
+        width += face.Advance(units[i]);
+        spaces += units[i] == u' ';
+    }
+    return {};
+}
+
 }  // namespace
 
 namespace leaves {
@@ -163,8 +182,9 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
     FPageCanvas->BkMode = TBkMode::bmTransparent;
-    const int spaceWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u" ") : 0;
-    const int tabWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u"\t") : 0;
+    const TFontFace& face = FPageCanvas->Face();
+    const int spaceWidth = measure.FirstTab >= 0 ? face.Advance(u' ') : 0;
+    const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
         QStringView next = s.mid(t + 1);
@@ -202,11 +222,11 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
                 TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth),
                                  measure.Spaces - measure.TabSpaces};
                 whole.Additive = true;
-                whole.FirstTab = next.indexOf(u'\t');
-                TFontFace::TFit upToTab;
-                if (whole.FirstTab >= 0 && FPageCanvas->Fit(next.left(whole.FirstTab), INT_MAX, upToTab)) {
-                    whole.TabX = static_cast<int>(upToTab.Width);
-                    whole.TabSpaces = upToTab.Spaces;
+                const TTabAhead tab = NextTab(face, next);
+                if (tab.At >= 0) {
+                    whole.FirstTab = tab.At;
+                    whole.TabX = static_cast<int>(tab.Width);
+                    whole.TabSpaces = tab.Spaces;
                 }
                 measure = whole;
                 s = next;
