@@ -31,7 +31,10 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -459,14 +462,38 @@ private:
     /// Closes the canvas; a page closed for good gives back its spare room.
     void ClosePage();
     void ApplyFont();
-    int LineHeight();
+    /// The height of a line in the current font and line spacing. The font's
+    /// base height is measured again after each font change; single spacing
+    /// (and the header and footer, which have no other) returns it as it is.
+    int LineHeight() {
+        const bool plain = FInHeaderFooter || FLineSpacing == TLineSpacing::lsSingle;
+        return FBaseLineHeight != 0 && plain ? FBaseLineHeight : MeasureLineHeight();
+    }
+    /// LineHeight when the base height is not known or spacing applies.
+    int MeasureLineHeight();
     /// The page position where the body ends and the footer's gap begins.
-    int ContentLimit() const;
-    bool LinesFit(int n);
+    int ContentLimit() const {
+        // A footer reserve taller than the page would put the footer above the
+        // top margin, over the header: the limit, and the footer below it, stay
+        // at or below the top margin.
+        const int64_t limit = std::max<int64_t>(int64_t{FPageHeight} - FBottomMargin - FFooterHeight, FTopMargin);
+        return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
+    }
+    bool LinesFit(int n) {
+        const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
+        // An open group counts from its top, and its limit is the room it had there.
+        return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
+    }
     /// Whether the page position is below where a fresh page's body begins, so
     /// that a page break gives more room.
     bool BelowBodyTop() const;
-    void EnsureLineFits();
+    /// Begins the page if needed and breaks it when the next line does not
+    /// fit; the common case, a begun page with room, is decided here.
+    void EnsureLineFits() {
+        if (FInHeaderFooter || (FPageBegun && LinesFit(1))) return;
+        MakeRoomForLine();
+    }
+    void MakeRoomForLine();
     void GetTextArea(int& left, int& right) const;
     /// Begins the page if needed, then moves down Count lines.
     void AdvanceLines(int count);

@@ -137,7 +137,7 @@ void TLeaves::ApplyFont() {
     FAppliedFontSelections = FPageCanvas->FontSelections();
 }
 
-int TLeaves::LineHeight() {
+int TLeaves::MeasureLineHeight() {
     if (FBaseLineHeight == 0) {
         auto measure = [this](const TMetafileCanvas& c) {
             const TTextMetrics& m = c.TextMetrics();
@@ -161,26 +161,12 @@ int TLeaves::LineHeight() {
     return FBaseLineHeight;
 }
 
-int TLeaves::ContentLimit() const {
-    // A footer reserve taller than the page would put the footer above the top
-    // margin, over the header: the limit, and the footer below it, stay at or
-    // below the top margin.
-    return Max(SaturateInt(int64_t{FPageHeight} - FBottomMargin - FFooterHeight), FTopMargin);
-}
-
-bool TLeaves::LinesFit(int n) {
-    const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
-    // An open group counts from its top, and its limit is the room it had there.
-    return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
-}
-
 bool TLeaves::BelowBodyTop() const {
     const int64_t pagePos = FGroupMetafile ? int64_t{FGroupTop} + FYPos : FYPos;
     return pagePos > FBodyTop;
 }
 
-void TLeaves::EnsureLineFits() {
-    if (FInHeaderFooter) return;
+void TLeaves::MakeRoomForLine() {
     if (!FPageBegun) DrawPageHeader();
     // A line that does not fit below a fresh page's header fits on no page:
     // it goes here rather than leaving empty pages behind. A second break is
