@@ -30,17 +30,20 @@ TLineEnd LineEndFrom(QStringView text, qsizetype from) {
 #ifdef __SSE2__
     const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
     const __m128i angle = _mm_set1_epi16(u'<');
+    __m128i lessSeen = _mm_setzero_si128();  // the '<' of the blocks passed, lane by lane
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         const __m128i hit =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, nul));
-        const unsigned lessMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, angle)));
+        const __m128i lessHere = _mm_cmpeq_epi16(v, angle);
         if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) {
             const int at = std::countr_zero(mask);  // two mask bits a unit
-            return {i + at / 2, less || (lessMask & ((1u << at) - 1)) != 0};
+            const unsigned lessMask = static_cast<unsigned>(_mm_movemask_epi8(lessHere));
+            return {i + at / 2, _mm_movemask_epi8(lessSeen) != 0 || (lessMask & ((1u << at) - 1)) != 0};
         }
-        less = less || lessMask != 0;
+        lessSeen = _mm_or_si128(lessSeen, lessHere);
     }
+    less = _mm_movemask_epi8(lessSeen) != 0;
 #endif
     for (; i < n; ++i) {
         if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return {i, less};
