@@ -494,9 +494,17 @@ private:
         MakeRoomForLine();
     }
     void MakeRoomForLine();
-    void GetTextArea(int& left, int& right) const;
+    void GetTextArea(int& left, int& right) const {
+        left = FLeftMargin;
+        right = static_cast<int>(std::clamp<int64_t>(int64_t{FPageWidth} - FRightMargin, INT_MIN, INT_MAX));
+    }
     /// Begins the page if needed, then moves down Count lines.
-    void AdvanceLines(int count);
+    void AdvanceLines(int count) {
+        // A footer's own line advances must not begin the page it finishes. The
+        // header comes before the line height is read: it may change the font.
+        if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
+        FYPos = static_cast<int>(std::clamp<int64_t>(FYPos + int64_t{count} * LineHeight(), INT_MIN, INT_MAX));
+    }
 
     /// Text primitives and lines
     void WriteAligned(QStringView text);

@@ -179,13 +179,6 @@ void TLeaves::MakeRoomForLine() {
     }
 }
 
-void TLeaves::AdvanceLines(int count) {
-    // A footer's own line advances must not begin the page it finishes. The
-    // header comes before the line height is read: it may change the font.
-    if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
-    FYPos = SaturateInt(FYPos + int64_t{count} * LineHeight());
-}
-
 void TLeaves::NewLine() {
     RequireDocument();
     AdvanceLines(1);
@@ -207,11 +200,6 @@ void TLeaves::SetMargins(const TRect& rectMm) {
     FLeftMargin = left;
     FRightMargin = right;
     if (!FPageBegun) FYPos = FTopMargin;
-}
-
-void TLeaves::GetTextArea(int& left, int& right) const {
-    left = FLeftMargin;
-    right = SaturateInt(int64_t{FPageWidth} - FRightMargin);
 }
 
 void TLeaves::EndDoc() {

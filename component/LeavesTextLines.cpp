@@ -79,7 +79,7 @@ void TLeaves::WriteText(const QString& text) {
     RequireDocument();
     EnsureLineFits();
     if (text.isEmpty()) {
-        NewLine();
+        AdvanceLines(1);
         return;
     }
     // Each line goes on as a view of Text.
@@ -105,11 +105,11 @@ void TLeaves::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
         int left, right;
         GetTextArea(left, right);
         DrawRule(left, right, (style & StyleWord::SingleRule) == 0);
-        NewLine();
+        AdvanceLines(1);
         return;
     }
     if (s.isEmpty()) {
-        NewLine();
+        AdvanceLines(1);
         return;
     }
     const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
@@ -168,9 +168,9 @@ void TLeaves::WriteWrapped(QStringView text) {
         } else {
             break;
         }
-        NewLine();
+        AdvanceLines(1);
     }
-    NewLine();
+    AdvanceLines(1);
 }
 
 QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right) {

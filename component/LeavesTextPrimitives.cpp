@@ -209,7 +209,7 @@ void TLeaves::WriteAligned(QStringView text) {
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
         FPageCanvas->BkMode = TBkMode::bmTransparent;
         CheckAndDraw(x, s);
-        NewLine();
+        AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }
