@@ -38,6 +38,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QTimer;
@@ -155,18 +156,25 @@ struct TLineBreak {
     int Spaces = 0;           ///< Its spaces.
     qsizetype FirstTab = -1;  ///< Its first tab; -1 when none.
     int TabX = 0;             ///< The width before that tab.
-    int TabSpaces = 0;        ///< The spaces before that tab.
+    qsizetype TabCount = 0;   ///< Its tabs.
+    /// How many of its first tabs the notes given to the search hold, from
+    /// the first (only for an additive line part; none for any other).
+    qsizetype NotedTabs = 0;
     /// Every unit of the line part below U+0590, one glyph each: the width of
     /// any part of it is the sum of its units' advances.
     bool Additive = false;
 };
-/// Where Text's first line on Canvas ends within MaxWidth, with what was measured on the way.
-LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+/// Where Text's first line on Canvas ends within MaxWidth, with what was
+/// measured on the way; an additive line part's first tabs go to Notes, as
+/// many as it holds.
+LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                                       std::span<TFontFace::TTab> notes = {});
 /// The same, except that a cut that would leave Text whole (nothing fits) takes
 /// its first character (a surrogate pair is one), with a blank right after it
 /// as the break: for line loops that would otherwise repeat the same line
 /// without end.
-LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                                                  std::span<TFontFace::TTab> notes = {});
 /// Replaces the first page-number token of Text (letters compared without case).
 LEAVES_EXPORT QString SubstitutePageNumber(const QString& text, int pageNumber);
 /// The same without a copy: Text itself when it holds no token, else the
@@ -513,10 +521,12 @@ private:
     /// caller knows Text holds no '<', so no page-number token is looked for.
     void WriteLineItem(QStringView text, int style, bool mayHoldToken = true);
     void WriteWrapped(QStringView text);
-    /// Draws one line, measured as Brk says, with its tab stops; MoreFollows
-    /// tells whether the paragraph goes on. Returns the text that overflowed
-    /// after a tab stop, which goes in front of the paragraph's rest.
-    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right);
+    /// Draws one line, measured as Brk says (its noted tabs in Notes), with
+    /// its tab stops; MoreFollows tells whether the paragraph goes on. Returns
+    /// the text that overflowed after a tab stop, which goes in front of the
+    /// paragraph's rest. Notes serves the searches made on the way.
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, std::span<TFontFace::TTab> notes,
+                             bool moreFollows, int left, int right);
     /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 

@@ -6,6 +6,7 @@
 #include <leaves/Leaves.h>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <utility>
@@ -50,25 +51,6 @@ TLineEnd LineEndFrom(QStringView text, qsizetype from) {
         less = less || units[i] == u'<';
     }
     return {n, less};
-}
-
-// The first tab of additive Text with the width and the spaces before it, in
-// one pass; At is -1 when there is none.
-struct TTabAhead {
-    qsizetype At = -1;
-    int64_t Width = 0;
-    int Spaces = 0;
-};
-TTabAhead NextTab(const leaves::TFontFace& face, QStringView text) {
-    const char16_t* const units = text.utf16();
-    int64_t width = 0;
-    int spaces = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (units[i] == u'\t') return {i, width, spaces};
-        width += face.Advance(units[i]);
-        spaces += units[i] == u' ';
-    }
-    return {};
 }
 
 }  // namespace
@@ -129,6 +111,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     // the rest, in Joined.
     QStringView paragraph = text;
     QString joined;
+    std::array<TFontFace::TTab, 8> notes;  // the tabs of a line, noted by the walk that breaks it
     const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
@@ -153,10 +136,11 @@ void TLeaves::WriteWrapped(QStringView text) {
                 w -= indent;
             }
         }
-        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w))
-                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w));
+        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w), notes)
+                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w), notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
-        const QString carry = OutputTabbedLine(paragraph.left(brk.LineEnd), brk, moreFollows, SaturateInt(left), right);
+        const QString carry =
+            OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
             rest += u' ';
@@ -173,13 +157,18 @@ void TLeaves::WriteWrapped(QStringView text) {
     AdvanceLines(1);
 }
 
-QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right) {
-    // S is the part still to draw, Measure its width, spaces and first tab.
-    // Both it and Carry view Line, or Joined once a carried rest had to be
-    // put after the text behind a later tab; the text Joined held before
+QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, std::span<TFontFace::TTab> notes,
+                                  bool moreFollows, int left, int right) {
+    // S is the part still to draw, Measure its width, its tabs and the first
+    // of them, which is Notes[K] when noted; Measure's spaces are S's only
+    // while SpacesKnown, else they are counted if the justification needs
+    // them. Both S and Carry view Line, or Joined once a carried rest had to
+    // be put after the text behind a later tab; the text Joined held before
     // stays in Previous while the segment that views it is drawn.
     QStringView s = line;
     TLineBreak measure = brk;
+    size_t k = 0;
+    bool spacesKnown = true;
     QStringView carry;
     QString joined, previous;
     int x = left;
@@ -206,7 +195,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         if (stop == FTabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
-            measure = {t, t, measure.TabX, measure.TabSpaces};
+            measure = {t, t, measure.TabX};
+            spacesKnown = false;
             carry = next;
             break;
         }
@@ -217,27 +207,34 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         x = *stop;
         avail = SaturateInt(int64_t{right} - x);
         // The rest of an additive line is as wide as the line less what came
-        // before (advances are never negative): when that fits, only the text
-        // up to its next tab is walked.
-        if (wholeRest && measure.Additive) {
+        // before (advances are never negative): when that fits, it is the
+        // next segment, and the walk noted where its first tab is and the
+        // width before it. Past the noted tabs the rest is walked again.
+        const bool nextNoted = measure.TabCount == 1 || measure.NotedTabs > 1;
+        if (wholeRest && measure.Additive && nextNoted) {
             const int64_t restWidth = int64_t{measure.Width} - measure.TabX - tabWidth;
             if (restWidth <= avail) {
-                TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth),
-                                 measure.Spaces - measure.TabSpaces};
+                TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth)};
                 whole.Additive = true;
-                const TTabAhead tab = NextTab(face, next);
-                if (tab.At >= 0) {
-                    whole.FirstTab = tab.At;
-                    whole.TabX = static_cast<int>(tab.Width);
-                    whole.TabSpaces = tab.Spaces;
+                whole.TabCount = measure.TabCount - 1;
+                whole.NotedTabs = measure.NotedTabs - 1;
+                if (whole.TabCount > 0) {
+                    const TFontFace::TTab& here = notes[k];
+                    const TFontFace::TTab& after = notes[k + 1];
+                    whole.FirstTab = after.At - here.At - 1;
+                    whole.TabX = static_cast<int>(after.X - here.X - tabWidth);
                 }
+                ++k;
                 measure = whole;
+                spacesKnown = false;
                 s = next;
                 carry = {};
                 continue;
             }
         }
-        measure = FindLineBreak(*FPageCanvas, next, avail);
+        measure = FindLineBreak(*FPageCanvas, next, avail, notes);
+        k = 0;
+        spacesKnown = true;
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);
     }
@@ -249,8 +246,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
-    if (measure.Spaces > 0)
-        FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
+    const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
+    if (spaces > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
     return carried();

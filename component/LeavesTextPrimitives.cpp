@@ -74,10 +74,8 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
     brk.Width = canvas.TextWidth(line);
     brk.Spaces = SpacesIn(line);
     brk.FirstTab = line.indexOf(u'\t');
-    if (brk.FirstTab >= 0) {
-        brk.TabX = canvas.TextWidth(line.left(brk.FirstTab));
-        brk.TabSpaces = SpacesIn(line.left(brk.FirstTab));
-    }
+    brk.TabCount = line.count(u'\t');
+    if (brk.FirstTab >= 0) brk.TabX = canvas.TextWidth(line.left(brk.FirstTab));
     return brk;
 }
 
@@ -85,7 +83,7 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
 // the fit that also sums the advances of the word it cuts off: that word and
 // the spaces before it come off the walk's width and spaces, so the line part
 // is not walked again.
-TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFace::TFit& walk) {
+TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFace::TFit& walk, qsizetype noted) {
     const qsizetype n = text.size();
     const qsizetype fit = walk.Count;
     TLineBreak brk{n, n};
@@ -107,11 +105,11 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFac
     brk.Width = static_cast<int>(walk.Width - cutWidth);
     brk.Spaces = walk.Spaces - cutSpaces;
     brk.Additive = true;
-    if (walk.FirstTab >= 0 && walk.FirstTab < brk.LineEnd) {
-        brk.FirstTab = walk.FirstTab;
-        brk.TabX = static_cast<int>(walk.TabX);
-        brk.TabSpaces = walk.TabSpaces;
-    }
+    // What is cut off holds no tab: every tab the walk passed is the line's.
+    brk.FirstTab = walk.FirstTab;
+    brk.TabX = static_cast<int>(walk.TabX);
+    brk.TabCount = walk.TabCount;
+    brk.NotedTabs = std::min(walk.TabCount, noted);
     return brk;
 }
 }  // namespace
@@ -124,13 +122,14 @@ QStringView TrimRightBlanks(QStringView s) {
 
 QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStringView(s)).size()); }
 
-TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
+TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                         std::span<TFontFace::TTab> notes) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
     const TFontFace& face = canvas.Face();
     if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
-    const TFontFace::TFit walk = face.Fit(text, maxWidth);
-    if (walk.Additive) return AdditiveBreak(face, text, walk);
+    const TFontFace::TFit walk = face.Fit(text, maxWidth, notes);
+    if (walk.Additive) return AdditiveBreak(face, text, walk, static_cast<qsizetype>(notes.size()));
     const qsizetype fit = walk.Count;
     if (fit >= n) return Measured(canvas, text, {n, n});
     // Positions count characters from 1: B is the break.
@@ -143,8 +142,9 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     return Measured(canvas, text, BreakAt(text, b));
 }
 
-TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
-    const TLineBreak brk = FindLineBreak(canvas, text, maxWidth);
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                                    std::span<TFontFace::TTab> notes) {
+    const TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart > 0 || text.isEmpty()) return brk;
     const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
     // A blank right after the forced character is the break, as anywhere
