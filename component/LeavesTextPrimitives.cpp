@@ -144,13 +144,16 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
 
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
                                     std::span<TFontFace::TTab> notes) {
-    const TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
-    if (brk.RestStart > 0 || text.isEmpty()) return brk;
-    const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
-    // A blank right after the forced character is the break, as anywhere
-    // else: the next line does not begin with it.
-    if (one < text.size() && IsBlank(text[one])) return Measured(canvas, text, BreakAt(text, one + 1));
-    return Measured(canvas, text, {one, one});
+    // One result, built where the caller receives it: the break is not copied.
+    TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
+    if (brk.RestStart == 0 && !text.isEmpty()) {
+        const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+        // A blank right after the forced character is the break, as anywhere
+        // else: the next line does not begin with it.
+        brk = Measured(canvas, text, one < text.size() && IsBlank(text[one]) ? BreakAt(text, one + 1)
+                                                                                : TLineBreak{one, one});
+    }
+    return brk;
 }
 
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
