@@ -111,7 +111,9 @@ void TLeaves::WriteWrapped(QStringView text) {
     // the rest, in Joined.
     QStringView paragraph = text;
     QString joined;
-    std::array<TFontFace::TTab, 8> notes;  // the tabs of a line, noted by the walk that breaks it
+    // The tabs of a line, noted by the walk that breaks it (and read only as
+    // far as it noted them).
+    std::array<TFontFace::TTab, 8> notes;
     const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {

@@ -135,10 +135,11 @@ public:
     int TextWidth(QStringView text) const;
     /// Width of the first Count UTF-16 units of text.
     int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
-    /// A tab a walk passed: where it is, and the width before it.
+    /// A tab a walk passed: where it is, and the width before it. Left
+    /// uninitialised, so that a buffer of them costs nothing until written.
     struct TTab {
-        qsizetype At = 0;  ///< its place in the text
-        int64_t X = 0;     ///< the width before it
+        qsizetype At;  ///< its place in the text
+        int64_t X;     ///< the width before it
     };
     /// What one walk over the leading pieces of a text that add up to at most
     /// MaxWidth finds: a line break needs no second walk over the line.
