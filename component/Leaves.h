@@ -38,7 +38,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <vector>
 
 class QTimer;
@@ -168,13 +167,13 @@ struct TLineBreak {
 /// measured on the way; an additive line part's first tabs go to Notes, as
 /// many as it holds.
 LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                                       std::span<TFontFace::TTab> notes = {});
+                                       TFontFace::TTabNotes* notes = nullptr);
 /// The same, except that a cut that would leave Text whole (nothing fits) takes
 /// its first character (a surrogate pair is one), with a blank right after it
 /// as the break: for line loops that would otherwise repeat the same line
 /// without end.
 LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                                                  std::span<TFontFace::TTab> notes = {});
+                                                  TFontFace::TTabNotes* notes = nullptr);
 /// Replaces the first page-number token of Text (letters compared without case).
 LEAVES_EXPORT QString SubstitutePageNumber(const QString& text, int pageNumber);
 /// The same without a copy: Text itself when it holds no token, else the
@@ -525,8 +524,8 @@ private:
     /// its tab stops; MoreFollows tells whether the paragraph goes on. Returns
     /// the text that overflowed after a tab stop, which goes in front of the
     /// paragraph's rest. Notes serves the searches made on the way.
-    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, std::span<TFontFace::TTab> notes,
-                             bool moreFollows, int left, int right);
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes, bool moreFollows,
+                             int left, int right);
     /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 

@@ -6,7 +6,6 @@
 #include <leaves/Leaves.h>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <climits>
 #include <utility>
@@ -113,7 +112,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     QString joined;
     // The tabs of a line, noted by the walk that breaks it (and read only as
     // far as it noted them).
-    std::array<TFontFace::TTab, 8> notes;
+    TFontFace::TTabNotes notes;
     const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
@@ -138,8 +137,8 @@ void TLeaves::WriteWrapped(QStringView text) {
                 w -= indent;
             }
         }
-        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w), notes)
-                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w), notes);
+        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w), &notes)
+                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
         const QString carry =
             OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
@@ -159,7 +158,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     AdvanceLines(1);
 }
 
-QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, std::span<TFontFace::TTab> notes,
+QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
                                   bool moreFollows, int left, int right) {
     // S is the part still to draw, Measure its width, its tabs and the first
     // of them, which is Notes[K] when noted; Measure's spaces are S's only
@@ -234,7 +233,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, std::
                 continue;
             }
         }
-        measure = FindLineBreak(*FPageCanvas, next, avail, notes);
+        measure = FindLineBreak(*FPageCanvas, next, avail, &notes);
         k = 0;
         spacesKnown = true;
         s = next.left(measure.LineEnd);

@@ -123,13 +123,13 @@ QStringView TrimRightBlanks(QStringView s) {
 QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStringView(s)).size()); }
 
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                         std::span<TFontFace::TTab> notes) {
+                         TFontFace::TTabNotes* notes) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
     const TFontFace& face = canvas.Face();
     if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
     const TFontFace::TFit walk = face.Fit(text, maxWidth, notes);
-    if (walk.Additive) return AdditiveBreak(face, text, walk, static_cast<qsizetype>(notes.size()));
+    if (walk.Additive) return AdditiveBreak(face, text, walk, notes ? static_cast<qsizetype>(notes->size()) : 0);
     const qsizetype fit = walk.Count;
     if (fit >= n) return Measured(canvas, text, {n, n});
     // Positions count characters from 1: B is the break.
@@ -143,7 +143,7 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
 }
 
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                                    std::span<TFontFace::TTab> notes) {
+                                    TFontFace::TTabNotes* notes) {
     // One result, built where the caller receives it: the break is not copied.
     TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart == 0 && !text.isEmpty()) {

@@ -198,7 +198,7 @@ int TFontFace::TextWidth(QStringView text) const {
     return w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
-TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, std::span<TTab> notes) const {
+TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, TTabNotes* notes) const {
     TFit fit;
     // The walk sums advances alone, its state in registers: the room left on
     // the line (what fits is never wider than MaxWidth). Its table leaves the
@@ -206,7 +206,7 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, std::span<TTab> n
     // it and notes where it is and the width before it. Spaces are counted
     // after the walk, eight units at a time.
     int64_t room = maxWidth;
-    const qsizetype kept = static_cast<qsizetype>(notes.size());
+    const qsizetype kept = notes ? static_cast<qsizetype>(notes->size()) : 0;
     const char16_t* const units = text.utf16();
     const char16_t* const end = units + text.size();
     const char16_t* p = units;
@@ -259,7 +259,7 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, std::span<TTab> n
                 fit.FirstTab = i;
                 fit.TabX = maxWidth - room;
             }
-            if (fit.TabCount < kept) notes[static_cast<size_t>(fit.TabCount)] = {i, maxWidth - room};
+            if (fit.TabCount < kept) (*notes)[static_cast<size_t>(fit.TabCount)] = {i, maxWidth - room};
             ++fit.TabCount;
         }
         room -= a;

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <vector>
 
 class QPainter;
@@ -141,6 +140,8 @@ public:
         qsizetype At;  ///< its place in the text
         int64_t X;     ///< the width before it
     };
+    /// Room for the first tabs a walk passes.
+    using TTabNotes = std::array<TTab, 8>;
     /// What one walk over the leading pieces of a text that add up to at most
     /// MaxWidth finds: a line break needs no second walk over the line.
     struct TFit {
@@ -155,8 +156,8 @@ public:
         bool Additive = true;
     };
     /// The leading units of Text that fit MaxWidth, with what the walk found on
-    /// the way; the first of their tabs go to Notes, as many as it holds.
-    TFit Fit(QStringView text, int maxWidth, std::span<TTab> notes = {}) const;
+    /// the way; the first of their tabs go to Notes, when given, as many as it holds.
+    TFit Fit(QStringView text, int maxWidth, TTabNotes* notes = nullptr) const;
     /// Number of leading UTF-16 units whose pieces add up to at most MaxWidth.
     /// A surrogate pair or a shaped piece is never split.
     qsizetype FitCount(QStringView text, int maxWidth) const { return Fit(text, maxWidth).Count; }
