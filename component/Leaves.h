@@ -31,7 +31,10 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -152,18 +155,25 @@ struct TLineBreak {
     int Spaces = 0;           ///< Its spaces.
     qsizetype FirstTab = -1;  ///< Its first tab; -1 when none.
     int TabX = 0;             ///< The width before that tab.
-    int TabSpaces = 0;        ///< The spaces before that tab.
+    qsizetype TabCount = 0;   ///< Its tabs.
+    /// How many of its first tabs the notes given to the search hold, from
+    /// the first (only for an additive line part; none for any other).
+    qsizetype NotedTabs = 0;
     /// Every unit of the line part below U+0590, one glyph each: the width of
     /// any part of it is the sum of its units' advances.
     bool Additive = false;
 };
-/// Where Text's first line on Canvas ends within MaxWidth, with what was measured on the way.
-LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+/// Where Text's first line on Canvas ends within MaxWidth, with what was
+/// measured on the way; an additive line part's first tabs go to Notes, as
+/// many as it holds.
+LEAVES_EXPORT TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                                       TFontFace::TTabNotes* notes = nullptr);
 /// The same, except that a cut that would leave Text whole (nothing fits) takes
 /// its first character (a surrogate pair is one), with a blank right after it
 /// as the break: for line loops that would otherwise repeat the same line
 /// without end.
-LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth);
+LEAVES_EXPORT TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                                                  TFontFace::TTabNotes* notes = nullptr);
 /// Replaces the first page-number token of Text (letters compared without case).
 LEAVES_EXPORT QString SubstitutePageNumber(const QString& text, int pageNumber);
 /// The same without a copy: Text itself when it holds no token, else the
@@ -460,17 +470,49 @@ private:
     /// Closes the canvas; a page closed for good gives back its spare room.
     void ClosePage();
     void ApplyFont();
-    int LineHeight();
+    /// The height of a line in the current font and line spacing. The font's
+    /// base height is measured again after each font change; single spacing
+    /// (and the header and footer, which have no other) returns it as it is.
+    int LineHeight() {
+        const bool plain = FInHeaderFooter || FLineSpacing == TLineSpacing::lsSingle;
+        return FBaseLineHeight != 0 && plain ? FBaseLineHeight : MeasureLineHeight();
+    }
+    /// LineHeight when the base height is not known or spacing applies.
+    int MeasureLineHeight();
     /// The page position where the body ends and the footer's gap begins.
-    int ContentLimit() const;
-    bool LinesFit(int n);
+    int ContentLimit() const {
+        // A footer reserve taller than the page would put the footer above the
+        // top margin, over the header: the limit, and the footer below it, stay
+        // at or below the top margin.
+        const int64_t limit = std::max<int64_t>(int64_t{FPageHeight} - FBottomMargin - FFooterHeight, FTopMargin);
+        return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
+    }
+    bool LinesFit(int n) {
+        const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
+        // An open group counts from its top, and its limit is the room it had there.
+        return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
+    }
     /// Whether the page position is below where a fresh page's body begins, so
     /// that a page break gives more room.
     bool BelowBodyTop() const;
-    void EnsureLineFits();
-    void GetTextArea(int& left, int& right) const;
+    /// Begins the page if needed and breaks it when the next line does not
+    /// fit; the common case, a begun page with room, is decided here.
+    void EnsureLineFits() {
+        if (FInHeaderFooter || (FPageBegun && LinesFit(1))) return;
+        MakeRoomForLine();
+    }
+    void MakeRoomForLine();
+    void GetTextArea(int& left, int& right) const {
+        left = FLeftMargin;
+        right = static_cast<int>(std::clamp<int64_t>(int64_t{FPageWidth} - FRightMargin, INT_MIN, INT_MAX));
+    }
     /// Begins the page if needed, then moves down Count lines.
-    void AdvanceLines(int count);
+    void AdvanceLines(int count) {
+        // A footer's own line advances must not begin the page it finishes. The
+        // header comes before the line height is read: it may change the font.
+        if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
+        FYPos = static_cast<int>(std::clamp<int64_t>(FYPos + int64_t{count} * LineHeight(), INT_MIN, INT_MAX));
+    }
 
     /// Text primitives and lines
     void WriteAligned(QStringView text);
@@ -479,10 +521,12 @@ private:
     /// caller knows Text holds no '<', so no page-number token is looked for.
     void WriteLineItem(QStringView text, int style, bool mayHoldToken = true);
     void WriteWrapped(QStringView text);
-    /// Draws one line, measured as Brk says, with its tab stops; MoreFollows
-    /// tells whether the paragraph goes on. Returns the text that overflowed
-    /// after a tab stop, which goes in front of the paragraph's rest.
-    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right);
+    /// Draws one line, measured as Brk says (its noted tabs in Notes), with
+    /// its tab stops; MoreFollows tells whether the paragraph goes on. Returns
+    /// the text that overflowed after a tab stop, which goes in front of the
+    /// paragraph's rest. Notes serves the searches made on the way.
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes, bool moreFollows,
+                             int left, int right);
     /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 

@@ -142,7 +142,7 @@ void TLeaves::ApplyFont() {
     FAppliedFontSelections = FPageCanvas->FontSelections();
 }
 
-int TLeaves::LineHeight() {
+int TLeaves::MeasureLineHeight() {
     if (FBaseLineHeight == 0) {
         auto measure = [this](const TMetafileCanvas& c) {
             const TTextMetrics& m = c.TextMetrics();
@@ -166,26 +166,12 @@ int TLeaves::LineHeight() {
     return FBaseLineHeight;
 }
 
-int TLeaves::ContentLimit() const {
-    // A footer reserve taller than the page would put the footer above the top
-    // margin, over the header: the limit, and the footer below it, stay at or
-    // below the top margin.
-    return Max(SaturateInt(int64_t{FPageHeight} - FBottomMargin - FFooterHeight), FTopMargin);
-}
-
-bool TLeaves::LinesFit(int n) {
-    const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
-    // An open group counts from its top, and its limit is the room it had there.
-    return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
-}
-
 bool TLeaves::BelowBodyTop() const {
     const int64_t pagePos = FGroupMetafile ? int64_t{FGroupTop} + FYPos : FYPos;
     return pagePos > FBodyTop;
 }
 
-void TLeaves::EnsureLineFits() {
-    if (FInHeaderFooter) return;
+void TLeaves::MakeRoomForLine() {
     if (!FPageBegun) DrawPageHeader();
     // A line that does not fit below a fresh page's header fits on no page:
     // it goes here rather than leaving empty pages behind. A second break is
@@ -196,13 +182,6 @@ void TLeaves::EnsureLineFits() {
         BreakPage();
         if (!FPageBegun) DrawPageHeader();
     }
-}
-
-void TLeaves::AdvanceLines(int count) {
-    // A footer's own line advances must not begin the page it finishes. The
-    // header comes before the line height is read: it may change the font.
-    if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
-    FYPos = SaturateInt(FYPos + int64_t{count} * LineHeight());
 }
 
 void TLeaves::NewLine() {
@@ -226,11 +205,6 @@ void TLeaves::SetMargins(const TRect& rectMm) {
     FLeftMargin = left;
     FRightMargin = right;
     if (!FPageBegun) FYPos = FTopMargin;
-}
-
-void TLeaves::GetTextArea(int& left, int& right) const {
-    left = FLeftMargin;
-    right = SaturateInt(int64_t{FPageWidth} - FRightMargin);
 }
 
 void TLeaves::EndDoc() {

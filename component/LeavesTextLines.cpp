@@ -30,17 +30,20 @@ TLineEnd LineEndFrom(QStringView text, qsizetype from) {
 #ifdef __SSE2__
     const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
     const __m128i angle = _mm_set1_epi16(u'<');
+    __m128i lessSeen = _mm_setzero_si128();  // the '<' of the blocks passed, lane by lane
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
         const __m128i hit =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, nul));
-        const unsigned lessMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, angle)));
+        const __m128i lessHere = _mm_cmpeq_epi16(v, angle);
         if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) {
             const int at = std::countr_zero(mask);  // two mask bits a unit
-            return {i + at / 2, less || (lessMask & ((1u << at) - 1)) != 0};
+            const unsigned lessMask = static_cast<unsigned>(_mm_movemask_epi8(lessHere));
+            return {i + at / 2, _mm_movemask_epi8(lessSeen) != 0 || (lessMask & ((1u << at) - 1)) != 0};
         }
-        less = less || lessMask != 0;
+        lessSeen = _mm_or_si128(lessSeen, lessHere);
     }
+    less = _mm_movemask_epi8(lessSeen) != 0;
 #endif
     for (; i < n; ++i) {
         if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return {i, less};
@@ -57,7 +60,7 @@ void TLeaves::WriteText(const QString& text) {
     RequireDocument();
     EnsureLineFits();
     if (text.isEmpty()) {
-        NewLine();
+        AdvanceLines(1);
         return;
     }
     // Each line goes on as a view of Text.
@@ -83,11 +86,11 @@ void TLeaves::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
         int left, right;
         GetTextArea(left, right);
         DrawRule(left, right, (style & StyleWord::SingleRule) == 0);
-        NewLine();
+        AdvanceLines(1);
         return;
     }
     if (s.isEmpty()) {
-        NewLine();
+        AdvanceLines(1);
         return;
     }
     const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
@@ -107,6 +110,9 @@ void TLeaves::WriteWrapped(QStringView text) {
     // the rest, in Joined.
     QStringView paragraph = text;
     QString joined;
+    // The tabs of a line, noted by the walk that breaks it (and read only as
+    // far as it noted them).
+    TFontFace::TTabNotes notes;
     const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
@@ -131,10 +137,11 @@ void TLeaves::WriteWrapped(QStringView text) {
                 w -= indent;
             }
         }
-        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w))
-                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w));
+        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w), &notes)
+                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
-        const QString carry = OutputTabbedLine(paragraph.left(brk.LineEnd), brk, moreFollows, SaturateInt(left), right);
+        const QString carry =
+            OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
             rest += u' ';
@@ -146,25 +153,31 @@ void TLeaves::WriteWrapped(QStringView text) {
         } else {
             break;
         }
-        NewLine();
+        AdvanceLines(1);
     }
-    NewLine();
+    AdvanceLines(1);
 }
 
-QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool moreFollows, int left, int right) {
-    // S is the part still to draw, Measure its width, spaces and first tab.
-    // Both it and Carry view Line, or Joined once a carried rest had to be
-    // put after the text behind a later tab; the text Joined held before
+QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
+                                  bool moreFollows, int left, int right) {
+    // S is the part still to draw, Measure its width, its tabs and the first
+    // of them, which is Notes[K] when noted; Measure's spaces are S's only
+    // while SpacesKnown, else they are counted if the justification needs
+    // them. Both S and Carry view Line, or Joined once a carried rest had to
+    // be put after the text behind a later tab; the text Joined held before
     // stays in Previous while the segment that views it is drawn.
     QStringView s = line;
     TLineBreak measure = brk;
+    size_t k = 0;
+    bool spacesKnown = true;
     QStringView carry;
     QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
     FPageCanvas->BkMode = TBkMode::bmTransparent;
-    const int spaceWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u" ") : 0;
-    const int tabWidth = measure.FirstTab >= 0 ? FPageCanvas->TextWidth(u"\t") : 0;
+    const TFontFace& face = FPageCanvas->Face();
+    const int spaceWidth = measure.FirstTab >= 0 ? face.Advance(u' ') : 0;
+    const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
         QStringView next = s.mid(t + 1);
@@ -183,7 +196,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         if (stop == FTabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
-            measure = {t, t, measure.TabX, measure.TabSpaces};
+            measure = {t, t, measure.TabX};
+            spacesKnown = false;
             carry = next;
             break;
         }
@@ -194,27 +208,34 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
         x = *stop;
         avail = SaturateInt(int64_t{right} - x);
         // The rest of an additive line is as wide as the line less what came
-        // before (advances are never negative): when that fits, only the text
-        // up to its next tab is walked.
-        if (wholeRest && measure.Additive) {
+        // before (advances are never negative): when that fits, it is the
+        // next segment, and the walk noted where its first tab is and the
+        // width before it. Past the noted tabs the rest is walked again.
+        const bool nextNoted = measure.TabCount == 1 || measure.NotedTabs > 1;
+        if (wholeRest && measure.Additive && nextNoted) {
             const int64_t restWidth = int64_t{measure.Width} - measure.TabX - tabWidth;
             if (restWidth <= avail) {
-                TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth),
-                                 measure.Spaces - measure.TabSpaces};
+                TLineBreak whole{next.size(), next.size(), static_cast<int>(restWidth)};
                 whole.Additive = true;
-                whole.FirstTab = next.indexOf(u'\t');
-                TFontFace::TFit upToTab;
-                if (whole.FirstTab >= 0 && FPageCanvas->Fit(next.left(whole.FirstTab), INT_MAX, upToTab)) {
-                    whole.TabX = static_cast<int>(upToTab.Width);
-                    whole.TabSpaces = upToTab.Spaces;
+                whole.TabCount = measure.TabCount - 1;
+                whole.NotedTabs = measure.NotedTabs - 1;
+                if (whole.TabCount > 0) {
+                    const TFontFace::TTab& here = notes[k];
+                    const TFontFace::TTab& after = notes[k + 1];
+                    whole.FirstTab = after.At - here.At - 1;
+                    whole.TabX = static_cast<int>(after.X - here.X - tabWidth);
                 }
+                ++k;
                 measure = whole;
+                spacesKnown = false;
                 s = next;
                 carry = {};
                 continue;
             }
         }
-        measure = FindLineBreak(*FPageCanvas, next, avail);
+        measure = FindLineBreak(*FPageCanvas, next, avail, &notes);
+        k = 0;
+        spacesKnown = true;
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);
     }
@@ -226,8 +247,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, bool 
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
-    if (measure.Spaces > 0)
-        FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), measure.Spaces);
+    const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
+    if (spaces > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
     CheckAndDraw(x, s);
     FPageCanvas->SetTextJustification(0, 0);
     return carried();

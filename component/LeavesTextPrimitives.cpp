@@ -74,28 +74,42 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
     brk.Width = canvas.TextWidth(line);
     brk.Spaces = SpacesIn(line);
     brk.FirstTab = line.indexOf(u'\t');
-    if (brk.FirstTab >= 0) {
-        brk.TabX = canvas.TextWidth(line.left(brk.FirstTab));
-        brk.TabSpaces = SpacesIn(line.left(brk.FirstTab));
-    }
+    brk.TabCount = line.count(u'\t');
+    if (brk.FirstTab >= 0) brk.TabX = canvas.TextWidth(line.left(brk.FirstTab));
     return brk;
 }
 
-// Brk measured from the walk that found it. A line of additive text is the
-// walk's part less the units between the line's end and the fit: the word
-// cut off and the trailing spaces. Other text is measured again.
-TLineBreak MeasuredFromWalk(const TMetafileCanvas& canvas, QStringView text, TLineBreak brk,
-                            const TFontFace::TFit& walk) {
-    if (!walk.Additive) return Measured(canvas, text, brk);
-    const QStringView cut = text.mid(brk.LineEnd, walk.Count - brk.LineEnd);
-    brk.Width = static_cast<int>(walk.Width - canvas.TextWidth(cut));
-    brk.Spaces = walk.Spaces - SpacesIn(cut);
-    brk.Additive = true;
-    if (walk.FirstTab >= 0 && walk.FirstTab < brk.LineEnd) {
-        brk.FirstTab = walk.FirstTab;
-        brk.TabX = static_cast<int>(walk.TabX);
-        brk.TabSpaces = walk.TabSpaces;
+// The break of a walk over additive text, found by one backward pass from
+// the fit that also sums the advances of the word it cuts off: that word and
+// the spaces before it come off the walk's width and spaces, so the line part
+// is not walked again.
+TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFace::TFit& walk, qsizetype noted) {
+    const qsizetype n = text.size();
+    const qsizetype fit = walk.Count;
+    TLineBreak brk{n, n};
+    int64_t cutWidth = 0;
+    int cutSpaces = 0;
+    if (fit < n) {
+        const char16_t* const units = text.utf16();
+        qsizetype b = fit;
+        for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += face.Advance(units[b - 1]);
+        if (b == 0) {  // no blank: the line breaks inside its word
+            b = fit;
+            cutWidth = 0;
+        }
+        brk = BreakAt(text, b);
+        // Between the line's end and B there are only spaces.
+        cutSpaces = static_cast<int>(b - brk.LineEnd);
+        if (cutSpaces > 0) cutWidth += int64_t{cutSpaces} * face.Advance(u' ');
     }
+    brk.Width = static_cast<int>(walk.Width - cutWidth);
+    brk.Spaces = walk.Spaces - cutSpaces;
+    brk.Additive = true;
+    // What is cut off holds no tab: every tab the walk passed is the line's.
+    brk.FirstTab = walk.FirstTab;
+    brk.TabX = static_cast<int>(walk.TabX);
+    brk.TabCount = walk.TabCount;
+    brk.NotedTabs = std::min(walk.TabCount, noted);
     return brk;
 }
 }  // namespace
@@ -108,35 +122,38 @@ QStringView TrimRightBlanks(QStringView s) {
 
 QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStringView(s)).size()); }
 
-TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
+TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                         TFontFace::TTabNotes* notes) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
-    TFontFace::TFit walk;
-    if (!canvas.Fit(text, maxWidth, walk))
-        throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
+    const TFontFace& face = canvas.Face();
+    if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
+    const TFontFace::TFit walk = face.Fit(text, maxWidth, notes);
+    if (walk.Additive) return AdditiveBreak(face, text, walk, notes ? static_cast<qsizetype>(notes->size()) : 0);
     const qsizetype fit = walk.Count;
-    if (fit >= n) return MeasuredFromWalk(canvas, text, {n, n}, walk);
+    if (fit >= n) return Measured(canvas, text, {n, n});
     // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
-    // Between ideographs a line may break where there is no blank (additive
-    // text has none of them).
-    if (!walk.Additive) {
-        const qsizetype cjk = LastCjkBreak(text, b, fit);
-        if (cjk > b) return Measured(canvas, text, {cjk, cjk});
-    }
+    // Between ideographs a line may break where there is no blank.
+    const qsizetype cjk = LastCjkBreak(text, b, fit);
+    if (cjk > b) return Measured(canvas, text, {cjk, cjk});
     if (b == 0) b = fit;
-    return MeasuredFromWalk(canvas, text, BreakAt(text, b), walk);
+    return Measured(canvas, text, BreakAt(text, b));
 }
 
-TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth) {
-    const TLineBreak brk = FindLineBreak(canvas, text, maxWidth);
-    if (brk.RestStart > 0 || text.isEmpty()) return brk;
-    const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
-    // A blank right after the forced character is the break, as anywhere
-    // else: the next line does not begin with it.
-    if (one < text.size() && IsBlank(text[one])) return Measured(canvas, text, BreakAt(text, one + 1));
-    return Measured(canvas, text, {one, one});
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
+                                    TFontFace::TTabNotes* notes) {
+    // One result, built where the caller receives it: the break is not copied.
+    TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
+    if (brk.RestStart == 0 && !text.isEmpty()) {
+        const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+        // A blank right after the forced character is the break, as anywhere
+        // else: the next line does not begin with it.
+        brk = Measured(canvas, text, one < text.size() && IsBlank(text[one]) ? BreakAt(text, one + 1)
+                                                                                : TLineBreak{one, one});
+    }
+    return brk;
 }
 
 void SplitToFit(const TMetafileCanvas& canvas, QString& text, QString& rest, int maxWidth) {
@@ -195,7 +212,7 @@ void TLeaves::WriteAligned(QStringView text) {
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
         FPageCanvas->BkMode = TBkMode::bmTransparent;
         CheckAndDraw(x, s);
-        NewLine();
+        AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }

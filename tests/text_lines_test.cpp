@@ -279,6 +279,21 @@ TEST_F(LeavesTest, TextAfterATabStopIsMeasuredToTheRightEnd) {
         {2205, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd ef", 2000, 0}}},  // the rest ends at the right end
         {2204, {200}, "ab\tcd ef", {{"ab", 100, 0}, {"cd", 2000, 0}, {"ef", 100, 1}}},  // one pixel short
         {2205, {50, 62, 63}, "ab\tcd ef\tgh", {{"ab", 100, 0}, {"cd ef", 500, 0}, {"gh", 630, 0}}},
+        // A row with more tabs than the line's walk notes: every field at its stop.
+        {2205,
+         {10},
+         "a\tb\tc\td\te\tf\tg\th\ti\tj\tk",
+         {{"a", 100, 0},
+          {"b", 200, 0},
+          {"c", 300, 0},
+          {"d", 400, 0},
+          {"e", 500, 0},
+          {"f", 600, 0},
+          {"g", 700, 0},
+          {"h", 800, 0},
+          {"i", 900, 0},
+          {"j", 1000, 0},
+          {"k", 1100, 0}}},
     };
     for (const Case& c : cases) {
         Create(At254Dpi(c.sheetWidth));

@@ -113,20 +113,30 @@ TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
         "x\U0001F600 y\tz",
         "mi im m i  mm i im m\tim  m i\tm",  // the tabs and spaces past the first eight units
         "mmmmmmmmmmmmmmmm i\t m",
+        "a\tb c\t\td\t e\tf\tg\th\ti\t j",  // more tabs than the notes hold, two side by side
     };
     for (const char* utf8 : texts) {
         const QString text = U(utf8);
         for (int maxWidth = -1; maxWidth <= 160; ++maxWidth) {
             for (const bool progressing : {false, true}) {
-                const TLineBreak brk = progressing ? FindProgressingLineBreak(canvas, text, maxWidth)
-                                                   : FindLineBreak(canvas, text, maxWidth);
+                TFontFace::TTabNotes notes{};
+                const TLineBreak brk = progressing ? FindProgressingLineBreak(canvas, text, maxWidth, &notes)
+                                                   : FindLineBreak(canvas, text, maxWidth, &notes);
                 const QStringView line = QStringView(text).left(brk.LineEnd);
                 const qsizetype tab = line.indexOf(u'\t');
                 EXPECT_EQ(brk.Width, canvas.TextWidth(line)) << utf8 << " in " << maxWidth;
                 EXPECT_EQ(brk.Spaces, line.count(u' ')) << utf8 << " in " << maxWidth;
                 EXPECT_EQ(brk.FirstTab, tab) << utf8 << " in " << maxWidth;
                 EXPECT_EQ(brk.TabX, tab < 0 ? 0 : canvas.TextWidth(line.left(tab))) << utf8 << " in " << maxWidth;
-                EXPECT_EQ(brk.TabSpaces, tab < 0 ? 0 : line.left(tab).count(u' ')) << utf8 << " in " << maxWidth;
+                EXPECT_EQ(brk.TabCount, line.count(u'\t')) << utf8 << " in " << maxWidth;
+                // An additive line's first tabs are noted, as many as the notes hold.
+                EXPECT_EQ(brk.NotedTabs, brk.Additive ? std::min<qsizetype>(brk.TabCount, qsizetype(notes.size())) : 0)
+                    << utf8 << " in " << maxWidth;
+                qsizetype k = 0;
+                for (qsizetype at = tab; at >= 0 && k < brk.NotedTabs; at = line.indexOf(u'\t', at + 1), ++k) {
+                    EXPECT_EQ(notes[size_t(k)].At, at) << utf8 << " in " << maxWidth;
+                    EXPECT_EQ(notes[size_t(k)].X, canvas.TextWidth(line.left(at))) << utf8 << " in " << maxWidth;
+                }
             }
         }
     }

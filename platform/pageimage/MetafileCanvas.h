@@ -59,6 +59,8 @@ public:
     /// is replaced at replay (see DrawnRun).
     TCountAnchor CountAnchor = TCountAnchor::caLeft;
 
+    /// The face of the current font, which measures its text.
+    const TFontFace& Face() const { return CurrentFace(); }
     /// The metrics of the current font.
     const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }
     /// Natural width of Text in the current font.

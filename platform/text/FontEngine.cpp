@@ -86,31 +86,12 @@ private:
     int FEscapement, FExtra, FBreakCount;
 };
 
-// The spaces among N units, the first tab (-1 when none) and the spaces
-// before it; eight units compared at a time.
-struct TBlanks {
-    int Spaces = 0;
-    qsizetype FirstTab = -1;
-    int TabSpaces = 0;
-};
-TBlanks CountBlanks(const char16_t* units, qsizetype n) {
-    TBlanks b;
+// The spaces among N units, eight units compared at a time.
+int CountSpaces(const char16_t* units, qsizetype n) {
     int64_t spaces = 0;
     qsizetype i = 0;
-    const auto spacesIn = [&](qsizetype from, qsizetype to) {
-        int64_t k = 0;
-        for (; from < to; ++from) k += units[from] == u' ';
-        return k;
-    };
 #ifdef __SSE2__
-    const __m128i space = _mm_set1_epi16(u' '), tab = _mm_set1_epi16(u'\t');
-    const auto sum = [](__m128i lanes) {
-        alignas(16) uint16_t counts[8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(counts), lanes);
-        int64_t total = 0;
-        for (const uint16_t c : counts) total += c;
-        return total;
-    };
+    const __m128i space = _mm_set1_epi16(u' ');
     while (i + 8 <= n) {
         // Each of the eight lanes counts the spaces in its column, summed
         // before a lane could count past 16 bits.
@@ -118,27 +99,15 @@ TBlanks CountBlanks(const char16_t* units, qsizetype n) {
         const qsizetype stop = i + 8 * std::min<qsizetype>((n - i) / 8, 0xffff);
         for (; i < stop; i += 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            if (b.FirstTab < 0) [[likely]] {
-                if (const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, tab))))
-                    [[unlikely]] {
-                    b.FirstTab = i + std::countr_zero(tabs) / 2;  // two mask bits a unit
-                    b.TabSpaces = static_cast<int>(spaces + sum(lanes) + spacesIn(i, b.FirstTab));
-                }
-            }
             lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(v, space));  // a match is -1
         }
-        spaces += sum(lanes);
+        alignas(16) uint16_t counts[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts), lanes);
+        for (const uint16_t c : counts) spaces += c;
     }
 #endif
-    for (; i < n; ++i) {
-        if (units[i] == u'\t' && b.FirstTab < 0) {
-            b.FirstTab = i;
-            b.TabSpaces = static_cast<int>(spaces);
-        }
-        spaces += units[i] == u' ';
-    }
-    b.Spaces = static_cast<int>(std::min<int64_t>(spaces, INT_MAX));
-    return b;
+    for (; i < n; ++i) spaces += units[i] == u' ';
+    return static_cast<int>(std::min<int64_t>(spaces, INT_MAX));
 }
 
 }  // namespace
@@ -229,23 +198,26 @@ int TFontFace::TextWidth(QStringView text) const {
     return w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
-TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
+TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, TTabNotes* notes) const {
     TFit fit;
     // The walk sums advances alone, its state in registers: the room left on
-    // the line (what fits is never wider than MaxWidth). Spaces and the first
-    // tab are counted after it, eight units at a time.
+    // the line (what fits is never wider than MaxWidth). Its table leaves the
+    // tab unmeasured, so that each tab comes to the general step, which counts
+    // it and notes where it is and the width before it. Spaces are counted
+    // after the walk, eight units at a time.
     int64_t room = maxWidth;
+    const qsizetype kept = notes ? static_cast<qsizetype>(notes->size()) : 0;
     const char16_t* const units = text.utf16();
     const char16_t* const end = units + text.size();
     const char16_t* p = units;
-    const int64_t* latin = FLatin.data();
+    int64_t* const latin = FFitLatin.data();
     while (p != end) {
         // Latin-1, the bulk of most text: table reads, four units at a time
         // while all four are Latin-1 and fit together (advances are never
         // negative, so the four fit exactly when their sum does; four entries
         // cannot overflow), then one at a time. A unit not measured yet (wider
-        // than any room) or the one that does not fit is left to the general
-        // step below.
+        // than any room), a tab, or the one that does not fit is left to the
+        // general step below.
         for (; end - p >= 4; p += 4) {
             if ((p[0] | p[1] | p[2] | p[3]) >= 256) break;
             const int64_t four = latin[p[0]] + latin[p[1]] + latin[p[2]] + latin[p[3]];
@@ -260,14 +232,15 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
             room -= a;
         }
         if (p == end) break;
-        // Any other piece: a code unit below U+0590 seen for the first time
-        // or beyond Latin-1, a code point, or a shaped run.
+        // Any other piece: a tab, a code unit below U+0590 seen for the first
+        // time or beyond Latin-1, a code point, or a shaped run.
         const char16_t unit = *p;
         const qsizetype i = p - units;
         qsizetype next = i + 1;
         int64_t a;
         if (unit < 0x0590) {
             a = Advance(unit);
+            if (unit < 256 && unit != u'\t') latin[unit] = a;
         } else {
             fit.Additive = false;
             next = i;
@@ -280,19 +253,21 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth) const {
             }
         }
         if (a > room) break;
+        if (unit == u'\t') {
+            // A tab is a piece of its own: what comes before it is whole pieces.
+            if (fit.TabCount == 0) {
+                fit.FirstTab = i;
+                fit.TabX = maxWidth - room;
+            }
+            if (fit.TabCount < kept) (*notes)[static_cast<size_t>(fit.TabCount)] = {i, maxWidth - room};
+            ++fit.TabCount;
+        }
         room -= a;
         p = units + next;
     }
     fit.Count = p - units;
     fit.Width = maxWidth - room;
-    const TBlanks blanks = CountBlanks(units, fit.Count);
-    fit.Spaces = blanks.Spaces;
-    fit.FirstTab = blanks.FirstTab;
-    if (blanks.FirstTab >= 0) {
-        // A tab is a piece of its own: what comes before it is whole pieces.
-        fit.TabX = TextWidth(text.first(blanks.FirstTab));
-        fit.TabSpaces = blanks.TabSpaces;
-    }
+    fit.Spaces = CountSpaces(units, fit.Count);
     return fit;
 }
 

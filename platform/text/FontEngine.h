@@ -134,6 +134,14 @@ public:
     int TextWidth(QStringView text) const;
     /// Width of the first Count UTF-16 units of text.
     int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
+    /// A tab a walk passed: where it is, and the width before it. Left
+    /// uninitialised, so that a buffer of them costs nothing until written.
+    struct TTab {
+        qsizetype At;  ///< its place in the text
+        int64_t X;     ///< the width before it
+    };
+    /// Room for the first tabs a walk passes.
+    using TTabNotes = std::array<TTab, 8>;
     /// What one walk over the leading pieces of a text that add up to at most
     /// MaxWidth finds: a line break needs no second walk over the line.
     struct TFit {
@@ -142,13 +150,14 @@ public:
         int Spaces = 0;           ///< the spaces among them
         qsizetype FirstTab = -1;  ///< the first tab among them, -1 when none
         int64_t TabX = 0;         ///< the width before that tab
-        int TabSpaces = 0;        ///< the spaces before that tab
+        qsizetype TabCount = 0;   ///< the tabs among them
         /// All of them below U+0590, a glyph each: the width of any part is
         /// the sum of its units' advances.
         bool Additive = true;
     };
-    /// The leading units of Text that fit MaxWidth, with what the walk found on the way.
-    TFit Fit(QStringView text, int maxWidth) const;
+    /// The leading units of Text that fit MaxWidth, with what the walk found on
+    /// the way; the first of their tabs go to Notes, when given, as many as it holds.
+    TFit Fit(QStringView text, int maxWidth, TTabNotes* notes = nullptr) const;
     /// Number of leading UTF-16 units whose pieces add up to at most MaxWidth.
     /// A surrogate pair or a shaped piece is never split.
     qsizetype FitCount(QStringView text, int maxWidth) const { return Fit(text, maxWidth).Count; }
@@ -185,6 +194,7 @@ protected:
     /// A face with the given metrics, em height (vertical pixels) and aspect.
     TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
         FLatin.fill(kUnmeasured);
+        FFitLatin.fill(kUnmeasured);
     }
     /// A glyph of one of the face's fonts.
     struct TGlyphRef {
@@ -217,6 +227,10 @@ private:
     // line (an int holds no wider advance), until first asked for.
     static constexpr int64_t kUnmeasured = int64_t{INT_MAX} + 1;
     mutable std::array<int64_t, 256> FLatin;
+    // The same advances as the fit walk reads them: a tab stays unmeasured,
+    // so that the walk's fast steps stop at it and the tab is noted. An entry
+    // is copied from FLatin when the walk first meets its unit.
+    mutable std::array<int64_t, 256> FFitLatin;
     mutable QHash<char32_t, int> FOther;
     mutable QHash<QString, int> FShaped;  ///< widths of shaped pieces
 };
