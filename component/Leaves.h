@@ -611,6 +611,8 @@ private:
     std::unique_ptr<TMetafile> FGroupMetafile;
     TRecordingMark FGroupStart;
     std::unique_ptr<TMetafile> FSpareGroupMetafile;  ///< an ended group's empty buffer, for the next group
+    /// The component font as ApplyFont last selected it on the page canvas.
+    TCanvasFont FCanvasFont;
     /// The page canvas's font selections when ApplyFont last selected the
     /// component font there.
     uint64_t FAppliedFontSelections = 0;

@@ -129,9 +129,11 @@ void TLeaves::RenewPageCanvas() {
 int TLeaves::PageCanvasPenWidth() const { return FDpiY / Max(1, Screen::PixelsPerInch()); }
 
 void TLeaves::ApplyFont() {
-    // Built whole, colour included: a document changes fonts between many lines.
-    TCanvasFont f{{}, FFont.Color()};
-    f.Log.FaceName = FFont.Name();
+    // Kept from one change to the next, colour included: a document changes
+    // fonts between many lines, mostly in size or style.
+    TCanvasFont& f = FCanvasFont;
+    f.Color = FFont.Color();
+    if (!TLogFont::SameName(f.Log.FaceName, FFont.Name())) f.Log.FaceName = FFont.Name();
     f.Log.CharSet = FFont.CharSet();
     f.Log.Pitch = FFont.Pitch();
     f.Log.Style = FFont.Style();

@@ -5,6 +5,7 @@
 #include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <iterator>
 
 namespace leaves {
 
@@ -167,9 +168,22 @@ QStringView SubstitutePageNumber(QStringView text, int pageNumber, QString& stor
     const qsizetype len = kPageNumberToken.size();
     for (qsizetype at = text.indexOf(u'<'); at >= 0 && at + len <= text.size(); at = text.indexOf(u'<', at + 1)) {
         if (!TokenAt(text, at)) continue;
-        storage = text.left(at).toString();
-        storage += QString::number(pageNumber);
-        storage += text.mid(at + len);
+        // Built in one allocation, the number written out in place as
+        // QString::number writes it.
+        char16_t digits[12];
+        qsizetype first = std::size(digits);
+        const int64_t n = pageNumber;
+        for (uint64_t rest = static_cast<uint64_t>(n < 0 ? -n : n);; rest /= 10) {
+            digits[--first] = static_cast<char16_t>(u'0' + rest % 10);
+            if (rest < 10) break;
+        }
+        if (n < 0) digits[--first] = u'-';
+        const QStringView number(digits + first, std::size(digits) - first), after = text.mid(at + len);
+        storage.clear();
+        storage.reserve(at + number.size() + after.size());
+        storage.append(text.left(at));
+        storage.append(number);
+        storage.append(after);
         return storage;
     }
     return text;

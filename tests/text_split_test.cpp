@@ -1,6 +1,7 @@
 // Line breaking, trailing-blank trimming and page-number substitution: the
 // free routines under every text output.
 #include "TestSupport.h"
+#include <climits>
 
 using namespace leaves;
 
@@ -165,6 +166,9 @@ TEST(SubstitutePageNumber, ReplacesTheFirstTokenIgnoringAsciiCase) {
         {"Page <<pagenumber>", 1, "Page <<pagenumber>"},  // cut short at the end of the text
         {"<<page number>>", 1, "<<page number>>"},
         {"", 1, ""},
+        {"p<<pagenumber>>.", 1000, "p1000."},  // digits are written out as QString::number writes them
+        {"<<pagenumber>>", 0, "0"},
+        {"<<pagenumber>>", INT_MIN, "-2147483648"},
     };
     for (const Case& c : cases) EXPECT_EQ(SubstitutePageNumber(U(c.text), c.page), U(c.result)) << c.text;
 }
