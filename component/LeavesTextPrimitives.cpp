@@ -5,7 +5,6 @@
 #include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <iterator>
 
 namespace leaves {
 
@@ -170,15 +169,16 @@ QStringView SubstitutePageNumber(QStringView text, int pageNumber, QString& stor
         if (!TokenAt(text, at)) continue;
         // Built in one allocation, the number written out in place as
         // QString::number writes it.
-        char16_t digits[12];
-        qsizetype first = std::size(digits);
+        constexpr qsizetype kDigits = 12;  // a sign and the ten digits of any int
+        char16_t digits[kDigits];
+        qsizetype first = kDigits;
         const int64_t n = pageNumber;
         for (uint64_t rest = static_cast<uint64_t>(n < 0 ? -n : n);; rest /= 10) {
             digits[--first] = static_cast<char16_t>(u'0' + rest % 10);
             if (rest < 10) break;
         }
         if (n < 0) digits[--first] = u'-';
-        const QStringView number(digits + first, std::size(digits) - first), after = text.mid(at + len);
+        const QStringView number(digits + first, kDigits - first), after = text.mid(at + len);
         storage.clear();
         storage.reserve(at + number.size() + after.size());
         storage.append(text.left(at));
