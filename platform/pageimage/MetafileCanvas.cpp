@@ -71,7 +71,7 @@ void TMetafileCanvas::SetFont(const TCanvasFont& font) {
                                        [&](const TUsedFont& u) { return u.Face && u.Log == font.Log; });
         FFace = used != FUsedFonts.end() ? used->Face : nullptr;
         FFontIndex = used != FUsedFonts.end() ? used->Index : -1;
-        FFont.Log.Assign(font.Log);
+        FFont.Log = font.Log;
     }
     FFont.Color = font.Color;
     FTextColor = font.Color.rgba();

@@ -50,19 +50,6 @@ struct TLogFont {
                a.Orientation == b.Orientation && a.OutPrecision == b.OutPrecision && a.CharSet == b.CharSet &&
                a.Pitch == b.Pitch && a.Aspect == b.Aspect && SameName(a.FaceName, b.FaceName);
     }
-    /// Becomes a copy of Other; the name is copied only when it differs, as a
-    /// copy of a shared string changes its reference count twice.
-    void Assign(const TLogFont& other) {
-        if (!SameName(FaceName, other.FaceName)) FaceName = other.FaceName;
-        Height = other.Height;
-        Style = other.Style;
-        Escapement = other.Escapement;
-        Orientation = other.Orientation;
-        OutPrecision = other.OutPrecision;
-        CharSet = other.CharSet;
-        Pitch = other.Pitch;
-        Aspect = other.Aspect;
-    }
     /// Whether two face names are equal; one string shared by both is, at a glance.
     static bool SameName(const QString& a, const QString& b) {
         return a.constData() == b.constData() ? a.size() == b.size() : a == b;
