@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmark entry: one application object for all benchmarks, on the offscreen
 // platform unless the environment chooses another.
 #include <QApplication>

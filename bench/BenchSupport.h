@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every benchmark stands on: the test printer (600 dpi A4) installed
 // application-wide, a 96 ppi screen, a window owning a component, the real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ten thousand pages of report sections, each followed by ledger entries in
 // columns: laid out, paged through in the preview to the last page and back,
 // exported to PDF and printed to the test printer. The figure is the growth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CairoPdf.h"
 #include <QRawFont>
 #include <cairo-pdf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Glyph pages written through cairo's PDF surface, as a skilled cairo user
 // writes precomputed text: cairo_show_glyphs per run, in the font file Qt

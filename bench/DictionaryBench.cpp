@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a 100 MB word list as the leaves command loads its dictionary:
 // TStringList::LoadFromFile, then the sort. Pseudo-words in no order, some
 // capitalised, some accented; timed, with the growth of the peak memory.

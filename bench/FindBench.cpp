@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding a word in a 1000-page report: the first search of a document,
 // which reads the pages' text, and a later one over the text already read.
 // The document is the justified prose with a header and a footer carrying

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The floor of the component's text path: the same text broken by the same
 // rule on the same page, over advance tables read once, one record a line (or

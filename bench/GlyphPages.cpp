@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GlyphPages.h"
 #include <leaves/Leaves.h>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A laid-out document's pages as the fastest peers draw them: each text run
 // as a QGlyphRun (glyph indexes of the face's font file at the positions the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pages that all draw the same bitmap: the pixels must be held once, so the
 // memory per page stays that of a few operations however many pages there are.
 #include "BenchSupport.h"

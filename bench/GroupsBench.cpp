@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending a keep-together group moves what the group recorded on its page down
 // to where it began: the cost must follow the group's size, not the page's. The same one-line group is ended on
 // a page holding few and many operations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Interleaved.h"
 #include <chrono>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contenders timed in turn inside every iteration of one benchmark: a busy
 // moment of the machine weighs on all of them alike, so their ratios hold

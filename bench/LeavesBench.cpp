@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout speed of the component: bare page breaks, and justified prose over
 // documents of growing length (the time per page should not grow with them),
 // timed in turn with its floor and with Qt's layouts of the same text on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A ledger (LedgerContent.h) of about 100 pages. Timed in turn: the component,
 // its floor, QTextLayout per cell paged by hand, and a QTextDocument table
 // (which has no way to keep an entry's rows together: it lays out the same

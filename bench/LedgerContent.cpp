@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LedgerContent.h"
 
 using namespace leaves;

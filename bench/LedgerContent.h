@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The content of the ledger: four columns (date, text, quantity, amount), a
 // bold heading row repeated on every page, and entries of three rows kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MemoryGrowth.h"
 
 #include <QFile>

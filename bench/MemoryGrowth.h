@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How far the process's resident memory rose above a starting point: the
 // kernel's high-water mark (VmHWM in /proc/self/status), reset when the

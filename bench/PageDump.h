@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A plain-text listing of every recorded page of a document: each operation
 // with all its fields, the text pool byte for byte and the font table. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PageFlow.h"
 
 void TPageFlow::Frame(const std::function<void()>& part) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pages broken by hand the way the component breaks them: a line fits while
 // its bottom stays above the body's limit, a page holding only its header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 100 pages of justified prose to PDF, on A4 at 600 dpi with 10 mm margins in
 // Arial 10 pt without kerning, hinting or shaping (the component's
 // typography). Writing only, each document laid out beforehand and timed in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting the preview: one PaintPreview of the densest page we make (justified
 // prose, rules, tab columns) into an offscreen image at 50, 100 and 200 %,
 // timed in turn with the same page painted from precomputed glyph runs and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QtPager.h"
 
 QTextLayout& TQtPager::NewLayout(const QString& text, const QFont& font, const QTextOption& option) {

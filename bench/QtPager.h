@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's fastest layout interface as a skilled user pages text by hand: each
 // paragraph (or cell) one QTextLayout in the peer font, its lines a fixed line

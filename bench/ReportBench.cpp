@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A document shaped like a report (ReportContent.h), about 100 pages. Timed
 // in turn: the component, its floor, QTextLayout paged by hand and
 // QTextDocument, each with the same fonts, tab stops, line heights and page.

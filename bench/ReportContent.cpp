@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReportContent.h"
 #include "BenchSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The content of the report-shaped document: a header (a title at 10 mm and a
 // right-aligned period, then a rule) and a footer (a rule and the centred

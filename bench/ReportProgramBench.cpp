@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole processes in the same run: `leaves pdf` of the 1,000-row ledger
 // program, against wkhtmltopdf and weasyprint on the same ledger as an HTML
 // table whose header row repeats on every page and whose day groups stay on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text beyond Latin. Mixed-script pages: justified paragraphs of prose, every
 // third one in Greek, Chinese or Arabic in turn and about as long on the page,
 // so that a third of the lines need fallback faces, shaping or ideograph

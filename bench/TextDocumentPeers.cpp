@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextDocumentPeers.h"
 #include "BenchSupport.h"
 #include "base/Rounding.h"

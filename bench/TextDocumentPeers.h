@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // QTextDocument as the layout peer of a justified document: the same
 // paragraphs on the component's content area, in the peer font with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the preview window's page pictures: one picture of a page of
 // justified prose under a header, at the thumbnail panel's size, per
 // iteration, across ten different pages laid out untimed.

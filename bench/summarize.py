@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Sums up a leaves_bench JSON report against the layout targets.
 
 Every comparison was timed in turn inside one benchmark, so each of its

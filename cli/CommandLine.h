@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of `leaves`: a command, a report program and options.
 #include "PageSelection.h"

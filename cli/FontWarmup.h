@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The font machinery's start costs a report's process more than its layout:
 // fontconfig reads its configuration (some sixty XML files) and maps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The `leaves` command: renders, prints, previews and checks report programs.
 #include "CommandLine.h"
 #include "RunCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PageSelection.h"
 
 #include <QStringList>

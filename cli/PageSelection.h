@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The --pages option: numbers and ranges, "2-5,9", "7-" for 7 to the end.
 // The text is checked when the command line is read; the pages it names are

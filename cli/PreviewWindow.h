@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The preview: the component in a window, with first, previous, next and last
 // page, zoom in and out over the fixed steps, fit page and fit width, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A progress line on standard error for long jobs: shown only when standard
 // error is a terminal and the job has run for half a second, redrawn at most

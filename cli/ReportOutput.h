@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the commands make of a laid-out report: a PDF file, PNG files, a print
 // job, the unknown words. Each throws Exception when it cannot, leaving no

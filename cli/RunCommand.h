@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs one `leaves` command: reads the program, lays it out, and writes,
 // prints, previews or checks the pages. Returns the exit status: 0 done, 1 the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix: the library, its public
 # headers under include/leaves/, the CMake package and pkg-config files, the
 # testing library, and the demo program with its data, desktop entry, icons

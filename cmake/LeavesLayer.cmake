@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # leaves_layer(<target> FOLDER <name> [PUBLIC_PREFIX <dir/>]
 #              SOURCES ... PUBLIC_HEADERS ... INTERNAL_HEADERS ... LINKS ...)
 #

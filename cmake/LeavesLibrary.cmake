@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The library as callers get it, and as the tree's own tests link it.
 set(leaves_layers leaves_base leaves_text leaves_pageimage leaves_widgets leaves_printing leaves_pdf leaves_component)
 get_property(leaves_public_dirs GLOBAL PROPERTY LEAVES_PUBLIC_INCLUDE_DIRS)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cmake --build <dir> --target package` makes a Debian package of what
 # `cmake --install` puts under /usr. Library dependencies come from
 # dpkg-shlibdeps, and libcups2, which the library loads only to print; the

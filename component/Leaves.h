@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TLeaves: the report engine and, at the same time, the scrolling control that
 // previews the pages it has recorded. A caller starts a document, sets margins,

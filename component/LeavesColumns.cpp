@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Columns and their heading rows: rows of texts placed in columns, clipped so
 // that no text runs into the next column that holds one, headings repeated
 // above the first columned line of every page, and rules under amounts.

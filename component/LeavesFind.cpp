@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding text on every page of a finished document, and the marks the
 // preview paints over the matches.
 #include "base/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rectangles, bitmaps and arrows placed in millimetres. They begin the page
 // (drawing its header) but never move the current position or break the page:
 // callers place them absolutely and move below them themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keep-together groups: while a group is open, output is recorded on its page
 // from where the group began, in coordinates from the group's top. Ending the
 // group moves what it recorded down to where it began: nothing is copied.

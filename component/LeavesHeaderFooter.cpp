@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page header and footer: drawn through the same line writer as body text,
 // single-spaced and without page breaks, with the body style saved around them.
 #include "base/Rounding.h"

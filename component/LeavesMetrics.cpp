@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device metrics: the document is laid out in the pixels of the printer it will
 // be printed on, or of the screen when no printer is used; callers speak whole
 // millimetres.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the preview with keys, mouse buttons and wheel: scrolling that runs
 // on to the next or previous page, paging, and zooming around a point, once
 // per click and then every 200 ms while the button is held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction, destruction, the component font's notification, orientation
 // and the style word.
 #include "base/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document: page images, the open recording canvas, the current vertical
 // position, the line height and the page break.
 #include "base/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing: the current printer's paper by name, a page range printed as one
 // job, and the same page images exported to a vector PDF file.
 #include "base/OutputFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
 #include "base/Rounding.h"

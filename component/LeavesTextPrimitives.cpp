@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
 #include "base/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
 #include <leaves/Leaves.h>

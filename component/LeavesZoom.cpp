@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview: the shown page as a white sheet with frame and shadow, scaled
 // to the zoom, inside the scrolling area.
 #include "base/Rounding.h"

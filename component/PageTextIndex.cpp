@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "component/PageTextIndex.h"
 #include "base/Rounding.h"
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The recorded text of a document's pages, line by line, ready to be searched:
 // the text runs of a page that share a top edge (and are not turned) form one

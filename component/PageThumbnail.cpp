@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/PageThumbnail.h>
 #include <QPainter>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small picture of a recorded page: the whole sheet, white, scaled into
 // Size pixels (its shape kept, centred), replayed as vectors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "component/PreviewBox.h"
 #include <QMouseEvent>
 #include <QPainter>

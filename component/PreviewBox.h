@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The child surface of the preview: paints through its owner and forwards
 // mouse presses and releases. The owner paints every pixel of it, so

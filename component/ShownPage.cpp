@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "component/ShownPage.h"
 
 namespace leaves {

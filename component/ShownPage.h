@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page a view shows, kept ready to be painted again and again (every
 // scroll, expose and zoom step repaints it): its texts laid out into glyphs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The style word: how a header, footer or column-heading line is to be drawn,
 // packed into one int when the line is added and unpacked when it is drawn.

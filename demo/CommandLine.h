@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's command line, its error messages and the choice of window system.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DemoApplication.h"
 
 #include "ErrorMessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demo program's application object. An exception that escapes an event
 // handler is shown in a message box instead of ending the program. The tool

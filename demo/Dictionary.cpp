@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Dictionary.h"
 
 #include <leaves/WordListFile.h>

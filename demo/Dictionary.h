@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dictionary file "words.txt": one word per line.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ErrorMessage.h"
 
 #include <leaves/Exception.h>

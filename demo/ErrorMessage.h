@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Errors shown to the user: the message of an exception, and the error box
 // of the windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExportReport.h"
 
 #include "CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless road of the program: the sample report written as PDF.
 #include <QString>

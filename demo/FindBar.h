@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The preview window's find bar: the text to find, whether case and whole
 // words matter, the previous and next match and closing. It only collects

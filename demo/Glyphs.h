@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures compiled into the program: tool-bar glyphs, the magnifier
 // cursor, the application icon and the sample picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LeavesDemo: the demonstration program of the TLeaves component.
 #include "CommandLine.h"
 #include "DemoApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PanelEdit.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A status-bar panel that shows a value and takes a typed one: clicked, its
 // text is selected for typing over; Enter hands the typed text on; Escape or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window fonts are given by character height in pixels, as the forms were laid out.
 #include <QFont>

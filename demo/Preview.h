@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The preview window: a TLeaves that shows a finished document, between a
 // tool bar (paging, six zoom steps, print, save as PDF, close) and a status

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PreviewGlyphs.h"
 #include <QPainter>
 #include <functional>

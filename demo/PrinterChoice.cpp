@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PrinterChoice.h"
 
 #include <leaves/Exception.h>

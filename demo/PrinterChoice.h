@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the user chose for the application-wide printer.
 #include <leaves/Printer.h>

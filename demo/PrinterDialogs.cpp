@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PrinterDialogs.h"
 
 #include <leaves/Exception.h>

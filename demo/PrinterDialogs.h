@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's print dialogs over the application-wide printer: what the user picks
 // there (printer, paper, orientation, copies) becomes the printer's setting.

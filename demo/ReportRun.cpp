@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReportRun.h"
 
 #include "Dictionary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of the sample report: its dictionary and unknown-word lists, and
 // the printer orientation chosen in printer set-up. Create it before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SampleReport.h"
 
 #include <leaves/Leaves.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sample report: one document that shows every feature of the component.
 class QImage;

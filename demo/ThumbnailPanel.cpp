@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ThumbnailPanel.h"
 #include <leaves/Leaves.h>
 #include <leaves/PageThumbnail.h>

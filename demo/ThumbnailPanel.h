@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The preview window's side panel: a small picture of every page of the
 // component's document, the shown page framed; a click turns to that page.

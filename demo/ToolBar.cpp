@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ToolBar.h"
 
 #include "ErrorMessage.h"

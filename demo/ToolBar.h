@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The flat tool bars of the demo's windows: 16 by 16 glyphs with the caption
 // below, and captions whose marked letter (&) works with Alt as the button's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: a tool bar to preview the sample report, set up the
 // printer and close; below it a panel with the (hidden) sample picture and

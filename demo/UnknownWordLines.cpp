@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UnknownWordLines.h"
 
 #include <leaves/StringList.h>

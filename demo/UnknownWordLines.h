@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lines that report the words a document held that the dictionary does
 // not: an empty line, a title, an empty line, then one line per occurrence

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes ledger.json: a year's ledger of 1,000 rows, each day's entries kept
 together on one page, with the column headings repeated on every page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: a random program of public calls on one component: text,
 // columns, heading rows, rules, groups opened and ended in any order, page
 // breaks, graphics anywhere, SetYPos anywhere, header and footer entries,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the word list loader on arbitrary bytes (invalid UTF-8, NULs,
 // CR LF and lone CRs, a byte order mark, long lines). Every line loaded must
 // be found again by the sorted look-up, and the list must come out in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the font subsetter on the kinds of font program a PDF embeds
 // (TrueType, CFF, a face of a collection) with the tables it reads cut,
 // overwritten or replaced where the input says. It must give a font or its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets share: the application object Qt needs, and a reader
 // that takes numbers and text from the front of the input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks on a finished document that the fuzz targets share: every recorded
 // coordinate within a bound, and the visible characters of its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: any text as a report program must be read, and when it reads,
 // laid out (on the machine's fonts when it names its font, else on the test
 // engine), without a crash, a hang or undefined behaviour; a fault is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target over the files named on the command line, so that the
 // seed corpus runs as an ordinary test under the sanitizers.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the string routines under every line and row, on arbitrary
 // UTF-16 (lone surrogates, NULs, controls): the line breaker, the cell
 // routines NegToParentheses and PopField, and the unknown-word scanner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the text outputs (WriteText in the body and in a group,
 // WriteTextAt, WriteAngledText) on arbitrary UTF-16 with any sheet, font size
 // (1 to 255 points), style, alignment, spacing, indent, margins and tab

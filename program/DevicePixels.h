@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Millimetres and resolutions to device pixels, rounded as the component
 // rounds them: to the nearest, ties to the even neighbour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-number expressions over named values that earlier calls stored (the
 // current position, the paper's size): "top + 32", "paper.X / 2 - 60".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small JSON reader that keeps where each value and key stands in the text
 // (line and column, both from 1; columns count characters), so that errors in

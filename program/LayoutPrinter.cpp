@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LayoutPrinter.h"
 
 #include "DevicePixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The device a report program is laid out for when no real printer decides:
 // a sheet and a resolution, without unprintable margins. It cannot print;

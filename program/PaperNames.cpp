@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PaperNames.h"
 
 namespace leaves {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paper by name, as a report program's page settings and the command's
 // --paper give it; names compare without case.

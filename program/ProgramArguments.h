@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the arguments of one call of a report program, checking each one's
 // type and range and failing with the call's number, name and the value's

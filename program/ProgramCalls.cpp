@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operations of TLeaves that a report program may call: everything that
 // writes, draws, adds header, footer, column and group entries, plus the
 // getters whose results later calls use ("into").

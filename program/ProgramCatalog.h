@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The operations and properties a report program may name, each with the
 // builder that reads its arguments and returns what the call does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramImages.h"
 
 #include "DevicePixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Images of a report program: PNG or JPEG pictures and SVG drawings, from a
 // file (relative paths resolve against the program's folder) or inline as a

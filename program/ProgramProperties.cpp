@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The properties a report program may set ("set"), each from its "value":
 // the component's own, its font's, and the pen and brush of the page canvas.
 #include "ProgramCatalog.h"

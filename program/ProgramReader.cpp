@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top of a report program: {"page": {...}, "calls": [...]}. Each call is
 // checked as it is read; nothing runs until the whole file is known good.
 #include "PaperNames.h"

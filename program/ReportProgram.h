@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A report program: page settings and an ordered list of calls on TLeaves,
 // read from a JSON file. Reading checks everything that can be checked before

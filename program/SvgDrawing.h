@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An SVG drawing recorded as vector operations of a page image: every filled
 // or stroked shape becomes a polygon (curves flattened at the device's pixel

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes words.txt, the demo program's dictionary, from Debian's British English
 # word list (package wbritish), and copies that list's copyright and licence
 # notice beside it. Run it again after a new wbritish to refresh both files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // White-box access to the component's private members, for the tests of the
 // component itself. Not installed: callers test through the public interface.

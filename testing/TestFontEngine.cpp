@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/testing/TestFontEngine.h>
 
 #include "base/Rounding.h"

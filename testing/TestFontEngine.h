@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The deterministic font engine: the same advances and metrics on every
 // machine, so that tests of a report can compare positions to the pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/testing/TestPrinter.h>
 
 #include <leaves/Exception.h>

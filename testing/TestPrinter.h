@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A configurable printer for tests: name, resolution, sheet and offsets as given
 // (in portrait; landscape exchanges them), records the pages of its jobs as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CupsScheduler.h"
 
 #include <leaves/Printer.h>

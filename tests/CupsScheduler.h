@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A private CUPS scheduler for tests: each case starts its own cupsd on a Unix
 // socket in a temporary directory, with one queue whose PPD the test writes, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A printer that passes everything to another one and raises an error when a
 // chosen page of a job is about to be drawn (its Nth canvas request), as a

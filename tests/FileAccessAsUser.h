@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File permissions checked as an ordinary user, on this thread, while the
 // object lives: a test run as root would otherwise write wherever it likes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A disk that refuses more bytes, for this process: no file it writes may grow
 // past Bytes while the object lives (the system's file size limit). Writes

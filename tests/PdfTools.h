@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What poppler's command-line tools read from a PDF file: its pages' text, its
 // information, fonts and images, and what qpdf finds wrong with it. Tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shown component with a document of numbered pages, a client area of a
 // chosen size, and counters of the preview's paints and events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared test entry: one application object for all tests, on the offscreen
 // platform unless the environment chooses another.
 #include <QApplication>

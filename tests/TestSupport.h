@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared test fixtures: a deterministic font engine, a configurable printer
 // installed application-wide, a fixed screen resolution, and white-box access

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Columned rows: column definitions, placement and clipping of the cells,
 // negative amounts in parentheses, heading rows repeated on each page, and
 // rules under the currency columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CUPS printer against a private scheduler: the queue, its sheet in both
 // orientations, and jobs as they reach the queue.
 #include "CupsScheduler.h"

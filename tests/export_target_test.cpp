@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export onto whatever the file name names: a regular file is replaced whole
 // only when complete, a device or a named pipe is written directly and stays
 // what it was, and a disk or a reader that refuses the data is named with the

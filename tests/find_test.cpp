@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding text on every page: case folding, whole words, runs of one line,
 // the rectangles of matches, and the preview's marks, which no output holds.
 #include "PreviewFixture.h"

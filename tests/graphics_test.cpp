@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rectangles, bitmaps and arrows: head geometry, pen widths, placement in
 // millimetres, the page header they begin, and how a bitmap is held and replayed.
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keep-together groups: kept in place when they fit, moved whole below the
 // next page's header when they do not, never lost or looping.
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page header and footer: where they are drawn, what they reserve, the body
 // style around them, their events and page numbers.
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device metrics in printer and screen mode, and the millimetre conversions.
 #include "TestSupport.h"
 #include "base/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the preview through real Qt events: keys that scroll and turn
 // pages, mouse buttons that zoom around a point and repeat while held, the
 // wheel, and one paint per step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page-count token: replaced by the finished document's page count when
 // a page is drawn (preview, printer, PDF, pictures), placed by the edge or
 // centre its line was aligned by, justified lines keeping their ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Documents, pages, line height and the page break.
 #include "TestSupport.h"
 #include <leaves/Exception.h>

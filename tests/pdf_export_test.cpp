@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export of page images to a vector PDF file, on a machine without printers:
 // the text stays text in page order, fonts are embedded as subsets, a bitmap on
 // every page is stored once, and a file that cannot be written is an error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font subsetter on real fonts, TrueType and CFF alike: the glyphs used
 // keep their outlines and advances under the ids it names, the rest go, and damaged
 // tables give a font or an error, never a read past a table's end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fonts an exported PDF embeds: families whose own files cannot be
 // embedded get a face that can, named in a warning; CFF outlines are
 // subset like TrueType ones, under the version of PDF they need.

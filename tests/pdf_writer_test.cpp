@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The direct PDF writer on recorded pages: what poppler renders of a page
 // matches the page replayed onto an image, and text comes back as text.
 #include "PdfTools.h"

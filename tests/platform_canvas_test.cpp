@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recording canvas and page image: recording rules, replay, and agreement
 // between measured and drawn text on the real fonts.
 #include <leaves/Metafile.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test printer, the application-wide printer slot and the screen resolution.
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>

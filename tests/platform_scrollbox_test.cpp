@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/ScrollBox.h>
 #include <QCoreApplication>
 #include <QScrollBar>

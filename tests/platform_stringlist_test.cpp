@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/Exception.h>
 #include <leaves/StringList.h>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview sheet: its size and place at a zoom, the three zoom modes, the
 // shown page, and the painted pixels of sheet, frame and shadow.
 #include "PreviewFixture.h"

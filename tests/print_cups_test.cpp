@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a document end to end through a private CUPS scheduler: what
 // reaches the queue for a page range and for the print dialog's choices, and
 // that a job failing on its way leaves nothing in the queue or on disk.

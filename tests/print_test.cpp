@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a page range on the test printer: range arithmetic, job title and
 // orientation, where the page images land on the sheet (one to one, or
 // stretched after a change of printer and with ForceScreenResolution), a job

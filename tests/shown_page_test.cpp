@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page a preview shows is painted from texts laid out once: it paints
 // what a replay of the page paints, on every paint and after every change to
 // the page, which the page's stamp tells.

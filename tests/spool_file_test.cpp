@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where print files are made: the temporary folder as the C library chooses
 // it, never the root folder when TMPDIR names nothing.
 #include "CupsScheduler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The style word: font size, alignment and style packed into one integer.
 #include "TestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Multi-line text: line breaks in the text, wrapping, hanging indent, tab
 // stops and justification.
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positioned text, right-aligned and centred paragraphs, page-number
 // substitution on the way to the page, and horizontal rules.
 #include "TestSupport.h"

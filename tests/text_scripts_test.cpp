@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in every script on the machine's fonts: characters the chosen face
 // lacks come from faces that have them, measured as drawn; Arabic joins,
 // right-to-left runs are shown in bidirectional order; CJK wraps between

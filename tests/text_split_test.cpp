@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line breaking, trailing-blank trimming and page-number substitution: the
 // free routines under every text output.
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unknown-word collection: which words are looked up, when the check is on, and
 // what is recorded for a word the dictionary lacks.
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/DescriptorWriter.h"
 
 #include <algorithm>

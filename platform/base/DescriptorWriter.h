@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A write-only device over an open file descriptor that it does not own.
 // Every write goes to the system at once and in full, resumed after partial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The component's one error type: a fixed English message, raised and not caught
 // by the component itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks what the shared library exports. Everything else is built with hidden
 // visibility, so the library's symbol table is its public interface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Integer rectangle and point. Right and bottom are exclusive, as in the
 // platform the component was first written for (unlike QRect::right()).

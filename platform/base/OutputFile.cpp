@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/OutputFile.h"
 
 #include <leaves/Exception.h>

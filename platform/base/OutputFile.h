@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file written whole. A regular file, or one that does not exist yet, is
 // written beside its name and renamed onto it only when complete, so that a

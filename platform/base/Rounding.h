@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Integer arithmetic with the rounding rules the layout relies on, free of
 // overflow: products are formed in 64 bits.

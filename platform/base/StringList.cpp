@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/StringList.h>
 
 #include <leaves/Exception.h>

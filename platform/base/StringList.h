@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list of strings with an integer attached to each, as the component's word
 // lists use it. A sorted list keeps its order on insert and finds by bisection;

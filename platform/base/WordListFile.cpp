@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WordListFile.h"
 
 #include <leaves/Exception.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A word list read from a file the way a dictionary must be: the file is
 // checked before it is trusted, so that a named pipe, a device or a file that

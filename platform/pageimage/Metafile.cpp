@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/Rounding.h"
 #include "pageimage/RecordingPlayer.h"
 #include <leaves/Metafile.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A recorded page image: a list of drawing operations in device pixels, with the
 // sheet's top-left corner as origin. Each operation is a small plain struct; replay

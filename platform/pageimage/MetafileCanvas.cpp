@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/MetafileCanvas.h>
 
 #include <algorithm>

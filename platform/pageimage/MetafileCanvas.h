@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The recording canvas. Opened on a TMetafile it starts an empty recording;
 // destroying it stores the recording as the image's content, replacing what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pageimage/RecordingPlayer.h"
 
 #include "base/Rounding.h"

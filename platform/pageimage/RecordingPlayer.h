@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replaying a recording onto a painter: each operation drawn as recorded,
 // the text runs either laid out as they are drawn or taken from runs laid

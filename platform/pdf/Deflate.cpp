@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/Deflate.h"
 
 #include <leaves/Exception.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-buffer zlib compression (libdeflate) for the streams of a PDF file,
 // on the calling thread or on workers.

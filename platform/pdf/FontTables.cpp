@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/FontTables.h"
 
 #include <leaves/Exception.h>

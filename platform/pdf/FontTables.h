@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and assembling the tables of an sfnt font program (TrueType or
 // OpenType). Every read is checked against the table's length: a table that

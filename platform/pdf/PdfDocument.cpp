@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/PdfDocument.h"
 
 #include "pdf/Deflate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file structure of a PDF document: numbered objects written in any
 // order, stream data deflated, then the cross-reference table and trailer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/PdfFontProgram.h"
 
 #include "pdf/FontTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One embedded font program of a PDF document: the glyphs shown from it over
 // all its sizes, the text each stands for, and, at the end, its font file (a

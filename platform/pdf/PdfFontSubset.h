@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A font program cut down to the glyphs a document shows, by HarfBuzz's
 // subsetter: the glyphs used keep their outlines (TrueType or CFF, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fonts of a PDF document. Each font of a face that shows text (its own,
 // and those standing in for characters it lacks) becomes a Type0 font whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/PdfImages.h"
 
 #include "pdf/PdfDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bitmaps of a PDF document as image objects, each written once however
 // many pages show it (keyed by QImage::cacheKey, which shared handles keep):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/PdfPageContent.h"
 
 #include "pdf/PdfResources.h"

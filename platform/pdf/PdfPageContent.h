@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A recorded page as a PDF content stream: the operators that draw what
 // TMetafile::Play draws, op for op, in the recording's device pixels (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/PdfResources.h"
 
 #include "pdf/PdfSyntax.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the pages of a PDF document refer to by name: fonts, images and the
 // transparency states of colours that are not opaque. One resource

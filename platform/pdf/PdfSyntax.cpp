@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pdf/PdfSyntax.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lexical pieces of a PDF file, appended to a byte buffer (a QByteArray,
 // or a TByteWriter where much is written in small pieces): numbers written

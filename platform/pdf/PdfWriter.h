@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A PDF document written directly from recorded pages. Each page is a sheet
 // of a size in points whose recording is in device pixels at a resolution,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system printer: printers, sheets and resolutions through Qt Print
 // Support (CUPS on Linux); a job is painted into a temporary PDF file at the
 // printer's resolution and sheet, and only when every page is drawn handed to

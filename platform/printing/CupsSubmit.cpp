@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printing/CupsSubmit.h"
 
 #include <leaves/Exception.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands a finished PDF file to a CUPS queue as one job.
 #include <leaves/Printer.h>

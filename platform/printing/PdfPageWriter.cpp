@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printing/PdfPageWriter.h"
 
 #include <leaves/Exception.h>

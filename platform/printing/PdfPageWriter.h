@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A PDF document whose pages are painted in device pixels: every page is the
 // whole sheet, with the painter's origin at its top-left corner. The print

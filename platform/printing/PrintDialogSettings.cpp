@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user chose in Qt's print dialog, handed to the application-wide printer.
 #include <leaves/Printer.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application-wide printer: printer list, current printer, orientation,
 // device capabilities and a print job. Queries may throw Exception when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "printing/SpoolFile.h"
 
 #include <leaves/Exception.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The file a print job is painted into before it goes to the queue, made in
 // SpoolFolder() and removed when the object goes. Writes go to the system as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/BidiOrder.h"
 
 #include <QChar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The order in which a line's pieces are shown, by the Unicode bidirectional
 // algorithm (fribidi) in a paragraph that runs left to right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the font faces for drawing a measured run.
 #include <leaves/Export.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/Rounding.h"
 #include <leaves/Font.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The component font: name, size in points, style, colour, character set and
 // pitch, with a notification to its owner after every change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/FontEngine.h>
 
 #include "base/Rounding.h"

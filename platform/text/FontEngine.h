@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text measurement with integer, additive advances at any device resolution.
 // A face answers widths, fit counts and metrics for one logical font, and draws

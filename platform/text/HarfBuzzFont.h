@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A font as HarfBuzz shapes with it, read from a QRawFont's tables.
 #include <leaves/FontEngine.h>

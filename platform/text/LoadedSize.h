@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sizes Qt's font engines serve faithfully. Past about 16,000 pixels to
 // the em the ascent they report wraps round to -16,384; past 65,535 a font

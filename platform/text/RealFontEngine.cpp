@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faces on the machine's real fonts. Each character's advance is the font's
 // design advance at the device size (times the font's aspect, for a device
 // whose pixels are not square), rounded to whole pixels; glyphs are drawn

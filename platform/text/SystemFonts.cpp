@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/SystemFonts.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What fontconfig knows about the machine's fonts beyond the face Qt picks:
 // the faces that cover a character the chosen one lacks, and a face with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/InputCodes.h>
 #include <QKeyEvent>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keyboard and mouse input in the terms the component's handlers use: the
 // classic virtual-key numbers, a shift state and a mouse button. Qt's events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <leaves/Screen.h>
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screen's pixels per inch, overridable by tests.
 #include <leaves/Export.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scrolling window whose two scroll bars follow one child widget: each bar's
 // Range is the child's right (bottom) edge in unscrolled coordinates, Position

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the demo program's pictures: tool-bar glyphs (enabled and disabled, at
 // 1x and 2x), the magnifier cursor, the application icon and the sample
 // picture. Every picture is drawn in its own unit grid (16 units for a glyph)

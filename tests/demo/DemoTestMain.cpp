@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry of the demo's tests: the demo's own application object (which shows
 // escaping exceptions in a message box), on the offscreen platform unless the
 // environment chooses another. Settings go to a private folder, for this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DemoTestSupport.h"
 
 #include "PaintCounter.h"

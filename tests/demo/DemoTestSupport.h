@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for the demo's tests: a private current folder with its own
 // "words.txt", the application-wide printer replaced by a test printer, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the demo program as its own process and collects what it said.
 #include <QProcessEnvironment>

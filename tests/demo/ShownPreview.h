@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A preview window over a fresh owner window, with a document of one line
 // per page, shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A private X server (Xvfb) for one test, on a display number no one uses,
 // with the X tools that drive it: xdotool for clicks and keys, xclip for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line, run as its own process without a display.
 #include "DemoTestSupport.h"
 #include "ProgramRun.h"

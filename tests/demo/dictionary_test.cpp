@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dictionary file: only a regular file of a word list's size is read, and
 // anything else is refused at once with what it is.
 #include "Dictionary.h"

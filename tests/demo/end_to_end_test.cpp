@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as a user meets it: started on a private X server, driven by
 // real clicks and keys through the window system. Saves a screenshot of each
 // window in the build folder's screenshots/.

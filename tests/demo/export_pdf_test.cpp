@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --export-pdf: the sample report as a PDF, written without a display.
 #include "DemoTestSupport.h"
 #include "Glyphs.h"

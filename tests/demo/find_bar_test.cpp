@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window's find bar, driven by its keys.
 #include "FindBar.h"
 #include "Preview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's preview command, driven through its button: the
 // dictionary it reads and the unknown-word list it shows afterwards.
 #include "DemoTestSupport.h"

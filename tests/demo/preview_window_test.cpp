@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window driven through its buttons and keys.
 #include "DemoTestSupport.h"
 #include "Preview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures compiled into the program: every glyph at 1x and 2x, the
 // disabled pictures of the paging buttons, the cursor and the sample picture.
 #include "Glyphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sample report laid out on the screen's A4 and, through the test
 // printer, on Letter and on landscape A4: what is centred stays centred on
 // each sheet.

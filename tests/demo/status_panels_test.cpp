@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window's page and zoom panels take typed values, and the
 // window keeps its size and zoom for the next preview.
 #include "PanelEdit.h"

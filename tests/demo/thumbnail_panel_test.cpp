@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window's page pictures: one per page, the shown page marked,
 // a click turning to its page, and a cache that a long report does not grow.
 #include "Preview.h"

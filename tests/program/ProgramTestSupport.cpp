@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramTestSupport.h"
 
 #include <leaves/Leaves.h>

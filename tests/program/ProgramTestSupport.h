@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for the report-program tests: programs from text, the recorded
 // pages as comparable lines, and the `leaves` command run as a process.

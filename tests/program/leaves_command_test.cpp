@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The `leaves` command as a user runs it: outputs, page selection, standard
 // input and output, the word list, printing through a private CUPS scheduler,
 // and its arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview window of `leaves preview`: paging, zoom steps and the status bar.
 #include "LayoutPrinter.h"
 #include "PreviewWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A faulty report program is refused with one message that names the file,
 // the line and column of the offending value, and the call.
 #include "ProgramTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Images of a report program: paths resolve against the program file's
 // folder, absolute paths work, and an SVG drawing enters the page as vectors.
 #include "ProgramTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every call of a report program records the same pages as the same calls
 // made on TLeaves in C++; the sample report program records the demo's own
 // sample report.

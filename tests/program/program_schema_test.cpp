@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The schema of report programs names exactly the calls and properties the
 // reader accepts (the examples are validated against it by python3-jsonschema).
 #include "ReportProgram.h"

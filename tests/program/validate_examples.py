@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks report programs against the report-program schema: validate_examples.py SCHEMA PROGRAM..."""
 import json
 import sys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes one fixed document of two pages, four fonts (one face at two sizes)
 // and two images, to the file named first. The faces and images are loaded
 // in the order the second argument gives ("0123" and its reorderings), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A first report: two pages with a header, a table and a picture, written as
 // PDF to the file named on the command line.
 #include <leaves/Leaves.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caller's test of its own report with Leaves::Testing: the deterministic
 // font engine and the test printer give the same positions on every machine.
 #include <leaves/Leaves.h>
