@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const leaves::TReportProgram program =
             leaves::ReadReportProgram(text, QStringLiteral("fuzz.json"), QStringLiteral("/nonexistent"));
         // Bounded work: a few hundred calls at a low resolution.
-        if (program.Calls.size() > 300) return 0;
+        if (program.CallCount > 300) return 0;
         // A program that names its font is laid out on the machine's fonts.
         if (!program.Page.FontName.isEmpty()) SetCurrentFontEngine(nullptr);
         leaves::TPageSettings page = program.Page;

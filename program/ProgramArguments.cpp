@@ -20,12 +20,6 @@ QString RangeMessage(const QString& key, int64_t min, int64_t max) {
     return QStringLiteral("%1 must be from %2 to %3").arg(Quoted(key)).arg(min).arg(max);
 }
 
-// The position of the character at Offset inside a string value (after its
-// opening quote; escapes count as written only approximately).
-TSourcePos InString(const TJsonValue& v, qsizetype offset) {
-    return {v.Pos.Line, v.Pos.Column + 1 + static_cast<int>(offset)};
-}
-
 }  // namespace
 
 int TIntArg::Value(const TProgramState& state) const {
@@ -77,7 +71,8 @@ std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& ke
     auto e = std::make_shared<TExpression>();
     TExpression::TParseError error;
     if (!e->Parse(text, FContext.KnownValues, error))
-        Fail(InString(v, offset + error.Offset), QStringLiteral("%1: %2").arg(Quoted(key), error.Message));
+        Fail(StringCharPos(FContext.Text, v, offset + error.Offset),
+             QStringLiteral("%1: %2").arg(Quoted(key), error.Message));
     return e;
 }
 
@@ -94,12 +89,14 @@ TTextArg TArgumentReader::Text(const QString& key) {
             ++i;
         } else if (c == u'{') {
             const qsizetype end = text.indexOf(u'}', i);
-            if (end < 0) Fail(InString(v, i), QStringLiteral("%1: '{' without its '}'").arg(Quoted(key)));
+            if (end < 0)
+                Fail(StringCharPos(FContext.Text, v, i), QStringLiteral("%1: '{' without its '}'").arg(Quoted(key)));
             arg.AddLiteral(std::exchange(literal, QString()));
             arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, end - i - 1), i + 1));
             i = end;
         } else if (c == u'}') {
-            Fail(InString(v, i), QStringLiteral("%1: '}' without its '{' (write \"}}\" for one)").arg(Quoted(key)));
+            Fail(StringCharPos(FContext.Text, v, i),
+                 QStringLiteral("%1: '}' without its '{' (write \"}}\" for one)").arg(Quoted(key)));
         } else {
             literal += c;
         }
@@ -181,12 +178,16 @@ QString TArgumentReader::Into(const QStringList& suffixes) {
 }
 
 void TArgumentReader::Finish() {
-    const auto read = [&](const QString& key) {
-        return key == u"call" || key == u"set" || key == u"comment" ||
-               std::find(FRead.begin(), FRead.end(), key) != FRead.end();
-    };
-    for (const TJsonValue::TMember& m : FCall.Members)
-        if (!read(m.Key)) Fail(m.KeyPos, QStringLiteral("unknown argument %1").arg(Quoted(m.Key)));
+    for (const TJsonValue::TMember& m : FCall.Members) {
+        // A call's own name and its remark belong to calls only, not to the page settings.
+        if (FNumber && (m.Key == u"call" || m.Key == u"set")) continue;
+        if (FNumber && m.Key == u"comment") {
+            if (m.Value.Kind != TJsonValue::TKind::String) Fail(m.Value.Pos, MustBe(m.Key, QStringLiteral("a string")));
+            continue;
+        }
+        if (std::find(FRead.begin(), FRead.end(), m.Key) == FRead.end())
+            Fail(m.KeyPos, QStringLiteral("unknown argument %1").arg(Quoted(m.Key)));
+    }
 }
 
 }  // namespace leaves

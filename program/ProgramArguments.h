@@ -16,12 +16,17 @@
 
 namespace leaves {
 
-// What the calls of one file share while it is read.
+// What the calls of one file share while it is read: checked, or read again
+// to run (Replayed set).
 struct TReaderContext {
     QString FileName;
     QString BaseFolder;
+    const QByteArray& Text;                   // the file, for positions inside its strings
     std::set<QString> KnownValues;            // stored by the calls read so far
     std::map<QString, TProgramImage> Images;  // by resolved path: one image for every use
+    std::vector<TProgramImage> CallImages;    // each image call's, in call order
+    const std::vector<TProgramImage>* Replayed = nullptr;  // the check's CallImages, when running
+    size_t NextImage = 0;                                  // of Replayed
 };
 
 // A whole number: a constant, or an expression evaluated when the call runs.
@@ -57,10 +62,10 @@ private:
 
 class TArgumentReader {
 public:
-    // Prefix starts every message after the position: "page font". The keys
-    // "call", "set" and "comment" count as read.
+    // Prefix starts every message after the position: "page font".
     TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix);
-    // The reader of call Number, whose messages start "call 12 (WriteColumns)".
+    // The reader of call Number, whose messages start "call 12 (WriteColumns)";
+    // the keys "call" and "set" count as read, and so does a "comment" string.
     TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name);
 
     [[noreturn]] void Fail(TSourcePos pos, const QString& message) const;

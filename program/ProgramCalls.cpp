@@ -39,10 +39,15 @@ TProgramImage Image(A& r) {
     const TJsonValue& v = r.Require(QStringLiteral("image"));
     if (v.Kind != TJsonValue::TKind::String)
         r.Fail(v.Pos, QStringLiteral("\"image\" must be a string: a file name or a data URI"));
-    TImageRead read = ReadProgramImage(v.String, r.Context().BaseFolder);
+    TReaderContext& context = r.Context();
+    // A program that runs has its images from the check: each file is read once.
+    if (context.Replayed) return context.Replayed->at(context.NextImage++);
+    TImageRead read = ReadProgramImage(v.String, context.BaseFolder);
     if (!read.Error.isEmpty()) r.Fail(v.Pos, read.Error);
     // One image for every use of the same file, so a page image keeps one copy.
-    return r.Context().Images.try_emplace(read.Key, std::move(read.Image)).first->second;
+    const TProgramImage& image = context.Images.try_emplace(read.Key, std::move(read.Image)).first->second;
+    context.CallImages.push_back(image);
+    return image;
 }
 
 #define NO_ARGUMENTS(name)                                                               \

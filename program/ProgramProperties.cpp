@@ -24,7 +24,9 @@ TFontStyles FontStyles(A& r) {
     for (const TJsonValue& item : v.Items) {
         const int index = item.Kind == TJsonValue::TKind::String ? static_cast<int>(names.indexOf(item.String)) : -1;
         if (index < 0) r.Fail(item.Pos, message);
-        styles |= 1u << index;  // fsBold 1, fsItalic 2, fsUnderline 4, fsStrikeOut 8
+        const TFontStyles style = 1u << index;  // fsBold 1, fsItalic 2, fsUnderline 4, fsStrikeOut 8
+        if (styles & style) r.Fail(item.Pos, QStringLiteral("\"value\" names %1 twice").arg(item.String));
+        styles |= style;
     }
     return styles;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The top of a report program: {"page": {...}, "calls": [...]}. Each call is
-// checked as it is read; nothing runs until the whole file is known good.
+// The top of a report program: {"page": {...}, "calls": [...]}. The JSON is
+// checked whole, then each call as it is read; nothing runs until the whole
+// file is known good, and then each call is read again just before it runs.
 #include "PaperNames.h"
 #include "ProgramCatalog.h"
 #include <leaves/Leaves.h>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace leaves {
 
@@ -48,14 +50,55 @@ void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& se
     r.Finish();
 }
 
-// A name the catalog has in another case, offered as a correction.
-QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const QString& name) {
+// The edit distance of A and B, case aside: insertions, deletions,
+// substitutions and swaps of neighbours, one step each.
+qsizetype Distance(const QString& a, const QString& b) {
+    const QString x = a.toCaseFolded(), y = b.toCaseFolded();
+    // Three rows of the table: two back, the last, this one.
+    std::vector<qsizetype> before(static_cast<size_t>(y.size()) + 1), last(before.size()), row(before.size());
+    for (size_t j = 0; j < last.size(); ++j) last[j] = static_cast<qsizetype>(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        row[0] = i;
+        for (qsizetype j = 1; j <= y.size(); ++j) {
+            const auto k = static_cast<size_t>(j);
+            const qsizetype change = x[i - 1] == y[j - 1] ? 0 : 1;
+            row[k] = std::min({last[k] + 1, row[k - 1] + 1, last[k - 1] + change});
+            if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
+                row[k] = std::min(row[k], before[k - 2] + 1);
+        }
+        std::swap(before, last);
+        std::swap(last, row);
+    }
+    return last.back();
+}
+
+// What to say after "unknown call" or "unknown property": the nearest name
+// the catalog knows, when it is a slip of a character or two away, or that
+// the name belongs to the other kind of entry.
+QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const std::map<QString, TCallBuilder>& other,
+                   const QString& name, bool isCall) {
     if (name == QStringLiteral("BeginDoc") || name == QStringLiteral("EndDoc"))
         return QStringLiteral("; the document begins before the first call and ends after the last");
+    if (other.count(name))
+        return isCall ? QStringLiteral("; \"%1\" is a property: {\"set\": \"%1\", \"value\": ...}").arg(name)
+                      : QStringLiteral("; \"%1\" is a call: {\"call\": \"%1\"}").arg(name);
+    const QString* nearest = nullptr;
+    qsizetype best = std::min<qsizetype>(2, name.size() / 3) + 1;
     for (const auto& [known, builder] : catalog)
-        if (known.compare(name, Qt::CaseInsensitive) == 0) return QStringLiteral("; did you mean \"%1\"?").arg(known);
-    return {};
+        if (const qsizetype d = Distance(name, known); d < best) {
+            best = d;
+            nearest = &known;
+        }
+    return nearest ? QStringLiteral("; did you mean \"%1\"?").arg(*nearest) : QString();
 }
+
+// One checked call: what it does, and where messages place it.
+struct TProgramCall {
+    int Number = 0;  // from 1, in file order
+    QString Name;    // the operation or property
+    TSourcePos Pos;  // of the call's object
+    TCallRun Run;
+};
 
 TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& context) {
     const auto notACall = [&] {
@@ -76,11 +119,19 @@ TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& contex
              QStringLiteral("call %1 (%2): unknown %3")
                      .arg(number)
                      .arg(name, call ? QStringLiteral("call") : QStringLiteral("property")) +
-                 Suggestion(catalog, name));
+                 Suggestion(catalog, call ? PropertyCatalog() : CallCatalog(), name, call));
     TArgumentReader r(item, context, number, name);
     TProgramCall out{number, name, item.Pos, builder->second(r)};
     r.Finish();
     return out;
+}
+
+// Reads the entries of the "calls" array at the cursor in turn, each a tree
+// only while Each has it.
+template <class TEach>
+void ReadCalls(TJsonCursor& cursor, TReaderContext& context, TEach&& each) {
+    cursor.Enter();
+    for (int number = 1; cursor.NextItem(); ++number) each(ReadCall(cursor.Take(), number, context));
 }
 
 }  // namespace
@@ -90,34 +141,51 @@ QString ProgramMessage(const QString& file, TSourcePos pos, const QString& what)
 }
 
 TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder) {
-    TReaderContext context{shownName, baseFolder, {}, {}};
-    TJsonValue doc;
+    TReaderContext context{shownName, baseFolder, text, {}, {}, {}};
+    // The whole text first, so that a fault of its JSON anywhere comes before any other.
     try {
-        doc = ParseJson(text);
+        CheckJson(text);
     } catch (const TJsonError& e) {
         Fail(context, e.Pos, QStringLiteral("malformed JSON: ") + e.Message);
     }
-    if (doc.Kind != TJsonValue::TKind::Object)
-        Fail(context, doc.Pos, QStringLiteral("a report program is a JSON object with \"page\" and \"calls\""));
+    TJsonCursor cursor(text);
+    const TSourcePos documentPos = cursor.Mark().Pos;
+    if (cursor.Kind() != TJsonValue::TKind::Object)
+        Fail(context, documentPos, QStringLiteral("a report program is a JSON object with \"page\" and \"calls\""));
     TReportProgram program;
     program.FileName = shownName;
-    for (const TJsonValue::TMember& m : doc.Members) {
-        if (m.Key == QStringLiteral("page")) {
+    program.Text = text;
+    program.BaseFolder = baseFolder;
+    bool hasCalls = false;
+    QString key;
+    TSourcePos keyPos;
+    for (cursor.Enter(); cursor.NextMember(key, keyPos);) {
+        if (key == QStringLiteral("page")) {
             // Page settings come before any call, wherever the key stands: they see no stored value.
             const std::set<QString> known = std::exchange(context.KnownValues, {});
-            ReadPage(m.Value, context, program.Page);
+            ReadPage(cursor.Take(), context, program.Page);
             context.KnownValues = known;
-        } else if (m.Key == QStringLiteral("calls")) {
-            if (m.Value.Kind != TJsonValue::TKind::Array)
-                Fail(context, m.Value.Pos, QStringLiteral("\"calls\" must be an array"));
-            for (const TJsonValue& item : m.Value.Items)
-                program.Calls.push_back(ReadCall(item, static_cast<int>(program.Calls.size()) + 1, context));
-        } else if (m.Key != QStringLiteral("$schema")) {
-            Fail(context, m.KeyPos,
-                 QStringLiteral("unknown key \"%1\"; a program has \"page\" and \"calls\"").arg(m.Key));
+        } else if (key == QStringLiteral("calls")) {
+            const TJsonMark calls = cursor.Mark();
+            if (cursor.Kind() != TJsonValue::TKind::Array)
+                Fail(context, calls.Pos, QStringLiteral("\"calls\" must be an array"));
+            program.Calls = calls;
+            hasCalls = true;
+            ReadCalls(cursor, context, [&](const TProgramCall& call) {
+                program.CallCount = call.Number;
+                program.LastCallPos = call.Pos;
+            });
+        } else if (key == QStringLiteral("$schema")) {
+            if (cursor.Kind() != TJsonValue::TKind::String)
+                Fail(context, cursor.Mark().Pos, QStringLiteral("\"$schema\" must be a string"));
+            cursor.Skip();
+        } else {
+            Fail(context, keyPos, QStringLiteral("unknown key \"%1\"; a program has \"page\" and \"calls\"").arg(key));
         }
     }
-    if (!doc.Find(QStringLiteral("calls"))) Fail(context, doc.Pos, QStringLiteral("missing \"calls\""));
+    if (!hasCalls) Fail(context, documentPos, QStringLiteral("missing \"calls\""));
+    if (program.CallCount == 0) program.LastCallPos = program.Page.Pos;
+    program.Images = std::move(context.CallImages);
     return program;
 }
 
@@ -145,17 +213,21 @@ void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
     TProgramState state;
     state.DpiX = Printer().DpiX();
     state.DpiY = Printer().DpiY();
-    for (const TProgramCall& call : program.Calls) {
+    // The calls are read again as the check read them, and each runs as soon as it is read.
+    TReaderContext context{program.FileName, program.BaseFolder, program.Text, {}, {}, {}};
+    context.Replayed = &program.Images;
+    TJsonCursor cursor(program.Text, program.Calls);
+    ReadCalls(cursor, context, [&](const TProgramCall& call) {
         try {
             call.Run(leaves, state);
         } catch (const Exception& e) {
             fail(call.Pos, QStringLiteral("call %1 (%2)").arg(call.Number).arg(call.Name), e);
         }
-    }
+    });
     try {
         leaves.EndDoc();
     } catch (const Exception& e) {
-        fail(program.Calls.empty() ? page.Pos : program.Calls.back().Pos, QStringLiteral("end of document"), e);
+        fail(program.LastCallPos, QStringLiteral("end of document"), e);
     }
 }
 

@@ -7,12 +7,12 @@
 // line, column and call.
 #include "Expression.h"
 #include "Json.h"
+#include "ProgramImages.h"
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 namespace leaves {
@@ -36,17 +36,17 @@ struct TProgramState {
     int DpiY = 0;
 };
 
-struct TProgramCall {
-    int Number = 0;  // from 1, in file order
-    QString Name;    // the operation or property
-    TSourcePos Pos;  // of the call's object
-    std::function<void(TLeaves&, TProgramState&)> Run;
-};
-
 struct TReportProgram {
     QString FileName;  // as messages show it
     TPageSettings Page;
-    std::vector<TProgramCall> Calls;
+    // The checked file itself: the calls are read again, one at a time, as
+    // they run, so that a program takes little more memory than its text.
+    QByteArray Text;
+    QString BaseFolder;                 // relative image paths resolve against it
+    TJsonMark Calls;                    // the "calls" array
+    int CallCount = 0;                  // its entries
+    TSourcePos LastCallPos;             // of the last entry; the page settings' when there is none
+    std::vector<TProgramImage> Images;  // each DrawBitmap call's image, in call order
 };
 
 // A faulty program; the message reads FILE:LINE:COLUMN: call N (Name): what.

@@ -44,7 +44,15 @@ const TErrorCase ReadErrors[] = {
     {R"({"page": {"font": {"size": "big"}}, "calls": []})",
      "r.json:1:29: page font: \"size\": \"big\" is not a value stored by an earlier call"},
     // Unknown calls and properties
-    {R"({"calls": [{"call": "WriteColumn"}]})", "r.json:1:21: call 1 (WriteColumn): unknown call"},
+    {R"({"calls": [{"call": "WriteColumn"}]})",
+     "r.json:1:21: call 1 (WriteColumn): unknown call; did you mean \"WriteColumns\"?"},
+    {R"({"calls": [{"call": "NwePage"}]})", "r.json:1:21: call 1 (NwePage): unknown call; did you mean \"NewPage\"?"},
+    {R"({"calls": [{"call": "Frobnicate"}]})", "r.json:1:21: call 1 (Frobnicate): unknown call"},
+    {R"({"calls": [{"call": "TextAlign"}]})",
+     "r.json:1:21: call 1 (TextAlign): unknown call; \"TextAlign\" is a property: {\"set\": \"TextAlign\", "
+     "\"value\": ...}"},
+    {R"({"calls": [{"set": "NewLine"}]})",
+     "r.json:1:20: call 1 (NewLine): unknown property; \"NewLine\" is a call: {\"call\": \"NewLine\"}"},
     {R"({"calls": [{"call": "BeginDoc"}]})",
      "r.json:1:21: call 1 (BeginDoc): unknown call; the document begins before the first call and ends after the last"},
     {R"({"calls": [{"call": "NewLines", "count": 1e2}, {"call": "NewLines", "count": 1e400}]})",
@@ -67,6 +75,13 @@ const TErrorCase ReadErrors[] = {
      "r.json:1:42: call 1 (TextAlign): \"value\" must be one of taLeft, taRight, taCenter, taJustified"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3], "image": "a.png"}]})",
      "r.json:1:43: call 1 (DrawBitmap): \"rect\" must be an array of four whole numbers [left, top, right, bottom]"},
+    {R"({"calls": [{"set": "Font.Style", "value": ["fsBold", "fsItalic", "fsBold"]}]})",
+     "r.json:1:66: call 1 (Font.Style): \"value\" names fsBold twice"},
+    {R"({"calls": [{"call": "NewLine", "comment": 5}]})",
+     "r.json:1:43: call 1 (NewLine): \"comment\" must be a string"},
+    {R"({"page": {"comment": "A4"}, "calls": []})", "r.json:1:11: page: unknown argument \"comment\""},
+    {R"({"page": {"font": {"call": "NewLine"}}, "calls": []})", "r.json:1:20: page font: unknown argument \"call\""},
+    {R"({"$schema": 5, "calls": []})", "r.json:1:13: \"$schema\" must be a string"},
     {R"({"calls": [{"set": "Font.Color", "value": "reddish"}]})",
      "r.json:1:43: call 1 (Font.Color): \"value\" must be a colour: a name such as \"red\" or \"#rrggbb\""},
     // Values out of range
@@ -83,6 +98,24 @@ const TErrorCase ReadErrors[] = {
      "r.json:1:79: call 2 (SetYPos): \"y\": expected a number or a name"},
     {R"({"calls": [{"call": "WriteText", "text": "{oops", "format": true}]})",
      "r.json:1:43: call 1 (WriteText): \"text\": '{' without its '}'"},
+    // Places inside a formatted text count the file's characters: an escape
+    // as written, a character of UTF-8 as one.
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "\t\t\t{x}"}]})",
+     "r.json:1:66: call 1 (WriteText): \"text\": \"x\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "\u00e9{x}"}]})",
+     "r.json:1:66: call 1 (WriteText): \"text\": \"x\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "\ud83d\ude00{x}"}]})",
+     "r.json:1:72: call 1 (WriteText): \"text\": \"x\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "é{x}"}]})",
+     "r.json:1:61: call 1 (WriteText): \"text\": \"x\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "😀{x}"}]})",
+     "r.json:1:61: call 1 (WriteText): \"text\": \"x\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "a\"b{{c}} {x}"}]})",
+     "r.json:1:70: call 1 (WriteText): \"text\": \"x\" is not a value stored by an earlier call"},
+    {R"({"calls": [{"call": "WriteText", "format": true, "text": "\t{1 +}"}]})",
+     "r.json:1:65: call 1 (WriteText): \"text\": expected a number or a name"},
+    {R"({"calls": [{"call": "SetYPos", "y": "\t\t\ty"}]})",
+     "r.json:1:44: call 1 (SetYPos): \"y\": \"y\" is not a value stored by an earlier call"},
     // Images
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "missing.png"}]})",
      "r.json:1:66: call 1 (DrawBitmap): cannot read image \"missing.png\": No such file or directory"},
@@ -102,7 +135,24 @@ TEST(ProgramErrors, EachFaultIsNamedWithItsPositionAndCall) {
     // Images resolve against an empty folder, so a missing file is missing.
     QTemporaryDir folder;
     for (const TErrorCase& c : ReadErrors)
-        EXPECT_EQ(ReadError(c.Text, folder.path()), QString::fromUtf8(c.Message)) << c.Text;
+        EXPECT_EQ(ReadError(c.Text, folder.path()).toStdString(), c.Message) << c.Text;
+}
+
+// A key repeated in an object of many keys is found where it repeats, past
+// the few keys a call has and in a document that is read only to be checked.
+TEST(ProgramErrors, ARepeatedKeyIsFoundInALongObject) {
+    for (const int keys : {3, 8, 9, 40}) {
+        QString members;
+        for (int i = 0; i < keys; ++i) members += QStringLiteral("\"k%1\": %1, ").arg(i);
+        const QString text =
+            QStringLiteral("{\"calls\": [{\"call\": \"NewLine\", %1\"k%2\": 0}]}").arg(members).arg(keys / 2);
+        EXPECT_EQ(ReadError(text.toUtf8()).toStdString(),
+                  QStringLiteral("r.json:1:%1: malformed JSON: duplicate key \"k%2\"")
+                      .arg(text.lastIndexOf(u'"', text.lastIndexOf(u':') - 2) + 1)
+                      .arg(keys / 2)
+                      .toStdString())
+            << keys << " keys";
+    }
 }
 
 TEST(ProgramErrors, AnImageThatIsNoPictureIsRefused) {
