@@ -270,7 +270,8 @@ def scripts(runs):
 
 def large_inputs(runs):
     """Ten thousand pages laid out, paged through, exported and printed, with
-    the growth of the peak memory per page; a 100 MB dictionary loaded."""
+    the growth of the peak memory per page; a 50 MB report program read and
+    laid out; a 100 MB dictionary loaded."""
     big = runs.get(("BM_TenThousandPages", None))
     if big:
         pages = round(big["pages"])
@@ -279,6 +280,13 @@ def large_inputs(runs):
         print(f"peak memory per page KB target < 16: {verdict(big['peak_kb_per_page'] < 16)}")
         print(f"peak memory per page KB: {big['peak_kb_per_page']:.1f}")
         print(f"peak memory per page KB after layout: {big['build_peak_kb_per_page']:.1f}")
+    program = runs.get(("BM_ProgramMemory50MB", None))
+    if program:
+        per_byte = program["bytes_per_file_byte"]
+        print(f"report program bytes of memory per byte of file target <= 4: {verdict(per_byte <= 4)}")
+        print(f"report program bytes of memory per byte of file: {per_byte:.2f}")
+        print(f"report program bytes of memory per byte of file, its pages included: "
+              f"{program['with_pages_bytes_per_file_byte']:.2f}")
     words = runs.get(("BM_Dictionary100MB", None))
     if words:
         print(f"dictionary 100 MB load s: {words['real_time']:.2f}")
