@@ -3,15 +3,57 @@
 
 #include <leaves/Leaves.h>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QSaveFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace leaves;
 
 QByteArray ProgramText(const QString& calls) { return (QStringLiteral("{\"calls\": [") + calls + "]}").toUtf8(); }
 
+namespace {
+
+// Keeps Text and what the reader said of it (Error, empty when it read) in
+// the folder of programs the tests fed the reader, where FedProgramsMatchTheSchema
+// checks that the schema says the same: TEXT.program and TEXT.verdict, named by
+// the text's hash. Each file is written whole and renamed into place, since
+// test processes run side by side.
+void KeepFed(const QByteArray& text, const QString& error) {
+    const QDir folder(QStringLiteral(LEAVES_FED_PROGRAMS));
+    if (!folder.mkpath(QStringLiteral("."))) ADD_FAILURE() << "cannot make " << LEAVES_FED_PROGRAMS;
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
+    for (const auto& [suffix, bytes] : {std::pair{".program", text}, std::pair{".verdict", error.toUtf8()}}) {
+        QSaveFile file(folder.filePath(name + QLatin1String(suffix)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            ADD_FAILURE() << "cannot keep " << file.fileName().toStdString();
+    }
+}
+
+// Reads Read's program, keeping it with the reader's verdict.
+TReportProgram Fed(const QByteArray& text, const std::function<TReportProgram()>& read) {
+    try {
+        TReportProgram program = read();
+        KeepFed(text, QString());
+        return program;
+    } catch (const TProgramError& e) {
+        KeepFed(text, e.Message());
+        throw;
+    }
+}
+
+}  // namespace
+
 TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder) {
-    return ReadReportProgram(text, QStringLiteral("r.json"), baseFolder);
+    return Fed(text, [&] { return ReadReportProgram(text, QStringLiteral("r.json"), baseFolder); });
+}
+
+TReportProgram ReadProgramFile(const QString& path) {
+    QFile file(path);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Fed(text, [&] { return ReadReportProgramFile(path); });
 }
 
 QString ReadError(const QByteArray& text, const QString& baseFolder) {

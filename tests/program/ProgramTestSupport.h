@@ -13,8 +13,11 @@ class TLeaves;
 
 // A program's calls wrapped into a document: {"calls": [Calls]}.
 QByteArray ProgramText(const QString& calls);
-// Reads Text as "r.json" with images relative to BaseFolder.
+// Reads Text as "r.json" with images relative to BaseFolder. Every program
+// read through these helpers is kept for the check against the schema.
 leaves::TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder = QString());
+// Reads the program file at Path, as ReadReportProgramFile does.
+leaves::TReportProgram ReadProgramFile(const QString& path);
 // The message of the error reading Text raises; empty when it reads.
 QString ReadError(const QByteArray& text, const QString& baseFolder = QString());
 

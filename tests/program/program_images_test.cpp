@@ -35,7 +35,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ProgramText(calls)) > 0);
         file.close();
         QDir::setCurrent(Folder.path());
-        RunReportProgram(ReadReportProgramFile(path), *Leaves);
+        RunReportProgram(ReadProgramFile(path), *Leaves);
         return Leaves->Page(0).Ops();
     }
 

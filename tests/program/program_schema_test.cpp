@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The schema of report programs names exactly the calls and properties the
 // reader accepts (the examples are validated against it by python3-jsonschema).
+#include "ProgramTestSupport.h"
 #include "ReportProgram.h"
 #include <QFile>
 #include <QJsonDocument>
@@ -23,6 +24,21 @@ TEST(ProgramSchema, NamesEveryCallAndPropertyTheReaderAccepts) {
     const QStringList acceptedCalls = leaves::ProgramCallNames(), acceptedProperties = leaves::ProgramPropertyNames();
     EXPECT_EQ(calls, std::set<QString>(acceptedCalls.begin(), acceptedCalls.end()));
     EXPECT_EQ(properties, std::set<QString>(acceptedProperties.begin(), acceptedProperties.end()));
+}
+
+// Programs at the edges of what the format allows: each reads (and so joins
+// the programs the schema must accept too).
+TEST(ProgramSchema, TheReaderReadsTheFormatsEdges) {
+    const char* const programs[] = {
+        R"({"page": {"paper": "a4"}, "calls": []})",
+        R"({"page": {"paper": "LeTTeR", "orientation": "poLandscape", "font": {}}, "calls": []})",
+        R"({"page": {"paper": [10, 10000], "resolution": 72}, "calls": []})",
+        "\xEF\xBB\xBF{\"$schema\": \"report-program.schema.json\", \"calls\": []}",
+        R"({"calls": [{"call": "NewLine", "comment": "a remark"}, {"call": "NewLines", "count": 1e2},
+                      {"call": "NewLines", "count": 2.0}, {"set": "Font.Style", "value": []},
+                      {"set": "Font.Style", "value": ["fsStrikeOut", "fsBold"]}]})",
+    };
+    for (const char* text : programs) EXPECT_EQ(ReadError(text).toStdString(), "") << text;
 }
 
 }  // namespace
