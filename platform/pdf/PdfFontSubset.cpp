@@ -146,7 +146,9 @@ TFontSubset WholeFont(const TFontTableSource& tables, const std::vector<uint16_t
     const TFace face = FaceOf(whole.File);
     for (const TAxisLocation& axis : InstanceLocation(face.get(), styleName))
         if (axis.Value != axis.Default)
-            throw Exception(QStringLiteral("its outlines cannot be subset at the style %1").arg(styleName));
+            throw Exception(
+                QStringLiteral("its outlines cannot be subset, and whole it would draw its default style, not %1")
+                    .arg(styleName));
     return whole;
 }
 
