@@ -49,3 +49,25 @@ set_target_properties(leaves_internal PROPERTIES LINKER_LANGUAGE CXX)
 add_library(leaves_headers INTERFACE)
 target_include_directories(leaves_headers INTERFACE ${leaves_public_dirs})
 target_link_libraries(leaves_headers INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+
+# leaves_machine_code(<target>): the target's objects carry machine code
+# even in a build optimised across files, as an installed static archive
+# needs: its caller may link it with another compiler, or without LTO, and
+# clang reads no GCC LTO bytecode (nor GCC clang's bitcode). GCC makes fat
+# LTO objects, which hold both; another compiler builds these objects
+# without LTO.
+function(leaves_machine_code target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Without -flto the option does nothing; after CMake's -fno-fat-lto-objects it wins.
+    target_compile_options(${target} PRIVATE -ffat-lto-objects)
+  else()
+    set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF)
+  endif()
+endfunction()
+
+# A static library is such an archive: its layers' objects are what it holds.
+if(NOT BUILD_SHARED_LIBS)
+  foreach(layer ${leaves_layers})
+    leaves_machine_code(${layer})
+  endforeach()
+endif()

@@ -3,7 +3,8 @@
 // (TrueType, CFF, a face of a collection) with the tables it reads cut,
 // overwritten or replaced where the input says. It must give a font or its
 // error, never a read outside a table, a hang or undefined behaviour; a
-// subset it gives must name a new id for every glyph asked for.
+// subset it gives must name a new id for every glyph asked for, and the whole
+// font, where it gives none, keeps them.
 #include "FuzzSupport.h"
 #include "pdf/PdfFontSubset.h"
 #include <leaves/Exception.h>
@@ -84,7 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const TFontSubset subset = SubsetFont(source, used, style);
         if (subset.File.isEmpty() || subset.NewIds.size() != used.size()) std::abort();
     } catch (const Exception&) {
-        // tables that do not hold together are part of the input space
+        // Tables that do not hold together are part of the input space; the
+        // whole font, which stands in then, keeps every id.
+        try {
+            if (WholeFont(source, used, style).NewIds != used) std::abort();
+        } catch (const Exception&) {
+        }
     }
     return 0;
 }

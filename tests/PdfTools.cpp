@@ -5,10 +5,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
-QString Run(const QString& tool, const QStringList& args) {
+// The tool's standard output; its standard error in Errors where given.
+QString Run(const QString& tool, const QStringList& args, QString* errors = nullptr) {
     QProcess p;
     p.start(tool, args);
     if (!p.waitForFinished(10000)) {
@@ -16,7 +19,12 @@ QString Run(const QString& tool, const QStringList& args) {
         p.waitForFinished(1000);
         return {};
     }
+    if (errors) *errors = QString::fromUtf8(p.readAllStandardError());
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int ColourDistance(QRgb p, QRgb q) {
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
 }
 
 // Both tools print two heading lines above their rows.
@@ -71,10 +79,27 @@ QList<qint64> EmbeddedFontSizes(const QString& pdf) {
     return sizes;
 }
 
-QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo) {
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo, QString* errors) {
     const QString number = QString::number(page);
     const QString png = pdf + ".page" + number;
     Run(cairo ? "pdftocairo" : "pdftoppm",
-        {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png});
+        {"-png", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdf, png}, errors);
     return QImage(png + ".png");
+}
+
+double DifferingShare(const QImage& a, const QImage& b, int threshold) {
+    qint64 marked = 0, differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            if (p == 0xffffffff && b.pixel(x, y) == 0xffffffff) continue;
+            ++marked;
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (b.valid(x + dx, y + dy))
+                        nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
+            differing += nearest > threshold;
+        }
+    return marked ? static_cast<double>(differing) / static_cast<double>(marked) : 0;
 }

@@ -24,5 +24,11 @@ QStringList PdfImages(const QString& pdf);
 QList<qint64> EmbeddedFontSizes(const QString& pdf);
 // Page Page (from 1) of a PDF as pdftoppm renders it at Dpi, or a null image;
 // with Cairo, as pdftocairo does (poppler's own renderer leaves out glyphs
-// over about 1,500 points, from any writer).
-QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo = false);
+// over about 1,500 points, from any writer). What the renderer reports on
+// its error output goes to Errors where given.
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, bool cairo = false, QString* errors = nullptr);
+// The share of pixels of A that no pixel of B within one pixel comes near in
+// colour (Threshold in a channel), among those either image marks (not
+// white). Edges that two renderers smooth or snap differently match; a shape
+// moved, missing or in another colour does not.
+double DifferingShare(const QImage& a, const QImage& b, int threshold);

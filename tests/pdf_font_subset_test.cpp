@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The font subsetter on real fonts, TrueType and CFF alike: the glyphs used
 // keep their outlines and advances under the ids it names, the rest go, and damaged
-// tables give a font or an error, never a read past a table's end.
+// tables give a font or an error, never a read past a table's end. The whole
+// font, where the subsetter fails, keeps every glyph as it is.
 #include "pdf/FontTables.h"
 #include "pdf/PdfFontSubset.h"
 #include <leaves/Exception.h>
@@ -61,16 +62,41 @@ TEST(FontSubset, KeepsTheGlyphsUsedUnderTheIdsItNames) {
             EXPECT_EQ(font.pathForGlyph(id).boundingRect(), raw.pathForGlyph(used[i]).boundingRect());
             EXPECT_EQ(font.advancesForGlyphIndexes({id}), raw.advancesForGlyphIndexes({used[i]}));
         }
+        // The missing-glyph box keeps its outline: a character no font has shows as on the screen.
+        EXPECT_FALSE(raw.pathForGlyph(0).isEmpty());
+        EXPECT_EQ(font.pathForGlyph(0).boundingRect(), raw.pathForGlyph(0).boundingRect());
     }
 }
 
+// The whole font, for one the subsetter cannot cut down: every glyph under
+// its own id, drawn as the font draws it.
+TEST(FontSubset, WholeFontKeepsEveryGlyphUnderItsId) {
+    for (const char* family : {"Liberation Sans", "Inter"}) {
+        SCOPED_TRACE(family);
+        const QRawFont raw = Load(QString::fromLatin1(family));
+        const std::vector<uint16_t> used{GlyphOf(raw, u'z'), GlyphOf(raw, u'Ä')};
+        const TFontSubset whole = WholeFont(TablesWith(raw), used);
+        EXPECT_EQ(whole.NewIds, used);
+        const QRawFont font(whole.File, 100, QFont::PreferNoHinting);
+        ASSERT_TRUE(font.isValid());
+        EXPECT_EQ(font.fontTable("maxp"), raw.fontTable("maxp"));
+        for (const uint16_t glyph : {uint16_t{0}, used[0], used[1]})
+            EXPECT_EQ(font.pathForGlyph(glyph).boundingRect(), raw.pathForGlyph(glyph).boundingRect());
+    }
+}
+
+// Neither a subset nor the whole font of a font without outlines.
 TEST(FontSubset, AFontWithoutOutlinesIsAnError) {
     const QRawFont raw = Load(QStringLiteral("Liberation Sans"));
-    try {
-        SubsetFont(TablesWith(raw, {{"glyf", {}}, {"loca", {}}}), {1});
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("its outlines cannot be subset"));
+    const TFontTableSource tables = TablesWith(raw, {{"glyf", {}}, {"loca", {}}});
+    for (const auto& [embed, message] :
+         {std::pair{&SubsetFont, "its outlines cannot be subset"}, std::pair{&WholeFont, "it has no outlines"}}) {
+        try {
+            embed(tables, {1}, QString());
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(message));
+        }
     }
 }
 

@@ -3,10 +3,13 @@
 // embedded get a face that can, named in a warning; CFF outlines are
 // subset like TrueType ones, under the version of PDF they need.
 #include "PdfTools.h"
+#include "pdf/FontTables.h"
 #include "pdf/PdfWriter.h"
 #include <leaves/MetafileCanvas.h>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@ using namespace leaves;
 namespace {
 
 constexpr int kDpi = 150;
+// An A4 sheet at that resolution, in whole pixels as poppler renders it.
+constexpr int kWidth = (595 * kDpi + 71) / 72, kHeight = (842 * kDpi + 71) / 72;
 
 // Collects the warnings given while it lives.
 class TWarnings {
@@ -47,8 +52,10 @@ protected:
         TFontStyles Style;
         QString Text;
     };
-    QString Write(const std::vector<TLine>& lines, int em) {
+    static TMetafile Page(const std::vector<TLine>& lines, int em) {
         TMetafile page;
+        page.SetWidth(kWidth);
+        page.SetHeight(kHeight);
         {
             TMetafileCanvas canvas(page, RealFontEngine());
             canvas.BkMode = TBkMode::bmTransparent;
@@ -63,6 +70,9 @@ protected:
                 y += em * 2;
             }
         }
+        return page;
+    }
+    QString Write(const TMetafile& page) {
         const QString path = FDir.filePath(QStringLiteral("fonts%1.pdf").arg(++FCount));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -71,6 +81,7 @@ protected:
         writer.Finish();
         return path;
     }
+    QString Write(const std::vector<TLine>& lines, int em) { return Write(Page(lines, em)); }
 
     QTemporaryDir FDir;
     int FCount = 0;
@@ -79,6 +90,14 @@ protected:
 QByteArray Header(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
+}
+
+QImage Replayed(const TMetafile& page) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.Play(painter);
+    return image;
 }
 
 // Dark pixels of a rendered page.
@@ -157,6 +176,109 @@ TEST_F(PdfFontsTest, CffFacesAreSubsetAndKeepTheirWeight) {
 // TrueType faces alone keep the oldest version that has what the file uses.
 TEST_F(PdfFontsTest, TrueTypeFacesKeepVersionOnePointFour) {
     EXPECT_EQ(Header(Write({{QStringLiteral("Liberation Sans"), 0, QStringLiteral("Plain")}}, 20)), "%PDF-1.4");
+}
+
+// A character no installed font has is drawn as the face's missing-glyph
+// box, in the PDF as on the screen, TrueType and CFF alike.
+TEST_F(PdfFontsTest, MissingGlyphsShowTheBoxTheScreenShows) {
+    for (const char* family : {"Liberation Sans", "Inter"}) {
+        SCOPED_TRACE(family);
+        const TMetafile page = Page({{QString::fromLatin1(family), 0, QStringLiteral("a\uE001b")}}, 60);
+        const QImage rendered = RenderPdfPage(Write(page), 1, kDpi).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
+        const QImage replayed = Replayed(page);
+        EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
+        EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
+    }
+}
+
+// Ten thousand ideographs, every other one: the font's character map, a few
+// long runs, would come out one run a character, more than the subsetter
+// makes room for. The subset is made without it and is embedded, a small
+// part of the font.
+TEST_F(PdfFontsTest, ScatteredIdeographsAreEmbeddedAsASubset) {
+    const QString family = QStringLiteral("WenQuanYi Micro Hei");
+    std::vector<TLine> lines;
+    for (char32_t first = 0x4e00; first < 0x4e00 + 20000; first += 200) {
+        QString text;
+        for (char32_t ch = first; ch < first + 200; ch += 2) text += QString::fromUcs4(&ch, 1);
+        lines.push_back({family, 0, text});
+    }
+    TWarnings warnings;
+    TWarnings::Messages().clear();
+    const TMetafile page = Page(lines, 8);
+    const QString path = Write(page);
+    EXPECT_EQ(TWarnings::Messages(), QStringList());
+    const QStringList fonts = PdfFonts(path);
+    ASSERT_EQ(fonts.size(), 1);
+    EXPECT_TRUE(fonts[0].contains(QStringLiteral(" yes yes yes "))) << fonts[0].toStdString();
+    const QList<qint64> sizes = EmbeddedFontSizes(path);
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_LT(sizes[0], QRawFont::fromFont(QFont(family)).fontTable("glyf").size() / 2);
+    EXPECT_EQ(PdfCheckProblems(path), QString());
+    QString errors;
+    const QImage rendered = RenderPdfPage(path, 1, kDpi, false, &errors).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(errors, QString());
+    const QImage replayed = Replayed(page);
+    EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
+    EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
+}
+
+// The name table of a font called Family, in its Regular style.
+QByteArray NameTable(const QString& family) {
+    const std::vector<std::pair<uint16_t, QString>> names{
+        {1, family},
+        {2, QStringLiteral("Regular")},
+        {4, family + QStringLiteral(" Regular")},
+        {6, QString(family).remove(' ') + QStringLiteral("-Regular")}};
+    QByteArray table, strings;
+    AppendU16(table, 0);
+    AppendU16(table, static_cast<uint16_t>(names.size()));
+    AppendU16(table, static_cast<uint16_t>(6 + 12 * names.size()));
+    for (const auto& [id, text] : names) {
+        const qsizetype offset = strings.size();
+        for (const QChar c : text) AppendU16(strings, c.unicode());
+        for (const qsizetype field :
+             {qsizetype{3}, qsizetype{1}, qsizetype{0x409}, qsizetype{id}, strings.size() - offset, offset})
+            AppendU16(table, static_cast<uint16_t>(field));
+    }
+    return table + strings;
+}
+
+// A font whose head table has the wrong magic number draws on the screen,
+// but the subsetter will not read it: the whole font is embedded, said in a
+// warning, and draws the page as the screen does.
+TEST_F(PdfFontsTest, FontsTheSubsetterRefusesAreEmbeddedWhole) {
+    const QRawFont source = QRawFont::fromFont(QFont(QStringLiteral("Liberation Sans")));
+    std::map<QByteArray, QByteArray> tables;
+    for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cmap", "OS/2", "post"})
+        tables[tag] = source.fontTable(tag);
+    PutU32(tables["head"], 12, 0x12345678);
+    tables["name"] = NameTable(QStringLiteral("Refused Sans"));
+    const QByteArray file = AssembleSfnt(0x00010000, tables);
+    const int id = QFontDatabase::addApplicationFontFromData(file);
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Refused Sans")});
+
+    TWarnings warnings;
+    TWarnings::Messages().clear();
+    const TMetafile page = Page({{QStringLiteral("Refused Sans"), 0, QStringLiteral("Whole and drawn")}}, 60);
+    const QString path = Write(page);
+    EXPECT_EQ(TWarnings::Messages(),
+              QStringList{
+                  QStringLiteral("The font Refused Sans is embedded whole in the PDF: its outlines cannot be subset")});
+    const QStringList fonts = PdfFonts(path);
+    ASSERT_EQ(fonts.size(), 1);
+    EXPECT_TRUE(fonts[0].contains(QStringLiteral(" yes yes yes "))) << fonts[0].toStdString();
+    const QList<qint64> sizes = EmbeddedFontSizes(path);
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_GT(sizes[0], tables["glyf"].size());
+    EXPECT_EQ(PdfPageTexts(path), QStringList{QStringLiteral("Whole and drawn")});
+    const QImage rendered = RenderPdfPage(path, 1, kDpi).convertToFormat(QImage::Format_RGB32);
+    const QImage replayed = Replayed(page);
+    EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
+    EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
+    QFontDatabase::removeApplicationFont(id);
 }
 
 }  // namespace

@@ -127,31 +127,6 @@ QImage Replayed(const TMetafile& page) {
     return image;
 }
 
-int ColourDistance(QRgb p, QRgb q) {
-    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-}
-
-// The share of pixels of A that no pixel of B within one pixel comes near in
-// colour (Threshold in a channel), among those either image marks (not
-// white). Edges that the two renderers smooth or snap differently match;
-// a shape moved, missing or in another colour does not.
-double DifferingShare(const QImage& a, const QImage& b, int threshold) {
-    qint64 marked = 0, differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            if (p == 0xffffffff && b.pixel(x, y) == 0xffffffff) continue;
-            ++marked;
-            int nearest = 255;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (b.valid(x + dx, y + dy))
-                        nearest = std::min(nearest, ColourDistance(p, b.pixel(x + dx, y + dy)));
-            differing += nearest > threshold;
-        }
-    return marked ? static_cast<double>(differing) / static_cast<double>(marked) : 0;
-}
-
 TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     TMetafile page;
     page.SetWidth(kWidth);

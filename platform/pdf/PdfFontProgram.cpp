@@ -87,14 +87,12 @@ QByteArray TPdfFontProgram::BaseFont(QByteArrayView variant) const {
 
 void TPdfFontProgram::Write(TPdfDocument& document) {
     const std::vector<uint16_t> used = UsedGlyphs();
-    const QByteArray file = FontFile(used);
-    const int fontFile = file.isEmpty() ? 0 : document.ReserveObject();
-    if (fontFile != 0) {
+    try {
+        const QByteArray file = FontFile(used);
+        const int fontFile = document.ReserveObject();
         QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
         if (!FCff) AppendInt(dictionary, file.size());
         document.WriteStream(fontFile, dictionary, file);
-    }
-    try {
         FDescriptorEntries = DescriptorEntries(fontFile);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
@@ -107,19 +105,21 @@ void TPdfFontProgram::Write(TPdfDocument& document) {
 }
 
 QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
-    FSubsetIds.assign(FTextOf.size(), 0);
+    // A font is never written without its program: its glyph ids would mean
+    // nothing to a reader. Where the subsetter fails, the whole font goes in.
+    TFontSubset file;
     try {
-        TFontSubset subset = SubsetFont(TablesOf(FRaw), used, FRaw.styleName());
-        for (size_t i = 0; i < used.size(); ++i) FSubsetIds[used[i]] = subset.NewIds[i];
-        return std::move(subset.File);
+        file = SubsetFont(TablesOf(FRaw), used, FRaw.styleName());
     } catch (const Exception& e) {
-        // The text stays in the file, for a reader to show in a font of its own.
-        for (const uint16_t glyph : used) FSubsetIds[glyph] = glyph;
-        qWarning("%s",
-                 qPrintable(
-                     QStringLiteral("The font %1 is not embedded in the PDF: %2").arg(FRaw.familyName(), e.Message())));
-        return QByteArray();
+        file = WholeFont(TablesOf(FRaw), used, FRaw.styleName());
+        qWarning(
+            "%s",
+            qPrintable(
+                QStringLiteral("The font %1 is embedded whole in the PDF: %2").arg(FRaw.familyName(), e.Message())));
     }
+    FSubsetIds.assign(FTextOf.size(), 0);
+    for (size_t i = 0; i < used.size(); ++i) FSubsetIds[used[i]] = file.NewIds[i];
+    return std::move(file.File);
 }
 
 QByteArray TPdfFontProgram::EncodingMap(const std::vector<uint16_t>& used) const {
@@ -196,10 +196,8 @@ QByteArray TPdfFontProgram::DescriptorEntries(int fontFile) const {
     body.append(" /CapHeight ");
     AppendNumber(body, PerMille(capHeight, unitsPerEm));
     body.append(" /StemV 80");
-    if (fontFile != 0) {
-        body.append(FCff ? " /FontFile3 " : " /FontFile2 ");
-        AppendRef(body, fontFile);
-    }
+    body.append(FCff ? " /FontFile3 " : " /FontFile2 ");
+    AppendRef(body, fontFile);
     return body;
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 // One embedded font program of a PDF document: the glyphs shown from it over
 // all its sizes, the text each stands for, and, at the end, its font file (a
-// subset with TrueType or CFF outlines), Unicode map and the descriptors of
-// the fonts (sizes) shown from it.
+// subset with TrueType or CFF outlines, or the whole font where the subsetter
+// fails), Unicode map and the descriptors of the fonts (sizes) shown from it.
 #include <QByteArray>
 #include <QRawFont>
 #include <QString>
@@ -44,7 +44,8 @@ public:
 
 private:
     std::vector<uint16_t> UsedGlyphs() const;
-    // The subset file (empty when the font cannot be embedded) and the ids of the glyphs in it.
+    // The subset file, or the whole font where it cannot be subset, noting
+    // the ids of the glyphs in it; throws Exception when neither can be had.
     QByteArray FontFile(const std::vector<uint16_t>& used) const;
     QByteArray EncodingMap(const std::vector<uint16_t>& used) const;
     QByteArray DescriptorEntries(int fontFile) const;
