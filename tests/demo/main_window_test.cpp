@@ -2,14 +2,20 @@
 // The main window's preview command, driven through its button: the
 // dictionary it reads and the unknown-word list it shows afterwards.
 #include "DemoTestSupport.h"
+#include "PdfSheetDialog.h"
+#include "PdfTools.h"
 #include "Preview.h"
 #include "Unit1.h"
 #include <leaves/Leaves.h>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -180,15 +186,51 @@ TEST_F(MainWindowTest, PrinterSetupChoiceShapesTheNextPreview) {
     EXPECT_EQ(sheet, (TPoint{297, 210}));
 }
 
-TEST_F(MainWindowTest, PrinterSetupWithoutPrinterSaysSo) {
+// Without a printer, printer set-up chooses the PDF's paper and orientation:
+// the next report is laid out on them and saved as PDF on them. Cancelling
+// keeps the earlier choice.
+TEST_F(MainWindowTest, PrinterSetupWithoutPrinterChoosesThePdfSheet) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
-    QString message;
-    WhenModal<QMessageBox>([&message](QMessageBox& box) {
-        message = box.text();
-        box.accept();
+    WriteWords({});
+    const auto setUp = [this](const char* paper, bool landscape, bool accept) {
+        WhenModal<TPdfSheetDialog>([=](TPdfSheetDialog& dialog) {
+            dialog.cbPaper->setCurrentIndex(dialog.cbPaper->findText(QString::fromUtf8(paper)));
+            QTest::mouseClick(landscape ? dialog.rbLandscape : dialog.rbPortrait, Qt::LeftButton);
+            QPushButton* button = dialog.Buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        ClickButton(Form1.btnPrinterSetup);
+    };
+    const QString pdf = Folder.filePath(QStringLiteral("report.pdf"));
+    const auto previewAndSave = [this, &pdf] {
+        TPoint sheet;
+        QString panel;
+        WhenModal<TPreviewForm>([&](TPreviewForm& preview) {
+            preview.Leaves1->GetPaperSizeMm(sheet);
+            panel = preview.PanelText(2);
+            preview.AskPdfFileName = [&pdf](QWidget*, const QString&) { return pdf; };
+            ClickButton(preview.btnSavePdf);
+            preview.reject();
+        });
+        ClickButton(Form1.btnPreviewReport);
+        return std::pair{sheet, panel};
+    };
+
+    setUp("A5", true, true);
+    EXPECT_EQ(previewAndSave(), std::pair(TPoint{210, 148}, QStringLiteral("No printer installed  -  PDF on A5")));
+    // A5 in landscape: wider than high.
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 420 pts (A5)"));
+
+    setUp("Letter / ANSI A", false, false);
+    EXPECT_EQ(previewAndSave().first, (TPoint{210, 148}));
+
+    // The dialog starts at the choice made before.
+    WhenModal<TPdfSheetDialog>([](TPdfSheetDialog& dialog) {
+        EXPECT_EQ(dialog.cbPaper->currentText(), QStringLiteral("A5"));
+        EXPECT_TRUE(dialog.rbLandscape->isChecked());
+        dialog.reject();
     });
     ClickButton(Form1.btnPrinterSetup);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("No printer is installed."))) << message.toStdString();
 }
 
 }  // namespace
