@@ -3,7 +3,7 @@
 // The unknown-word list that TLeaves fills, read as word and page pairs.
 #include <leaves/StringList.h>
 #include <QString>
-#include <ranges>
+#include <iterator>
 
 namespace leaves {
 
@@ -15,14 +15,60 @@ struct TUnknownWord {
     friend bool operator==(const TUnknownWord&, const TUnknownWord&) = default;  ///< Member-wise comparison.
 };
 
+/// The entries of an unknown-word list as word and page pairs, in list order
+/// (duplicates included). It reads the list as it is iterated: the list must
+/// outlive it. UnknownWordPages makes one.
+class TUnknownWordPages {
+public:
+    /// Walks the entries; each one read is made into a TUnknownWord.
+    class Iterator {
+    public:
+        using iterator_concept = std::forward_iterator_tag;  ///< A forward range in C++20's terms.
+        using iterator_category = std::input_iterator_tag;   ///< Entries are made, not referred to.
+        using value_type = TUnknownWord;                     ///< What an entry reads as.
+        using difference_type = qsizetype;                   ///< The distance between two entries.
+        using reference = TUnknownWord;                      ///< What dereferencing gives: a new pair.
+
+        /// An iterator that walks no list.
+        Iterator() = default;
+        /// The entry at Index of List.
+        Iterator(const TStringList* list, qsizetype index) : FList(list), FIndex(index) {}
+        /// The entry's word and page.
+        TUnknownWord operator*() const { return {FList->Strings(FIndex), static_cast<int>(FList->Objects(FIndex))}; }
+        /// Moves to the next entry.
+        Iterator& operator++() {
+            ++FIndex;
+            return *this;
+        }
+        /// Moves to the next entry, returning where it was.
+        Iterator operator++(int) {
+            const Iterator before = *this;
+            ++FIndex;
+            return before;
+        }
+        /// The same entry of the same list.
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        const TStringList* FList = nullptr;
+        qsizetype FIndex = 0;
+    };
+
+    /// The entries of List.
+    explicit TUnknownWordPages(const TStringList& list) : FList(&list) {}
+    /// The first entry.
+    Iterator begin() const { return {FList, 0}; }
+    /// Past the last entry.
+    Iterator end() const { return {FList, FList->Count()}; }
+    /// How many entries there are.
+    qsizetype size() const { return FList->Count(); }
+
+private:
+    const TStringList* FList;
+};
+
 /// The entries of List, the list given to TLeaves::SetUnknownWords, as word
-/// and page pairs in list order (duplicates included):
-/// `for (const auto& [word, page] : UnknownWordPages(list))`. The range reads
-/// List as it is iterated, so List must outlive it.
-inline auto UnknownWordPages(const TStringList& list) {
-    return std::views::iota(qsizetype{0}, list.Count()) | std::views::transform([&list](qsizetype i) {
-               return TUnknownWord{list.Strings(i), static_cast<int>(list.Objects(i))};
-           });
-}
+/// and page pairs: `for (const auto& [word, page] : UnknownWordPages(list))`.
+inline TUnknownWordPages UnknownWordPages(const TStringList& list) { return TUnknownWordPages(list); }
 
 }  // namespace leaves
