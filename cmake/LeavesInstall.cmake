@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix: the library, its public
 # headers under include/leaves/, the CMake package and pkg-config files, the
-# testing library, and the demo program with its data, desktop entry, icons
-# and manual page.
+# testing library, the demo program with its data, desktop entry, icons and
+# manual page, the licence and documents, and the example report programs.
 include(CMakePackageConfigHelpers)
 set(leaves_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Leaves)
 
@@ -69,4 +69,36 @@ if(DOXYGEN_FOUND)
   add_custom_target(docs COMMAND ${DOXYGEN_EXECUTABLE} ${CMAKE_BINARY_DIR}/Doxyfile
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} COMMENT "Writing the reference of the installed headers" VERBATIM)
 endif()
-install(FILES docs/USING.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/leaves)
+
+# The licence and the documents a caller reads: this guide, the report-program
+# format and its schema. The word list's own notice stays beside the list.
+set(leaves_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/leaves)
+install(FILES LICENSE docs/USING.md docs/REPORT-FORMAT.md docs/report-program.schema.json
+  DESTINATION ${leaves_doc_dir})
+
+# The example programs with the pictures they draw. Their "$schema" names the
+# schema beside them in the tree; installed, it names the installed schema.
+set(leaves_examples_dir ${CMAKE_INSTALL_DATADIR}/leaves/examples)
+file(RELATIVE_PATH leaves_installed_schema /${leaves_examples_dir} /${leaves_doc_dir}/report-program.schema.json)
+file(GLOB leaves_examples LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*)
+foreach(example ${leaves_examples})
+  if(example MATCHES "\\.json$")
+    get_filename_component(name ${example} NAME)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example})
+    file(READ ${example} text)
+    string(REPLACE "\"$schema\": \"../docs/report-program.schema.json\""
+      "\"$schema\": \"${leaves_installed_schema}\"" text "${text}")
+    set(installed "")
+    if(EXISTS ${CMAKE_BINARY_DIR}/examples/${name})
+      file(READ ${CMAKE_BINARY_DIR}/examples/${name} installed)
+    endif()
+    if(NOT installed STREQUAL text)  # written only when changed, so that it is installed only then
+      file(WRITE ${CMAKE_BINARY_DIR}/examples/${name} "${text}")
+    endif()
+    install(FILES ${CMAKE_BINARY_DIR}/examples/${name} DESTINATION ${leaves_examples_dir})
+  elseif(example MATCHES "\\.py$")  # a program that writes an example
+    install(PROGRAMS ${example} DESTINATION ${leaves_examples_dir})
+  else()
+    install(FILES ${example} DESTINATION ${leaves_examples_dir})
+  endif()
+endforeach()

@@ -30,6 +30,7 @@
 #include <leaves/ScrollBox.h>
 #include <leaves/StringList.h>
 #include <QColor>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -240,6 +241,12 @@ public:
     bool ForceScreenResolution() const { return FForceScreenResolution; }
     /// Sets whether to lay out in screen pixels (read at BeginDoc).
     void SetForceScreenResolution(bool v) { FForceScreenResolution = v; }
+    /// The paper documents are laid out on when no printer is installed, in
+    /// screen pixels and turned by Orientation; A4 unless set.
+    const QPageSize& ScreenPaper() const { return FScreenPaper; }
+    /// Sets the paper used without a printer (read at BeginDoc); an invalid
+    /// one is refused with an Exception.
+    void SetScreenPaper(const QPageSize& paper);
     /// The font of text written from now on; changes apply at once.
     TFont& Font() { return FFont; }
     /// The font of text written from now on.
@@ -656,6 +663,7 @@ private:
     bool FApplyingZoom = false;  ///< a zoom change is being laid out
     bool FNegsToParenthesesInCurrCols = false;
     bool FForceScreenResolution = false;
+    QPageSize FScreenPaper{QPageSize::A4};
     bool FPageBegun = false;
     int FBodyTop = 0;  ///< where a body begins on a fresh page: top margin plus this page's header
     int FFooterHeight = 0;

@@ -6,6 +6,9 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
+#include <QPageSize>
+#include <QSizeF>
+#include <algorithm>
 
 namespace leaves {
 
@@ -61,8 +64,11 @@ void TLeaves::LoadScreenMetrics() {
         height = RoundEven(static_cast<double>(printer.PhysicalHeight()) * p / printer.DpiY());
         if (width > height) std::swap(width, height);
     } else {
-        width = MulDiv(2100, p, 254);
-        height = MulDiv(2970, p, 254);
+        // The paper chosen for layout without a printer, in portrait, from
+        // tenths of a millimetre as the printer's sheet is.
+        const QSizeF mm = FScreenPaper.size(QPageSize::Millimeter);
+        width = MulDiv(RoundEven(std::min(mm.width(), mm.height()) * 10), p, 254);
+        height = MulDiv(RoundEven(std::max(mm.width(), mm.height()) * 10), p, 254);
     }
     FOffsetX = FOffsetY = MulDiv(60, p, 254);
     FDpiX = FDpiY = p;
@@ -70,6 +76,11 @@ void TLeaves::LoadScreenMetrics() {
     if (FOrientation == TPrinterOrientation::poLandscape) std::swap(width, height);
     FPageWidth = width;
     FPageHeight = height;
+}
+
+void TLeaves::SetScreenPaper(const QPageSize& paper) {
+    if (!paper.isValid()) throw Exception(QStringLiteral("The paper is not valid."));
+    FScreenPaper = paper;
 }
 
 int TLeaves::MmToDeviceX(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiX / 25.4); }

@@ -244,8 +244,10 @@ void TPreviewForm::FormShow() {
     }
     Thumbnails1->Reload();
     Thumbnails1->ShowPage(Leaves1->PreviewPage());
-    FPrinterPanel->setText(PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
-                                              : QStringLiteral("No printer installed"));
+    // Without a printer, the paper the document was laid out on is the PDF's.
+    FPrinterPanel->setText(
+        PrinterInstalled() ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
+                           : QStringLiteral("No printer installed  -  PDF on %1").arg(Leaves1->ScreenPaper().name()));
 }
 
 void TPreviewForm::btnFirstClick(QAction* sender) {

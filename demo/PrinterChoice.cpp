@@ -6,8 +6,19 @@
 
 using namespace leaves;
 
+namespace {
+TPdfSheet& PdfSheet() {
+    static TPdfSheet sheet;
+    return sheet;
+}
+}  // namespace
+
+const TPdfSheet& ChosenPdfSheet() { return PdfSheet(); }
+
+void SetChosenPdfSheet(const TPdfSheet& sheet) { PdfSheet() = sheet; }
+
 TPrinterOrientation ChosenPrinterOrientation() {
-    if (!PrinterInstalled()) return TPrinterOrientation::poPortrait;
+    if (!PrinterInstalled()) return ChosenPdfSheet().Orientation;
     try {
         return Printer().Orientation();
     } catch (const Exception&) {

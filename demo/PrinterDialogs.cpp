@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "PrinterDialogs.h"
 
+#include "PdfSheetDialog.h"
+#include "PrinterChoice.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QDialogButtonBox>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -55,11 +56,12 @@ std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCo
 
 bool RunPrinterSetup(QWidget* parent) {
     if (!PrinterInstalled()) {
-        // Qt's dialog would offer an empty list of printers.
-        QMessageBox::information(parent, QStringLiteral("Printer Setup"),
-                                 QStringLiteral("No printer is installed. Reports are laid out on A4 paper for the "
-                                                "screen; Save as PDF in the preview writes them to a file."));
-        return false;
+        // Qt's dialog would offer an empty list of printers: the choice is
+        // the PDF's paper and orientation instead.
+        TPdfSheetDialog dialog(parent, ChosenPdfSheet());
+        if (dialog.exec() != QDialog::Accepted) return false;
+        SetChosenPdfSheet(dialog.Sheet());
+        return true;
     }
     QPrinter printer;
     StartAtCurrentPrinter(printer);

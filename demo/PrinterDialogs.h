@@ -21,5 +21,6 @@ struct TPrintChoice {
 std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCount);
 
 // Printer set-up: the user picks printer, paper and orientation. False when
-// cancelled, and then nothing changes. Without a printer it says so instead.
+// cancelled, and then nothing changes. Without a printer the choice is the
+// paper and orientation of the PDF (ChosenPdfSheet).
 bool RunPrinterSetup(QWidget* parent);

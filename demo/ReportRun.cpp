@@ -8,11 +8,14 @@
 
 using namespace leaves;
 
-TReportRun::TReportRun() : FOrientation(ChosenPrinterOrientation()) { LoadDictionary(FDictionary); }
+TReportRun::TReportRun() : FOrientation(ChosenPrinterOrientation()), FPdfPaper(ChosenPdfSheet().Paper) {
+    LoadDictionary(FDictionary);
+}
 
 void TReportRun::Write(TLeaves& leaves, const QImage& picture) {
     leaves.SetDictionary(&FDictionary);
     leaves.SetUnknownWords(&FUnknownWords);
     leaves.SetOrientation(FOrientation);
+    leaves.SetScreenPaper(FPdfPaper);  // used only without a printer
     WriteSampleReport(leaves, picture);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // One run of the sample report: its dictionary and unknown-word lists, and
-// the printer orientation chosen in printer set-up. Create it before the
-// component that the report is written into: creating a component puts the
-// printer back to the component's own orientation.
+// the orientation (and, without a printer, the paper) chosen in printer
+// set-up. Create it before the component that the report is written into:
+// creating a component puts the printer back to the component's own
+// orientation.
 #include <leaves/Printer.h>
 #include <leaves/StringList.h>
+#include <QPageSize>
 
 class QImage;
 namespace leaves {
@@ -17,7 +19,7 @@ public:
     // Loads "words.txt"; throws Exception naming the file when it cannot be read.
     TReportRun();
 
-    // Hands Leaves both word lists and the chosen orientation, then writes the
+    // Hands Leaves both word lists and the chosen sheet, then writes the
     // sample report into it. The lists must outlive Leaves' use of them.
     void Write(leaves::TLeaves& leaves, const QImage& picture);
     const leaves::TStringList& UnknownWords() const { return FUnknownWords; }
@@ -26,4 +28,5 @@ private:
     leaves::TStringList FDictionary;
     leaves::TStringList FUnknownWords;
     leaves::TPrinterOrientation FOrientation;
+    QPageSize FPdfPaper;
 };

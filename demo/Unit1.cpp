@@ -52,7 +52,7 @@ void TForm1::CreatePanel() {
     Image1->hide();
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setReadOnly(true);
-    // Each entry reads "word on line N" left to right, also where the word is
+    // Each entry reads "word on page N" left to right, also where the word is
     // Arabic or Hebrew.
     QTextOption leftToRight = Memo1->document()->defaultTextOption();
     leftToRight.setTextDirection(Qt::LeftToRight);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "UnknownWordLines.h"
 
-#include <leaves/StringList.h>
+#include <leaves/UnknownWordPages.h>
 
 using namespace leaves;
 
@@ -9,8 +9,7 @@ QStringList UnknownWordLines(const TStringList& unknownWords) {
     if (unknownWords.Count() == 0) return {};
     QStringList lines = {
         QString(), QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ..."), QString()};
-    for (qsizetype i = 0; i < unknownWords.Count(); ++i)
-        lines.append(
-            QStringLiteral("%1 on line %2").arg(unknownWords.Strings(i), QString::number(unknownWords.Objects(i))));
+    for (const auto& [word, page] : UnknownWordPages(unknownWords))
+        lines.append(QStringLiteral("%1 on page %2").arg(word).arg(page));
     return lines;
 }

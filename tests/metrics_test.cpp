@@ -19,14 +19,19 @@ TEST_F(LeavesTest, ScreenModeWithoutPrinter) {
         int ppi;
         bool landscape;
         int width, height, offset, lineUnit;
+        QPageSize::PageSizeId paper = QPageSize::A4;  // the screen paper set, A4 being the default
+        TPoint sizeMm = {210, 297};                   // in portrait
     };
     const Case cases[] = {
         {96, false, 794, 1123, 23, 1},
         {96, true, 1123, 794, 23, 1},
         {120, false, 992, 1403, 28, 1},
+        {96, true, 794, 559, 23, 1, QPageSize::A5, {148, 210}},
+        {96, false, 816, 1056, 23, 1, QPageSize::Letter, {216, 279}},
     };
     for (const Case& c : cases) {
         Create(NoPrinter(), c.ppi);
+        if (c.paper != QPageSize::A4) Leaves->SetScreenPaper(QPageSize(c.paper));
         if (c.landscape) Leaves->SetOrientation(TPrinterOrientation::poLandscape);
         Leaves->BeginDoc();
         EXPECT_FALSE(Probe->HasPrinter());
@@ -39,9 +44,20 @@ TEST_F(LeavesTest, ScreenModeWithoutPrinter) {
         EXPECT_EQ(Probe->LineUnit(), c.lineUnit);
         TPoint size;
         Leaves->GetPaperSizeMm(size);
-        EXPECT_EQ(size, (c.landscape ? TPoint{297, 210} : TPoint{210, 297}));
+        EXPECT_EQ(size, (c.landscape ? TPoint{c.sizeMm.Y, c.sizeMm.X} : c.sizeMm));
         Window.reset();
     }
+}
+
+TEST_F(LeavesTest, ScreenPaperIsRefusedWhenInvalidAndIgnoredWithAPrinter) {
+    Create();
+    EXPECT_THROW(Leaves->SetScreenPaper(QPageSize()), Exception);
+    EXPECT_EQ(Leaves->ScreenPaper().id(), QPageSize::A4);
+    Leaves->SetScreenPaper(QPageSize(QPageSize::A5));
+    Leaves->BeginDoc();
+    TPoint size;
+    Leaves->GetPaperSizeMm(size);
+    EXPECT_EQ(size, (TPoint{210, 297}));  // the printer's sheet
 }
 
 TEST_F(LeavesTest, PrinterModeLineUnitFollowsResolution) {

@@ -2,12 +2,21 @@
 // Unknown-word collection: which words are looked up, when the check is on, and
 // what is recorded for a word the dictionary lacks.
 #include "TestSupport.h"
+#include <leaves/UnknownWordPages.h>
+#include <ostream>
+#include <vector>
 
 using namespace leaves;
 
 namespace {
 QStringList Words(const TStringList& list) { return list.ToStringList(); }
 }  // namespace
+
+namespace leaves {
+void PrintTo(const TUnknownWord& entry, std::ostream* os) {
+    *os << entry.Word.toStdString() << " on page " << entry.Page;
+}
+}  // namespace leaves
 
 TEST_F(LeavesTest, WordsAreLowerCaseLetterRunsInEveryScript) {
     Create();
@@ -52,12 +61,17 @@ TEST_F(LeavesTest, UnknownWordsAreCollectedWithTheirPage) {
     Leaves->SetUnknownWords(&unknown);
     Leaves->BeginDoc();
     EXPECT_EQ(unknown.Count(), 0);  // cleared for the new document
+    Leaves->WriteText("Zyzzyva");
     Leaves->NewPage();
     Leaves->NewPage();
-    Leaves->WriteText("known zyzzyva Known zyzzyva");
-    ASSERT_EQ(Words(unknown), (QStringList{"zyzzyva", "zyzzyva"}));
-    EXPECT_EQ(unknown.Objects(0), 3);
-    EXPECT_EQ(unknown.Objects(1), 3);
+    Leaves->WriteText("known quokka Known zyzzyva");
+    ASSERT_EQ(Words(unknown), (QStringList{"zyzzyva", "quokka", "zyzzyva"}));
+    EXPECT_EQ(unknown.Objects(0), 1);
+    EXPECT_EQ(unknown.Objects(2), 3);
+    // The same entries as word and page pairs, in list order.
+    std::vector<TUnknownWord> pairs;
+    for (const auto& [word, page] : UnknownWordPages(unknown)) pairs.push_back({word, page});
+    EXPECT_EQ(pairs, (std::vector<TUnknownWord>{{"zyzzyva", 1}, {"quokka", 3}, {"zyzzyva", 3}}));
 }
 
 TEST_F(LeavesTest, TheDroppedTrailingPageListsNoFooterWords) {

@@ -2,6 +2,7 @@
 #include "DemoTestSupport.h"
 
 #include "PaintCounter.h"
+#include "PrinterChoice.h"
 #include <leaves/Screen.h>
 #include <QAbstractButton>
 #include <QDir>
@@ -16,6 +17,7 @@ void DemoTest::SetUp() {
     QDir::setCurrent(Folder.path());
     Screen::SetPixelsPerInch(96);
     UsePrinter();
+    SetChosenPdfSheet({});  // no choice left by an earlier test
 }
 
 void DemoTest::TearDown() {

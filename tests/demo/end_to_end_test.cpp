@@ -81,7 +81,7 @@ TEST_F(EndToEndTest, PreviewTheReportAndReadTheUnknownWords) {
     EXPECT_TRUE(
         memo.startsWith(QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ...")))
         << memo.toStdString();
-    EXPECT_TRUE(memo.contains(QStringLiteral("\nsettabstops on line 1"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("\nsettabstops on page 1"))) << memo.toStdString();
 
     Keys(main, {QStringLiteral("alt+c")});  // "Close"
     ASSERT_TRUE(Program.waitForFinished(30000)) << "Close did not end the program";

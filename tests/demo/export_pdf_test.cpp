@@ -44,7 +44,7 @@ TEST_F(ExportPdfTest, WritesEverySectionAndListsTheUnknownWords) {
     EXPECT_TRUE(run.Out.startsWith(
         QStringLiteral("\nThe following words weren't found in the \"words.txt\" dictionary ...\n\n")))
         << run.Out.toStdString();
-    EXPECT_TRUE(run.Out.contains(QStringLiteral("\nsettabstops on line 1\n"))) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("\nsettabstops on page 1\n"))) << run.Out.toStdString();
     EXPECT_TRUE(run.Out.contains(pdf));
 
     const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

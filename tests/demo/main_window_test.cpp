@@ -2,14 +2,20 @@
 // The main window's preview command, driven through its button: the
 // dictionary it reads and the unknown-word list it shows afterwards.
 #include "DemoTestSupport.h"
+#include "PdfSheetDialog.h"
+#include "PdfTools.h"
 #include "Preview.h"
 #include "Unit1.h"
 #include <leaves/Leaves.h>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -31,11 +37,13 @@ protected:
     enum class TCloseBy { Escape, CloseButton, Printing };
 
     // Clicks "Preview Report" and closes the preview with Escape, its Close
-    // button or by printing page 1; returns the memo's lines.
-    QStringList PreviewAndClose(TCloseBy closeBy = TCloseBy::Escape) {
+    // button or by printing page 1; returns the memo's lines. PageCount, when
+    // given, receives the number of pages the preview showed.
+    QStringList PreviewAndClose(TCloseBy closeBy = TCloseBy::Escape, int* pageCount = nullptr) {
         bool shown = false;
-        WhenModal<TPreviewForm>([&shown, closeBy](TPreviewForm& preview) {
+        WhenModal<TPreviewForm>([&shown, closeBy, pageCount](TPreviewForm& preview) {
             shown = true;
+            if (pageCount) *pageCount = preview.Leaves1->PageCount();
             switch (closeBy) {
                 case TCloseBy::Escape: QTest::keyClick(preview.Leaves1, Qt::Key_Escape); break;
                 case TCloseBy::CloseButton: ClickButton(preview.btnClose); break;
@@ -59,44 +67,46 @@ const QString Title = QStringLiteral("The following words weren't found in the \
 
 TEST_F(MainWindowTest, EmptyDictionaryListsEveryWordWithItsPage) {
     WriteWords({});
-    const QStringList lines = PreviewAndClose();
+    int pageCount = 0;
+    const QStringList lines = PreviewAndClose(TCloseBy::Escape, &pageCount);
     EXPECT_TRUE(Form1.Memo1->isVisible());
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), QStringList({QString(), Title, QString()}));
     // A word in lower case or in a script without case, then its page.
     const QRegularExpression entry(
-        QStringLiteral("^[\\p{Ll}\\p{Lo}][\\p{Ll}\\p{Lo}\\p{Mn}0-9'-]* on line [1-9][0-9]*$"));
+        QStringLiteral("^[\\p{Ll}\\p{Lo}][\\p{Ll}\\p{Lo}\\p{Mn}0-9'-]* on page [1-9][0-9]*$"));
     for (const QString& line : lines.mid(3)) EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
     // Every occurrence gets its own line: "the" is in the sentence twice,
     // which the report writes 32 times.
-    EXPECT_GE(lines.filter(QRegularExpression(QStringLiteral("^the on line "))).size(), 64);
+    EXPECT_GE(lines.filter(QRegularExpression(QStringLiteral("^the on page "))).size(), 64);
     // In writing order: the header of page 1 first, the footer of the last page last.
-    EXPECT_EQ(lines.mid(3, 6), QStringList({"this on line 1", "is on line 1", "a on line 1", "quick on line 1",
-                                            "tleaves on line 1", "demo on line 1"}));
-    EXPECT_TRUE(lines.contains(QStringLiteral("click on line 1")));
-    const QString lastPage = lines.last().section(u' ', -1);
-    EXPECT_EQ(lines.last(), QStringLiteral("page on line ") + lastPage);
-    EXPECT_GE(lastPage.toInt(), 2);
-    EXPECT_TRUE(lines.contains(QStringLiteral("end on line ") + lastPage));
+    EXPECT_EQ(lines.mid(3, 6), QStringList({"this on page 1", "is on page 1", "a on page 1", "quick on page 1",
+                                            "tleaves on page 1", "demo on page 1"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("click on page 1")));
+    // The number is the page: the footer's last word is on the last page.
+    ASSERT_GE(pageCount, 2);
+    const QString lastPage = QString::number(pageCount);
+    EXPECT_EQ(lines.last(), QStringLiteral("page on page ") + lastPage);
+    EXPECT_TRUE(lines.contains(QStringLiteral("end on page ") + lastPage));
 }
 
-// An entry for an Arabic word still reads "word on line N" from the left:
+// An entry for an Arabic word still reads "word on page N" from the left:
 // the word first, then where it is.
 TEST_F(MainWindowTest, RightToLeftWordsAreListedLeftToRight) {
     WriteWords({});
     PreviewAndClose();
     const QTextDocument& memo = *Form1.Memo1->document();
-    const QTextBlock entry = memo.find(QStringLiteral("\u062c\u0627\u0647\u0632 on line")).block();
+    const QTextBlock entry = memo.find(QStringLiteral("\u062c\u0627\u0647\u0632 on page")).block();
     ASSERT_TRUE(entry.isValid());
     ASSERT_TRUE(entry.layout() && entry.layout()->lineCount() == 1);
     const QTextLine line = entry.layout()->lineAt(0);
-    EXPECT_LT(line.cursorToX(1), line.cursorToX(static_cast<int>(entry.text().indexOf(u"on line"))));
+    EXPECT_LT(line.cursorToX(1), line.cursorToX(static_cast<int>(entry.text().indexOf(u"on page"))));
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingGivesTheSameList) {
     WriteWords({QStringLiteral("the"), QStringLiteral("quick")});
     const QStringList afterEscape = PreviewAndClose(TCloseBy::Escape);
-    EXPECT_FALSE(afterEscape.contains(QStringLiteral("quick on line 1")));
+    EXPECT_FALSE(afterEscape.contains(QStringLiteral("quick on page 1")));
     EXPECT_EQ(PreviewAndClose(TCloseBy::CloseButton), afterEscape);
     EXPECT_EQ(PreviewAndClose(TCloseBy::Printing), afterEscape);
     EXPECT_EQ(TestPrinterNow().Pages().size(), 1u);
@@ -176,15 +186,51 @@ TEST_F(MainWindowTest, PrinterSetupChoiceShapesTheNextPreview) {
     EXPECT_EQ(sheet, (TPoint{297, 210}));
 }
 
-TEST_F(MainWindowTest, PrinterSetupWithoutPrinterSaysSo) {
+// Without a printer, printer set-up chooses the PDF's paper and orientation:
+// the next report is laid out on them and saved as PDF on them. Cancelling
+// keeps the earlier choice.
+TEST_F(MainWindowTest, PrinterSetupWithoutPrinterChoosesThePdfSheet) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
-    QString message;
-    WhenModal<QMessageBox>([&message](QMessageBox& box) {
-        message = box.text();
-        box.accept();
+    WriteWords({});
+    const auto setUp = [this](const char* paper, bool landscape, bool accept) {
+        WhenModal<TPdfSheetDialog>([=](TPdfSheetDialog& dialog) {
+            dialog.cbPaper->setCurrentIndex(dialog.cbPaper->findText(QString::fromUtf8(paper)));
+            QTest::mouseClick(landscape ? dialog.rbLandscape : dialog.rbPortrait, Qt::LeftButton);
+            QPushButton* button = dialog.Buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        ClickButton(Form1.btnPrinterSetup);
+    };
+    const QString pdf = Folder.filePath(QStringLiteral("report.pdf"));
+    const auto previewAndSave = [this, &pdf] {
+        TPoint sheet;
+        QString panel;
+        WhenModal<TPreviewForm>([&](TPreviewForm& preview) {
+            preview.Leaves1->GetPaperSizeMm(sheet);
+            panel = preview.PanelText(2);
+            preview.AskPdfFileName = [&pdf](QWidget*, const QString&) { return pdf; };
+            ClickButton(preview.btnSavePdf);
+            preview.reject();
+        });
+        ClickButton(Form1.btnPreviewReport);
+        return std::pair{sheet, panel};
+    };
+
+    setUp("A5", true, true);
+    EXPECT_EQ(previewAndSave(), std::pair(TPoint{210, 148}, QStringLiteral("No printer installed  -  PDF on A5")));
+    // A5 in landscape: wider than high.
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 420 pts (A5)"));
+
+    setUp("Letter / ANSI A", false, false);
+    EXPECT_EQ(previewAndSave().first, (TPoint{210, 148}));
+
+    // The dialog starts at the choice made before.
+    WhenModal<TPdfSheetDialog>([](TPdfSheetDialog& dialog) {
+        EXPECT_EQ(dialog.cbPaper->currentText(), QStringLiteral("A5"));
+        EXPECT_TRUE(dialog.rbLandscape->isChecked());
+        dialog.reject();
     });
     ClickButton(Form1.btnPrinterSetup);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("No printer is installed."))) << message.toStdString();
 }
 
 }  // namespace

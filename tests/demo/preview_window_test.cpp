@@ -241,7 +241,7 @@ TEST_F(PreviewWindowTest, EscapeClosesWhicheverControlHasTheFocus) {
 TEST_F(PreviewWindowTest, WithoutPrinterTheStatusBarSaysSo) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(1);
-    EXPECT_EQ(Form->PanelText(2), QStringLiteral("No printer installed"));
+    EXPECT_EQ(Form->PanelText(2), QStringLiteral("No printer installed  -  PDF on A4"));
 }
 
 TEST_F(PreviewWindowTest, CancellingThePrintDialogLeavesAllAsItWas) {
