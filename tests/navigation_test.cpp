@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TZoomStepCase{65, false, 60}, TZoomStepCase{25, false, 20}, TZoomStepCase{21, false, 10},
                       TZoomStepCase{24, false, 10}, TZoomStepCase{30, false, 20}, TZoomStepCase{20, false, 20},
                       TZoomStepCase{205, false, 200}, TZoomStepCase{215, false, 200}, TZoomStepCase{216, false, 216}),
-    [](const auto& info) {
-        const TZoomStepCase& c = info.param;
+    [](const auto& testInfo) {
+        const TZoomStepCase& c = testInfo.param;
         return (c.In ? "In" : "Out") + std::to_string(c.From) + "To" + std::to_string(c.To);
     });
 
