@@ -2,6 +2,7 @@
 #pragma once
 // White-box access to the component's private members, for the tests of the
 // component itself. Not installed: callers test through the public interface.
+#include "component/PreviewBox.h"
 #include <leaves/Leaves.h>
 #include <QTimer>
 #include <QWidget>

@@ -41,6 +41,10 @@ struct TZoomStepCase {
     int To;
 };
 
+void PrintTo(const TZoomStepCase& c, std::ostream* os) {
+    *os << c.From << (c.In ? " % in to " : " % out to ") << c.To << " %";
+}
+
 class ZoomStepTest : public NavigationTest, public ::testing::WithParamInterface<TZoomStepCase> {};
 
 // On a square sheet of one inch (96 screen pixels at 100 %) a fit zoom above
@@ -73,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TZoomStepCase{196, true, 196}, TZoomStepCase{57, false, 50}, TZoomStepCase{55, false, 40},
                       TZoomStepCase{65, false, 60}, TZoomStepCase{25, false, 20}, TZoomStepCase{21, false, 10},
                       TZoomStepCase{24, false, 10}, TZoomStepCase{30, false, 20}, TZoomStepCase{20, false, 20},
-                      TZoomStepCase{205, false, 200}, TZoomStepCase{215, false, 200}, TZoomStepCase{216, false, 216}));
+                      TZoomStepCase{205, false, 200}, TZoomStepCase{215, false, 200}, TZoomStepCase{216, false, 216}),
+    [](const auto& testInfo) {
+        const TZoomStepCase& c = testInfo.param;
+        return (c.In ? "In" : "Out") + std::to_string(c.From) + "To" + std::to_string(c.To);
+    });
 
 TEST_F(NavigationTest, ButtonsZoomInOrOutAtOnceAndRepeatWhileHeld) {
     Show(600, 400);

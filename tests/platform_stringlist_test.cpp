@@ -145,8 +145,9 @@ TEST(StringList, OrderIsQStringsWhateverTheCharacters) {
         // Short words repeat; long ones share long beginnings.
         const int length = static_cast<int>(random() % 14);
         for (int c = 0; c < length; ++c)
-            word += c < 9 && i % 3 == 0 ? QChar(static_cast<char16_t>(u'a' + c % 3))
-                                        : alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+            word += c < 9 && i % 3 == 0
+                        ? QChar(static_cast<char16_t>(u'a' + c % 3))
+                        : alphabet[static_cast<qsizetype>(random() % static_cast<std::size_t>(alphabet.size()))];
         words << word;
     }
     for (const bool cs : {false, true}) {

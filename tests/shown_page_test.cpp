@@ -136,10 +136,11 @@ TEST(ShownPage, EachStateOfEachImageHasItsOwnStamp) {
     EXPECT_TRUE(fresh(copy));
     TMetafile moved = std::move(a);
     EXPECT_TRUE(fresh(moved));
-    EXPECT_TRUE(fresh(a));
+    // The moved-from metafiles are read on purpose: each has a stamp of its own.
+    EXPECT_TRUE(fresh(a));  // NOLINT(bugprone-use-after-move)
     b = moved;
     EXPECT_TRUE(fresh(b));
     b = std::move(moved);
     EXPECT_TRUE(fresh(b));
-    EXPECT_TRUE(fresh(moved));
+    EXPECT_TRUE(fresh(moved));  // NOLINT(bugprone-use-after-move)
 }

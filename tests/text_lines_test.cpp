@@ -225,9 +225,10 @@ TEST_F(LeavesTest, TabsMoveToTheNextStop) {
     ASSERT_EQ(drawn.size(), 5u);
     EXPECT_EQ(drawn[0].Text, " ");
     EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(10));  // the left margin
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(TrimRightBlanks(drawn[i].Text), "*");
-        EXPECT_EQ(drawn[i].X, Probe->MmToDeviceX(30 * i)) << i;
+    for (const int i : {1, 2, 3, 4}) {
+        const TDrawnText& tab = drawn[static_cast<std::size_t>(i)];
+        EXPECT_EQ(TrimRightBlanks(tab.Text), "*");
+        EXPECT_EQ(tab.X, Probe->MmToDeviceX(30 * i)) << i;
     }
     for (const TDrawnText& t : drawn) EXPECT_EQ(t.Y, y);
     EXPECT_EQ(Probe->YPos(), y + kLineHeight);
@@ -398,11 +399,11 @@ TEST_F(LeavesTest, JustifiedParagraphFillsAllButItsLastLine) {
     const auto drawn = OpenPageTexts(*Leaves);
     ASSERT_EQ(drawn.size(), 6u);
     auto natural = [](const TDrawnText& t) { return static_cast<int>(t.Text.size()) * kAdvance; };
-    for (int i : {0, 1}) {
+    for (const std::size_t i : {0u, 1u}) {
         EXPECT_EQ(drawn[i].X + drawn[i].Width, right) << "line " << i;
         EXPECT_GT(drawn[i].Width, natural(drawn[i])) << "line " << i;
     }
-    for (int i : {2, 3, 4, 5}) EXPECT_EQ(drawn[i].Width, natural(drawn[i])) << "line " << i;
+    for (const std::size_t i : {2u, 3u, 4u, 5u}) EXPECT_EQ(drawn[i].Width, natural(drawn[i])) << "line " << i;
     EXPECT_EQ(drawn[3].Text, "ab cd");
     EXPECT_EQ(drawn[4].Text, QString(89, u'x'));  // as many as fit in 4489 px
     // Justification is switched off after each line: later text is unaffected.

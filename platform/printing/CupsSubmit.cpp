@@ -30,13 +30,14 @@ struct TCups {
     decltype(&httpClose) Close;
 };
 
+constexpr const char* kCupsLibrary = "libcups.so.2";
+
 TCups LoadCups() {
-    constexpr const char* kLibrary = "libcups.so.2";
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    const auto failure = [kLibrary] {
+    void* library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+    const auto failure = [] {
         const char* reason = dlerror();
         return Exception(QStringLiteral("Cannot print: the CUPS library %1 cannot be loaded (%2).")
-                             .arg(QLatin1String(kLibrary), QString::fromLocal8Bit(reason ? reason : "")));
+                             .arg(QLatin1String(kCupsLibrary), QString::fromLocal8Bit(reason ? reason : "")));
     };
     if (!library) throw failure();
     // Each function under its own name, of the type the header declares.

@@ -25,6 +25,8 @@ struct Sheet {
     bool TableMoves;  // the table does not fit under chapter one and goes to page 2
 };
 
+void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.Name; }
+
 TTestPrinterSetup Letter() {
     TTestPrinterSetup letter;
     letter.Width = 5100;  // 8.5 by 11 inches at 600 dpi

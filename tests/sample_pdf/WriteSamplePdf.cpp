@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const TLogFont fonts[] = {Font("Liberation Sans", 40), Font("Liberation Sans", 28),
                               Font("Liberation Serif", 32, unsigned(TFontStyle::fsBold)), Font("Liberation Mono", 30)};
     std::vector<std::shared_ptr<const TFontFace>> faces;  // held, so the engine keeps them where they were made
-    std::vector<QImage> pictures(2);
+    QImage pictures[2];
     for (const char which : order) {
         const int i = which - '0';
         if (i < 0 || i > 3) return 2;
