@@ -10,8 +10,6 @@
 #include <leaves/StringList.h>
 #include <leaves/WordListFile.h>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
@@ -27,10 +25,7 @@ constexpr int BadInput = 2;
 void Say(const QString& text) { std::fprintf(stderr, "leaves: %s\n", qPrintable(text)); }
 
 TReportProgram ReadProgram(const QString& name) {
-    if (name != QStringLiteral("-")) return ReadReportProgramFile(name);
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) throw TProgramError(QStringLiteral("cannot read standard input"));
-    return ReadReportProgram(in.readAll(), QStringLiteral("<stdin>"), QDir::currentPath());
+    return name == QStringLiteral("-") ? ReadReportProgramStandardInput() : ReadReportProgramFile(name);
 }
 
 QString DefaultPdfName(const QString& program) {

@@ -12,6 +12,10 @@ struct TFail {
     QString Message;
 };
 
+// Each parenthesis and each unary minus is a level of the parser's recursion:
+// far more than any expression needs, and little of the stack.
+constexpr int MaxDepth = 64;
+
 bool IsNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool IsNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.'; }
 
@@ -43,6 +47,11 @@ private:
         return false;
     }
     void Emit(TOp op) { FCode.push_back({op, 0, {}}); }
+    // Enters the level that the character just taken opens.
+    void Deeper() {
+        if (++FDepth > MaxDepth)
+            throw TFail{FAt - 1, QStringLiteral("the expression is nested deeper than %1 levels").arg(MaxDepth)};
+    }
 
     void Sum() {
         Product();
@@ -68,7 +77,9 @@ private:
     }
     void Unary() {
         if (Take(u'-')) {
+            Deeper();
             Unary();
+            --FDepth;
             Emit(TOp::Negate);
             return;
         }
@@ -78,7 +89,9 @@ private:
         Blanks();
         if (FAt >= FText.size()) throw TFail{FAt, QStringLiteral("expected a number or a name")};
         if (Take(u'(')) {
+            Deeper();
             Sum();
+            --FDepth;
             if (!Take(u')')) throw TFail{FAt, QStringLiteral("expected ')'")};
             return;
         }
@@ -109,6 +122,7 @@ private:
     const std::set<QString>& FKnown;
     std::vector<TExpression::TToken>& FCode;
     qsizetype FAt = 0;
+    int FDepth = 0;  // parentheses and unary minus signs open at FAt
 };
 
 bool TExpression::Parse(QStringView text, const std::set<QString>& known, TParseError& error) {

@@ -22,7 +22,8 @@ public:
         QString Message;
     };
 
-    // Parses Text; every name must be in Known. Returns false with Error set
+    // Parses Text; every name must be in Known, and parentheses and unary
+    // minus signs nest at most 64 levels deep. Returns false with Error set
     // when it cannot.
     bool Parse(QStringView text, const std::set<QString>& known, TParseError& error);
     // Throws Exception on division by zero or a value beyond 64 bits.

@@ -4,21 +4,30 @@
 #include "DevicePixels.h"
 #include "ReportProgram.h"
 #include "SvgDrawing.h"
+#include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace leaves {
 
 namespace {
 
+// An image file is read whole up to 256 MB, more than any picture a report
+// draws; a named pipe or a device is refused at once.
+TReadBounds ImageBounds() { return {qint64{256} << 20, QStringLiteral("image"), false}; }
+
+// Whether Data is XML whose first element is <svg>, whatever comes before it:
+// an XML declaration, comments, a document type, blanks.
 bool LooksLikeSvg(const QByteArray& data) {
-    const QByteArray head = data.left(512).trimmed();
-    return head.startsWith("<svg") || (head.startsWith("<?xml") && data.left(4096).contains("<svg"));
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) return xml.name() == QStringLiteral("svg");
+    return false;
 }
 
 // Decodes Data as PNG, JPEG or SVG, telling by content.
@@ -67,13 +76,13 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
         return read;
     }
     read.Key = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(spec));
-    QFile file(read.Key);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, file.errorString());
-        return read;
+    QString error;
+    try {
+        error = Decode(ReadBoundedFile(read.Key, ImageBounds()), read.Image);
+    } catch (const TReadError& e) {
+        error = e.Message();
     }
-    if (const QString error = Decode(file.readAll(), read.Image); !error.isEmpty())
-        read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, error);
+    if (!error.isEmpty()) read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, error);
     return read;
 }
 

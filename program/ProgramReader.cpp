@@ -4,14 +4,22 @@
 // file is known good, and then each call is read again just before it runs.
 #include "PaperNames.h"
 #include "ProgramCatalog.h"
+#include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <unistd.h>
 
 namespace leaves {
 
 namespace {
+
+// A program file or stream is read whole, up to 1 GiB: far more than any
+// report needs (a 200 MB program of calls still reads), yet a device such as
+// /dev/zero or an endless stream ends with a message instead of filling memory.
+// A named pipe is read as the stream the user named.
+TReadBounds ProgramBounds() { return {qint64{1} << 30, QStringLiteral("report program"), true}; }
 
 [[noreturn]] void Fail(const TReaderContext& context, TSourcePos pos, const QString& what) {
     throw TProgramError(ProgramMessage(context.FileName, pos, what));
@@ -190,10 +198,23 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
 }
 
 TReportProgram ReadReportProgramFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TProgramError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
-    return ReadReportProgram(file.readAll(), path, QFileInfo(path).absolutePath());
+    QByteArray text;
+    try {
+        text = ReadBoundedFile(path, ProgramBounds());
+    } catch (const TReadError& e) {
+        throw TProgramError(QStringLiteral("%1: cannot read: %2").arg(path, e.Message()));
+    }
+    return ReadReportProgram(text, path, QFileInfo(path).absolutePath());
+}
+
+TReportProgram ReadReportProgramStandardInput() {
+    QByteArray text;
+    try {
+        text = ReadBoundedStream(STDIN_FILENO, ProgramBounds());
+    } catch (const TReadError& e) {
+        throw TProgramError(QStringLiteral("cannot read standard input: %1").arg(e.Message()));
+    }
+    return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath());
 }
 
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {

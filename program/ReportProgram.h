@@ -58,8 +58,12 @@ public:
 // Reads a program from Text. ShownName names it in messages; relative image
 // paths resolve against BaseFolder. Throws TProgramError.
 TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder);
-// Reads the program file at Path; its images resolve against its folder.
+// Reads the program file at Path (a regular file or a named pipe, of at most
+// 1 GiB); its images resolve against its folder.
 TReportProgram ReadReportProgramFile(const QString& path);
+// Reads the program on standard input, shown as "<stdin>", to its end (at most
+// 1 GiB); its images resolve against the current folder.
+TReportProgram ReadReportProgramStandardInput();
 
 // Lays the program out into Leaves from BeginDoc to EndDoc on the printer
 // installed (see CreateLayoutPrinter). An Exception the component raises comes

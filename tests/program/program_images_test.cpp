@@ -102,4 +102,37 @@ TEST_F(ProgramImages, SvgIsDrawnAsVectors) {
     EXPECT_TRUE(std::holds_alternative<TTextOp>(ops.back()));
 }
 
+// An SVG drawing is told by its first element, whatever comes before it; an
+// XML document of another kind is no image even with an <svg> inside.
+TEST_F(ProgramImages, SvgIsToldByItsFirstElement) {
+    const QByteArray square = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" )"
+                              R"(height="10" fill="red"/></svg>)";
+    const struct {
+        const char* Name;
+        QByteArray Content;
+        const char* Error;  // after "cannot read image ...: "; empty when it reads
+    } cases[] = {
+        {"bare", square, ""},
+        {"a comment first", "<!-- a comment -->\n" + square, ""},
+        {"declaration, blanks, comment and document type",
+         "<?xml version=\"1.0\"?>\n\n  <!-- drawn by hand -->\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+         "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" +
+             square,
+         ""},
+        {"a byte order mark", "\xEF\xBB\xBF" + square, ""},
+        {"another XML document", "<?xml version=\"1.0\"?><html>" + square + "</html>", "not a PNG, JPEG or SVG image"},
+        {"a broken drawing", "<!-- a comment --><svg><rect", "not a valid SVG drawing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile file(Folder.filePath("report/art/drawing.svg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.Content) == c.Content.size());
+        file.close();
+        const QString error =
+            ReadError(ProgramText(R"({"call": "DrawBitmap", "rect": [1, 2, 3, 4], "image": "art/drawing.svg"})"),
+                      Folder.filePath("report"));
+        EXPECT_EQ(error.section(QStringLiteral(": "), 3).toStdString(), c.Error) << error.toStdString();
+    }
+}
+
 }  // namespace
