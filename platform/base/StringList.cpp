@@ -98,6 +98,28 @@ void ForEachLine(QStringView text, TLine line) {
     }
 }
 
+// Whether S may differ from its composed form (NFC). Below U+0300 every code
+// point is its own composed form and composes with nothing before it: word
+// lists of Latin script pass with one look at each unit, in blocks that the
+// compiler can compare at once.
+bool MayNeedComposing(QStringView s) {
+    const char16_t* units = s.utf16();
+    const qsizetype n = s.size();
+    constexpr qsizetype kBlock = 32;
+    qsizetype i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        bool above = false;
+        for (qsizetype k = 0; k < kBlock; ++k) above |= units[i + k] >= 0x300;
+        if (above) return true;
+    }
+    for (; i < n; ++i)
+        if (units[i] >= 0x300) return true;
+    return false;
+}
+
+// Unchanged (and not copied) when it is composed already.
+QString Composed(const QString& s) { return s.normalized(QString::NormalizationForm_C); }
+
 // The decoder drops a leading byte order mark.
 QString DecodeUtf8(const QByteArray& utf8) { return QStringDecoder(QStringDecoder::Utf8).decode(utf8); }
 
@@ -142,6 +164,10 @@ void TStringList::SetCaseSensitive(bool cs) {
 }
 
 qsizetype TStringList::AddObject(const QString& s, intptr_t object) {
+    return MayNeedComposing(s) ? AddComposed(Composed(s), object) : AddComposed(s, object);
+}
+
+qsizetype TStringList::AddComposed(QStringView s, intptr_t object) {
     const qsizetype start = FPool.size();
     FPool.append(s);
     FPool.append(kSeparator);
@@ -190,6 +216,10 @@ void TStringList::CompactPool() {
 }
 
 qsizetype TStringList::IndexOf(const QString& s) const {
+    return MayNeedComposing(s) ? IndexOfComposed(Composed(s)) : IndexOfComposed(s);
+}
+
+qsizetype TStringList::IndexOfComposed(QStringView s) const {
     const uint64_t key = SortKey(s, FCaseSensitive);
     // Negative, zero or positive as E sorts before, with or after S.
     const auto order = [&](const Item& e) {
@@ -198,8 +228,8 @@ qsizetype TStringList::IndexOf(const QString& s) const {
     };
     const auto equal = [&](const Item& e) { return order(e) == 0; };
     if (FSorted) {
-        const auto it = std::lower_bound(FItems.begin(), FItems.end(), s,
-                                         [&](const Item& e, const QString&) { return order(e) < 0; });
+        const auto it =
+            std::lower_bound(FItems.begin(), FItems.end(), s, [&](const Item& e, QStringView) { return order(e) < 0; });
         return it != FItems.end() && equal(*it) ? it - FItems.begin() : -1;
     }
     const auto it = std::find_if(FItems.begin(), FItems.end(), equal);
@@ -221,6 +251,8 @@ void TStringList::LoadFromText(QByteArray utf8) {
 // The text becomes the pool, each line an item over its characters; the
 // items are counted first, so that their vector is allocated once.
 void TStringList::LoadLines(QString text) {
+    // Composing keeps line ends where they are: none composes with anything.
+    if (MayNeedComposing(text)) text = Composed(text);
     Clear();
     FPool = std::move(text);
     qsizetype lines = 0;
