@@ -38,7 +38,7 @@ void TLeaves::EndGroup() {
     FPageCanvas->MoveSince(FGroupStart, 0, FGroupTop);
     FSpareGroupMetafile = std::move(FGroupMetafile);  // still empty: only a carried group fills it
     RenewPageCanvas();
-    AddGroupUnknownWords();
+    ListHeldUnknownWords();
     FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);
 }
 
@@ -59,7 +59,7 @@ void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
     }
     FPageCanvas->Draw(0, FYPos, group);
     FYPos = SaturateInt(int64_t{FYPos} + height);
-    AddGroupUnknownWords();
+    ListHeldUnknownWords();
 }
 
 }  // namespace leaves
