@@ -556,8 +556,15 @@ private:
     /// Takes the open group, recorded on its page so far, off the page into
     /// its buffer, to be carried to the next page.
     void TakeGroupOffPage();
-    /// Puts the group buffer on the new page below its header (and headings).
-    void PlaceCarriedGroup(const TMetafile& group, int height);
+    /// Puts the group buffer on the new page below its header (and headings);
+    /// HeadingsCurrent: the headings the group drew are still the current ones.
+    void PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent);
+    /// Lays a carried group that does not fit below the header out again
+    /// from its first operation, with ordinary page breaks.
+    void FlowCarriedGroup(TRecording rest, int height);
+    /// Begins a page that a carried group goes on: its header, and the
+    /// column headings its rows need unless HeadingsDrawn.
+    void BeginCarriedGroupPage(bool headingsDrawn);
 
     /// Columns
     void GetColumn(int index, TColumnRec& rec) const;

@@ -73,6 +73,8 @@ void TLeaves::BreakPage() {
     // a new-page handler and the headings break and fit as on any page.
     std::unique_ptr<TMetafile> carried;
     const int carriedHeight = FYPos;
+    // Headings the group drew are the current ones unless a row was added since.
+    const bool headingsCurrent = FColumnHeaderDone;
     if (FGroupMetafile) {
         TakeGroupOffPage();
         carried = std::move(FGroupMetafile);
@@ -94,7 +96,7 @@ void TLeaves::BreakPage() {
     FPageBegun = false;
     FColumnHeaderDone = false;
     if (OnNewPage) OnNewPage(this, PageCount());
-    if (carried) PlaceCarriedGroup(*carried, carriedHeight);
+    if (carried) PlaceCarriedGroup(*carried, carriedHeight, headingsCurrent);
 }
 
 void TLeaves::ClosePage() {
