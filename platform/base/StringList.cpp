@@ -100,20 +100,19 @@ void ForEachLine(QStringView text, TLine line) {
 
 // Whether S may differ from its composed form (NFC). Below U+0300 every code
 // point is its own composed form and composes with nothing before it: word
-// lists of Latin script pass with one look at each unit, in blocks that the
-// compiler can compare at once.
+// lists of Latin script pass with one look at each unit. The units of a
+// block are or'ed together, which the compiler does many at a time; only a
+// block whose bits reach U+0300 is looked at unit by unit.
 bool MayNeedComposing(QStringView s) {
     const char16_t* units = s.utf16();
     const qsizetype n = s.size();
-    constexpr qsizetype kBlock = 32;
-    qsizetype i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        bool above = false;
-        for (qsizetype k = 0; k < kBlock; ++k) above |= units[i + k] >= 0x300;
-        if (above) return true;
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype i = 0; i < n; i += kBlock) {
+        const qsizetype end = std::min(n, i + kBlock);
+        char16_t bits = 0;
+        for (qsizetype k = i; k < end; ++k) bits |= units[k];
+        if (bits >= 0x300 && std::any_of(units + i, units + end, [](char16_t u) { return u >= 0x300; })) return true;
     }
-    for (; i < n; ++i)
-        if (units[i] >= 0x300) return true;
     return false;
 }
 
