@@ -139,7 +139,7 @@ LEAVES_EXPORT bool PrinterInstalled();
 LEAVES_EXPORT QString GetPrinterName();
 /// The current printer's paper by name; "Unknown paper" when it cannot be asked.
 LEAVES_EXPORT QString GetPaperName();
-/// S without its trailing blanks and control characters (codes up to 32).
+/// S without its trailing spaces and tabs.
 LEAVES_EXPORT QString TrimRightBlanks(const QString& s);
 /// The same as a view into S.
 LEAVES_EXPORT QStringView TrimRightBlanks(QStringView s);
@@ -510,6 +510,11 @@ private:
         MakeRoomForLine();
     }
     void MakeRoomForLine();
+    /// Whether margins (device pixels) leave room for an average character of
+    /// the current font across and for one line down.
+    bool MarginsLeaveRoom(int left, int right, int top, int bottom);
+    /// Throws when the margins leave no room for text.
+    void RequireRoomForText();
     void GetTextArea(int& left, int& right) const {
         left = FLeftMargin;
         right = static_cast<int>(std::clamp<int64_t>(int64_t{FPageWidth} - FRightMargin, INT_MIN, INT_MAX));
@@ -541,7 +546,11 @@ private:
     /// Header and footer
     void SaveStyle();
     void RestoreStyle();
+    /// Begins the page: its header, refused (nothing drawn, the page not
+    /// begun) when the margins, or the header and footer, leave no line.
     void DrawPageHeader();
+    /// The header's entries, with their events and the style around them.
+    void DrawHeaderEntries();
     void DrawPageFooter();
     void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
     void InitFooterGap();
@@ -554,8 +563,15 @@ private:
     /// Takes the open group, recorded on its page so far, off the page into
     /// its buffer, to be carried to the next page.
     void TakeGroupOffPage();
-    /// Puts the group buffer on the new page below its header (and headings).
-    void PlaceCarriedGroup(const TMetafile& group, int height);
+    /// Puts the group buffer on the new page below its header (and headings);
+    /// HeadingsCurrent: the headings the group drew are still the current ones.
+    void PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent);
+    /// Lays a carried group that does not fit below the header out again
+    /// from its first operation, with ordinary page breaks.
+    void FlowCarriedGroup(TRecording rest, int height);
+    /// Begins a page that a carried group goes on: its header, and the
+    /// column headings its rows need unless HeadingsDrawn.
+    void BeginCarriedGroupPage(bool headingsDrawn);
 
     /// Columns
     void GetColumn(int index, TColumnRec& rec) const;
@@ -571,8 +587,8 @@ private:
 
     /// Word check
     void CollectUnknownWords(QStringView text);
-    /// Adds the unknown words of the group just placed, with the current page.
-    void AddGroupUnknownWords();
+    /// Lists the held unknown words from index From on with the current page.
+    void ListHeldUnknownWords(size_t from = 0);
 
     /// Printing
     TDeviceMetrics CurrentMetrics() const;
@@ -675,7 +691,10 @@ private:
     bool FGroupHasColumns = false;
     int FGroupLimit = 0;
     int FGroupTop = 0;
-    std::vector<QString> FGroupUnknownWords;  ///< found inside the open group, not yet listed
+    /// Found inside the open group, or in a header that may yet be refused:
+    /// listed with the page they land on.
+    std::vector<QString> FHeldUnknownWords;
+    bool FHoldUnknownWords = false;  ///< a header is being drawn
     int FSavedStyle = 0;
     QString FSavedFontName;
     TTextAlign FSavedTextAlign = TTextAlign::taLeft;

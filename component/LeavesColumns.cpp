@@ -15,7 +15,7 @@ namespace leaves {
 namespace {
 constexpr qsizetype kMaxHeadingTexts = 20;
 
-// A cell's text ends at its first NUL, as a written line does. A cell is
+// A cell's text ends at its first NUL. A cell is
 // short: a plain walk beats the call into Qt's vectorised search.
 QStringView CellText(QStringView value) {
     return value.left(std::find(value.begin(), value.end(), QChar(0)) - value.begin());

@@ -7,8 +7,49 @@
 #include "base/Rounding.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <algorithm>
+#include <climits>
+#include <type_traits>
+#include <variant>
 
 namespace leaves {
+
+namespace {
+// The rows an operation covers, its top included and its bottom not; a text
+// covers a line of its font.
+struct TSpan {
+    int64_t Top, Bottom;
+};
+
+TSpan RowsOf(const TRect& r) { return {std::min(r.Top, r.Bottom), std::max(r.Top, r.Bottom)}; }
+
+TSpan SpanOf(const TRecording& rec, const TDrawOp& op) {
+    return std::visit(
+        [&](const auto& o) -> TSpan {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TTextOp>) {
+                const TFontFace* face = rec.Fonts[o.FontIndex].Face.get();
+                const TTextMetrics m = face ? face->Metrics() : TTextMetrics{};
+                return {o.Y, int64_t{o.Y} + m.Height + m.InternalLeading + m.ExternalLeading};
+            } else if constexpr (std::is_same_v<T, TTextRectOp>) {
+                return RowsOf(o.Clip);
+            } else if constexpr (std::is_same_v<T, TLineOp>) {
+                const int half = o.Pen.Width / 2;
+                return {int64_t{std::min(o.Y1, o.Y2)} - half, int64_t{std::max(o.Y1, o.Y2)} + o.Pen.Width - half};
+            } else if constexpr (std::is_same_v<T, TPolygonOp>) {
+                TSpan s{INT64_MAX, INT64_MIN};
+                for (const QPoint& p : rec.PointsOf(o))
+                    s = {std::min<int64_t>(s.Top, p.y()), std::max<int64_t>(s.Bottom, p.y())};
+                return s.Top <= s.Bottom ? s : TSpan{0, 0};
+            } else if constexpr (std::is_same_v<T, TImageOp>) {
+                return RowsOf(o.Dest);
+            } else {
+                return RowsOf(o.Rect);
+            }
+        },
+        op);
+}
+}  // namespace
 
 void TLeaves::BeginGroup() {
     RequireDocument();
@@ -38,7 +79,7 @@ void TLeaves::EndGroup() {
     FPageCanvas->MoveSince(FGroupStart, 0, FGroupTop);
     FSpareGroupMetafile = std::move(FGroupMetafile);  // still empty: only a carried group fills it
     RenewPageCanvas();
-    AddGroupUnknownWords();
+    ListHeldUnknownWords();
     FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);
 }
 
@@ -47,19 +88,55 @@ void TLeaves::TakeGroupOffPage() {
     RenewPageCanvas();
 }
 
-void TLeaves::PlaceCarriedGroup(const TMetafile& group, int height) {
-    if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
+void TLeaves::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent) {
     // Rows of the group get this page's column headings above them, unless
-    // the group brought its own.
-    if (FGroupHasColumns) {
-        if (FGroupHasColumnHeader)
-            FColumnHeaderDone = true;
-        else if (!FColumnHeaderDone && !FColumnHeadersUnfit)
-            DrawColumnHeaders();
+    // the group brought its own; a row added since they were drawn makes
+    // them due again below the group.
+    BeginCarriedGroupPage(FGroupHasColumnHeader);
+    if (FGroupHasColumns && FGroupHasColumnHeader) FColumnHeaderDone = headingsCurrent;
+    if (int64_t{FYPos} + height < ContentLimit()) {
+        FPageCanvas->Draw(0, FYPos, group);
+        FYPos = SaturateInt(int64_t{FYPos} + height);
+        ListHeldUnknownWords();
+        return;
     }
-    FPageCanvas->Draw(0, FYPos, group);
-    FYPos = SaturateInt(int64_t{FYPos} + height);
-    AddGroupUnknownWords();
+    FlowCarriedGroup(group.TakeContent(), height);
+}
+
+void TLeaves::BeginCarriedGroupPage(bool headingsDrawn) {
+    if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
+    if (FGroupHasColumns && !headingsDrawn && !FColumnHeaderDone && !FColumnHeadersUnfit) DrawColumnHeaders();
+}
+
+void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
+    // The room shrank after the group began (taller margins, header or
+    // footer): its operations go on from the first with ordinary page
+    // breaks, so that none passes the limit of content. One that begins at
+    // the top of a page's body fits on no page better and stays.
+    int64_t bodyTop = FYPos;
+    int64_t dy = bodyTop;  // from the group's coordinates to this page's
+    for (bool first = true;; first = false) {
+        const int64_t limit = ContentLimit();
+        size_t fit = 0;
+        for (; fit < rest.Ops.size(); ++fit) {
+            const TSpan s = SpanOf(rest, rest.Ops[fit]);
+            if (s.Bottom + dy >= limit && s.Top + dy > bodyTop) break;
+        }
+        TRecording tail = fit < rest.Ops.size() ? rest.TakeSince(rest.MarkAt(fit)) : TRecording{};
+        TMetafile part;
+        part.SetContent(std::move(rest));
+        FPageCanvas->Draw(0, SaturateInt(dy), part);
+        // The group's words go with the page it lands on first.
+        if (first) ListHeldUnknownWords();
+        if (tail.Ops.empty()) break;
+        rest = std::move(tail);
+        BreakPage();
+        BeginCarriedGroupPage(false);
+        bodyTop = FYPos;
+        dy = bodyTop - SpanOf(rest, rest.Ops.front()).Top;
+    }
+    // Below the group's last line, and never above this page's body.
+    FYPos = SaturateInt(std::max(dy + height, bodyTop));
 }
 
 }  // namespace leaves

@@ -3,6 +3,7 @@
 // single-spaced and without page breaks, with the body style saved around them.
 #include "base/Rounding.h"
 #include "component/StyleWord.h"
+#include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 
 namespace leaves {
@@ -79,6 +80,31 @@ void TLeaves::RestoreStyle() {
 }
 
 void TLeaves::DrawPageHeader() {
+    RequireRoomForText();
+    // The header's words wait until the page is sure to begin.
+    const TRecordingMark mark = FPageCanvas->Mark();
+    const int start = FYPos;
+    const size_t held = FHeldUnknownWords.size();
+    bool roomy = true;
+    {
+        FHoldUnknownWords = true;
+        TOnExit release{[&] {
+            FHoldUnknownWords = false;
+            if (!roomy) FHeldUnknownWords.resize(held);
+            ListHeldUnknownWords(held);
+        }};
+        DrawHeaderEntries();
+        roomy = int64_t{FBodyTop} + LineHeight() < ContentLimit();
+    }
+    if (roomy) return;
+    // Undone, so that the caller can make room and write on.
+    FPageCanvas->TakeSince(mark);
+    FYPos = start;
+    FPageBegun = false;
+    throw Exception(QStringLiteral("Header and footer leave no room for text"));
+}
+
+void TLeaves::DrawHeaderEntries() {
     FPageBegun = true;  // first, so that line advances inside the header do not start it again
     const int start = FYPos;
     TOnExit bodyTop{[&] { FBodyTop = SaturateInt(int64_t{FTopMargin} + FYPos - start); }};

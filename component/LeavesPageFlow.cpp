@@ -9,16 +9,12 @@
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace leaves {
 
 namespace {
 const QString kNoRoomForText = QStringLiteral("Margins leave no room for text");
-
-// Whether margins (device pixels) leave a text area on a sheet of Width x Height.
-bool LeaveRoom(int64_t left, int64_t right, int64_t top, int64_t bottom, int width, int height) {
-    return left + right < width && top + bottom < height;
-}
 }  // namespace
 
 void TLeaves::RequireDocument() const {
@@ -30,10 +26,8 @@ void TLeaves::BeginDoc() {
     // that fails here leaves the previous document intact, and the default
     // tab stops are converted with the new document's resolution.
     LoadPrinterMetrics();
-    // The default margins on a sheet too small for them would put every
-    // character off the sheet, one a page.
-    const int64_t tenX = MmToDeviceX(10), tenY = MmToDeviceY(10);
-    if (!LeaveRoom(tenX, tenX, tenY, tenY, FPageWidth, FPageHeight)) throw Exception(kNoRoomForText);
+    // The default margins may leave no room on a small sheet: a caller sets
+    // its own before the first output, which is where the room is checked.
     FLayoutDevice = CurrentMetrics();
     ClearDocument();
     FHangIndent = 0;
@@ -54,7 +48,7 @@ void TLeaves::BeginDoc() {
 void TLeaves::ClearDocument() {
     FPageCanvas.reset();
     FGroupMetafile.reset();
-    FGroupUnknownWords.clear();
+    FHeldUnknownWords.clear();
     FPageList.clear();
     FShownPage.reset();
     FTextIndex.reset();
@@ -79,6 +73,8 @@ void TLeaves::BreakPage() {
     // a new-page handler and the headings break and fit as on any page.
     std::unique_ptr<TMetafile> carried;
     const int carriedHeight = FYPos;
+    // Headings the group drew are the current ones unless a row was added since.
+    const bool headingsCurrent = FColumnHeaderDone;
     if (FGroupMetafile) {
         TakeGroupOffPage();
         carried = std::move(FGroupMetafile);
@@ -100,7 +96,7 @@ void TLeaves::BreakPage() {
     FPageBegun = false;
     FColumnHeaderDone = false;
     if (OnNewPage) OnNewPage(this, PageCount());
-    if (carried) PlaceCarriedGroup(*carried, carriedHeight);
+    if (carried) PlaceCarriedGroup(*carried, carriedHeight, headingsCurrent);
 }
 
 void TLeaves::ClosePage() {
@@ -198,11 +194,24 @@ void TLeaves::NewLines(int count) {
     AdvanceLines(count);
 }
 
+bool TLeaves::MarginsLeaveRoom(int left, int right, int top, int bottom) {
+    // Room for one average character of the current font and for one line.
+    const int64_t width = int64_t{FPageWidth} - left - right;
+    const int character = std::max(1, FPageCanvas->TextMetrics().AveCharWidth);
+    return width >= character && int64_t{top} + LineHeight() < int64_t{FPageHeight} - bottom;
+}
+
+void TLeaves::RequireRoomForText() {
+    if (!MarginsLeaveRoom(FLeftMargin, FRightMargin, FTopMargin, FBottomMargin)) throw Exception(kNoRoomForText);
+}
+
 void TLeaves::SetMargins(const TRect& rectMm) {
+    if (std::min({rectMm.Left, rectMm.Top, rectMm.Right, rectMm.Bottom}) < 0)
+        throw Exception(QStringLiteral("Margins must not be negative"));
     const int top = MmToDeviceY(rectMm.Top), bottom = MmToDeviceY(rectMm.Bottom);
     const int left = MmToDeviceX(rectMm.Left), right = MmToDeviceX(rectMm.Right);
     // Text that would go nowhere is refused; the margins stay as they were.
-    if (FPageCanvas && !LeaveRoom(left, right, top, bottom, FPageWidth, FPageHeight)) throw Exception(kNoRoomForText);
+    if (FPageCanvas && !MarginsLeaveRoom(left, right, top, bottom)) throw Exception(kNoRoomForText);
     FTopMargin = top;
     FBottomMargin = bottom;
     FLeftMargin = left;

@@ -64,14 +64,19 @@ void TLeaves::WriteText(const QString& text) {
         AdvanceLines(1);
         return;
     }
-    // Each line goes on as a view of Text.
+    // Each line goes on as a view of Text. A NUL ends a line as a lone CR
+    // does; a line end at the text's end starts no empty line.
     const QStringView all(text);
     const qsizetype n = all.size();
     qsizetype p = 0;
-    while (p < n && all[p] != QChar(0)) {
+    while (p < n) {
         const TLineEnd end = LineEndFrom(all, p);
         WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
         p = end.End;
+        if (p < n && all[p] == QChar(0)) {
+            ++p;
+            continue;
+        }
         if (p < n && all[p] == u'\r') ++p;
         if (p < n && all[p] == u'\n') ++p;
     }

@@ -44,18 +44,20 @@ void TLeaves::CollectUnknownWords(QStringView text) {
         while (end > start && (lower[end - 1] == u'\'' || lower[end - 1] == u'-')) --end;
         const QString word = lower.mid(start, end - start);
         if (FDictionary->IndexOf(word) >= 0) continue;
-        // A group's words wait for the page the group lands on.
-        if (FGroupMetafile)
-            FGroupUnknownWords.push_back(word);
+        // A group's words wait for the page the group lands on, a header's
+        // for the page to begin.
+        if (FGroupMetafile || FHoldUnknownWords)
+            FHeldUnknownWords.push_back(word);
         else
             FUnknownWords->AddObject(word, PageCount());
     }
 }
 
-void TLeaves::AddGroupUnknownWords() {
+void TLeaves::ListHeldUnknownWords(size_t from) {
     if (FUnknownWords)
-        for (const QString& word : FGroupUnknownWords) FUnknownWords->AddObject(word, PageCount());
-    FGroupUnknownWords.clear();
+        for (size_t i = from; i < FHeldUnknownWords.size(); ++i)
+            FUnknownWords->AddObject(FHeldUnknownWords[i], PageCount());
+    FHeldUnknownWords.resize(from);
 }
 
 }  // namespace leaves

@@ -68,7 +68,7 @@ struct TProgram {
                 const QString text = WithoutPageTokens(Text());
                 try {
                     Leaves.WriteText(text);
-                    Written += Visible(text.left(text.indexOf(QChar(0))));
+                    Written += Visible(text);
                 } catch (const Exception&) {
                     if (Leaves.PageCanvas()) Verifiable = false;
                     throw;

@@ -71,7 +71,7 @@ void CheckWordScan(const QString& text, const QString& known) {
         leaves.WriteText(text);
         leaves.EndDoc();
     }
-    const QString lower = text.left(text.indexOf(QChar(0))).toLower();
+    const QString lower = text.toLower().normalized(QString::NormalizationForm_C);
     for (qsizetype i = 0; i < unknown.Count(); ++i) {
         const QString& word = unknown.Strings(i);
         Check(!word.isEmpty() && lower.contains(word) && dictionary.IndexOf(word) < 0);

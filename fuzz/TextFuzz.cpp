@@ -34,11 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The machine's fonts instead of the test engine's: shaping, fallback
     // faces for characters a face lacks, scripts written right to left.
     if (style & 0x80) SetCurrentFontEngine(nullptr);
-    try {
-        leaves.BeginDoc();
-    } catch (const Exception&) {
-        return 0;  // a sheet too small for the default margins
-    }
+    leaves.BeginDoc();
     try {
         leaves.SetMargins({Mm(in), Mm(in), Mm(in), Mm(in)});
     } catch (const Exception&) {
@@ -59,7 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = WithoutPageTokens(in.Utf16(cut));
     const QString tail = WithoutPageTokens(in.Utf16(4096));
 
-    leaves.WriteText(text);
+    try {
+        leaves.WriteText(text);
+    } catch (const Exception&) {
+        // The first page does not begin where the margins leave no room for
+        // this font's text; nothing is drawn.
+        Check(leaves.PageCount() == 1 && leaves.PageCanvas()->Recording().Ops.empty());
+        return 0;
+    }
     leaves.BeginGroup();
     leaves.WriteText(tail);
     leaves.EndGroup();
@@ -67,9 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     leaves.WriteAngledText(tail.left(60), angledX, angle);
     leaves.EndDoc();
 
-    const auto beforeNul = [](const QString& s) { return s.left(s.indexOf(QChar(0))); };
-    const QString written =
-        Visible(beforeNul(text)) + Visible(beforeNul(tail)) + Visible(text.left(60)) + Visible(tail.left(60));
+    const QString written = Visible(text) + Visible(tail) + Visible(text.left(60)) + Visible(tail.left(60));
     Check(leaves.PageCount() >= 1);
     CheckSameText(written, RecordedText(leaves));
     CheckCoordinates(leaves, int64_t{1} << 26);

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <utility>
 
 using namespace leaves;
 
@@ -355,6 +357,91 @@ TEST_F(ColumnGroupsTest, AGroupWithItsOwnHeadingsKeepsThemAndGetsNoOthers) {
     Leaves->EndDoc();
     ASSERT_EQ(Leaves->PageCount(), 2);
     EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(1))), QStringList({"Head", "Item"}) + Numbered("g", 0, 5));
+}
+
+// The group's copy of the headings predates the row added inside it: after
+// the moved group, the next row gets the whole current set.
+TEST_F(LeavesTest, AHeadingRowAddedInsideAMovedGroupComesBeforeTheNextRow) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->AddColumn(10, 100, TColumnKind::ckLeft);
+    Leaves->WriteColumns({"first"});
+    Leaves->NewLines(37);
+    Leaves->BeginGroup();
+    Leaves->AddColumnHeader({"Old heading"});
+    Leaves->WriteColumns({"g1"});
+    Leaves->AddColumnHeader({"New heading"});
+    Leaves->WriteColumns({"g2"});  // due headings and two lines do not fit: the group moves
+    Leaves->EndGroup();
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const auto second = DrawnTexts(Leaves->Page(1));
+    ASSERT_EQ(TextsOf(second), QStringList({"Old heading", "g1", "Old heading", "New heading", "g2"}));
+    const int top = Probe->TopMargin(), gap = kLine / 3;
+    const int expectedY[] = {top, top + kLine + gap, top + 2 * kLine + gap, top + 3 * kLine + gap,
+                             top + 4 * kLine + 2 * gap};
+    for (size_t i = 0; i < second.size(); ++i) EXPECT_EQ(second[i].Y, expectedY[i]) << i;
+}
+
+// A carried group whose page shrank inside it (its margins or its footer
+// grew) does not fit below the next page's header: it runs on over pages
+// with ordinary page breaks, each under the headings, none over the footer.
+TEST_F(LeavesTest, ACarriedGroupWhosePageShrankRunsOnOverPages) {
+    const std::pair<const char*, std::function<void(TLeaves&)>> shrinks[] = {
+        {"bottom margin",
+         [](TLeaves& l) {
+             l.SetMargins({10, 10, 10, 60});
+         }},
+        {"top margin",
+         [](TLeaves& l) {
+             l.SetMargins({10, 150, 10, 10});
+         }},
+        {"footer",
+         [](TLeaves& l) {
+             for (int i = 0; i < 8; ++i) l.AddFooterText("More footer");
+         }},
+    };
+    for (const auto& [name, shrink] : shrinks) {
+        SCOPED_TRACE(name);
+        Create();
+        Leaves->BeginDoc();
+        Leaves->AddFooterText("Footer");
+        Leaves->AddColumn(10, 100, TColumnKind::ckLeft);
+        Leaves->AddColumnHeader({"Item"});
+        Leaves->WriteColumns({"first"});
+        Leaves->BeginGroup();
+        shrink(*Leaves);
+        const QStringList group = Numbered("g", 10, 52);
+        for (const QString& row : group) Leaves->WriteColumns({row});
+        Leaves->EndGroup();
+        Leaves->WriteColumns({"after"});
+        Leaves->EndDoc();
+
+        ASSERT_GE(Leaves->PageCount(), 3);
+        QStringList rows;
+        for (int p = 0; p < Leaves->PageCount(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const auto drawn = DrawnTexts(Leaves->Page(p));
+            const auto footer =
+                std::find_if(drawn.begin(), drawn.end(), [](const TDrawnText& t) { return t.Text == "Footer"; });
+            ASSERT_NE(footer, drawn.end());
+            const int limit = footer->Y - kLine / 4;  // the footer's gap lies below the limit of content
+            int lastBottom = 0;
+            for (const TDrawnText& t : drawn) {
+                if (!t.Text.startsWith('g')) continue;
+                rows << t.Text;
+                lastBottom = t.Y + kLine;
+                EXPECT_LT(lastBottom, limit) << t.Text.toStdString();
+            }
+            // A page the group runs on from is full: the next row did not fit.
+            if (p > 0 && rows.size() < group.size()) {
+                EXPECT_GE(lastBottom + kLine, limit);
+            }
+        }
+        EXPECT_EQ(rows, group);
+        EXPECT_TRUE(RowsStandUnderHeading(*Leaves, "Item"));
+        EXPECT_EQ(TextsOf(DrawnTexts(Leaves->Page(Leaves->PageCount() - 1))).count("after"), 1);
+    }
 }
 
 TEST_F(ColumnGroupsTest, HeadingStepBreakingInsideAGroupDrawsTheHeadingsOnce) {

@@ -209,10 +209,10 @@ TEST_F(LeavesTest, FooterOnAnEmptyPageNeitherBeginsItNorDrawsItsHeader) {
 TEST_F(LeavesTest, AnEntryThatRaisesStillRestoresTheBodyStyle) {
     Create();
     Leaves->BeginDoc();
-    Leaves->Font().SetName("Broken");
+    Leaves->SetMargins({40, 10, 40, 10});
+    Leaves->Font().SetName("Broken");  // its face is made only when the entry is drawn
     Leaves->Font().SetSize(30);
     Leaves->SetTextAlign(TTextAlign::taCenter);
-    Leaves->SetMargins({40, 10, 40, 10});
     Leaves->AddHeaderText("cannot be measured");
     Leaves->Font().SetName("Courier New");
     Leaves->Font().SetSize(12);
@@ -234,17 +234,46 @@ TEST_F(LeavesTest, AnEntryThatRaisesStillRestoresTheBodyStyle) {
     EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(10));
 }
 
-TEST_F(LeavesTest, AFooterTallerThanThePageStaysBelowTheTopMargin) {
-    Create();
-    Leaves->BeginDoc();
-    for (int i = 0; i < 60; ++i) Leaves->AddFooterText(QString::number(i));  // 60 lines: more than a page
-    for (int i = 0; i < 3; ++i) Leaves->WriteText("body " + QString::number(i));
-    Leaves->EndDoc();
-    ASSERT_EQ(Leaves->PageCount(), 3);  // one body line a page, no empty page
-    for (int page = 0; page < 3; ++page) {
-        const auto drawn = DrawnTexts(Leaves->Page(page));
-        ASSERT_TRUE(Find(drawn, "body " + QString::number(page))) << page;
-        for (const TDrawnText& t : drawn) EXPECT_GE(t.Y, Probe->TopMargin()) << t.Text.toStdString();
+// A header and footer that leave no line between them would print over each
+// other and over the body: the page does not begin, and nothing of the
+// header stays on it or in the word list. The margins leave 6544 px; the
+// header takes 150 px a line and half a line more, the footer 150 px a line
+// and a quarter line more: with 41 lines one body line still fits.
+TEST_F(LeavesTest, HeaderAndFooterThatLeaveNoLineAreRefusedWhenThePageBegins) {
+    struct Case {
+        int headerLines, footerLines;
+        bool refused;
+    };
+    for (const Case c : {Case{0, 60, true}, Case{45, 0, true}, Case{21, 21, true}, Case{20, 21, false}}) {
+        SCOPED_TRACE(testing::Message() << c.headerLines << " + " << c.footerLines);
+        Create();
+        TStringList dictionary, unknown;
+        Leaves->SetDictionary(&dictionary);
+        Leaves->SetUnknownWords(&unknown);
+        Leaves->BeginDoc();
+        for (int i = 0; i < c.headerLines; ++i) Leaves->AddHeaderText("head");
+        for (int i = 0; i < c.footerLines; ++i) Leaves->AddFooterText("foot");
+        if (c.refused) {
+            try {
+                Leaves->WriteText("body");
+                ADD_FAILURE() << "no room, yet written";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), "Header and footer leave no room for text");
+            }
+            EXPECT_FALSE(Probe->PageBegun());
+            EXPECT_EQ(Probe->YPos(), Probe->TopMargin());
+            EXPECT_TRUE(Leaves->PageCanvas()->Recording().Ops.empty());
+            EXPECT_EQ(unknown.Count(), 0);
+            Leaves->ClearHeader();
+            Leaves->ClearFooter();
+        }
+        Leaves->WriteText("body");  // room made: the page begins as any other
+        Leaves->EndDoc();
+        ASSERT_EQ(Leaves->PageCount(), 1);
+        const auto body = Find(DrawnTexts(Leaves->Page(0)), "body");
+        ASSERT_TRUE(body);
+        EXPECT_LT(body->Y + kLine, Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight());
+        EXPECT_EQ(unknown.ToStringList().count("head"), c.refused ? 0 : c.headerLines);
     }
 }
 
@@ -299,7 +328,10 @@ TEST_F(LeavesTest, TextThatFitsNothingAfterATabStopOrANarrowedLineMovesOnWhole) 
     EXPECT_EQ(drawn[0].Y, Probe->TopMargin() + kLine);
 
     Leaves->BeginDoc();
-    Leaves->SetMargins({100, 10, 109, 10});  // 24 px: narrower than one character
+    Engine.SetAdvance(U'H', 80);
+    Engine.SetAdvance(U'i', 80);
+    Leaves->Font().SetSize(13);              // a new face, 54 px a character, these two 80
+    Leaves->SetMargins({100, 10, 107, 10});  // 71 px: narrower than these characters
     Leaves->WriteText("Hi");                 // still written, one character a line
     EXPECT_EQ(TextsOf(OpenPageTexts(*Leaves)), QStringList({"H", "i"}));
 }

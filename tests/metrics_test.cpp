@@ -152,7 +152,8 @@ TEST_F(LeavesTest, ConversionsDoNotOverflow) {
     EXPECT_EQ(RoundEven(2.5), 2);
     EXPECT_EQ(RoundEven(3.5), 4);
     Leaves->BeginDoc();
-    Leaves->SetMargins({INT_MIN, INT_MAX, INT_MIN, INT_MIN});
+    EXPECT_THROW(Leaves->SetMargins({INT_MIN, INT_MAX, INT_MIN, INT_MIN}), Exception);
+    EXPECT_THROW(Leaves->SetMargins({0, INT_MAX, INT_MAX, INT_MAX}), Exception);
     Leaves->WriteText("still no overflow");
     Leaves->EndDoc();
 }

@@ -165,38 +165,66 @@ TEST_F(LeavesTest, SetMarginsMovesThePositionOnlyOnAFreshPage) {
     EXPECT_EQ(Probe->YPos(), Probe->MmToDeviceY(50));
 }
 
-// Margins that leave no text area would put every character off the sheet,
-// one a page: they are refused, and the document goes on with the old ones.
+// Margins that leave no room for a character across or a line down would put
+// every character off the sheet, one a page; negative ones would put the text
+// off it. They are refused, and the document goes on with the old ones.
 TEST_F(LeavesTest, MarginsThatLeaveNoTextAreaAreRefused) {
-    Create();  // A4: 210 x 297 mm
+    Create();  // A4: 210 x 297 mm, 4961 x 7016 px; characters 50 px, lines 150 px
     Leaves->BeginDoc();
     Leaves->SetMargins({20, 30, 20, 20});
-    const TRect noRoom[] = {
-        {111, 10, 100, 10}, {10, 10, 300, 10}, {10, 150, 10, 148}, {300, 300, 300, 300}, {-10, 10, 250, 10}};
-    for (const TRect& m : noRoom) {
+    const QString noRoom = "Margins leave no room for text", negative = "Margins must not be negative";
+    const std::pair<TRect, QString> refused[] = {
+        {{111, 10, 100, 10}, noRoom},         {{105, 10, 105, 10}, noRoom},  // 1 px across
+        {{100, 10, 108, 10}, noRoom},                                        // 48 px: less than a character
+        {{10, 10, 300, 10}, noRoom},          {{10, 150, 10, 141}, noRoom},  // 142 px down: less than a line
+        {{10, 150, 10, 148}, noRoom},         {{300, 300, 300, 300}, noRoom}, {{-10, 10, 250, 10}, negative},
+        {{-500, -500, -500, -500}, negative}, {{10, 10, 10, -1}, negative},
+    };
+    for (const auto& [m, message] : refused) {
         try {
             Leaves->SetMargins(m);
             ADD_FAILURE() << m.Left << " " << m.Top << " " << m.Right << " " << m.Bottom;
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), "Margins leave no room for text");
+            EXPECT_EQ(e.Message(), message) << m.Left << " " << m.Top << " " << m.Right << " " << m.Bottom;
         }
     }
     EXPECT_EQ(Probe->LeftMargin(), Probe->MmToDeviceX(20));
     EXPECT_EQ(Probe->YPos(), Probe->MmToDeviceY(30));
+    Leaves->SetMargins({100, 10, 107, 10});  // 71 px: room for a character
     Leaves->SetMargins({100, 10, 100, 10});  // a 10 mm text area is room enough
     Leaves->WriteText("placed");
     Leaves->EndDoc();
     EXPECT_EQ(Leaves->PageCount(), 1);
 }
 
-// A sheet too small for the default margins: BeginDoc refuses it and keeps
-// the document there was.
-TEST_F(LeavesTest, BeginDocOnASheetWithNoRoomForTextIsRefused) {
+// A sheet too small for the default margins: the document begins, so that
+// the caller can set margins of its own; output before that is refused and
+// draws nothing.
+TEST_F(LeavesTest, ASheetTooSmallForTheDefaultMarginsTakesTheCallersOwn) {
     TTestPrinterSetup tiny;
     tiny.Width = 400;  // 17 mm at 600 dpi
     Create(tiny);
-    EXPECT_THROW(Leaves->BeginDoc(), Exception);
-    EXPECT_EQ(Leaves->PageCount(), 0);
+    Leaves->BeginDoc();
+    EXPECT_EQ(Leaves->PageCount(), 1);
+    for (const std::function<void()>& output : std::vector<std::function<void()>>{
+             [&] { Leaves->WriteText("x"); }, [&] { Leaves->NewLine(); }, [&] { Leaves->DrawRectangle(1, 1, 5, 5); }}) {
+        try {
+            output();
+            ADD_FAILURE() << "no room, yet written";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Margins leave no room for text");
+        }
+        EXPECT_FALSE(Probe->PageBegun());
+        EXPECT_TRUE(Leaves->PageCanvas()->Recording().Ops.empty());
+    }
+    Leaves->SetMargins({2, 2, 2, 2});
+    Leaves->WriteText("x");
+    Leaves->EndDoc();
+    ASSERT_EQ(Leaves->PageCount(), 1);
+    const auto drawn = DrawnTexts(Leaves->Page(0));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].X, Probe->MmToDeviceX(2));
+    EXPECT_EQ(drawn[0].Y, Probe->MmToDeviceY(2));
 }
 
 TEST_F(LeavesTest, OutputOutsideADocumentIsRefused) {

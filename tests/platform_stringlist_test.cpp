@@ -134,6 +134,24 @@ TEST(StringList, LoadFromMissingFileThrows) {
 // Latin-1 letters that fold (and the micro sign, which folds to Greek mu),
 // letters beyond Latin-1 that fold into it (Kelvin sign, Y with diaeresis,
 // Angstrom sign, capital sharp s), a surrogate pair, NUL and a space.
+// Strings are kept composed, as added and as loaded, and looked up composed:
+// a word and its spelling with combining marks are one string.
+TEST(StringList, StringsAreKeptComposed) {
+    const QString composed = QString::fromUtf8("na\u00efve \u1ea1\u0301"),
+                  decomposed = QString::fromUtf8("nai\u0308ve a\u0301\u0323");
+    for (const bool sorted : {false, true}) {
+        TStringList added = Make(sorted, false, {decomposed, "plain"});
+        TStringList loaded;
+        loaded.SetSorted(sorted);
+        loaded.LoadFromText((decomposed + "\nplain\r\n" + composed).toUtf8());
+        EXPECT_EQ(added.Strings(added.IndexOf(composed)), composed) << sorted;
+        EXPECT_EQ(added.IndexOf(decomposed), added.IndexOf(composed)) << sorted;
+        EXPECT_EQ(loaded.Count(), 3) << sorted;  // the line ends stay where they were
+        EXPECT_EQ(loaded.ToStringList().count(composed), 2) << sorted;
+        EXPECT_GE(loaded.IndexOf("PLAIN"), 0) << sorted;
+    }
+}
+
 TEST(StringList, OrderIsQStringsWhateverTheCharacters) {
     const QString alphabet = QString::fromUtf8("aAbBzZ_~\x7f\xc2\xb5\xc3\x80\xc3\xa0\xc3\x9f\xc3\xbf\xc5\xb8") +
                              QChar(0x212A) + QChar(0x212B) + QChar(0x1E9E) + QChar(0x3BC) + QChar(0x39C) +
@@ -148,7 +166,7 @@ TEST(StringList, OrderIsQStringsWhateverTheCharacters) {
             word += c < 9 && i % 3 == 0
                         ? QChar(static_cast<char16_t>(u'a' + c % 3))
                         : alphabet[static_cast<qsizetype>(random() % static_cast<std::size_t>(alphabet.size()))];
-        words << word;
+        words << word.normalized(QString::NormalizationForm_C);  // as the list keeps it
     }
     for (const bool cs : {false, true}) {
         SCOPED_TRACE(cs ? "case-sensitive" : "ignoring case");

@@ -35,7 +35,7 @@ TTestPrinterSetup At254Dpi(int width) {
 }
 }  // namespace
 
-TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
+TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndNul) {
     Create();
     struct Case {
         std::u16string_view text;
@@ -50,11 +50,13 @@ TEST_F(LeavesTest, WriteTextBreaksLinesAtCrLfAndStopsAtNul) {
         {u"a\n\nb", {{"a", 0}, {"b", 2}}, 3},
         {u"a\n\rb", {{"a", 0}, {"b", 2}}, 3},  // LF then CR: two breaks
         {u"a\r\rb", {{"a", 0}, {"b", 2}}, 3},
-        {u"\0abc"sv, {}, 0},
-        {u"ab\0cd"sv, {{"ab", 0}}, 1},
-        {u" \t \t", {}, 1},  // blanks only: an empty line
+        {u"\0abc"sv, {{"abc", 1}}, 2},
+        {u"ab\0cd"sv, {{"ab", 0}, {"cd", 1}}, 2},
+        {u"ab\0"sv, {{"ab", 0}}, 1},
+        {u"a\0\nb"sv, {{"a", 0}, {"b", 2}}, 3},  // NUL then LF: two breaks
+        {u" \t \t", {}, 1},                      // blanks only: an empty line
         // Breaks found past whole blocks of text and behind other control characters.
-        {u"0123456\n89abcdef0123456\0xx"sv, {{"0123456", 0}, {"89abcdef0123456", 1}}, 2},
+        {u"0123456\n89abcdef0123456\0xx"sv, {{"0123456", 0}, {"89abcdef0123456", 1}, {"xx", 2}}, 3},
         {u"a\x0b\x0c"
          "defghijklmnopq\r\nr",
          {{"a\x0b\x0c"
@@ -93,6 +95,9 @@ TEST_F(LeavesTest, EmptyWriteTextBreaksThePageWhenNoLineFits) {
 }
 
 TEST_F(LeavesTest, TextAreaNarrowerThanACharacterTakesOneCharacterPerLine) {
+    // Characters 80 px wide, wider than the average one (50 px) that the
+    // margins must leave room for.
+    for (const char32_t c : std::u32string_view(U"abNIV4.5\U0001F600")) Engine.SetAdvance(c, 80);
     Create();
     struct Case {
         const char* text;
@@ -107,7 +112,7 @@ TEST_F(LeavesTest, TextAreaNarrowerThanACharacterTakesOneCharacterPerLine) {
     for (const Case& c : cases) {
         for (const TTextAlign align : {TTextAlign::taLeft, TTextAlign::taRight}) {
             Leaves->BeginDoc();
-            Leaves->SetMargins({100, 10, 108, 10});  // a text area of 2 mm, 47 px
+            Leaves->SetMargins({100, 10, 107, 10});  // a text area of 3 mm, 71 px
             Leaves->SetTextAlign(align);
             const int top = Probe->YPos();
             Leaves->WriteText(QString::fromUtf8(c.text));

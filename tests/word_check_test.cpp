@@ -101,6 +101,40 @@ TEST_F(LeavesTest, SortedDictionaryIsLookedUpWithoutCase) {
     EXPECT_EQ(Words(unknown), QStringList{"zebra"});
 }
 
+// A word is the same word whether its accents are letters of their own or
+// combining marks, on either side and in any order of its marks.
+TEST_F(LeavesTest, WordsAreComparedComposed) {
+    Create();
+    struct Case {
+        QStringList known;
+        bool loaded;  // from a file's text, else added one by one
+        QString text;
+        QStringList unknown;
+    };
+    const QString composed = QString::fromUtf8("caf\u00e9"), decomposed = QString::fromUtf8("cafe\u0301");
+    const Case cases[] = {
+        {{composed}, false, decomposed + " au lait", {"au", "lait"}},
+        {{decomposed}, true, "Caf\u00e9", {}},
+        {{decomposed}, false, composed, {}},
+        {{"\u1ea1\u0301"}, true, "a\u0301\u0323", {}},  // marks in canonical order
+        {{}, false, "Cafe\u0301", {composed}},          // listed composed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        TStringList dictionary, unknown;
+        dictionary.SetSorted(true);
+        if (c.loaded)
+            dictionary.LoadFromText(c.known.join(u'\n').toUtf8());
+        else
+            for (const QString& w : c.known) dictionary.Add(w);
+        Leaves->SetDictionary(&dictionary);
+        Leaves->SetUnknownWords(&unknown);
+        Leaves->BeginDoc();
+        Leaves->WriteText(c.text);
+        EXPECT_EQ(Words(unknown), c.unknown);
+    }
+}
+
 TEST_F(LeavesTest, WordsOfEveryOutputAreChecked) {
     Create();
     TStringList dictionary, unknown;

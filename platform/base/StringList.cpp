@@ -98,6 +98,27 @@ void ForEachLine(QStringView text, TLine line) {
     }
 }
 
+// Whether S may differ from its composed form (NFC). Below U+0300 every code
+// point is its own composed form and composes with nothing before it: word
+// lists of Latin script pass with one look at each unit. The units of a
+// block are or'ed together, which the compiler does many at a time; only a
+// block whose bits reach U+0300 is looked at unit by unit.
+bool MayNeedComposing(QStringView s) {
+    const char16_t* units = s.utf16();
+    const qsizetype n = s.size();
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype i = 0; i < n; i += kBlock) {
+        const qsizetype end = std::min(n, i + kBlock);
+        char16_t bits = 0;
+        for (qsizetype k = i; k < end; ++k) bits |= units[k];
+        if (bits >= 0x300 && std::any_of(units + i, units + end, [](char16_t u) { return u >= 0x300; })) return true;
+    }
+    return false;
+}
+
+// Unchanged (and not copied) when it is composed already.
+QString Composed(const QString& s) { return s.normalized(QString::NormalizationForm_C); }
+
 // The decoder drops a leading byte order mark.
 QString DecodeUtf8(const QByteArray& utf8) { return QStringDecoder(QStringDecoder::Utf8).decode(utf8); }
 
@@ -142,6 +163,10 @@ void TStringList::SetCaseSensitive(bool cs) {
 }
 
 qsizetype TStringList::AddObject(const QString& s, intptr_t object) {
+    return MayNeedComposing(s) ? AddComposed(Composed(s), object) : AddComposed(s, object);
+}
+
+qsizetype TStringList::AddComposed(QStringView s, intptr_t object) {
     const qsizetype start = FPool.size();
     FPool.append(s);
     FPool.append(kSeparator);
@@ -190,6 +215,10 @@ void TStringList::CompactPool() {
 }
 
 qsizetype TStringList::IndexOf(const QString& s) const {
+    return MayNeedComposing(s) ? IndexOfComposed(Composed(s)) : IndexOfComposed(s);
+}
+
+qsizetype TStringList::IndexOfComposed(QStringView s) const {
     const uint64_t key = SortKey(s, FCaseSensitive);
     // Negative, zero or positive as E sorts before, with or after S.
     const auto order = [&](const Item& e) {
@@ -198,8 +227,8 @@ qsizetype TStringList::IndexOf(const QString& s) const {
     };
     const auto equal = [&](const Item& e) { return order(e) == 0; };
     if (FSorted) {
-        const auto it = std::lower_bound(FItems.begin(), FItems.end(), s,
-                                         [&](const Item& e, const QString&) { return order(e) < 0; });
+        const auto it =
+            std::lower_bound(FItems.begin(), FItems.end(), s, [&](const Item& e, QStringView) { return order(e) < 0; });
         return it != FItems.end() && equal(*it) ? it - FItems.begin() : -1;
     }
     const auto it = std::find_if(FItems.begin(), FItems.end(), equal);
@@ -221,6 +250,8 @@ void TStringList::LoadFromText(QByteArray utf8) {
 // The text becomes the pool, each line an item over its characters; the
 // items are counted first, so that their vector is allocated once.
 void TStringList::LoadLines(QString text) {
+    // Composing keeps line ends where they are: none composes with anything.
+    if (MayNeedComposing(text)) text = Composed(text);
     Clear();
     FPool = std::move(text);
     qsizetype lines = 0;

@@ -2,7 +2,8 @@
 #pragma once
 // A list of strings with an integer attached to each, as the component's word
 // lists use it. A sorted list keeps its order on insert and finds by bisection;
-// comparison ignores case unless CaseSensitive is set.
+// comparison ignores case unless CaseSensitive is set. Strings are kept
+// composed (NFC), so that a word spelt with combining marks is the same word.
 #include <leaves/Export.h>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,9 @@ namespace leaves {
 /// A list of strings with an integer attached to each, as the component's word
 /// lists use it. A sorted list keeps its order on insert and finds by bisection;
 /// comparison ignores case unless CaseSensitive is set. Strings that compare
-/// equal stay in the order they were added in.
+/// equal stay in the order they were added in. Strings are kept in Unicode's
+/// composed form (NFC), as added or loaded and as looked up: "cafe" with a
+/// combining acute accent and "café" with its precomposed letter are one string.
 class LEAVES_EXPORT TStringList {
 public:
     /// The number of strings.
@@ -34,6 +37,7 @@ public:
     void SetCaseSensitive(bool cs);
 
     /// Appends, or inserts at its sorted place in a sorted list; returns the index.
+    /// The string is kept composed (NFC).
     qsizetype Add(const QString& s) { return AddObject(s, 0); }
     /// Add, with Object attached to the new string.
     qsizetype AddObject(const QString& s, intptr_t object);
@@ -41,10 +45,11 @@ public:
     void Delete(qsizetype i);
     /// Removes every string.
     void Clear();
-    /// Index of S, -1 when absent.
+    /// Index of S, composed (NFC), -1 when absent.
     qsizetype IndexOf(const QString& s) const;
 
-    /// Lines of a text file (UTF-8; LF, CR LF or CR); throws Exception when unreadable.
+    /// Lines of a text file (UTF-8; LF, CR LF or CR), composed (NFC); throws
+    /// Exception when unreadable.
     void LoadFromFile(const QString& path);
     /// The same lines from the file's content (moved in, it is released before
     /// the lines are made).
@@ -64,6 +69,8 @@ private:
     };
     QStringView Text(const Item& e) const { return QStringView(FPool).sliced(e.Start, e.Length); }
     Item MakeItem(qsizetype start, qsizetype length, intptr_t object) const;
+    qsizetype AddComposed(QStringView s, intptr_t object);
+    qsizetype IndexOfComposed(QStringView s) const;
     // Negative, zero or positive as A sorts before, with or after B.
     int Compare(const Item& a, const Item& b) const;
     // Before: A sorts before B, equal strings in the order they were added.

@@ -144,6 +144,35 @@ void TRecording::Append(const TRecording& other, int dx, int dy) {
     }
 }
 
+TRecordingMark TRecording::MarkAt(size_t op) const {
+    TRecordingMark mark{op, TextPool.size(), PointPool.size(), 0, 0};
+    // The tables up to the last entry used before Op: entries come first used first.
+    for (size_t i = 0; i < op; ++i)
+        std::visit(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, TTextOp> || std::is_same_v<T, TTextRectOp>)
+                    mark.Fonts = std::max<size_t>(mark.Fonts, size_t{o.FontIndex} + 1);
+                else if constexpr (std::is_same_v<T, TImageOp>)
+                    mark.Images = std::max<size_t>(mark.Images, size_t{o.ImageIndex} + 1);
+            },
+            Ops[i]);
+    // The pools up to the first text and the first corner from Op on.
+    bool textFound = false, pointFound = false;
+    for (size_t i = op; i < Ops.size() && !(textFound && pointFound); ++i)
+        std::visit(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, TTextOp> || std::is_same_v<T, TTextRectOp>) {
+                    if (!std::exchange(textFound, true)) mark.Pool = o.TextStart;
+                } else if constexpr (std::is_same_v<T, TPolygonOp>) {
+                    if (!std::exchange(pointFound, true)) mark.Points = o.PointStart;
+                }
+            },
+            Ops[i]);
+    return mark;
+}
+
 void TRecording::MoveSince(const TRecordingMark& mark, int dx, int dy) {
     for (size_t i = mark.Ops; i < Ops.size(); ++i)
         if (dx == 0)

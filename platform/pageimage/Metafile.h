@@ -192,6 +192,12 @@ struct LEAVES_EXPORT TRecording {
     void Append(const TRecording& other, int dx, int dy);
     /// Where the recording stands now.
     TRecordingMark Mark() const { return {Ops.size(), TextPool.size(), PointPool.size(), Fonts.size(), Images.size()}; }
+    /// Where the recording stood when its operation Op (from 0; the count of
+    /// operations for its end) was about to be recorded. Holds for a recording
+    /// whose texts, corners, fonts and images come in the order its operations
+    /// first use them, as a canvas records them and Append and TakeSince keep
+    /// them: what follows the mark can then be taken out with TakeSince.
+    TRecordingMark MarkAt(size_t op) const;
     /// Moves the operations recorded after Mark by (Dx, Dy).
     void MoveSince(const TRecordingMark& mark, int dx, int dy);
     /// Takes what was recorded after Mark out into a recording of its own (its

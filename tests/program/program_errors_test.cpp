@@ -222,13 +222,13 @@ TEST(ProgramErrors, TheCommandWritesNothingForAFaultyProgram) {
     EXPECT_EQ(run.Exit, 2);
     EXPECT_EQ(run.Err.trimmed(), "leaves: bad.json:1:72: call 3 (BeginGroup): Group already started!");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("out.pdf")));
-    // So does a sheet too narrow for the default margins: the document cannot begin.
+    // So does a sheet too narrow for the default margins: its first page cannot begin.
     file.open(QIODevice::WriteOnly);
     file.write(R"({"page": {"paper": [10, 80]}, "calls": [{"call": "NewLines", "count": 16}]})");
     file.close();
     const TCommandRun narrow = RunLeaves({"pdf", "bad.json", "-o", "out.pdf"}, folder.path());
     EXPECT_EQ(narrow.Exit, 2);
-    EXPECT_EQ(narrow.Err.trimmed(), "leaves: bad.json:1:10: page: Margins leave no room for text");
+    EXPECT_EQ(narrow.Err.trimmed(), "leaves: bad.json:1:41: call 1 (NewLines): Margins leave no room for text");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("out.pdf")));
 }
 
