@@ -19,7 +19,7 @@ import jsonschema
 # and images (files, data, decoding).
 BEYOND_THE_SCHEMA = re.compile(
     r"is not a value stored by an earlier call|: expected (an operator|a number or a name|'\)')"
-    r"|the number is too large|'\{' without its '\}'|'\}' without its '\{'|must be a colour"
+    r"|the number is too large|the expression is nested deeper than|'\{' without its '\}'|'\}' without its '\{'|must be a colour"
     r"|cannot read image|cannot read the inline image|inline image data|is not valid base64")
 
 
