@@ -3,6 +3,7 @@
 // input and output, the word list, printing through a private CUPS scheduler,
 // and its arguments.
 #include "CupsScheduler.h"
+#include "OutOfMemory.h"
 #include "PageSelection.h"
 #include "PdfTools.h"
 #include "ProgramTestSupport.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -151,32 +153,54 @@ TEST(PageSelection, ListsAndRanges) {
     EXPECT_EQ(error, "--pages: page 2 is named twice");
 }
 
-TEST_F(LeavesCommand, BadArgumentsExitWithTwoAndWriteNothing) {
+// What the command says when it cannot do what it is asked, with its exit
+// status: 2 for bad arguments or a bad program, 1 for a run that failed. Its
+// standard error holds its own lines only (and any sanitizer's), and nothing
+// is written beside the inputs.
+TEST_F(LeavesCommand, MessagesAndExitStatus) {
+    Write("huge.json",
+          ProgramText(R"({"call": "WriteText", "text": ")" + QString(BeyondTheAllocationCap, u'x') + R"("})"));
+    const QStringList inputs = Files(".");
+    const QStringList outOfMemory = {"env", "ASAN_OPTIONS=" + CappedAllocationOptions()};
     const struct {
         QStringList Arguments;
-        const char* Error;
+        int Exit;
+        const char* Error;  // the start of the message; none: any
+        QStringList Launcher = {};
     } cases[] = {
         {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"},
+         2,
          "--pages: page 4 is past the end; the report has 3 pages"},
-        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "3-1"}, "--pages: \"3-1\" is reversed; write 1-3"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "3-1"}, 2, "--pages: \"3-1\" is reversed; write 1-3"},
         {{"pdf", "three.json", "-o", "out.pdf", "--paper", "A9"},
+         2,
          "--paper: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid"},
-        {{"pdf", "three.json", "-o", "out.pdf", "--dpi", "96"}, "--dpi does not apply to \"pdf\""},
-        {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, "--dpi must be a whole number from 10 to 2400"},
-        {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, "unknown option --frobnicate"},
-        {{"fax", "three.json"}, "unknown command \"fax\""},
-        {{"pdf"}, "no report program given"},
-        {{"words", "three.json"}, "words needs --dictionary FILE"},
-        {{"words", "three.json", "--dictionary", "missing.txt"}, nullptr},
-        {{"pdf", "missing.json", "-o", "out.pdf"}, "missing.json: cannot read: No such file or directory"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--dpi", "96"}, 2, "--dpi does not apply to \"pdf\""},
+        {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, 2, "--dpi must be a whole number from 10 to 2400"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, 2, "unknown option --frobnicate"},
+        {{"fax", "three.json"}, 2, "unknown command \"fax\""},
+        {{"pdf"}, 2, "no report program given"},
+        {{"words", "three.json"}, 2, "words needs --dictionary FILE"},
+        {{"words", "three.json", "--dictionary", "missing.txt"}, 2, nullptr},
+        {{"pdf", "missing.json", "-o", "out.pdf"}, 2, "missing.json: cannot read: No such file or directory"},
+        {{"pdf", "huge.json", "-o", "out.pdf"}, 1, "out of memory", outOfMemory},
     };
     for (const auto& c : cases) {
-        const TCommandRun run = Run(c.Arguments);
-        EXPECT_EQ(run.Exit, 2) << c.Arguments.join(' ').toStdString();
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        if (c.Launcher == outOfMemory && !AllocationsCanBeCapped()) continue;
+        const TCommandRun run = RunLeaves(c.Arguments, Folder.path(), {}, c.Launcher);
+        EXPECT_EQ(run.Exit, c.Exit);
+        const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith("leaves: ") || line == "Try 'leaves --help'." || line.startsWith("=="))
+                << line.toStdString();
         if (c.Error) {
-            EXPECT_TRUE(run.Err.startsWith(QStringLiteral("leaves: ") + c.Error)) << run.Err.toStdString();
+            ASSERT_FALSE(lines.filter(QRegularExpression("^leaves: ")).isEmpty()) << run.Err.toStdString();
+            EXPECT_TRUE(
+                lines.filter(QRegularExpression("^leaves: ")).first().startsWith(QStringLiteral("leaves: ") + c.Error))
+                << run.Err.toStdString();
         }
-        EXPECT_EQ(Files("."), QStringList{"three.json"});
+        EXPECT_EQ(Files("."), inputs);
     }
     const TCommandRun help = Run({"--help"});
     EXPECT_EQ(help.Exit, 0);
