@@ -6,6 +6,7 @@
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
+#include <leaves/FontEngine.h>
 #include <leaves/Leaves.h>
 #include <leaves/StringList.h>
 #include <leaves/WordListFile.h>
@@ -96,6 +97,12 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     }
     leaves.OnNewPage = [&](TLeaves*, int page) { progress.Show(QStringLiteral("laying out page %1").arg(page)); };
     fonts.Wait();  // the document loads the first face as it begins
+    try {
+        RequireSystemFonts();  // the machine's fault, not the program's
+    } catch (const Exception& e) {
+        Say(e.Message());
+        return Failed;
+    }
     try {
         RunReportProgram(program, leaves);
     } catch (const TProgramError& e) {

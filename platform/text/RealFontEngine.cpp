@@ -11,6 +11,7 @@
 #include "text/HarfBuzzFont.h"
 #include "text/LoadedSize.h"
 #include "text/SystemFonts.h"
+#include <leaves/Exception.h>
 #include <leaves/FontEngine.h>
 #include <QFont>
 #include <QFontDatabase>
@@ -292,6 +293,7 @@ private:
 class TRealFontEngine : public TFontEngine {
 protected:
     std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override {
+        RequireSystemFonts();
         int em = 16;
         if (font.Height < 0) em = ClampEm(-int64_t{font.Height});
         if (font.Height > 0) {
@@ -306,6 +308,17 @@ protected:
 };
 
 }  // namespace
+
+void RequireSystemFonts() {
+    // Asked until fonts are found: from then on the answer stays. A platform
+    // without a font database (Qt's "minimal") lists none and would give
+    // every font as an empty box engine that has no family.
+    static bool found = false;
+    if (found) return;
+    if (QFontDatabase::families().isEmpty())
+        throw Exception(QStringLiteral("No fonts are available on this display platform"));
+    found = true;
+}
 
 TFontEngine& RealFontEngine() {
     // Never destroyed: its faces hold Qt's FreeType faces, and Qt's own data

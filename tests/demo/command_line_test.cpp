@@ -44,6 +44,8 @@ TEST_F(CommandLineTest, ErrorsShareOneFormWithTheirExitStatus) {
     words.close();
     QProcessEnvironment outOfMemory = HeadlessEnvironment();
     outOfMemory.insert(QStringLiteral("ASAN_OPTIONS"), CappedAllocationOptions());
+    QProcessEnvironment noFonts = HeadlessEnvironment();
+    noFonts.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
     const struct {
         QStringList Arguments;
         const char* WhatIsWrong;  // none: the message names the file
@@ -59,6 +61,11 @@ TEST_F(CommandLineTest, ErrorsShareOneFormWithTheirExitStatus) {
         {{}, "no display is available (set DISPLAY), or write the report with --export-pdf FILE", 1},
         {{QStringLiteral("--export-pdf"), missing}, nullptr, 1},
         {{QStringLiteral("--export-pdf"), QStringLiteral("report.pdf")}, "out of memory", 1, false, &outOfMemory, huge},
+        {{QStringLiteral("--export-pdf"), QStringLiteral("report.pdf")},
+         "No fonts are available on this display platform",
+         1,
+         true,
+         &noFonts},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
@@ -79,6 +86,7 @@ TEST_F(CommandLineTest, ErrorsShareOneFormWithTheirExitStatus) {
         EXPECT_TRUE(lines[0].contains(what)) << lines[0].toStdString();
     }
     EXPECT_EQ(QDir(huge).entryList(QDir::Files), QStringList{QStringLiteral("words.txt")});
+    EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("report.pdf"))));
 }
 
 // Out of memory inside an event handler: the application object ends the

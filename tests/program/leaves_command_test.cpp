@@ -184,6 +184,10 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         {{"words", "three.json", "--dictionary", "missing.txt"}, 2, nullptr},
         {{"pdf", "missing.json", "-o", "out.pdf"}, 2, "missing.json: cannot read: No such file or directory"},
         {{"pdf", "huge.json", "-o", "out.pdf"}, 1, "out of memory", outOfMemory},
+        {{"pdf", "three.json", "-o", "out.pdf"},
+         1,
+         "No fonts are available on this display platform",
+         {"env", "QT_QPA_PLATFORM=minimal"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
