@@ -2,6 +2,7 @@
 // The `leaves` command: renders, prints, previews and checks report programs.
 #include "CommandApplication.h"
 #include "CommandLine.h"
+#include "DisplayChoice.h"
 #include "RunCommand.h"
 #include <QScopeGuard>
 #include <QStringList>
@@ -24,15 +25,20 @@ int Run(int argc, char** argv) {
         std::fputs(qPrintable(parsed.Text), stdout);
         return 0;
     }
-    // Only the preview needs a window system; every other command runs headless.
-    if (parsed.Line->Command != leaves::TCommand::Preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    leaves::ChoosePlatform(parsed.Line->Command);
+    const auto lacksDisplay = [&] {
+        if (parsed.Line->Command != leaves::TCommand::Preview || !leaves::PreviewLacksDisplay()) return false;
+        std::fprintf(stderr, "leaves: %s\n", qPrintable(leaves::NoDisplayMessage()));
+        return true;
+    };
+    if (lacksDisplay()) return 1;
     // Started once the environment is settled: fontconfig reads it.
     leaves::TFontWarmup fonts;
     leaves::TCommandApplication app(argc, argv);
     fonts.ApplicationStarted();
     // The font thread uses the application: it ends first, however the run ends.
     const auto fontsDone = qScopeGuard([&fonts] { fonts.Wait(); });
+    if (lacksDisplay()) return 1;
     QApplication::setApplicationName(QStringLiteral("leaves"));
     auto run = std::make_unique<leaves::TRun>();
     const int status = leaves::RunCommand(*parsed.Line, fonts, *run);

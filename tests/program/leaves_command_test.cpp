@@ -162,11 +162,13 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
           ProgramText(R"({"call": "WriteText", "text": ")" + QString(BeyondTheAllocationCap, u'x') + R"("})"));
     const QStringList inputs = Files(".");
     const QStringList outOfMemory = {"env", "ASAN_OPTIONS=" + CappedAllocationOptions()};
+    const QStringList noDisplay = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
     const struct {
         QStringList Arguments;
         int Exit;
         const char* Error;  // the start of the message; none: any
         QStringList Launcher = {};
+        bool OwnLinesOnly = true;  // else Qt may say why too
     } cases[] = {
         {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"},
          2,
@@ -188,6 +190,13 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
          1,
          "No fonts are available on this display platform",
          {"env", "QT_QPA_PLATFORM=minimal"}},
+        {{"preview", "three.json"}, 1, "no display is available (set DISPLAY)", noDisplay},
+        // A display that cannot be reached.
+        {{"preview", "three.json"},
+         1,
+         "no display is available (set DISPLAY)",
+         noDisplay + QStringList{"DISPLAY=" + Folder.filePath("no-such-display")},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -195,9 +204,11 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         const TCommandRun run = RunLeaves(c.Arguments, Folder.path(), {}, c.Launcher);
         EXPECT_EQ(run.Exit, c.Exit);
         const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& line : lines)
+        for (const QString& line : lines) {
+            if (!c.OwnLinesOnly) break;
             EXPECT_TRUE(line.startsWith("leaves: ") || line == "Try 'leaves --help'." || line.startsWith("=="))
                 << line.toStdString();
+        }
         if (c.Error) {
             ASSERT_FALSE(lines.filter(QRegularExpression("^leaves: ")).isEmpty()) << run.Err.toStdString();
             EXPECT_TRUE(
