@@ -44,11 +44,7 @@ QString Pages(size_t count) { return QStringLiteral("%1 page%2").arg(count).arg(
 void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page, const std::vector<int>& pages) {
     SetPrinter(nullptr);  // the system's printers, through CUPS
     TPrinter& printer = Printer();
-    if (!line.PrinterName.isEmpty()) {
-        if (!printer.Printers().contains(line.PrinterName))
-            throw Exception(QStringLiteral("There is no print queue \"%1\".").arg(line.PrinterName));
-        printer.SelectPrinter(line.PrinterName);
-    }
+    if (!line.PrinterName.isEmpty()) printer.SelectPrinter(line.PrinterName);
     printer.SetPaper(page.Paper);
     TJobOptions options;
     options.Copies = line.Copies;

@@ -348,4 +348,47 @@ TEST_F(LeavesPrint, OneJobWithThePagesCopiesAndSides) {
     EXPECT_EQ(PageLog().size(), 1);
 }
 
+// A print service that does not answer, or that cannot store the job, is
+// named as the reason; nothing is queued.
+TEST_F(LeavesPrint, AStoppedPrintServiceIsNamed) {
+    FCupsd.kill();
+    ASSERT_TRUE(FCupsd.waitForFinished(5000));
+    const struct {
+        QStringList Arguments;
+        QString Error;
+    } cases[] = {
+        {{"print", "three.json"}, "leaves: Cannot print: the print service does not answer"},
+        {{"print", "three.json", "--printer", TestQueue::QueueName},
+         QStringLiteral("leaves: Cannot print on %1: the print service does not answer").arg(TestQueue::QueueName)},
+    };
+    for (const auto& c : cases) {
+        const TCommandRun run = RunLeaves(c.Arguments, FDir->path());
+        EXPECT_EQ(run.Exit, 1);
+        EXPECT_EQ(run.Err.trimmed(), c.Error);
+    }
+}
+
+// The scheduler's disk takes no more than a few kilobytes.
+class LeavesPrintOnAFullSpool : public LeavesPrint {
+protected:
+    LeavesPrintOnAFullSpool() { FSchedulerFileSizeLimit = 4096; }
+};
+
+// A job of several writes: the scheduler's refusal comes back as its answer,
+// or as the connection it closed, whichever the client sees first.
+TEST_F(LeavesPrintOnAFullSpool, TheJobNotTakenIsNamed) {
+    QStringList pages;
+    for (int i = 0; i < 100; ++i)
+        pages << QStringLiteral(R"({"call": "WriteText", "text": "Page %1"}, {"call": "NewPage"})").arg(i);
+    ASSERT_TRUE(Write("long.json", QString::fromUtf8(ProgramText(pages.join(", ") + R"(, {"call": "NewLine"})"))));
+    const TCommandRun run = RunLeaves({"print", "long.json"}, FDir->path());
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(
+        run.Err.trimmed(),
+        QStringLiteral("leaves: Cannot print on %1: the print service did not take the job (its spool may be full)")
+            .arg(TestQueue::QueueName))
+        << SchedulerLog().toStdString();
+    EXPECT_TRUE(PageLog().isEmpty());
+}
+
 }  // namespace
