@@ -39,6 +39,8 @@ QString DefaultPdfName(const QString& program) {
     return QFileInfo(program).completeBaseName() + QStringLiteral(".pdf");
 }
 
+QString PngFolder(const TCommandLine& line) { return line.Output.isEmpty() ? QStringLiteral(".") : line.Output; }
+
 QString Pages(size_t count) { return QStringLiteral("%1 page%2").arg(count).arg(count == 1 ? "" : "s"); }
 
 void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page, const std::vector<int>& pages) {
@@ -116,6 +118,16 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         return BadInput;
     }
 
+    if (line.Command == TCommand::Png) {
+        const int dpi = program.Page.Resolution;
+        const QString refusal = PngRefusal(leaves, *pages, dpi, dpi, line.Dpi, PngFolder(line));
+        if (!refusal.isEmpty()) {
+            progress.Clear();
+            Say(refusal);
+            return BadInput;
+        }
+    }
+
     const auto summary = [&](const QString& text) {
         progress.Clear();
         if (!line.Quiet) Say(text);
@@ -131,7 +143,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
                 break;
             }
             case TCommand::Png: {
-                const QString folder = line.Output.isEmpty() ? QStringLiteral(".") : line.Output;
+                const QString folder = PngFolder(line);
                 const int dpi = program.Page.Resolution;
                 WritePngs(leaves, *pages, dpi, dpi, line.Dpi, folder, [&](int done, int total) {
                     progress.Show(QStringLiteral("writing page %1 of %2").arg(done).arg(total));

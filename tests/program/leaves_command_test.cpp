@@ -42,6 +42,10 @@ protected:
     QStringList Files(const QString& folder) {
         return QDir(Folder.filePath(folder)).entryList(QDir::Files | QDir::Hidden);
     }
+    // Files and folders, hidden ones too.
+    QStringList Entries() {
+        return QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir Folder;
 };
@@ -65,13 +69,10 @@ TEST_F(LeavesCommand, StandardInputAndOutput) {
     EXPECT_TRUE(run.Err.trimmed().isEmpty()) << run.Err.toStdString();
     Write("piped.pdf", run.Out);
     EXPECT_EQ(PdfInfo(Folder.filePath("piped.pdf"), "Pages"), "3");
-    // One page as PNG to standard output; more than one is refused.
+    // One page as PNG to standard output.
     const TCommandRun png = Run({"png", "-", "-o", "-", "--pages", "2"}, ThreePages);
     ASSERT_EQ(png.Exit, 0) << png.Err.toStdString();
     EXPECT_EQ(QImage::fromData(png.Out, "PNG").size(), QSize(794, 1123));
-    const TCommandRun two = Run({"png", "-", "-o", "-"}, ThreePages);
-    EXPECT_EQ(two.Exit, 1);
-    EXPECT_EQ(two.Err.trimmed(), "leaves: Standard output takes one PNG; choose its page with --pages.");
     // A faulty program on standard input is named as such.
     const TCommandRun bad = Run({"pdf", "-", "-o", "-"}, "{\"calls\": [");
     EXPECT_EQ(bad.Exit, 2);
@@ -160,7 +161,12 @@ TEST(PageSelection, ListsAndRanges) {
 TEST_F(LeavesCommand, MessagesAndExitStatus) {
     Write("huge.json",
           ProgramText(R"({"call": "WriteText", "text": ")" + QString(BeyondTheAllocationCap, u'x') + R"("})"));
-    const QStringList inputs = Files(".");
+    Write("tall.json", R"({"page": {"paper": [10000, 10000], "resolution": 96}, "calls": []})");
+    const QStringList inputs = Entries();
+    // The command and its arguments follow a shell's script as $0 and $@.
+    const auto shell = [](const QString& script) { return QStringList{"sh", "-c", script + " \"$0\" \"$@\""}; };
+    const QStringList fullDisk = shell("trap '' XFSZ; ulimit -f 1; exec");
+    const QStringList fullStandardOutput = shell("exec >/dev/full; exec");
     const QStringList outOfMemory = {"env", "ASAN_OPTIONS=" + CappedAllocationOptions()};
     const QStringList noDisplay = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
     const struct {
@@ -185,6 +191,19 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         {{"words", "three.json"}, 2, "words needs --dictionary FILE"},
         {{"words", "three.json", "--dictionary", "missing.txt"}, 2, nullptr},
         {{"pdf", "missing.json", "-o", "out.pdf"}, 2, "missing.json: cannot read: No such file or directory"},
+        {{"png", "three.json", "-o", "-"}, 2, "Standard output takes one PNG; choose its page with --pages."},
+        {{"png", "tall.json", "-o", ".", "--dpi", "2400"},
+         2,
+         "page 1 is too large at 2400 dpi (944875 x 944875 pixels)"},
+        {{"png", "three.json", "-o", "."}, 1, "Cannot write ./page-1.png: File too large", fullDisk},
+        {{"png", "three.json", "-o", "-", "--pages", "1"},
+         1,
+         "Cannot write to standard output: No space left on device",
+         fullStandardOutput},
+        {{"pdf", "three.json", "-o", "-"},
+         1,
+         "Cannot write to standard output: No space left on device",
+         fullStandardOutput},
         {{"pdf", "huge.json", "-o", "out.pdf"}, 1, "out of memory", outOfMemory},
         {{"pdf", "three.json", "-o", "out.pdf"},
          1,
@@ -215,7 +234,7 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
                 lines.filter(QRegularExpression("^leaves: ")).first().startsWith(QStringLiteral("leaves: ") + c.Error))
                 << run.Err.toStdString();
         }
-        EXPECT_EQ(Files("."), inputs);
+        EXPECT_EQ(Entries(), inputs);
     }
     const TCommandRun help = Run({"--help"});
     EXPECT_EQ(help.Exit, 0);
