@@ -2,6 +2,7 @@
 #include "ReportOutput.h"
 
 #include "DevicePixels.h"
+#include "PageStaging.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QBuffer>
@@ -126,26 +127,26 @@ QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int 
     QDir target(folder);
     if (!target.mkpath(QStringLiteral(".")))
         throw Exception(QStringLiteral("Cannot write %1: the folder cannot be made.").arg(folder));
-    // Written into a hidden folder beside the pages and moved in only when
-    // every page is written.
-    QTemporaryDir staging(target.filePath(QStringLiteral(".leaves-XXXXXX")));
-    if (!staging.isValid()) throw Exception(QStringLiteral("Cannot write %1: %2").arg(folder, staging.errorString()));
+    RemoveStaleStaging(target);
     const int width = static_cast<int>(QString::number(leaves.PageCount()).size());
     QStringList names;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const QString name = QStringLiteral("page-%1.png").arg(pages[i], width, 10, QChar(u'0'));
-        QFile file(staging.filePath(name));
-        const QByteArray png = render(pages[i]);
+    for (const int page : pages) names.append(QStringLiteral("page-%1.png").arg(page, width, 10, QChar(u'0')));
+    // Written into a hidden folder beside the pages and moved in only when
+    // every page is written.
+    const TPageStaging staging(target, names);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QFile file(staging.FilePath(names[i]));
+        const QByteArray png = render(pages[static_cast<size_t>(i)]);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(file, png))
-            throw Exception(QStringLiteral("Cannot write %1: %2").arg(target.filePath(name), file.errorString()));
-        names.append(name);
-        if (progress) progress(static_cast<int>(i) + 1, static_cast<int>(pages.size()));
+            throw Exception(QStringLiteral("Cannot write %1: %2").arg(target.filePath(names[i]), file.errorString()));
+        if (progress) progress(static_cast<int>(i) + 1, static_cast<int>(names.size()));
     }
     QStringList files;
+    const TSignalsHeld whole;  // the pages move in together, or none does
     for (const QString& name : names) {
         const QString path = target.filePath(name);
         QFile::remove(path);
-        if (!QFile::rename(staging.filePath(name), path))
+        if (!QFile::rename(staging.FilePath(name), path))
             throw Exception(QStringLiteral("Cannot write %1: the page could not be moved in.").arg(path));
         files.append(path);
     }

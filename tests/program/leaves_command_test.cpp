@@ -8,13 +8,17 @@
 #include "PdfTools.h"
 #include "ProgramTestSupport.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -298,6 +302,68 @@ TEST_F(LeavesCommand, AnOutputOnAReadOnlyFileSystemFailsWithOne) {
     EXPECT_EQ(run.Err.trimmed().toStdString(),
               "leaves: Cannot write disk/old.pdf: Read-only file system\n"
               "leaves: Cannot write disk/new.pdf: Read-only file system");
+}
+
+// Ended by a signal while it writes PNG pages, the command leaves neither its
+// hidden staging folder nor any page, and ends by that signal.
+TEST_F(LeavesCommand, PngPagesInterruptedLeaveNothing) {
+    QStringList pages;
+    for (int i = 0; i < 40; ++i)
+        pages << QStringLiteral(R"({"call": "WriteText", "text": "Page %1"}, {"call": "NewPage"})").arg(i);
+    Write("many.json", ProgramText(pages.join(", ") + R"(, {"call": "NewLine"})"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const QString folder = Folder.filePath(QStringLiteral("pages-%1").arg(signal));
+        QProcess leaves;
+        leaves.setWorkingDirectory(Folder.path());
+        leaves.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        leaves.start(LEAVES_COMMAND, {"png", "many.json", "-o", folder, "--dpi", "300", "-q"});
+        ASSERT_TRUE(leaves.waitForStarted());
+        // Once the first page is in the staging folder.
+        QElapsedTimer clock;
+        clock.start();
+        const auto staged = [&] {
+            for (const QString& name : QDir(folder).entryList({".leaves-*"}, QDir::Dirs | QDir::Hidden))
+                if (!QDir(folder + "/" + name).entryList(QDir::Files).isEmpty()) return true;
+            return false;
+        };
+        while (!staged() && leaves.state() == QProcess::Running && !clock.hasExpired(60000)) QThread::msleep(5);
+        ASSERT_TRUE(staged()) << "no page was staged";
+        ASSERT_EQ(::kill(static_cast<pid_t>(leaves.processId()), signal), 0);
+        ASSERT_TRUE(leaves.waitForFinished(60000));
+        EXPECT_EQ(leaves.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(leaves.exitCode(), signal);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// Staging folders that a process killed outright left behind are removed by
+// the next run into the folder: only those whose process is gone, and that
+// hold only pages.
+TEST_F(LeavesCommand, StaleStagingFoldersAreRemoved) {
+    const pid_t ended = ::fork();  // a process that is gone, its number free
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const QString gone = QString::number(ended), alive = QString::number(::getpid());
+    const struct {
+        QString Name;
+        QString File;
+        bool Kept;
+    } folders[] = {
+        {".leaves-" + gone + "-a1B2c3", "page-1.png", false},
+        {".leaves-" + gone + "-d4E5f6", "notes.txt", true},    // not only pages
+        {".leaves-" + alive + "-g7H8i9", "page-1.png", true},  // still in use
+        {".leaves-j0K1l2", "page-1.png", true},                // not named as ours
+    };
+    QDir out(Folder.filePath("out"));
+    for (const auto& f : folders) {
+        ASSERT_TRUE(out.mkpath(f.Name));
+        Write("out/" + f.Name + "/" + f.File, "x");
+    }
+    ASSERT_EQ(Run({"png", "three.json", "-o", "out", "--pages", "1", "-q"}).Exit, 0);
+    for (const auto& f : folders) EXPECT_EQ(out.exists(f.Name), f.Kept) << f.Name.toStdString();
+    EXPECT_TRUE(out.exists("page-1.png"));
 }
 
 TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
