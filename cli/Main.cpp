@@ -3,6 +3,7 @@
 #include "CommandApplication.h"
 #include "CommandLine.h"
 #include "DisplayChoice.h"
+#include "QtMessages.h"
 #include "RunCommand.h"
 #include <QScopeGuard>
 #include <QStringList>
@@ -58,6 +59,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    leaves::FilterQtMessages();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pdf/PdfFontProgram.h"
 
+#include "base/Log.h"
 #include "pdf/FontTables.h"
 #include "pdf/PdfDocument.h"
 #include "pdf/PdfFontSubset.h"
@@ -115,9 +116,10 @@ QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
     } catch (const Exception& e) {
         // The text stays in the file, for a reader to show in a font of its own.
         for (const uint16_t glyph : used) FSubsetIds[glyph] = glyph;
-        qWarning("%s",
-                 qPrintable(
-                     QStringLiteral("The font %1 is not embedded in the PDF: %2").arg(FRaw.familyName(), e.Message())));
+        qCWarning(
+            LeavesLog, "%s",
+            qPrintable(
+                QStringLiteral("The font %1 is not embedded in the PDF: %2").arg(FRaw.familyName(), e.Message())));
         return QByteArray();
     }
 }

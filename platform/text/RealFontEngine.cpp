@@ -6,6 +6,7 @@
 // measured. A character the face lacks is measured and drawn with the face
 // fontconfig prefers for it; pieces of scripts that are shaped are shaped by
 // HarfBuzz with the font that has their first letter.
+#include "base/Log.h"
 #include "base/Rounding.h"
 #include "text/FaceDrawing.h"
 #include "text/HarfBuzzFont.h"
@@ -37,10 +38,10 @@ QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
     const TFontRequest request{raw.familyName(), raw.weight() >= QFont::DemiBold, raw.style() != QFont::StyleNormal};
     const TStandIn standIn = EmbeddableStandIn(request, pixelSize);
     if (!standIn.Raw.isValid()) return raw;
-    qWarning("%s",
-             qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
-                            .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
-                                 standIn.File)));
+    qCWarning(LeavesLog, "%s",
+              qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
+                             .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
+                                  standIn.File)));
     return standIn.Raw;
 }
 

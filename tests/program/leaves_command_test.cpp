@@ -84,6 +84,20 @@ TEST_F(LeavesCommand, StandardInputAndOutput) {
     EXPECT_TRUE(bad.Out.isEmpty());
 }
 
+// A run that succeeds with --quiet says nothing, whatever Qt would say about
+// the session: without XDG_RUNTIME_DIR it warns of it.
+TEST_F(LeavesCommand, AQuietRunSaysNothing) {
+    Write("words.txt", "page\n");
+    const QStringList noRuntimeFolder = {"env", "-u", "XDG_RUNTIME_DIR"};
+    for (const QStringList& arguments : {QStringList{"pdf", "three.json", "-q"},
+                                         {"png", "three.json", "-o", "pages", "--pages", "1", "-q"},
+                                         {"words", "three.json", "--dictionary", "words.txt", "-q"}}) {
+        const TCommandRun run = RunLeaves(arguments, Folder.path(), {}, noRuntimeFolder);
+        EXPECT_EQ(run.Exit, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.Err, "") << arguments.join(' ').toStdString();
+    }
+}
+
 // One file a page, numbered with as many digits as the last page has, at the
 // pixel size of the resolution asked for (A4: 210 by 297 mm).
 TEST_F(LeavesCommand, PngCountAndSize) {
@@ -160,8 +174,8 @@ TEST(PageSelection, ListsAndRanges) {
 
 // What the command says when it cannot do what it is asked, with its exit
 // status: 2 for bad arguments or a bad program, 1 for a run that failed. Its
-// standard error holds its own lines only (and any sanitizer's), and nothing
-// is written beside the inputs.
+// standard error holds its own lines only (and any sanitizer's), none of
+// Qt's, and nothing is written beside the inputs.
 TEST_F(LeavesCommand, MessagesAndExitStatus) {
     Write("huge.json",
           ProgramText(R"({"call": "WriteText", "text": ")" + QString(BeyondTheAllocationCap, u'x') + R"("})"));
@@ -178,7 +192,6 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         int Exit;
         const char* Error;  // the start of the message; none: any
         QStringList Launcher = {};
-        bool OwnLinesOnly = true;  // else Qt may say why too
     } cases[] = {
         {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"},
          2,
@@ -218,8 +231,7 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         {{"preview", "three.json"},
          1,
          "no display is available (set DISPLAY)",
-         noDisplay + QStringList{"DISPLAY=" + Folder.filePath("no-such-display")},
-         false},
+         noDisplay + QStringList{"DISPLAY=" + Folder.filePath("no-such-display")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -228,7 +240,6 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         EXPECT_EQ(run.Exit, c.Exit);
         const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
         for (const QString& line : lines) {
-            if (!c.OwnLinesOnly) break;
             EXPECT_TRUE(line.startsWith("leaves: ") || line == "Try 'leaves --help'." || line.startsWith("=="))
                 << line.toStdString();
         }
