@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <sys/stat.h>
 
 namespace leaves {
 
@@ -71,6 +72,13 @@ QByteArray Png(const QImage& image) {
     return bytes;
 }
 
+// The file of page Page in a report of PageCount pages: page-N.png, N
+// zero-padded to the width of the page count.
+QString PngName(int page, int pageCount) {
+    const int width = static_cast<int>(QString::number(pageCount).size());
+    return QStringLiteral("page-%1.png").arg(page, width, 10, QChar(u'0'));
+}
+
 }  // namespace
 
 void WritePdf(TLeaves& leaves, const std::vector<int>& pages, const QString& fileName) {
@@ -84,10 +92,30 @@ void WritePdf(TLeaves& leaves, const std::vector<int>& pages, const QString& fil
     WriteStandardOutput(file.readAll());
 }
 
+bool SameFile(const QString& a, const QString& b) {
+    if (a == QStringLiteral("-") || b == QStringLiteral("-")) return false;
+    struct stat first {
+    }, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+QString OverwritesProgram(const QString& output) {
+    return QStringLiteral("%1 is the report program itself; choose another output").arg(output);
+}
+
 QString PngRefusal(const TLeaves& leaves, const std::vector<int>& pages, int layoutDpiX, int layoutDpiY, int dpi,
-                   const QString& folder) {
-    if (folder == QStringLiteral("-") && pages.size() != 1)
-        return QStringLiteral("Standard output takes one PNG; choose its page with --pages.");
+                   const QString& folder, const QString& program) {
+    if (folder == QStringLiteral("-")) {
+        if (pages.size() != 1) return QStringLiteral("Standard output takes one PNG; choose its page with --pages.");
+    } else {
+        const QDir target(folder);
+        for (const int number : pages) {
+            const QString path = target.filePath(PngName(number, leaves.PageCount()));
+            if (SameFile(path, program)) return OverwritesProgram(path);
+        }
+    }
     for (const int number : pages) {
         const TImageSize size = ImageSize(leaves.Page(number - 1), layoutDpiX, layoutDpiY, dpi);
         if (size.Width * size.Height > MaxImagePixels) return TooLarge(number, dpi, size);
@@ -112,8 +140,6 @@ QImage RenderPage(const TMetafile& page, int layoutDpiX, int layoutDpiY, int dpi
 
 QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int layoutDpiX, int layoutDpiY, int dpi,
                       const QString& folder, const TPageProgress& progress) {
-    const QString refusal = PngRefusal(leaves, pages, layoutDpiX, layoutDpiY, dpi, folder);
-    if (!refusal.isEmpty()) throw Exception(refusal);
     const auto render = [&](int number) {
         const TMetafile& page = leaves.Page(number - 1);
         const QImage image = RenderPage(page, layoutDpiX, layoutDpiY, dpi);
@@ -128,9 +154,8 @@ QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int 
     if (!target.mkpath(QStringLiteral(".")))
         throw Exception(QStringLiteral("Cannot write %1: the folder cannot be made.").arg(folder));
     RemoveStaleStaging(target);
-    const int width = static_cast<int>(QString::number(leaves.PageCount()).size());
     QStringList names;
-    for (const int page : pages) names.append(QStringLiteral("page-%1.png").arg(page, width, 10, QChar(u'0')));
+    for (const int page : pages) names.append(PngName(page, leaves.PageCount()));
     // Written into a hidden folder beside the pages and moved in only when
     // every page is written.
     const TPageStaging staging(target, names);

@@ -34,9 +34,11 @@ TReportProgram ReadProgram(const QString& name) {
     return ReadReportProgram(in.readAll(), QStringLiteral("<stdin>"), QDir::currentPath());
 }
 
-QString DefaultPdfName(const QString& program) {
-    if (program == QStringLiteral("-")) return QStringLiteral("-");
-    return QFileInfo(program).completeBaseName() + QStringLiteral(".pdf");
+// The PDF file: -o, else the program's name with .pdf in the current folder.
+QString PdfName(const TCommandLine& line) {
+    if (!line.Output.isEmpty()) return line.Output;
+    if (line.Program == QStringLiteral("-")) return QStringLiteral("-");
+    return QFileInfo(line.Program).completeBaseName() + QStringLiteral(".pdf");
 }
 
 QString PngFolder(const TCommandLine& line) { return line.Output.isEmpty() ? QStringLiteral(".") : line.Output; }
@@ -64,6 +66,10 @@ TRun::~TRun() = default;
 
 int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     TProgress progress(!line.Quiet);
+    if (line.Command == TCommand::Pdf && SameFile(PdfName(line), line.Program)) {
+        Say(OverwritesProgram(PdfName(line)));
+        return BadInput;
+    }
     TReportProgram& program = run.Program;
     try {
         program = ReadProgram(line.Program);
@@ -120,7 +126,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
 
     if (line.Command == TCommand::Png) {
         const int dpi = program.Page.Resolution;
-        const QString refusal = PngRefusal(leaves, *pages, dpi, dpi, line.Dpi, PngFolder(line));
+        const QString refusal = PngRefusal(leaves, *pages, dpi, dpi, line.Dpi, PngFolder(line), line.Program);
         if (!refusal.isEmpty()) {
             progress.Clear();
             Say(refusal);
@@ -135,7 +141,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     try {
         switch (line.Command) {
             case TCommand::Pdf: {
-                const QString output = line.Output.isEmpty() ? DefaultPdfName(line.Program) : line.Output;
+                const QString output = PdfName(line);
                 progress.Show(QStringLiteral("writing %1").arg(Pages(pages->size())));
                 WritePdf(leaves, *pages, output);
                 if (output != QStringLiteral("-"))

@@ -180,7 +180,19 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
     Write("huge.json",
           ProgramText(R"({"call": "WriteText", "text": ")" + QString(BeyondTheAllocationCap, u'x') + R"("})"));
     Write("tall.json", R"({"page": {"paper": [10000, 10000], "resolution": 96}, "calls": []})");
+    Write("report.pdf", ThreePages);  // a program, whatever its name says
+    Write("page-1.png", ThreePages);
+    ASSERT_TRUE(QFile::link("three.json", Folder.filePath("link.json")));
     const QStringList inputs = Entries();
+    const auto contents = [&] {
+        QStringList all;
+        for (const QString& name : inputs) {
+            QFile file(Folder.filePath(name));
+            all.append(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toBase64()) : name);
+        }
+        return all;
+    };
+    const QStringList inputContents = contents();
     // The command and its arguments follow a shell's script as $0 and $@.
     const auto shell = [](const QString& script) { return QStringList{"sh", "-c", script + " \"$0\" \"$@\""}; };
     const QStringList fullDisk = shell("trap '' XFSZ; ulimit -f 1; exec");
@@ -209,6 +221,16 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         {{"words", "three.json", "--dictionary", "missing.txt"}, 2, nullptr},
         {{"pdf", "missing.json", "-o", "out.pdf"}, 2, "missing.json: cannot read: No such file or directory"},
         {{"png", "three.json", "-o", "-"}, 2, "Standard output takes one PNG; choose its page with --pages."},
+        // The output is the program: by its name, another spelling, a link, the default name, a page's name.
+        {{"pdf", "three.json", "-o", "three.json"},
+         2,
+         "three.json is the report program itself; choose another output"},
+        {{"pdf", "three.json", "-o", "./three.json"},
+         2,
+         "./three.json is the report program itself; choose another output"},
+        {{"pdf", "three.json", "-o", "link.json"}, 2, "link.json is the report program itself; choose another output"},
+        {{"pdf", "report.pdf"}, 2, "report.pdf is the report program itself; choose another output"},
+        {{"png", "page-1.png", "-o", "."}, 2, "./page-1.png is the report program itself; choose another output"},
         {{"png", "tall.json", "-o", ".", "--dpi", "2400"},
          2,
          "page 1 is too large at 2400 dpi (944875 x 944875 pixels)"},
@@ -250,6 +272,7 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
                 << run.Err.toStdString();
         }
         EXPECT_EQ(Entries(), inputs);
+        EXPECT_EQ(contents(), inputContents);
     }
     const TCommandRun help = Run({"--help"});
     EXPECT_EQ(help.Exit, 0);
