@@ -11,12 +11,14 @@
 #include <leaves/StringList.h>
 #include <leaves/WordListFile.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace leaves {
 
@@ -39,6 +41,16 @@ QString PdfName(const TCommandLine& line) {
     if (!line.Output.isEmpty()) return line.Output;
     if (line.Program == QStringLiteral("-")) return QStringLiteral("-");
     return QFileInfo(line.Program).completeBaseName() + QStringLiteral(".pdf");
+}
+
+// The word list installed with the programs: beside the program in a build
+// tree, else in share/leaves of the installation prefix; empty when neither is.
+QString InstalledWordList() {
+    const QDir programs(QCoreApplication::applicationDirPath());
+    for (const QString& path : {programs.filePath(QStringLiteral("words.txt")),
+                                programs.filePath(QStringLiteral("../share/leaves/words.txt"))})
+        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+    return {};
 }
 
 QString PngFolder(const TCommandLine& line) { return line.Output.isEmpty() ? QStringLiteral(".") : line.Output; }
@@ -66,9 +78,18 @@ TRun::~TRun() = default;
 
 int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     TProgress progress(!line.Quiet);
-    if (line.Command == TCommand::Pdf && SameFile(PdfName(line), line.Program)) {
-        Say(OverwritesProgram(PdfName(line)));
-        return BadInput;
+    if (line.Command == TCommand::Pdf) {
+        // A PDF is no text for a terminal: only a pipe or a file takes it unasked.
+        if (PdfName(line) == QStringLiteral("-") && line.Output.isEmpty() && ::isatty(STDOUT_FILENO)) {
+            Say(
+                QStringLiteral("-o FILE is needed for a program read from standard input: standard output is a "
+                               "terminal"));
+            return BadInput;
+        }
+        if (SameFile(PdfName(line), line.Program)) {
+            Say(OverwritesProgram(PdfName(line)));
+            return BadInput;
+        }
     }
     TReportProgram& program = run.Program;
     try {
@@ -81,8 +102,13 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     if (line.Landscape) program.Page.Orientation = TPrinterOrientation::poLandscape;
 
     if (line.Command == TCommand::Words) {
+        const QString dictionary = line.Dictionary.isEmpty() ? InstalledWordList() : line.Dictionary;
+        if (dictionary.isEmpty()) {
+            Say(QStringLiteral("words needs --dictionary FILE: no word list is installed"));
+            return BadInput;
+        }
         try {
-            LoadWordList(run.Dictionary, line.Dictionary);
+            LoadWordList(run.Dictionary, dictionary);
         } catch (const Exception& e) {
             Say(e.Message());
             return BadInput;

@@ -84,6 +84,41 @@ TEST_F(LeavesCommand, StandardInputAndOutput) {
     EXPECT_TRUE(bad.Out.isEmpty());
 }
 
+// Options in the usual forms: joined to their value, with "=", compacted,
+// and "--" before a program whose name begins with a dash.
+TEST_F(LeavesCommand, OptionsInTheUsualForms) {
+    Write("-odd.json", ThreePages);
+    const struct {
+        QStringList Arguments;
+        const char* Output;
+    } cases[] = {
+        {{"pdf", "three.json", "-ojoined.pdf"}, "joined.pdf"},
+        {{"pdf", "three.json", "--output=equals.pdf"}, "equals.pdf"},
+        {{"pdf", "three.json", "-qo", "compacted.pdf"}, "compacted.pdf"},
+        {{"pdf", "-o", "dashed.pdf", "--", "-odd.json"}, "dashed.pdf"},
+    };
+    for (const auto& c : cases) {
+        const TCommandRun run = Run(c.Arguments);
+        EXPECT_EQ(run.Exit, 0) << c.Arguments.join(' ').toStdString() << ": " << run.Err.toStdString();
+        EXPECT_EQ(PdfInfo(Folder.filePath(c.Output), "Pages"), "3") << c.Output;
+    }
+}
+
+// A program read from standard input goes out on standard output unasked
+// only when that is no terminal.
+TEST_F(LeavesCommand, StandardInputToATerminalNeedsAnOutput) {
+    if (QStandardPaths::findExecutable("script").isEmpty()) GTEST_SKIP() << "script (util-linux) is not installed";
+    // The command's path follows the script as $0.
+    const TCommandRun run = RunLeaves(
+        {}, Folder.path(), {}, {"sh", "-c", R"(script -qec "'$0' pdf - < three.json; echo status \$?" /dev/null)"});
+    // The terminal joins standard error to standard output.
+    EXPECT_TRUE(
+        run.Out.contains("leaves: -o FILE is needed for a program read from standard input: standard output "
+                         "is a terminal"))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("status 2")) << run.Out.toStdString();
+}
+
 // A run that succeeds with --quiet says nothing, whatever Qt would say about
 // the session: without XDG_RUNTIME_DIR it warns of it.
 TEST_F(LeavesCommand, AQuietRunSaysNothing) {
@@ -216,8 +251,10 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
         {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, 2, "--dpi must be a whole number from 10 to 2400"},
         {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, 2, "unknown option --frobnicate"},
         {{"fax", "three.json"}, 2, "unknown command \"fax\""},
+        {{"pfd", "three.json"}, 2, "unknown command \"pfd\"; did you mean \"pdf\"?"},
+        {{"pdf", "three.json", "--outptu", "out.pdf"}, 2, "unknown option --outptu; did you mean --output?"},
+        {{"pdf", "--", "three.json", "-o", "out.pdf"}, 2, "unexpected argument \"-o\""},
         {{"pdf"}, 2, "no report program given"},
-        {{"words", "three.json"}, 2, "words needs --dictionary FILE"},
         {{"words", "three.json", "--dictionary", "missing.txt"}, 2, nullptr},
         {{"pdf", "missing.json", "-o", "out.pdf"}, 2, "missing.json: cannot read: No such file or directory"},
         {{"png", "three.json", "-o", "-"}, 2, "Standard output takes one PNG; choose its page with --pages."},
@@ -408,6 +445,10 @@ TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
     ASSERT_EQ(all.Exit, 0) << all.Err.toStdString();
     EXPECT_EQ(all.Out, "wrold\t1\nzebra\t2\n");
     EXPECT_EQ(Run({"words", "words.json", "--dictionary", "words.txt", "--pages", "2"}).Out, "zebra\t2\n");
+    // Without --dictionary, the word list installed with the command.
+    const TCommandRun installed = Run({"words", "words.json"});
+    EXPECT_EQ(installed.Exit, 0) << installed.Err.toStdString();
+    EXPECT_EQ(installed.Out, "wrold\t1\n");
     // A dictionary that is no word list is refused at once, with its reason:
     // a named pipe would wait for a writer for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Folder.filePath("pipe.txt")).constData(), 0600), 0);
