@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pdf/PdfFontProgram.h"
 
-#include "base/Log.h"
+#include "base/LeavesLog.h"
 #include "pdf/FontTables.h"
 #include "pdf/PdfDocument.h"
 #include "pdf/PdfFontSubset.h"

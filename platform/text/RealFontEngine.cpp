@@ -6,7 +6,7 @@
 // measured. A character the face lacks is measured and drawn with the face
 // fontconfig prefers for it; pieces of scripts that are shaped are shaped by
 // HarfBuzz with the font that has their first letter.
-#include "base/Log.h"
+#include "base/LeavesLog.h"
 #include "base/Rounding.h"
 #include "text/FaceDrawing.h"
 #include "text/HarfBuzzFont.h"

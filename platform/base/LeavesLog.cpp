@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "base/Log.h"
+#include "base/LeavesLog.h"
 
 namespace leaves {
 
