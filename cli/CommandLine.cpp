@@ -2,7 +2,10 @@
 #include "CommandLine.h"
 
 #include "PaperNames.h"
+#include <QCommandLineParser>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace leaves {
 
@@ -14,15 +17,14 @@ const std::map<QString, TCommand> Commands = {
     {QStringLiteral("words"), TCommand::Words},
 };
 
-// The options each command takes besides the common ones.
+// The options each command takes besides the common ones, by long name.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-        case TCommand::Pdf: return {QStringLiteral("--output")};
-        case TCommand::Png: return {QStringLiteral("--output"), QStringLiteral("--dpi")};
-        case TCommand::Print:
-            return {QStringLiteral("--printer"), QStringLiteral("--copies"), QStringLiteral("--duplex")};
+        case TCommand::Pdf: return {QStringLiteral("output")};
+        case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi")};
+        case TCommand::Print: return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex")};
         case TCommand::Preview: return {};
-        case TCommand::Words: return {QStringLiteral("--dictionary")};
+        case TCommand::Words: return {QStringLiteral("dictionary")};
     }
     return {};
 }
@@ -34,6 +36,45 @@ std::optional<int> WholeNumber(const QString& text, int min, int max) {
     return value;
 }
 
+// Edits from A to B: insertions, deletions, replacements of one character
+// and swaps of two neighbours ("pfd" is one edit from "pdf").
+qsizetype EditDistance(QStringView a, QStringView b) {
+    const auto columns = static_cast<size_t>(b.size()) + 1;
+    std::vector<qsizetype> d((static_cast<size_t>(a.size()) + 1) * columns);
+    const auto at = [&](qsizetype i, qsizetype j) -> qsizetype& {
+        return d[static_cast<size_t>(i) * columns + static_cast<size_t>(j)];
+    };
+    for (qsizetype i = 0; i <= a.size(); ++i) at(i, 0) = i;
+    for (qsizetype j = 0; j <= b.size(); ++j) at(0, j) = j;
+    for (qsizetype i = 1; i <= a.size(); ++i)
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            at(i, j) =
+                std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+        }
+    return at(a.size(), b.size());
+}
+
+// The known word closest to Typed when it is one or two edits away (one for
+// a word of up to four letters, none for a single letter); else empty.
+QString Closest(const QString& typed, const QStringList& known) {
+    const qsizetype allowed = typed.size() <= 1 ? 0 : typed.size() <= 4 ? 1 : 2;
+    QString best;
+    qsizetype bestDistance = allowed + 1;
+    for (const QString& word : known) {
+        const qsizetype distance = EditDistance(typed, word);
+        if (distance < bestDistance) {
+            best = word;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// How an option is written on the command line: -o, --output.
+QString Spelled(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
 }  // namespace
 
 QString HelpText() {
@@ -44,11 +85,13 @@ QString HelpText() {
         "standard input.\n"
         "\n"
         "Commands:\n"
-        "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf)\n"
+        "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;\n"
+        "           for a program on standard input, standard output unless it is a terminal)\n"
         "  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)\n"
         "  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)\n"
         "  preview  show the pages in a window with paging and zoom\n"
-        "  words    list the words a dictionary lacks, with their pages (--dictionary FILE)\n"
+        "  words    list the words a dictionary lacks, with their pages\n"
+        "           (--dictionary FILE, default: the word list installed with leaves)\n"
         "\n"
         "Options:\n"
         "  -o, --output PATH     the PDF file or PNG folder; '-' for standard output\n"
@@ -65,6 +108,8 @@ QString HelpText() {
         "  -q, --quiet           no summary and no progress on standard error\n"
         "  -h, --help            show this help and leave\n"
         "      --version         show the version and leave\n"
+        "Options take their value as the next argument, joined (-oFILE) or after '='\n"
+        "(--output=FILE); '--' ends the options.\n"
         "\n"
         "Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a\n"
         "bad report program (the message gives FILE:LINE:COLUMN and the call).\n"
@@ -77,98 +122,89 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.Error = message;
         return parsed;
     };
-    TCommandLine line;
-    std::optional<TCommand> command;
-    QStringList positional;
-    QStringList given;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString arg = arguments[i];
-        if (arg == QStringLiteral("-h") || arg == QStringLiteral("--help") || arg == QStringLiteral("help")) {
-            parsed.Text = HelpText();
-            return parsed;
-        }
-        if (arg == QStringLiteral("--version")) {
-            parsed.Text = QStringLiteral("leaves " LEAVES_VERSION "\n");
-            return parsed;
-        }
-        if (arg == QStringLiteral("-") || !arg.startsWith(u'-')) {
-            positional.append(arg);
-            continue;
-        }
-        QString value;
-        bool hasValue = false;
-        if (arg.startsWith(QStringLiteral("--")) && arg.contains(u'=')) {
-            value = arg.mid(arg.indexOf(u'=') + 1);
-            arg = arg.left(arg.indexOf(u'='));
-            hasValue = true;
-        }
-        if (arg == QStringLiteral("-o")) arg = QStringLiteral("--output");
-        if (arg == QStringLiteral("-q")) arg = QStringLiteral("--quiet");
-        const QStringList flags = {QStringLiteral("--landscape"), QStringLiteral("--quiet"),
-                                   QStringLiteral("--duplex")};
-        const QStringList valued = {QStringLiteral("--output"),    QStringLiteral("--pages"),
-                                    QStringLiteral("--paper"),     QStringLiteral("--dpi"),
-                                    QStringLiteral("--printer"),   QStringLiteral("--copies"),
-                                    QStringLiteral("--dictionary")};
-        if (flags.contains(arg)) {
-            if (hasValue) return fail(QStringLiteral("%1 takes no value").arg(arg));
-        } else if (valued.contains(arg)) {
-            if (!hasValue) {
-                if (i + 1 >= arguments.size()) return fail(QStringLiteral("%1 needs a value").arg(arg));
-                value = arguments[++i];
-            }
-        } else {
-            return fail(QStringLiteral("unknown option %1").arg(arguments[i]));
-        }
-        given.append(arg);
-        if (arg == QStringLiteral("--landscape"))
-            line.Landscape = true;
-        else if (arg == QStringLiteral("--quiet"))
-            line.Quiet = true;
-        else if (arg == QStringLiteral("--duplex"))
-            line.Duplex = true;
-        else if (arg == QStringLiteral("--output"))
-            line.Output = value;
-        else if (arg == QStringLiteral("--printer"))
-            line.PrinterName = value;
-        else if (arg == QStringLiteral("--dictionary"))
-            line.Dictionary = value;
-        else if (arg == QStringLiteral("--pages")) {
-            QString error;
-            const auto spans = ParsePageSelection(value, error);
-            if (!spans) return fail(error);
-            line.Pages = *spans;
-        } else if (arg == QStringLiteral("--paper")) {
-            line.Paper = PaperByName(value);
-            if (!line.Paper)
-                return fail(QStringLiteral("--paper: unknown paper \"%1\"; known are %2")
-                                .arg(value, PaperNames().join(QStringLiteral(", "))));
-        } else if (arg == QStringLiteral("--dpi")) {
-            const auto dpi = WholeNumber(value, 10, 2400);
-            if (!dpi) return fail(QStringLiteral("--dpi must be a whole number from 10 to 2400"));
-            line.Dpi = *dpi;
-        } else if (arg == QStringLiteral("--copies")) {
-            const auto copies = WholeNumber(value, 1, 999);
-            if (!copies) return fail(QStringLiteral("--copies must be a whole number from 1 to 999"));
-            line.Copies = *copies;
-        }
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("PATH"));
+    const QCommandLineOption pages(QStringLiteral("pages"), {}, QStringLiteral("LIST"));
+    const QCommandLineOption paper(QStringLiteral("paper"), {}, QStringLiteral("NAME"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"), {}, QStringLiteral("N"));
+    const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("QUEUE"));
+    const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("N"));
+    const QCommandLineOption duplex(QStringLiteral("duplex"));
+    const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QList<QCommandLineOption> options = {output, pages,  paper,      landscape, dpi,  printer,
+                                               copies, duplex, dictionary, quiet,     help, version};
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) return fail(parser.errorText());
+        QStringList known;
+        for (const QCommandLineOption& option : options) known += option.names();
+        const QString closest = Closest(unknown.first(), known);
+        return fail(QStringLiteral("unknown option %1").arg(Spelled(unknown.first())) +
+                    (closest.isEmpty() ? QString() : QStringLiteral("; did you mean %1?").arg(Spelled(closest))));
+    }
+    QStringList positional = parser.positionalArguments();
+    if (parser.isSet(help) || positional.value(0) == QStringLiteral("help")) {
+        parsed.Text = HelpText();
+        return parsed;
+    }
+    if (parser.isSet(version)) {
+        parsed.Text = QStringLiteral("leaves " LEAVES_VERSION "\n");
+        return parsed;
     }
     if (positional.isEmpty()) return fail(QStringLiteral("no command given"));
     const auto found = Commands.find(positional[0]);
-    if (found == Commands.end()) return fail(QStringLiteral("unknown command \"%1\"").arg(positional[0]));
-    command = found->second;
+    if (found == Commands.end()) {
+        QStringList names;
+        for (const auto& [name, command] : Commands) names.append(name);
+        const QString closest = Closest(positional[0], names);
+        return fail(QStringLiteral("unknown command \"%1\"").arg(positional[0]) +
+                    (closest.isEmpty() ? QString() : QStringLiteral("; did you mean \"%1\"?").arg(closest)));
+    }
     if (positional.size() < 2) return fail(QStringLiteral("no report program given"));
     if (positional.size() > 2) return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional[2]));
-    line.Command = *command;
+    TCommandLine line;
+    line.Command = found->second;
     line.Program = positional[1];
-    const QStringList common = {QStringLiteral("--pages"), QStringLiteral("--paper"), QStringLiteral("--landscape"),
-                                QStringLiteral("--quiet")};
     const QStringList own = CommandOptions(line.Command);
-    for (const QString& option : given)
-        if (!common.contains(option) && !own.contains(option))
-            return fail(QStringLiteral("%1 does not apply to \"%2\"").arg(option, positional[0]));
-    if (line.Command == TCommand::Words && line.Dictionary.isEmpty())
-        return fail(QStringLiteral("words needs --dictionary FILE"));
+    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary}) {
+        const QString name = option.names().constLast();
+        if (parser.isSet(option) && !own.contains(name))
+            return fail(QStringLiteral("%1 does not apply to \"%2\"").arg(Spelled(name), positional[0]));
+    }
+    line.Output = parser.value(output);
+    line.Landscape = parser.isSet(landscape);
+    line.Quiet = parser.isSet(quiet);
+    line.Duplex = parser.isSet(duplex);
+    line.PrinterName = parser.value(printer);
+    line.Dictionary = parser.value(dictionary);
+    if (parser.isSet(output) && line.Output.isEmpty()) return fail(QStringLiteral("--output needs a path"));
+    if (parser.isSet(pages)) {
+        QString error;
+        const auto spans = ParsePageSelection(parser.value(pages), error);
+        if (!spans) return fail(error);
+        line.Pages = *spans;
+    }
+    if (parser.isSet(paper)) {
+        line.Paper = PaperByName(parser.value(paper));
+        if (!line.Paper)
+            return fail(QStringLiteral("--paper: unknown paper \"%1\"; known are %2")
+                            .arg(parser.value(paper), PaperNames().join(QStringLiteral(", "))));
+    }
+    if (parser.isSet(dpi)) {
+        const auto value = WholeNumber(parser.value(dpi), 10, 2400);
+        if (!value) return fail(QStringLiteral("--dpi must be a whole number from 10 to 2400"));
+        line.Dpi = *value;
+    }
+    if (parser.isSet(copies)) {
+        const auto value = WholeNumber(parser.value(copies), 1, 999);
+        if (!value) return fail(QStringLiteral("--copies must be a whole number from 1 to 999"));
+        line.Copies = *value;
+    }
     parsed.Line = line;
     return parsed;
 }

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The `leaves` command: renders, prints, previews and checks report programs.
+#include "CommandApplication.h"
 #include "CommandLine.h"
+#include "DisplayChoice.h"
+#include "QtMessages.h"
 #include "RunCommand.h"
-#include <QApplication>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const leaves::TParsedCommandLine parsed = leaves::ParseCommandLine(arguments);
@@ -20,19 +26,25 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(parsed.Text), stdout);
         return 0;
     }
-    // Only the preview needs a window system; every other command runs headless.
-    if (parsed.Line->Command != leaves::TCommand::Preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    leaves::ChoosePlatform(parsed.Line->Command);
+    const auto lacksDisplay = [&] {
+        if (parsed.Line->Command != leaves::TCommand::Preview || !leaves::PreviewLacksDisplay()) return false;
+        std::fprintf(stderr, "leaves: %s\n", qPrintable(leaves::NoDisplayMessage()));
+        return true;
+    };
+    if (lacksDisplay()) return 1;
     // Started once the environment is settled: fontconfig reads it.
     leaves::TFontWarmup fonts;
-    QApplication app(argc, argv);
+    leaves::TCommandApplication app(argc, argv);
     fonts.ApplicationStarted();
+    // The font thread uses the application: it ends first, however the run ends.
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.Wait(); });
+    if (lacksDisplay()) return 1;
     QApplication::setApplicationName(QStringLiteral("leaves"));
     auto run = std::make_unique<leaves::TRun>();
     const int status = leaves::RunCommand(*parsed.Line, fonts, *run);
 #if defined(__SANITIZE_ADDRESS__)
     run.reset();
-    fonts.Wait();   // its thread uses the application, which goes first
     return status;  // ends normally, so that the leak check runs
 #else
     // Every output is written and closed by now. Taking the pages, the
@@ -42,4 +54,15 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
     std::_Exit(status);
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    leaves::FilterQtMessages();
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        leaves::ExitOutOfMemory();
+    }
 }

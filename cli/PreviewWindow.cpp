@@ -2,20 +2,15 @@
 #include "PreviewWindow.h"
 
 #include <leaves/Leaves.h>
+#include <leaves/ZoomSteps.h>
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
-#include <array>
+#include <algorithm>
 
 namespace leaves {
-
-namespace {
-
-constexpr std::array<int, 6> ZoomSteps{25, 50, 75, 100, 150, 200};
-
-}  // namespace
 
 TPreviewWindow::TPreviewWindow() : FLeaves(new TLeaves(this)) {
     setCentralWidget(FLeaves);
@@ -64,11 +59,11 @@ void TPreviewWindow::GoTo(int page) {
 void TPreviewWindow::ZoomStep(int direction) {
     const int zoom = FLeaves->Zoom();
     if (direction > 0) {
-        for (const int step : ZoomSteps)
-            if (step > zoom) return FLeaves->SetZoom(step);
+        const auto above = std::find_if(ZoomSteps.begin(), ZoomSteps.end(), [zoom](int step) { return step > zoom; });
+        if (above != ZoomSteps.end()) FLeaves->SetZoom(*above);
     } else {
-        for (auto it = ZoomSteps.rbegin(); it != ZoomSteps.rend(); ++it)
-            if (*it < zoom) return FLeaves->SetZoom(*it);
+        const auto below = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(), [zoom](int step) { return step < zoom; });
+        if (below != ZoomSteps.rend()) FLeaves->SetZoom(*below);
     }
 }
 

@@ -6,14 +6,18 @@
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
+#include <leaves/FontEngine.h>
 #include <leaves/Leaves.h>
 #include <leaves/StringList.h>
 #include <leaves/WordListFile.h>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace leaves {
 
@@ -28,21 +32,31 @@ TReportProgram ReadProgram(const QString& name) {
     return name == QStringLiteral("-") ? ReadReportProgramStandardInput() : ReadReportProgramFile(name);
 }
 
-QString DefaultPdfName(const QString& program) {
-    if (program == QStringLiteral("-")) return QStringLiteral("-");
-    return QFileInfo(program).completeBaseName() + QStringLiteral(".pdf");
+// The PDF file: -o, else the program's name with .pdf in the current folder.
+QString PdfName(const TCommandLine& line) {
+    if (!line.Output.isEmpty()) return line.Output;
+    if (line.Program == QStringLiteral("-")) return QStringLiteral("-");
+    return QFileInfo(line.Program).completeBaseName() + QStringLiteral(".pdf");
 }
+
+// The word list installed with the programs: beside the program in a build
+// tree, else in share/leaves of the installation prefix; empty when neither is.
+QString InstalledWordList() {
+    const QDir programs(QCoreApplication::applicationDirPath());
+    for (const QString& path : {programs.filePath(QStringLiteral("words.txt")),
+                                programs.filePath(QStringLiteral("../share/leaves/words.txt"))})
+        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+    return {};
+}
+
+QString PngFolder(const TCommandLine& line) { return line.Output.isEmpty() ? QStringLiteral(".") : line.Output; }
 
 QString Pages(size_t count) { return QStringLiteral("%1 page%2").arg(count).arg(count == 1 ? "" : "s"); }
 
 void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page, const std::vector<int>& pages) {
     SetPrinter(nullptr);  // the system's printers, through CUPS
     TPrinter& printer = Printer();
-    if (!line.PrinterName.isEmpty()) {
-        if (!printer.Printers().contains(line.PrinterName))
-            throw Exception(QStringLiteral("There is no print queue \"%1\".").arg(line.PrinterName));
-        printer.SelectPrinter(line.PrinterName);
-    }
+    if (!line.PrinterName.isEmpty()) printer.SelectPrinter(line.PrinterName);
     printer.SetPaper(page.Paper);
     TJobOptions options;
     options.Copies = line.Copies;
@@ -60,6 +74,19 @@ TRun::~TRun() = default;
 
 int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     TProgress progress(!line.Quiet);
+    if (line.Command == TCommand::Pdf) {
+        // A PDF is no text for a terminal: only a pipe or a file takes it unasked.
+        if (PdfName(line) == QStringLiteral("-") && line.Output.isEmpty() && ::isatty(STDOUT_FILENO)) {
+            Say(
+                QStringLiteral("-o FILE is needed for a program read from standard input: standard output is a "
+                               "terminal"));
+            return BadInput;
+        }
+        if (SameFile(PdfName(line), line.Program)) {
+            Say(OverwritesProgram(PdfName(line)));
+            return BadInput;
+        }
+    }
     TReportProgram& program = run.Program;
     try {
         program = ReadProgram(line.Program);
@@ -71,8 +98,13 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     if (line.Landscape) program.Page.Orientation = TPrinterOrientation::poLandscape;
 
     if (line.Command == TCommand::Words) {
+        const QString dictionary = line.Dictionary.isEmpty() ? InstalledWordList() : line.Dictionary;
+        if (dictionary.isEmpty()) {
+            Say(QStringLiteral("words needs --dictionary FILE: no word list is installed"));
+            return BadInput;
+        }
         try {
-            LoadWordList(run.Dictionary, line.Dictionary);
+            LoadWordList(run.Dictionary, dictionary);
         } catch (const Exception& e) {
             Say(e.Message());
             return BadInput;
@@ -92,6 +124,12 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     leaves.OnNewPage = [&](TLeaves*, int page) { progress.Show(QStringLiteral("laying out page %1").arg(page)); };
     fonts.Wait();  // the document loads the first face as it begins
     try {
+        RequireSystemFonts();  // the machine's fault, not the program's
+    } catch (const Exception& e) {
+        Say(e.Message());
+        return Failed;
+    }
+    try {
         RunReportProgram(program, leaves);
     } catch (const TProgramError& e) {
         progress.Clear();
@@ -108,6 +146,16 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         return BadInput;
     }
 
+    if (line.Command == TCommand::Png) {
+        const int dpi = program.Page.Resolution;
+        const QString refusal = PngRefusal(leaves, *pages, dpi, dpi, line.Dpi, PngFolder(line), line.Program);
+        if (!refusal.isEmpty()) {
+            progress.Clear();
+            Say(refusal);
+            return BadInput;
+        }
+    }
+
     const auto summary = [&](const QString& text) {
         progress.Clear();
         if (!line.Quiet) Say(text);
@@ -115,7 +163,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     try {
         switch (line.Command) {
             case TCommand::Pdf: {
-                const QString output = line.Output.isEmpty() ? DefaultPdfName(line.Program) : line.Output;
+                const QString output = PdfName(line);
                 progress.Show(QStringLiteral("writing %1").arg(Pages(pages->size())));
                 WritePdf(leaves, *pages, output);
                 if (output != QStringLiteral("-"))
@@ -123,7 +171,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
                 break;
             }
             case TCommand::Png: {
-                const QString folder = line.Output.isEmpty() ? QStringLiteral(".") : line.Output;
+                const QString folder = PngFolder(line);
                 const int dpi = program.Page.Resolution;
                 WritePngs(leaves, *pages, dpi, dpi, line.Dpi, folder, [&](int done, int total) {
                     progress.Show(QStringLiteral("writing page %1 of %2").arg(done).arg(total));

@@ -2,6 +2,7 @@
 #include "ExportReport.h"
 
 #include "CommandLine.h"
+#include "DemoApplication.h"
 #include "ErrorMessage.h"
 #include "Glyphs.h"
 #include "ReportRun.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 using namespace leaves;
 
@@ -26,6 +28,8 @@ int ExportSampleReport(const QString& fileName) {
         std::printf("%s: wrote %d pages to %s\n", qPrintable(QCoreApplication::applicationName()), leaves->PageCount(),
                     qPrintable(fileName));
         return 0;
+    } catch (const std::bad_alloc&) {
+        ExitOutOfMemory();
     } catch (const std::exception& e) {
         ReportError(ErrorMessage(e));
         return ExitFailed;

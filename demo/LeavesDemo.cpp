@@ -5,8 +5,11 @@
 #include "ExportReport.h"
 #include "Glyphs.h"
 #include "Unit1.h"
+#include <new>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     ChooseOffscreenWithoutDisplay();
     TDemoApplication app(argc, argv);
     app.setWindowIcon(ApplicationIcon());
@@ -20,4 +23,14 @@ int main(int argc, char** argv) {
     TForm1 form1;
     form1.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        ExitOutOfMemory();
+    }
 }

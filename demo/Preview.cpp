@@ -9,6 +9,7 @@
 #include "ThumbnailPanel.h"
 #include "ToolBar.h"
 #include <leaves/Leaves.h>
+#include <leaves/ZoomSteps.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -274,11 +275,11 @@ void TPreviewForm::GoToPage(int page) {
 
 void TPreviewForm::ApplyZoomIndex(int index) {
     FZoomIndex = index;
-    Leaves1->SetZoom(ZoomLevels[static_cast<size_t>(index)]);
+    Leaves1->SetZoom(ZoomSteps[static_cast<size_t>(index)]);
 }
 
 void TPreviewForm::btnZoomInClick() {
-    if (FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1) ApplyZoomIndex(FZoomIndex + 1);
+    if (FZoomIndex < static_cast<int>(ZoomSteps.size()) - 1) ApplyZoomIndex(FZoomIndex + 1);
 }
 
 void TPreviewForm::btnZoomOutClick() {
@@ -321,7 +322,7 @@ void TPreviewForm::Leaves1PreviewPageChanged() {
 void TPreviewForm::Leaves1ZoomChanged(int zoom, TZoomStatus status) {
     // The first level not below the zoom.
     FZoomIndex = 0;
-    while (FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1 && zoom > ZoomLevels[static_cast<size_t>(FZoomIndex)])
+    while (FZoomIndex < static_cast<int>(ZoomSteps.size()) - 1 && zoom > ZoomSteps[static_cast<size_t>(FZoomIndex)])
         ++FZoomIndex;
     switch (status) {
         case TZoomStatus::zsPercent: FZoomPanel->Show(QStringLiteral("%1%").arg(zoom)); break;
@@ -343,7 +344,7 @@ void TPreviewForm::UpdateButtons() {
 
 // In and Out are enabled exactly when they would change the zoom.
 void TPreviewForm::UpdateZoomButtons() {
-    btnZoomIn->setEnabled(FZoomIndex < static_cast<int>(ZoomLevels.size()) - 1);
+    btnZoomIn->setEnabled(FZoomIndex < static_cast<int>(ZoomSteps.size()) - 1);
     btnZoomOut->setEnabled(FZoomIndex > 0);
 }
 

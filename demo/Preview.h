@@ -5,7 +5,6 @@
 // bar with the page, the zoom and the printer with its paper.
 #include "PrinterDialogs.h"
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -20,9 +19,6 @@ namespace leaves {
 class TLeaves;
 enum class TZoomStatus : unsigned char;
 }  // namespace leaves
-
-// The zoom steps of the In and Out buttons, in percent.
-inline constexpr std::array<int, 6> ZoomLevels{25, 50, 75, 100, 150, 200};
 
 class TPreviewForm : public QDialog {
 public:

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ToolBar.h"
 
+#include "DemoApplication.h"
 #include "ErrorMessage.h"
 #include "Glyphs.h"
 #include "PixelFont.h"
 #include <QAction>
 #include <QToolBar>
 #include <exception>
+#include <new>
 
 QToolBar* CreateFlatToolBar(QWidget* parent) {
     auto* toolBar = new QToolBar(parent);
@@ -30,6 +32,8 @@ QAction* AddToolButton(QToolBar* toolBar, const QString& caption, const QString&
     QObject::connect(action, &QAction::triggered, toolBar, [toolBar, onClick = std::move(onClick)] {
         try {
             onClick();
+        } catch (const std::bad_alloc&) {
+            ExitOutOfMemory();
         } catch (const std::exception& e) {
             ShowErrorMessage(toolBar->window(), ErrorMessage(e));
         }

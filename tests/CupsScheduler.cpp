@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CupsScheduler.h"
 
+#include "FileSizeLimit.h"
 #include <leaves/Printer.h>
 #include <QDir>
 #include <QStandardPaths>
@@ -174,7 +175,11 @@ FileDevice Yes
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root + "/no-bus");
     FCupsd.setProcessEnvironment(env);
     FCupsd.setProcessChannelMode(QProcess::MergedChannels);
-    FCupsd.start(cupsd, {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+    {
+        std::optional<TFileSizeLimit> limit;  // the scheduler keeps the limit it starts with
+        if (FSchedulerFileSizeLimit) limit.emplace(*FSchedulerFileSizeLimit);
+        FCupsd.start(cupsd, {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+    }
     if (!FCupsd.waitForStarted(5000)) GTEST_SKIP() << "cupsd cannot be started: " << FCupsd.errorString().toStdString();
 
     QElapsedTimer clock;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 #include <vector>
 
 // The test queue and its sheet.
@@ -121,6 +122,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The largest file the scheduler may write, set before SetUp: a spool
+    // disk that fills up (its logs are written within it too).
+    std::optional<rlim_t> FSchedulerFileSizeLimit;
     QString FLpadmin, FLpstat, FSocket;
     std::optional<QTemporaryDir> FDir;
     std::vector<std::unique_ptr<TEnvOverride>> FEnv;

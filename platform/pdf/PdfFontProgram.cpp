@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pdf/PdfFontProgram.h"
 
+#include "base/LeavesLog.h"
 #include "pdf/FontTables.h"
 #include "pdf/PdfDocument.h"
 #include "pdf/PdfFontSubset.h"
@@ -112,8 +113,8 @@ QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
         file = SubsetFont(TablesOf(FRaw), used, FRaw.styleName());
     } catch (const Exception& e) {
         file = WholeFont(TablesOf(FRaw), used, FRaw.styleName());
-        qWarning(
-            "%s",
+        qCWarning(
+            LeavesLog, "%s",
             qPrintable(
                 QStringLiteral("The font %1 is embedded whole in the PDF: %2").arg(FRaw.familyName(), e.Message())));
     }

@@ -101,7 +101,8 @@ QPrinter& TCupsPrinter::Device() const {
         if (name.isEmpty()) name = QPrinterInfo::availablePrinterNames().value(0);
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         if (name.isEmpty() || info.isNull())
-            throw Exception(QStringLiteral("There is no default printer currently selected."));
+            throw Exception(PrintServiceAnswers() ? QStringLiteral("There is no default printer currently selected.")
+                                                  : QStringLiteral("Cannot print: %1").arg(PrintServiceSilence()));
         OpenDevice(info);
     }
     return *FDevice;
@@ -111,7 +112,10 @@ void TCupsPrinter::SelectPrinter(const QString& name) {
     if (FDevice && FDevice->printerName() == name) return;
     if (FSpool) throw Exception(QStringLiteral("A print job is already in progress."));
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (name.isEmpty() || info.isNull()) throw Exception(QStringLiteral("There is no printer named \"%1\".").arg(name));
+    if (name.isEmpty() || info.isNull())
+        throw Exception(PrintServiceAnswers()
+                            ? QStringLiteral("There is no print queue \"%1\".").arg(name)
+                            : QStringLiteral("Cannot print on %1: %2").arg(name, PrintServiceSilence()));
     OpenDevice(info);
 }
 

@@ -4,8 +4,11 @@
 #include <leaves/Exception.h>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <iterator>
 #include <type_traits>
 
 namespace leaves {
@@ -86,6 +89,9 @@ private:
     cups_option_t* FOptions = nullptr;
 };
 
+// The system errors of a connection the other side closed, and none.
+constexpr int TransportErrors[] = {0, EPIPE, ECONNRESET};
+
 const char* Sides(TDuplex duplex) {
     switch (duplex) {
         case TDuplex::dpLongSide: return "two-sided-long-edge";
@@ -95,9 +101,21 @@ const char* Sides(TDuplex duplex) {
     return "one-sided";
 }
 
-// Whether the scheduler takes connections at all. Without one, libcups gives
-// the reason of the failed connection, or says that the queue does not exist.
-bool SchedulerAnswers() {
+// Whether the job failed because the scheduler would not store it: it
+// answers a document it cannot write (a full spool) with "Request Entity
+// Too Large", or, when that answer loses the race with the rest of the
+// document, closes the connection, and libcups reports the write that
+// failed with its system error (none at all: "Success").
+bool DocumentRefused(ipp_status_t status, const char* reason) {
+    if (status == IPP_STATUS_ERROR_REQUEST_ENTITY || status == IPP_STATUS_ERROR_REQUEST_VALUE) return true;
+    if (status != IPP_STATUS_ERROR_INTERNAL || !reason) return false;
+    return std::any_of(std::begin(TransportErrors), std::end(TransportErrors),
+                       [reason](int error) { return std::strcmp(reason, std::strerror(error)) == 0; });
+}
+
+}  // namespace
+
+bool PrintServiceAnswers() {
     const TCups& cups = Cups();
     http_t* http = cups.Connect(cups.Server(), cups.Port(), nullptr, AF_UNSPEC, cups.Encryption(), 1, 5000, nullptr);
     if (!http) return false;
@@ -105,7 +123,7 @@ bool SchedulerAnswers() {
     return true;
 }
 
-}  // namespace
+QString PrintServiceSilence() { return QStringLiteral("the print service does not answer"); }
 
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     const TCups& cups = Cups();
@@ -114,10 +132,13 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     const QByteArray queue = job.Queue.section('/', 0, 0).toUtf8();
     const QByteArray instance = job.Queue.section('/', 1).toUtf8();
     const auto refused = [&job] {
-        const QString reason = QString::fromUtf8(Cups().LastErrorString());
-        return Exception(
-            QStringLiteral("Cannot print on %1: %2")
-                .arg(job.Queue, SchedulerAnswers() ? reason : QStringLiteral("the print service does not answer")));
+        const char* reason = Cups().LastErrorString();
+        QString why = QString::fromUtf8(reason);
+        if (!PrintServiceAnswers())
+            why = PrintServiceSilence();
+        else if (DocumentRefused(Cups().LastError(), reason))
+            why = QStringLiteral("the print service did not take the job (its spool may be full)");
+        return Exception(QStringLiteral("Cannot print on %1: %2").arg(job.Queue, why));
     };
     TCupsOptions options;
     if (cups_dest_t* dest = cups.GetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),

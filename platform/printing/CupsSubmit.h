@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Hands a finished PDF file to a CUPS queue as one job.
+// Hands a finished PDF file to a CUPS queue as one job, and tells whether
+// the scheduler answers at all.
 #include <leaves/Printer.h>
 #include <QString>
 
@@ -19,5 +20,11 @@ struct TCupsJob {
 // loaded. The file may be removed as
 // soon as this returns: its content has been sent.
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job);
+
+// Whether the CUPS scheduler takes connections at all: without it, libcups
+// says that no queue exists, or gives the reason of the failed connection.
+bool PrintServiceAnswers();
+// What messages say when it does not: "the print service does not answer".
+QString PrintServiceSilence();
 
 }  // namespace leaves

@@ -271,6 +271,10 @@ private:
 /// The engine on the real fonts of the machine (fontconfig substitution:
 /// Arial is Liberation Sans, Courier New Liberation Mono).
 LEAVES_EXPORT TFontEngine& RealFontEngine();
+/// Throws Exception "No fonts are available on this display platform" when
+/// the platform Qt runs on offers no fonts at all (Qt's "minimal" platform);
+/// the real engine asks it before it makes a face.
+LEAVES_EXPORT void RequireSystemFonts();
 
 /// The engine in use for new canvases; the real one unless a test installs another.
 LEAVES_EXPORT TFontEngine& CurrentFontEngine();

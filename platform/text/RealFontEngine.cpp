@@ -6,11 +6,13 @@
 // measured. A character the face lacks is measured and drawn with the face
 // fontconfig prefers for it; pieces of scripts that are shaped are shaped by
 // HarfBuzz with the font that has their first letter.
+#include "base/LeavesLog.h"
 #include "base/Rounding.h"
 #include "text/FaceDrawing.h"
 #include "text/HarfBuzzFont.h"
 #include "text/LoadedSize.h"
 #include "text/SystemFonts.h"
+#include <leaves/Exception.h>
 #include <leaves/FontEngine.h>
 #include <QFont>
 #include <QFontDatabase>
@@ -36,10 +38,10 @@ QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
     const TFontRequest request{raw.familyName(), raw.weight() >= QFont::DemiBold, raw.style() != QFont::StyleNormal};
     const TStandIn standIn = EmbeddableStandIn(request, pixelSize);
     if (!standIn.Raw.isValid()) return raw;
-    qWarning("%s",
-             qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
-                            .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
-                                 standIn.File)));
+    qCWarning(LeavesLog, "%s",
+              qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
+                             .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
+                                  standIn.File)));
     return standIn.Raw;
 }
 
@@ -292,6 +294,7 @@ private:
 class TRealFontEngine : public TFontEngine {
 protected:
     std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) override {
+        RequireSystemFonts();
         int em = 16;
         if (font.Height < 0) em = ClampEm(-int64_t{font.Height});
         if (font.Height > 0) {
@@ -306,6 +309,17 @@ protected:
 };
 
 }  // namespace
+
+void RequireSystemFonts() {
+    // Asked until fonts are found: from then on the answer stays. A platform
+    // without a font database (Qt's "minimal") lists none and would give
+    // every font as an empty box engine that has no family.
+    static bool found = false;
+    if (found) return;
+    if (QFontDatabase::families().isEmpty())
+        throw Exception(QStringLiteral("No fonts are available on this display platform"));
+    found = true;
+}
 
 TFontEngine& RealFontEngine() {
     // Never destroyed: its faces hold Qt's FreeType faces, and Qt's own data

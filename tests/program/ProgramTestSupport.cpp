@@ -170,10 +170,7 @@ TCommandRun RunLeaves(const QStringList& arguments, const QString& folder, const
     }
     run.Exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.Out = process.readAllStandardOutput();
-    // Qt's own note about a missing runtime folder is the machine's, not the program's.
-    QStringList err = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n');
-    err.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("QStandardPaths:")); });
-    run.Err = err.join(u'\n');
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 

@@ -3,16 +3,22 @@
 // input and output, the word list, printing through a private CUPS scheduler,
 // and its arguments.
 #include "CupsScheduler.h"
+#include "OutOfMemory.h"
 #include "PageSelection.h"
 #include "PdfTools.h"
 #include "ProgramTestSupport.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -40,6 +46,10 @@ protected:
     QStringList Files(const QString& folder) {
         return QDir(Folder.filePath(folder)).entryList(QDir::Files | QDir::Hidden);
     }
+    // Files and folders, hidden ones too.
+    QStringList Entries() {
+        return QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir Folder;
 };
@@ -63,18 +73,64 @@ TEST_F(LeavesCommand, StandardInputAndOutput) {
     EXPECT_TRUE(run.Err.trimmed().isEmpty()) << run.Err.toStdString();
     Write("piped.pdf", run.Out);
     EXPECT_EQ(PdfInfo(Folder.filePath("piped.pdf"), "Pages"), "3");
-    // One page as PNG to standard output; more than one is refused.
+    // One page as PNG to standard output.
     const TCommandRun png = Run({"png", "-", "-o", "-", "--pages", "2"}, ThreePages);
     ASSERT_EQ(png.Exit, 0) << png.Err.toStdString();
     EXPECT_EQ(QImage::fromData(png.Out, "PNG").size(), QSize(794, 1123));
-    const TCommandRun two = Run({"png", "-", "-o", "-"}, ThreePages);
-    EXPECT_EQ(two.Exit, 1);
-    EXPECT_EQ(two.Err.trimmed(), "leaves: Standard output takes one PNG; choose its page with --pages.");
     // A faulty program on standard input is named as such.
     const TCommandRun bad = Run({"pdf", "-", "-o", "-"}, "{\"calls\": [");
     EXPECT_EQ(bad.Exit, 2);
     EXPECT_EQ(bad.Err.trimmed(), "leaves: <stdin>:1:12: malformed JSON: unexpected end of the document");
     EXPECT_TRUE(bad.Out.isEmpty());
+}
+
+// Options in the usual forms: joined to their value, with "=", compacted,
+// and "--" before a program whose name begins with a dash.
+TEST_F(LeavesCommand, OptionsInTheUsualForms) {
+    Write("-odd.json", ThreePages);
+    const struct {
+        QStringList Arguments;
+        const char* Output;
+    } cases[] = {
+        {{"pdf", "three.json", "-ojoined.pdf"}, "joined.pdf"},
+        {{"pdf", "three.json", "--output=equals.pdf"}, "equals.pdf"},
+        {{"pdf", "three.json", "-qo", "compacted.pdf"}, "compacted.pdf"},
+        {{"pdf", "-o", "dashed.pdf", "--", "-odd.json"}, "dashed.pdf"},
+    };
+    for (const auto& c : cases) {
+        const TCommandRun run = Run(c.Arguments);
+        EXPECT_EQ(run.Exit, 0) << c.Arguments.join(' ').toStdString() << ": " << run.Err.toStdString();
+        EXPECT_EQ(PdfInfo(Folder.filePath(c.Output), "Pages"), "3") << c.Output;
+    }
+}
+
+// A program read from standard input goes out on standard output unasked
+// only when that is no terminal.
+TEST_F(LeavesCommand, StandardInputToATerminalNeedsAnOutput) {
+    if (QStandardPaths::findExecutable("script").isEmpty()) GTEST_SKIP() << "script (util-linux) is not installed";
+    // The command's path follows the script as $0.
+    const TCommandRun run = RunLeaves(
+        {}, Folder.path(), {}, {"sh", "-c", R"(script -qec "'$0' pdf - < three.json; echo status \$?" /dev/null)"});
+    // The terminal joins standard error to standard output.
+    EXPECT_TRUE(
+        run.Out.contains("leaves: -o FILE is needed for a program read from standard input: standard output "
+                         "is a terminal"))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("status 2")) << run.Out.toStdString();
+}
+
+// A run that succeeds with --quiet says nothing, whatever Qt would say about
+// the session: without XDG_RUNTIME_DIR it warns of it.
+TEST_F(LeavesCommand, AQuietRunSaysNothing) {
+    Write("words.txt", "page\n");
+    const QStringList noRuntimeFolder = {"env", "-u", "XDG_RUNTIME_DIR"};
+    for (const QStringList& arguments : {QStringList{"pdf", "three.json", "-q"},
+                                         {"png", "three.json", "-o", "pages", "--pages", "1", "-q"},
+                                         {"words", "three.json", "--dictionary", "words.txt", "-q"}}) {
+        const TCommandRun run = RunLeaves(arguments, Folder.path(), {}, noRuntimeFolder);
+        EXPECT_EQ(run.Exit, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.Err, "") << arguments.join(' ').toStdString();
+    }
 }
 
 // One file a page, numbered with as many digits as the last page has, at the
@@ -151,32 +207,109 @@ TEST(PageSelection, ListsAndRanges) {
     EXPECT_EQ(error, "--pages: page 2 is named twice");
 }
 
-TEST_F(LeavesCommand, BadArgumentsExitWithTwoAndWriteNothing) {
+// What the command says when it cannot do what it is asked, with its exit
+// status: 2 for bad arguments or a bad program, 1 for a run that failed. Its
+// standard error holds its own lines only (and any sanitizer's), none of
+// Qt's, and nothing is written beside the inputs.
+TEST_F(LeavesCommand, MessagesAndExitStatus) {
+    Write("huge.json",
+          ProgramText(R"({"call": "WriteText", "text": ")" + QString(BeyondTheAllocationCap, u'x') + R"("})"));
+    Write("tall.json", R"({"page": {"paper": [10000, 10000], "resolution": 96}, "calls": []})");
+    Write("report.pdf", ThreePages);  // a program, whatever its name says
+    Write("page-1.png", ThreePages);
+    ASSERT_TRUE(QFile::link("three.json", Folder.filePath("link.json")));
+    const QStringList inputs = Entries();
+    const auto contents = [&] {
+        QStringList all;
+        for (const QString& name : inputs) {
+            QFile file(Folder.filePath(name));
+            all.append(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toBase64()) : name);
+        }
+        return all;
+    };
+    const QStringList inputContents = contents();
+    // The command and its arguments follow a shell's script as $0 and $@.
+    const auto shell = [](const QString& script) { return QStringList{"sh", "-c", script + " \"$0\" \"$@\""}; };
+    const QStringList fullDisk = shell("trap '' XFSZ; ulimit -f 1; exec");
+    const QStringList fullStandardOutput = shell("exec >/dev/full; exec");
+    const QStringList outOfMemory = {"env", "ASAN_OPTIONS=" + CappedAllocationOptions()};
+    const QStringList noDisplay = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
     const struct {
         QStringList Arguments;
-        const char* Error;
+        int Exit;
+        const char* Error;  // the start of the message; none: any
+        QStringList Launcher = {};
     } cases[] = {
         {{"pdf", "three.json", "-o", "out.pdf", "--pages", "4"},
+         2,
          "--pages: page 4 is past the end; the report has 3 pages"},
-        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "3-1"}, "--pages: \"3-1\" is reversed; write 1-3"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--pages", "3-1"}, 2, "--pages: \"3-1\" is reversed; write 1-3"},
         {{"pdf", "three.json", "-o", "out.pdf", "--paper", "A9"},
+         2,
          "--paper: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid"},
-        {{"pdf", "three.json", "-o", "out.pdf", "--dpi", "96"}, "--dpi does not apply to \"pdf\""},
-        {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, "--dpi must be a whole number from 10 to 2400"},
-        {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, "unknown option --frobnicate"},
-        {{"fax", "three.json"}, "unknown command \"fax\""},
-        {{"pdf"}, "no report program given"},
-        {{"words", "three.json"}, "words needs --dictionary FILE"},
-        {{"words", "three.json", "--dictionary", "missing.txt"}, nullptr},
-        {{"pdf", "missing.json", "-o", "out.pdf"}, "missing.json: cannot read: No such file or directory"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--dpi", "96"}, 2, "--dpi does not apply to \"pdf\""},
+        {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, 2, "--dpi must be a whole number from 10 to 2400"},
+        {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, 2, "unknown option --frobnicate"},
+        {{"fax", "three.json"}, 2, "unknown command \"fax\""},
+        {{"pfd", "three.json"}, 2, "unknown command \"pfd\"; did you mean \"pdf\"?"},
+        {{"pdf", "three.json", "--outptu", "out.pdf"}, 2, "unknown option --outptu; did you mean --output?"},
+        {{"pdf", "--", "three.json", "-o", "out.pdf"}, 2, "unexpected argument \"-o\""},
+        {{"pdf"}, 2, "no report program given"},
+        {{"words", "three.json", "--dictionary", "missing.txt"}, 2, nullptr},
+        {{"pdf", "missing.json", "-o", "out.pdf"}, 2, "missing.json: cannot read: No such file or directory"},
+        {{"png", "three.json", "-o", "-"}, 2, "Standard output takes one PNG; choose its page with --pages."},
+        // The output is the program: by its name, another spelling, a link, the default name, a page's name.
+        {{"pdf", "three.json", "-o", "three.json"},
+         2,
+         "three.json is the report program itself; choose another output"},
+        {{"pdf", "three.json", "-o", "./three.json"},
+         2,
+         "./three.json is the report program itself; choose another output"},
+        {{"pdf", "three.json", "-o", "link.json"}, 2, "link.json is the report program itself; choose another output"},
+        {{"pdf", "report.pdf"}, 2, "report.pdf is the report program itself; choose another output"},
+        {{"png", "page-1.png", "-o", "."}, 2, "./page-1.png is the report program itself; choose another output"},
+        {{"png", "tall.json", "-o", ".", "--dpi", "2400"},
+         2,
+         "page 1 is too large at 2400 dpi (944875 x 944875 pixels)"},
+        {{"png", "three.json", "-o", "."}, 1, "Cannot write ./page-1.png: File too large", fullDisk},
+        {{"png", "three.json", "-o", "-", "--pages", "1"},
+         1,
+         "Cannot write to standard output: No space left on device",
+         fullStandardOutput},
+        {{"pdf", "three.json", "-o", "-"},
+         1,
+         "Cannot write to standard output: No space left on device",
+         fullStandardOutput},
+        {{"pdf", "huge.json", "-o", "out.pdf"}, 1, "out of memory", outOfMemory},
+        {{"pdf", "three.json", "-o", "out.pdf"},
+         1,
+         "No fonts are available on this display platform",
+         {"env", "QT_QPA_PLATFORM=minimal"}},
+        {{"preview", "three.json"}, 1, "no display is available (set DISPLAY)", noDisplay},
+        // A display that cannot be reached.
+        {{"preview", "three.json"},
+         1,
+         "no display is available (set DISPLAY)",
+         noDisplay + QStringList{"DISPLAY=" + Folder.filePath("no-such-display")}},
     };
     for (const auto& c : cases) {
-        const TCommandRun run = Run(c.Arguments);
-        EXPECT_EQ(run.Exit, 2) << c.Arguments.join(' ').toStdString();
-        if (c.Error) {
-            EXPECT_TRUE(run.Err.startsWith(QStringLiteral("leaves: ") + c.Error)) << run.Err.toStdString();
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        if (c.Launcher == outOfMemory && !AllocationsCanBeCapped()) continue;
+        const TCommandRun run = RunLeaves(c.Arguments, Folder.path(), {}, c.Launcher);
+        EXPECT_EQ(run.Exit, c.Exit);
+        const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            EXPECT_TRUE(line.startsWith("leaves: ") || line == "Try 'leaves --help'." || line.startsWith("=="))
+                << line.toStdString();
         }
-        EXPECT_EQ(Files("."), QStringList{"three.json"});
+        if (c.Error) {
+            ASSERT_FALSE(lines.filter(QRegularExpression("^leaves: ")).isEmpty()) << run.Err.toStdString();
+            EXPECT_TRUE(
+                lines.filter(QRegularExpression("^leaves: ")).first().startsWith(QStringLiteral("leaves: ") + c.Error))
+                << run.Err.toStdString();
+        }
+        EXPECT_EQ(Entries(), inputs);
+        EXPECT_EQ(contents(), inputContents);
     }
     const TCommandRun help = Run({"--help"});
     EXPECT_EQ(help.Exit, 0);
@@ -242,6 +375,68 @@ TEST_F(LeavesCommand, AnOutputOnAReadOnlyFileSystemFailsWithOne) {
               "leaves: Cannot write disk/new.pdf: Read-only file system");
 }
 
+// Ended by a signal while it writes PNG pages, the command leaves neither its
+// hidden staging folder nor any page, and ends by that signal.
+TEST_F(LeavesCommand, PngPagesInterruptedLeaveNothing) {
+    QStringList pages;
+    for (int i = 0; i < 40; ++i)
+        pages << QStringLiteral(R"({"call": "WriteText", "text": "Page %1"}, {"call": "NewPage"})").arg(i);
+    Write("many.json", ProgramText(pages.join(", ") + R"(, {"call": "NewLine"})"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const QString folder = Folder.filePath(QStringLiteral("pages-%1").arg(signal));
+        QProcess leaves;
+        leaves.setWorkingDirectory(Folder.path());
+        leaves.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        leaves.start(LEAVES_COMMAND, {"png", "many.json", "-o", folder, "--dpi", "300", "-q"});
+        ASSERT_TRUE(leaves.waitForStarted());
+        // Once the first page is in the staging folder.
+        QElapsedTimer clock;
+        clock.start();
+        const auto staged = [&] {
+            for (const QString& name : QDir(folder).entryList({".leaves-*"}, QDir::Dirs | QDir::Hidden))
+                if (!QDir(folder + "/" + name).entryList(QDir::Files).isEmpty()) return true;
+            return false;
+        };
+        while (!staged() && leaves.state() == QProcess::Running && !clock.hasExpired(60000)) QThread::msleep(5);
+        ASSERT_TRUE(staged()) << "no page was staged";
+        ASSERT_EQ(::kill(static_cast<pid_t>(leaves.processId()), signal), 0);
+        ASSERT_TRUE(leaves.waitForFinished(60000));
+        EXPECT_EQ(leaves.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(leaves.exitCode(), signal);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// Staging folders that a process killed outright left behind are removed by
+// the next run into the folder: only those whose process is gone, and that
+// hold only pages.
+TEST_F(LeavesCommand, StaleStagingFoldersAreRemoved) {
+    const pid_t ended = ::fork();  // a process that is gone, its number free
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const QString gone = QString::number(ended), alive = QString::number(::getpid());
+    const struct {
+        QString Name;
+        QString File;
+        bool Kept;
+    } folders[] = {
+        {".leaves-" + gone + "-a1B2c3", "page-1.png", false},
+        {".leaves-" + gone + "-d4E5f6", "notes.txt", true},    // not only pages
+        {".leaves-" + alive + "-g7H8i9", "page-1.png", true},  // still in use
+        {".leaves-j0K1l2", "page-1.png", true},                // not named as ours
+    };
+    QDir out(Folder.filePath("out"));
+    for (const auto& f : folders) {
+        ASSERT_TRUE(out.mkpath(f.Name));
+        Write("out/" + f.Name + "/" + f.File, "x");
+    }
+    ASSERT_EQ(Run({"png", "three.json", "-o", "out", "--pages", "1", "-q"}).Exit, 0);
+    for (const auto& f : folders) EXPECT_EQ(out.exists(f.Name), f.Kept) << f.Name.toStdString();
+    EXPECT_TRUE(out.exists("page-1.png"));
+}
+
 TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
     Write("words.txt", "hello\nworld\npage\n");
     Write("words.json", ProgramText(R"({"call": "WriteText", "text": "Hello wrold"}, {"call": "NewPage"},
@@ -250,6 +445,10 @@ TEST_F(LeavesCommand, WordsTheDictionaryLacksWithTheirPages) {
     ASSERT_EQ(all.Exit, 0) << all.Err.toStdString();
     EXPECT_EQ(all.Out, "wrold\t1\nzebra\t2\n");
     EXPECT_EQ(Run({"words", "words.json", "--dictionary", "words.txt", "--pages", "2"}).Out, "zebra\t2\n");
+    // Without --dictionary, the word list installed with the command.
+    const TCommandRun installed = Run({"words", "words.json"});
+    EXPECT_EQ(installed.Exit, 0) << installed.Err.toStdString();
+    EXPECT_EQ(installed.Out, "wrold\t1\n");
     // A dictionary that is no word list is refused at once, with its reason:
     // a named pipe would wait for a writer for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Folder.filePath("pipe.txt")).constData(), 0600), 0);
@@ -307,6 +506,49 @@ TEST_F(LeavesPrint, OneJobWithThePagesCopiesAndSides) {
     EXPECT_EQ(missing.Exit, 1);
     EXPECT_EQ(missing.Err.trimmed(), "leaves: There is no print queue \"NoSuchQueue\".");
     EXPECT_EQ(PageLog().size(), 1);
+}
+
+// A print service that does not answer, or that cannot store the job, is
+// named as the reason; nothing is queued.
+TEST_F(LeavesPrint, AStoppedPrintServiceIsNamed) {
+    FCupsd.kill();
+    ASSERT_TRUE(FCupsd.waitForFinished(5000));
+    const struct {
+        QStringList Arguments;
+        QString Error;
+    } cases[] = {
+        {{"print", "three.json"}, "leaves: Cannot print: the print service does not answer"},
+        {{"print", "three.json", "--printer", TestQueue::QueueName},
+         QStringLiteral("leaves: Cannot print on %1: the print service does not answer").arg(TestQueue::QueueName)},
+    };
+    for (const auto& c : cases) {
+        const TCommandRun run = RunLeaves(c.Arguments, FDir->path());
+        EXPECT_EQ(run.Exit, 1);
+        EXPECT_EQ(run.Err.trimmed(), c.Error);
+    }
+}
+
+// The scheduler's disk takes no more than a few kilobytes.
+class LeavesPrintOnAFullSpool : public LeavesPrint {
+protected:
+    LeavesPrintOnAFullSpool() { FSchedulerFileSizeLimit = 4096; }
+};
+
+// A job of several writes: the scheduler's refusal comes back as its answer,
+// or as the connection it closed, whichever the client sees first.
+TEST_F(LeavesPrintOnAFullSpool, TheJobNotTakenIsNamed) {
+    QStringList pages;
+    for (int i = 0; i < 100; ++i)
+        pages << QStringLiteral(R"({"call": "WriteText", "text": "Page %1"}, {"call": "NewPage"})").arg(i);
+    ASSERT_TRUE(Write("long.json", QString::fromUtf8(ProgramText(pages.join(", ") + R"(, {"call": "NewLine"})"))));
+    const TCommandRun run = RunLeaves({"print", "long.json"}, FDir->path());
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(
+        run.Err.trimmed(),
+        QStringLiteral("leaves: Cannot print on %1: the print service did not take the job (its spool may be full)")
+            .arg(TestQueue::QueueName))
+        << SchedulerLog().toStdString();
+    EXPECT_TRUE(PageLog().isEmpty());
 }
 
 }  // namespace
