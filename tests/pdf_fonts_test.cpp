@@ -3,13 +3,13 @@
 // embedded get a face that can, named in a warning; CFF outlines are
 // subset like TrueType ones, under the version of PDF they need.
 #include "PdfTools.h"
+#include "TestSupport.h"
 #include "pdf/FontTables.h"
 #include "pdf/PdfWriter.h"
 #include <leaves/MetafileCanvas.h>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,14 +90,6 @@ protected:
 QByteArray Header(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
-}
-
-QImage Replayed(const TMetafile& page) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    page.Play(painter);
-    return image;
 }
 
 // Dark pixels of a rendered page.
@@ -186,7 +178,7 @@ TEST_F(PdfFontsTest, MissingGlyphsShowTheBoxTheScreenShows) {
         const TMetafile page = Page({{QString::fromLatin1(family), 0, QStringLiteral("a\uE001b")}}, 60);
         const QImage rendered = RenderPdfPage(Write(page), 1, kDpi).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
-        const QImage replayed = Replayed(page);
+        const QImage replayed = PagePicture(page, 1);
         EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
         EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
     }
@@ -219,7 +211,7 @@ TEST_F(PdfFontsTest, ScatteredIdeographsAreEmbeddedAsASubset) {
     QString errors;
     const QImage rendered = RenderPdfPage(path, 1, kDpi, false, &errors).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(errors, QString());
-    const QImage replayed = Replayed(page);
+    const QImage replayed = PagePicture(page, 1);
     EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
     EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
 }
@@ -275,7 +267,7 @@ TEST_F(PdfFontsTest, FontsTheSubsetterRefusesAreEmbeddedWhole) {
     EXPECT_GT(sizes[0], tables["glyf"].size());
     EXPECT_EQ(PdfPageTexts(path), QStringList{QStringLiteral("Whole and drawn")});
     const QImage rendered = RenderPdfPage(path, 1, kDpi).convertToFormat(QImage::Format_RGB32);
-    const QImage replayed = Replayed(page);
+    const QImage replayed = PagePicture(page, 1);
     EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.03);
     EXPECT_LT(DifferingShare(rendered, replayed, 64), 0.03);
     QFontDatabase::removeApplicationFont(id);

@@ -2,6 +2,7 @@
 // The direct PDF writer on recorded pages: what poppler renders of a page
 // matches the page replayed onto an image, and text comes back as text.
 #include "PdfTools.h"
+#include "TestSupport.h"
 #include "pdf/PdfDocument.h"
 #include "pdf/PdfPageContent.h"
 #include "pdf/PdfResources.h"
@@ -119,14 +120,6 @@ protected:
     QTemporaryDir FDir;
 };
 
-QImage Replayed(const TMetafile& page) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    page.Play(painter);
-    return image;
-}
-
 TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     TMetafile page;
     page.SetWidth(kWidth);
@@ -136,7 +129,7 @@ TEST_F(PdfWriter, RenderedPageMatchesTheReplay) {
     EXPECT_EQ(PdfCheckProblems(pdf), QString());
     const QImage rendered = RenderPdfPage(pdf, 1, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(rendered.size(), QSize(kWidth, kHeight));
-    const QImage replayed = Replayed(page);
+    const QImage replayed = PagePicture(page, 1);
     // Qt smooths the edges of lines that poppler snaps to whole pixels: some
     // replayed pixels find no match, while nearly every rendered one does.
     EXPECT_LT(DifferingShare(replayed, rendered, 64), 0.025);
