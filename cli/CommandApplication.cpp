@@ -8,7 +8,10 @@
 
 namespace leaves {
 
-TCommandApplication::TCommandApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TCommandApplication::TCommandApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Where the preview keeps its size and zoom between runs.
+    setOrganizationName(QStringLiteral("Leaves"));
+}
 
 bool TCommandApplication::notify(QObject* receiver, QEvent* event) {
     try {

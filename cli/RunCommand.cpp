@@ -2,12 +2,12 @@
 #include "RunCommand.h"
 
 #include "LayoutPrinter.h"
-#include "PreviewWindow.h"
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
 #include <leaves/FontEngine.h>
 #include <leaves/Leaves.h>
+#include <leaves/PreviewDialog.h>
 #include <leaves/StringList.h>
 #include <leaves/WordListFile.h>
 #include <QApplication>
@@ -113,10 +113,10 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
 
     SetPrinter(CreateLayoutPrinter(program.Page));
     if (line.Command == TCommand::Preview)
-        run.Preview = std::make_unique<TPreviewWindow>();
+        run.Preview = std::make_unique<TPreviewDialog>();
     else
         run.Owner = std::make_unique<QWidget>();
-    TLeaves& leaves = run.Preview ? run.Preview->Leaves() : *new TLeaves(run.Owner.get());
+    TLeaves& leaves = run.Preview ? *run.Preview->Leaves() : *new TLeaves(run.Owner.get());
     if (line.Command == TCommand::Words) {
         leaves.SetDictionary(&run.Dictionary);
         leaves.SetUnknownWords(&run.UnknownWords);
@@ -192,8 +192,10 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
             }
             case TCommand::Preview: {
                 leaves.SetPreviewPage(pages->front());
-                run.Preview->ShowReport(QStringLiteral("%1 - leaves").arg(program.FileName));
-                return QApplication::exec() == 0 ? 0 : Failed;
+                run.Preview->setWindowTitle(QStringLiteral("%1 - leaves").arg(program.FileName));
+                run.Preview->resize(800, 1000);
+                run.Preview->exec();
+                return 0;
             }
         }
     } catch (const Exception& e) {

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace leaves {
 
-class TPreviewWindow;
+class TPreviewDialog;
 
 // What a run builds, kept by the caller: the program can end the process
 // once its output is closed without taking all of it apart first.
@@ -22,8 +22,8 @@ struct TRun {
     ~TRun();
     TReportProgram Program;
     TStringList Dictionary, UnknownWords;
-    // The component's owner: the preview window, or a window never shown.
-    std::unique_ptr<TPreviewWindow> Preview;
+    // The component's owner: the preview dialog, or a window never shown.
+    std::unique_ptr<TPreviewDialog> Preview;
     std::unique_ptr<QWidget> Owner;
 };
 

@@ -10,6 +10,9 @@
 
 TDemoApplication::TDemoApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(LEAVES_DEMO_VERSION));
+    // Where the preview keeps its size and zoom between runs.
+    setOrganizationName(QStringLiteral("Leaves"));
+    setApplicationName(QStringLiteral("LeavesDemo"));
 }
 
 bool TDemoApplication::notify(QObject* receiver, QEvent* event) {

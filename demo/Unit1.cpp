@@ -68,8 +68,8 @@ void TForm1::btnPreviewReportClick() {
     TReportRun run;
     // The window, its component and its pages go when the command ends,
     // also when writing or showing the report fails.
-    const auto previewForm = std::make_unique<TPreviewForm>(this);
-    run.Write(*previewForm->Leaves1, Image1->pixmap().toImage());
+    const std::unique_ptr<TPreviewDialog> previewForm = CreatePreviewForm(this);
+    run.Write(*previewForm->Leaves(), Image1->pixmap().toImage());
     previewForm->exec();
     Memo1->clear();
     const QStringList lines = UnknownWordLines(run.UnknownWords());

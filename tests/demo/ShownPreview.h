@@ -4,17 +4,27 @@
 // per page, shown.
 #include "DemoTestSupport.h"
 #include "Preview.h"
+#include "dialogs/FindBar.h"
+#include "dialogs/ThumbnailPanel.h"
 #include <leaves/Leaves.h>
 #include <QTest>
 #include <memory>
+
+// The dialog's find bar and page pictures, which it keeps to itself.
+inline leaves::TFindBar* FindBarOf(const leaves::TPreviewDialog& dialog) {
+    return dialog.findChild<leaves::TFindBar*>();
+}
+inline leaves::TThumbnailPanel* ThumbnailsOf(const leaves::TPreviewDialog& dialog) {
+    return dialog.findChild<leaves::TThumbnailPanel*>();
+}
 
 class ShownPreviewTest : public DemoTest {
 protected:
     void ShowPages(const QStringList& pages, QRect ownerGeometry) {
         Owner = std::make_unique<QWidget>();  // the last window goes with its owner
         Owner->setGeometry(ownerGeometry);
-        Form = new TPreviewForm(Owner.get());
-        leaves::TLeaves& leaves = *Form->Leaves1;
+        Form = CreatePreviewForm(Owner.get()).release();
+        leaves::TLeaves& leaves = *Form->Leaves();
         leaves.BeginDoc();
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0) leaves.NewPage();
@@ -32,5 +42,5 @@ protected:
     }
 
     std::unique_ptr<QWidget> Owner;
-    TPreviewForm* Form = nullptr;  // owned by Owner
+    leaves::TPreviewDialog* Form = nullptr;  // owned by Owner
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The preview window's find bar, driven by its keys.
-#include "FindBar.h"
 #include "Preview.h"
 #include "ShownPreview.h"
+#include "dialogs/FindBar.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -21,7 +21,7 @@ protected:
                    QStringLiteral("needles, needle")},
                   QRect(100, 100, 700, 500));
     }
-    QString Status() const { return Form->StatusBar1->currentMessage(); }
+    QString Status() const { return Form->StatusBar()->currentMessage(); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
@@ -30,18 +30,18 @@ protected:
 
 TEST_F(FindBarTest, CtrlFOpensTheBarAndTypingFindsInTheWholeReport) {
     Show();
-    EXPECT_FALSE(Form->FindBar1->isVisible());
-    QTest::keyClick(Form->Leaves1, Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(Form->FindBar1->isVisible());
-    EXPECT_EQ(Focused(), Form->FindBar1->FindEdit);
-    QTest::keyClicks(Form->FindBar1->FindEdit, QStringLiteral("needle"));
-    EXPECT_EQ(Form->Leaves1->Matches().size(), 5u);
+    EXPECT_FALSE(FindBarOf(*Form)->isVisible());
+    QTest::keyClick(Form->Leaves(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(FindBarOf(*Form)->isVisible());
+    EXPECT_EQ(Focused(), FindBarOf(*Form)->FindEdit);
+    QTest::keyClicks(FindBarOf(*Form)->FindEdit, QStringLiteral("needle"));
+    EXPECT_EQ(Form->Leaves()->Matches().size(), 5u);
     EXPECT_EQ(Status(), QStringLiteral("Match 1 of 5"));
-    Form->FindBar1->WholeWords->setChecked(true);
+    FindBarOf(*Form)->WholeWords->setChecked(true);
     EXPECT_EQ(Status(), QStringLiteral("Match 1 of 4"));
-    Form->FindBar1->MatchCase->setChecked(true);
+    FindBarOf(*Form)->MatchCase->setChecked(true);
     EXPECT_EQ(Status(), QStringLiteral("Match 1 of 2"));
-    QTest::keyClicks(Form->FindBar1->FindEdit, QStringLiteral("x"));
+    QTest::keyClicks(FindBarOf(*Form)->FindEdit, QStringLiteral("x"));
     EXPECT_EQ(Status(), QStringLiteral("Not found"));
     Press(Qt::Key_F3);
     EXPECT_EQ(Status(), QStringLiteral("Not found"));
@@ -51,8 +51,8 @@ TEST_F(FindBarTest, CtrlFOpensTheBarAndTypingFindsInTheWholeReport) {
 // both ends and turn to each match's page.
 TEST_F(FindBarTest, F3AndEnterStepThroughTheMatchesAndWrapAround) {
     Show();
-    QTest::keyClick(Form->Leaves1, Qt::Key_F, Qt::ControlModifier);
-    QTest::keyClicks(Form->FindBar1->FindEdit, QStringLiteral("needle"));
+    QTest::keyClick(Form->Leaves(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(FindBarOf(*Form)->FindEdit, QStringLiteral("needle"));
     struct Step {
         Qt::Key Key;
         Qt::KeyboardModifiers Modifiers;
@@ -68,21 +68,21 @@ TEST_F(FindBarTest, F3AndEnterStepThroughTheMatchesAndWrapAround) {
     for (const Step& s : steps) {
         Press(s.Key, s.Modifiers);
         EXPECT_EQ(Status(), QStringLiteral("Match %1 of 5").arg(s.Match));
-        EXPECT_EQ(Form->Leaves1->PreviewPage(), s.Page);
-        EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page %1 of 4").arg(s.Page));
+        EXPECT_EQ(Form->Leaves()->PreviewPage(), s.Page);
+        EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page %1 of 4").arg(s.Page));
     }
 }
 
 TEST_F(FindBarTest, EscapeClosesTheBarFirstAndThenTheWindow) {
     Show();
-    QTest::keyClick(Form->Leaves1, Qt::Key_F, Qt::ControlModifier);
-    QTest::keyClicks(Form->FindBar1->FindEdit, QStringLiteral("needle"));
-    ASSERT_FALSE(Form->Leaves1->Matches().empty());
+    QTest::keyClick(Form->Leaves(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(FindBarOf(*Form)->FindEdit, QStringLiteral("needle"));
+    ASSERT_FALSE(Form->Leaves()->Matches().empty());
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(Form->FindBar1->isVisible());
+    EXPECT_FALSE(FindBarOf(*Form)->isVisible());
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_TRUE(Form->Leaves1->Matches().empty()) << "the marks go with the bar";
-    EXPECT_EQ(Focused(), Form->Leaves1);
+    EXPECT_TRUE(Form->Leaves()->Matches().empty()) << "the marks go with the bar";
+    EXPECT_EQ(Focused(), Form->Leaves());
     Press(Qt::Key_Escape);
     EXPECT_FALSE(Form->isVisible());
 }
@@ -90,11 +90,11 @@ TEST_F(FindBarTest, EscapeClosesTheBarFirstAndThenTheWindow) {
 // Searching a new text starts at the page shown.
 TEST_F(FindBarTest, SearchStartsAtTheShownPage) {
     Show();
-    Form->Leaves1->SetPreviewPage(2);
-    QTest::keyClick(Form->Leaves1, Qt::Key_F, Qt::ControlModifier);
-    QTest::keyClicks(Form->FindBar1->FindEdit, QStringLiteral("needle"));
+    Form->Leaves()->SetPreviewPage(2);
+    QTest::keyClick(Form->Leaves(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(FindBarOf(*Form)->FindEdit, QStringLiteral("needle"));
     EXPECT_EQ(Status(), QStringLiteral("Match 3 of 5"));
-    EXPECT_EQ(Form->Leaves1->PreviewPage(), 3);
+    EXPECT_EQ(Form->Leaves()->PreviewPage(), 3);
 }
 
 }  // namespace

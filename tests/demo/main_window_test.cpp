@@ -41,17 +41,17 @@ protected:
     // given, receives the number of pages the preview showed.
     QStringList PreviewAndClose(TCloseBy closeBy = TCloseBy::Escape, int* pageCount = nullptr) {
         bool shown = false;
-        WhenModal<TPreviewForm>([&shown, closeBy, pageCount](TPreviewForm& preview) {
+        WhenModal<TPreviewDialog>([&shown, closeBy, pageCount](TPreviewDialog& preview) {
             shown = true;
-            if (pageCount) *pageCount = preview.Leaves1->PageCount();
+            if (pageCount) *pageCount = preview.Leaves()->PageCount();
             switch (closeBy) {
-                case TCloseBy::Escape: QTest::keyClick(preview.Leaves1, Qt::Key_Escape); break;
-                case TCloseBy::CloseButton: ClickButton(preview.btnClose); break;
+                case TCloseBy::Escape: QTest::keyClick(preview.Leaves(), Qt::Key_Escape); break;
+                case TCloseBy::CloseButton: ClickButton(preview.Action(TPreviewAction::paClose)); break;
                 case TCloseBy::Printing:
-                    preview.AskPrintChoice = [](QWidget*, int) {
+                    preview.SetAskPrintChoice([](QWidget*, int) {
                         return std::optional<TPrintChoice>({1, 1, QString()});
-                    };
-                    ClickButton(preview.btnPrint);
+                    });
+                    ClickButton(preview.Action(TPreviewAction::paPrint));
                     break;
             }
         });
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, CompleteDictionaryOnFirstPreviewKeepsTheMemoHidden) {
     TForm1 fresh;
     fresh.show();
     WriteWords(words);
-    WhenModal<TPreviewForm>([](TPreviewForm& preview) { QTest::keyClick(preview.Leaves1, Qt::Key_Escape); });
+    WhenModal<TPreviewDialog>([](TPreviewDialog& preview) { QTest::keyClick(preview.Leaves(), Qt::Key_Escape); });
     ClickButton(fresh.btnPreviewReport);
     EXPECT_FALSE(fresh.Memo1->isVisible());
 }
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, UnreadableDictionaryShowsTheErrorAndPreviewsNothing) {
         WhenModal<QMessageBox>([&](QMessageBox& box) {
             message = box.text();
             for (const QObject* child : Form1.children())
-                previewed |= dynamic_cast<const TPreviewForm*>(child) != nullptr;
+                previewed |= dynamic_cast<const TPreviewDialog*>(child) != nullptr;
             box.accept();
         });
         ClickButton(Form1.btnPreviewReport);
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, PrinterSetupChoiceShapesTheNextPreview) {
     ClickButton(Form1.btnPrinterSetup);
     EXPECT_EQ(TestPrinterNow().Orientation(), TPrinterOrientation::poLandscape);
     TPoint sheet;
-    WhenModal<TPreviewForm>([&sheet](TPreviewForm& preview) {
-        preview.Leaves1->GetPaperSizeMm(sheet);
+    WhenModal<TPreviewDialog>([&sheet](TPreviewDialog& preview) {
+        preview.Leaves()->GetPaperSizeMm(sheet);
         preview.reject();
     });
     ClickButton(Form1.btnPreviewReport);
@@ -205,11 +205,11 @@ TEST_F(MainWindowTest, PrinterSetupWithoutPrinterChoosesThePdfSheet) {
     const auto previewAndSave = [this, &pdf] {
         TPoint sheet;
         QString panel;
-        WhenModal<TPreviewForm>([&](TPreviewForm& preview) {
-            preview.Leaves1->GetPaperSizeMm(sheet);
-            panel = preview.PanelText(2);
-            preview.AskPdfFileName = [&pdf](QWidget*, const QString&) { return pdf; };
-            ClickButton(preview.btnSavePdf);
+        WhenModal<TPreviewDialog>([&](TPreviewDialog& preview) {
+            preview.Leaves()->GetPaperSizeMm(sheet);
+            panel = preview.PanelText(TPreviewPanel::ppPrinter);
+            preview.SetAskPdfFileName([&pdf](QWidget*, const QString&) { return pdf; });
+            ClickButton(preview.Action(TPreviewAction::paSavePdf));
             preview.reject();
         });
         ClickButton(Form1.btnPreviewReport);

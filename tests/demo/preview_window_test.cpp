@@ -48,15 +48,15 @@ class PreviewWindowTest : public DemoTest {
 protected:
     void SetUp() override {
         DemoTest::SetUp();
-        TPreviewForm::LastPdfFolder.clear();
+        TPreviewDialog::SetLastPdfFolder({});
     }
 
     // A preview window over Owner with a document of Pages pages, shown.
     void Show(int pages, QRect ownerGeometry = QRect(100, 100, 577, 500)) {
         Owner = std::make_unique<QWidget>();
         Owner->setGeometry(ownerGeometry);
-        Form = new TPreviewForm(Owner.get());
-        TLeaves& leaves = *Form->Leaves1;
+        Form = CreatePreviewForm(Owner.get()).release();
+        TLeaves& leaves = *Form->Leaves();
         leaves.BeginDoc();
         for (int page = 1; page <= pages; ++page) {
             leaves.WriteText(QStringLiteral("Page %1").arg(page));
@@ -73,15 +73,15 @@ protected:
         const TTestPrinterSetup sheet;
         const double pageOnScreen = double(sheet.Height) * 96 / sheet.DpiY;
         const int client = 20 + int(std::ceil(zoom * pageOnScreen / 100)) + 1;
-        Form->resize(2000, Form->height() + client - Form->Leaves1->ClientHeight());
+        Form->resize(2000, Form->height() + client - Form->Leaves()->ClientHeight());
         QCoreApplication::processEvents();
     }
 
     void ExpectNavigation(bool first, bool prev, bool next, bool last) {
-        EXPECT_EQ(Form->btnFirst->isEnabled(), first);
-        EXPECT_EQ(Form->btnPrev->isEnabled(), prev);
-        EXPECT_EQ(Form->btnNext->isEnabled(), next);
-        EXPECT_EQ(Form->btnLast->isEnabled(), last);
+        EXPECT_EQ(Form->Action(TPreviewAction::paFirst)->isEnabled(), first);
+        EXPECT_EQ(Form->Action(TPreviewAction::paPrior)->isEnabled(), prev);
+        EXPECT_EQ(Form->Action(TPreviewAction::paNext)->isEnabled(), next);
+        EXPECT_EQ(Form->Action(TPreviewAction::paLast)->isEnabled(), last);
     }
 
     // Clicks Button, whose action fails, and returns the error message it
@@ -105,36 +105,36 @@ protected:
     }
 
     std::unique_ptr<QWidget> Owner;
-    TPreviewForm* Form = nullptr;  // owned by Owner
+    TPreviewDialog* Form = nullptr;  // owned by Owner
 };
 
 TEST_F(PreviewWindowTest, OnePageDocumentDisablesAllNavigation) {
     Show(1);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 1"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 1 of 1"));
     ExpectNavigation(false, false, false, false);
 }
 
 TEST_F(PreviewWindowTest, ShownDocumentCoversTheOwnerAndFitsThePage) {
     Show(3);
     EXPECT_EQ(Form->geometry(), Owner->geometry());
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
-    EXPECT_EQ(Form->PanelText(2), QStringLiteral("Test Printer  -  A4 (210 x 297mm)"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 1 of 3"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("Fit"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPrinter), QStringLiteral("Test Printer  -  A4 (210 x 297mm)"));
     ExpectNavigation(false, false, true, true);
 }
 
 TEST_F(PreviewWindowTest, ButtonsPageThroughTheDocument) {
     Show(3);
-    ClickButton(Form->btnNext);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 2 of 3"));
+    ClickButton(Form->Action(TPreviewAction::paNext));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 2 of 3"));
     ExpectNavigation(true, true, true, true);
-    ClickButton(Form->btnLast);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 3 of 3"));
+    ClickButton(Form->Action(TPreviewAction::paLast));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 3 of 3"));
     ExpectNavigation(true, true, false, false);
-    ClickButton(Form->btnPrev);
-    EXPECT_EQ(Form->Leaves1->PreviewPage(), 2);
-    ClickButton(Form->btnFirst);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
+    ClickButton(Form->Action(TPreviewAction::paPrior));
+    EXPECT_EQ(Form->Leaves()->PreviewPage(), 2);
+    ClickButton(Form->Action(TPreviewAction::paFirst));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 1 of 3"));
     ExpectNavigation(false, false, true, true);
 }
 
@@ -149,21 +149,21 @@ TEST_F(PreviewWindowTest, ZoomStepsStartFromTheFirstLevelNotBelowTheFit) {
         SCOPED_TRACE(c.Panel);
         Show(1);
         FitAt(57);
-        ASSERT_EQ(Form->Leaves1->Zoom(), 57);
+        ASSERT_EQ(Form->Leaves()->Zoom(), 57);
         EXPECT_EQ(Form->ZoomIndex(), 2);
-        EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
-        ClickButton(c.In ? Form->btnZoomIn : Form->btnZoomOut);
-        EXPECT_EQ(Form->Leaves1->Zoom(), c.Zoom);
-        EXPECT_EQ(Form->PanelText(1), QString::fromUtf8(c.Panel));
+        EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("Fit"));
+        ClickButton(c.In ? Form->Action(TPreviewAction::paZoomIn) : Form->Action(TPreviewAction::paZoomOut));
+        EXPECT_EQ(Form->Leaves()->Zoom(), c.Zoom);
+        EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QString::fromUtf8(c.Panel));
     }
 }
 
 TEST_F(PreviewWindowTest, ZoomButtonsAreDisabledAtTheEndsOfTheSteps) {
     Show(1);
     FitAt(20);  // below the first level: Out would do nothing
-    ASSERT_EQ(Form->Leaves1->Zoom(), 20);
-    EXPECT_TRUE(Form->btnZoomIn->isEnabled());
-    EXPECT_FALSE(Form->btnZoomOut->isEnabled());
+    ASSERT_EQ(Form->Leaves()->Zoom(), 20);
+    EXPECT_TRUE(Form->Action(TPreviewAction::paZoomIn)->isEnabled());
+    EXPECT_FALSE(Form->Action(TPreviewAction::paZoomOut)->isEnabled());
     // One click each: up through every level to the top, then down to the bottom.
     const struct {
         bool In;
@@ -174,37 +174,37 @@ TEST_F(PreviewWindowTest, ZoomButtonsAreDisabledAtTheEndsOfTheSteps) {
                   {false, 50, true, true},  {false, 25, true, false}};
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.Zoom);
-        ClickButton(click.In ? Form->btnZoomIn : Form->btnZoomOut);
-        EXPECT_EQ(Form->Leaves1->Zoom(), click.Zoom);
-        EXPECT_EQ(Form->btnZoomIn->isEnabled(), click.InEnabled);
-        EXPECT_EQ(Form->btnZoomOut->isEnabled(), click.OutEnabled);
+        ClickButton(click.In ? Form->Action(TPreviewAction::paZoomIn) : Form->Action(TPreviewAction::paZoomOut));
+        EXPECT_EQ(Form->Leaves()->Zoom(), click.Zoom);
+        EXPECT_EQ(Form->Action(TPreviewAction::paZoomIn)->isEnabled(), click.InEnabled);
+        EXPECT_EQ(Form->Action(TPreviewAction::paZoomOut)->isEnabled(), click.OutEnabled);
     }
 }
 
 TEST_F(PreviewWindowTest, MouseZoomStepShowsInTheStatusBar) {
     Show(1);
     FitAt(57);
-    auto* sheet = Form->Leaves1->viewport()->findChild<QWidget*>();
+    auto* sheet = Form->Leaves()->viewport()->findChild<QWidget*>();
     ASSERT_NE(sheet, nullptr);
     QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->rect().center());
-    EXPECT_EQ(Form->Leaves1->Zoom(), 70);
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("70%"));
+    EXPECT_EQ(Form->Leaves()->Zoom(), 70);
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("70%"));
     EXPECT_EQ(Form->ZoomIndex(), 2);
-    ClickButton(Form->btnZoomIn);
-    EXPECT_EQ(Form->Leaves1->Zoom(), 100);
+    ClickButton(Form->Action(TPreviewAction::paZoomIn));
+    EXPECT_EQ(Form->Leaves()->Zoom(), 100);
 }
 
 TEST_F(PreviewWindowTest, KeyboardPagingUpdatesStatusBarAndButtons) {
     Show(3);
-    QWidget* leaves = Form->Leaves1;
+    QWidget* leaves = Form->Leaves();
     QTest::keyClick(leaves, Qt::Key_PageDown);  // the whole page is in view: on to the next
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 2 of 3"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 2 of 3"));
     ExpectNavigation(true, true, true, true);
     QTest::keyClick(leaves, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 3 of 3"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 3 of 3"));
     ExpectNavigation(true, true, false, false);
     QTest::keyClick(leaves, Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 3"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 1 of 3"));
     ExpectNavigation(false, false, true, true);
 }
 
@@ -215,23 +215,23 @@ TEST_F(PreviewWindowTest, FitAboveTheTopLevelCanOnlyZoomOut) {
     small.Height = 1400;
     UsePrinter(small);
     Show(1);
-    ASSERT_GT(Form->Leaves1->Zoom(), 150);
+    ASSERT_GT(Form->Leaves()->Zoom(), 150);
     EXPECT_EQ(Form->ZoomIndex(), 5);
-    EXPECT_FALSE(Form->btnZoomIn->isEnabled());
-    const int fit = Form->Leaves1->Zoom();
-    ClickButton(Form->btnZoomIn);
-    EXPECT_EQ(Form->Leaves1->Zoom(), fit);
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
-    ClickButton(Form->btnZoomOut);
-    EXPECT_EQ(Form->Leaves1->Zoom(), 150);
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("150%"));
+    EXPECT_FALSE(Form->Action(TPreviewAction::paZoomIn)->isEnabled());
+    const int fit = Form->Leaves()->Zoom();
+    ClickButton(Form->Action(TPreviewAction::paZoomIn));
+    EXPECT_EQ(Form->Leaves()->Zoom(), fit);
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("Fit"));
+    ClickButton(Form->Action(TPreviewAction::paZoomOut));
+    EXPECT_EQ(Form->Leaves()->Zoom(), 150);
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("150%"));
 }
 
 TEST_F(PreviewWindowTest, EscapeClosesWhicheverControlHasTheFocus) {
     for (const bool onComponent : {true, false}) {
         SCOPED_TRACE(onComponent ? "focus on the preview" : "focus on the window");
         Show(2);
-        QWidget* target = onComponent ? static_cast<QWidget*>(Form->Leaves1) : Form;
+        QWidget* target = onComponent ? static_cast<QWidget*>(Form->Leaves()) : Form;
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
         EXPECT_FALSE(Form->isVisible());
@@ -241,35 +241,35 @@ TEST_F(PreviewWindowTest, EscapeClosesWhicheverControlHasTheFocus) {
 TEST_F(PreviewWindowTest, WithoutPrinterTheStatusBarSaysSo) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(1);
-    EXPECT_EQ(Form->PanelText(2), QStringLiteral("No printer installed  -  PDF on A4"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPrinter), QStringLiteral("No printer installed  -  PDF on A4"));
 }
 
 TEST_F(PreviewWindowTest, CancellingThePrintDialogLeavesAllAsItWas) {
     Show(3);
-    ClickButton(Form->btnNext);
-    const int zoom = Form->Leaves1->Zoom();
+    ClickButton(Form->Action(TPreviewAction::paNext));
+    const int zoom = Form->Leaves()->Zoom();
     bool asked = false;
     WhenModal<QPrintDialog>([&asked](QPrintDialog& dialog) {
         asked = true;
         dialog.reject();
     });
-    ClickButton(Form->btnPrint);
+    ClickButton(Form->Action(TPreviewAction::paPrint));
     EXPECT_TRUE(asked);
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(Form->Leaves1->PreviewPage(), 2);
-    EXPECT_EQ(Form->Leaves1->Zoom(), zoom);
-    EXPECT_EQ(Form->Leaves1->PageCount(), 3);
+    EXPECT_EQ(Form->Leaves()->PreviewPage(), 2);
+    EXPECT_EQ(Form->Leaves()->Zoom(), zoom);
+    EXPECT_EQ(Form->Leaves()->PageCount(), 3);
     EXPECT_EQ(TestPrinterNow().JobsEnded(), 0);
 }
 
 TEST_F(PreviewWindowTest, PrintingARangePrintsItsPagesAndCloses) {
     Show(3);
     int offered = 0;
-    Form->AskPrintChoice = [&offered](QWidget*, int pageCount) {
+    Form->SetAskPrintChoice([&offered](QWidget*, int pageCount) {
         offered = pageCount;
         return std::optional<TPrintChoice>({2, 3, QString()});
-    };
-    ClickButton(Form->btnPrint);
+    });
+    ClickButton(Form->Action(TPreviewAction::paPrint));
     EXPECT_EQ(offered, 3);
     EXPECT_EQ(TestPrinterNow().JobsEnded(), 1);
     EXPECT_EQ(TestPrinterNow().Pages().size(), 2u);
@@ -292,7 +292,7 @@ TEST_F(PreviewWindowTest, PrintToFileWritesTheChosenPagesAsPdf) {
         dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
         dialog.accept();
     });
-    ClickButton(Form->btnPrint);
+    ClickButton(Form->Action(TPreviewAction::paPrint));
     EXPECT_EQ(TestPrinterNow().JobsEnded(), 0);
     EXPECT_EQ(PdfPageCount(file), 2);
     EXPECT_FALSE(Form->isVisible());
@@ -301,10 +301,11 @@ TEST_F(PreviewWindowTest, PrintToFileWritesTheChosenPagesAsPdf) {
 TEST_F(PreviewWindowTest, PrintFailureIsShownAndTheWindowStaysOpen) {
     UsePrinter(TTestPrinterSetup{.Names = {}});
     Show(2);
-    Form->AskPrintChoice = [](QWidget*, int pageCount) {
+    Form->SetAskPrintChoice([](QWidget*, int pageCount) {
         return std::optional<TPrintChoice>({1, pageCount, QString()});
-    };
-    EXPECT_EQ(ClickFailing(Form->btnPrint), QStringLiteral("No printer driver is currently installed."));
+    });
+    EXPECT_EQ(ClickFailing(Form->Action(TPreviewAction::paPrint)),
+              QStringLiteral("No printer driver is currently installed."));
 }
 
 TEST_F(PreviewWindowTest, SaveAsPdfWritesTheDocumentAndSaysWhere) {
@@ -312,33 +313,33 @@ TEST_F(PreviewWindowTest, SaveAsPdfWritesTheDocumentAndSaysWhere) {
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("out")));
     const QString file = Folder.filePath(QStringLiteral("out/preview.pdf"));
     QStringList suggested;
-    Form->AskPdfFileName = [&](QWidget*, const QString& suggestedFile) {
+    Form->SetAskPdfFileName([&](QWidget*, const QString& suggestedFile) {
         suggested.append(suggestedFile);
         return file;
-    };
-    ClickButton(Form->btnSavePdf);
+    });
+    ClickButton(Form->Action(TPreviewAction::paSavePdf));
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(Form->StatusBar1->currentMessage(), QStringLiteral("Saved ") + file);
+    EXPECT_EQ(Form->StatusBar()->currentMessage(), QStringLiteral("Saved ") + file);
     // The panels come back when the page changes.
-    ClickButton(Form->btnNext);
-    EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 2 of 2"));
+    ClickButton(Form->Action(TPreviewAction::paNext));
+    EXPECT_EQ(Form->StatusBar()->currentMessage(), QString());
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 2 of 2"));
     // The next save, also from a new preview window, starts in the folder last used.
-    ClickButton(Form->btnSavePdf);
+    ClickButton(Form->Action(TPreviewAction::paSavePdf));
     Show(1);
-    Form->AskPdfFileName = [&](QWidget*, const QString& suggestedFile) {
+    Form->SetAskPdfFileName([&](QWidget*, const QString& suggestedFile) {
         suggested.append(suggestedFile);
         return QString();
-    };
-    ClickButton(Form->btnSavePdf);
+    });
+    ClickButton(Form->Action(TPreviewAction::paSavePdf));
     ASSERT_EQ(suggested.size(), 3);
     EXPECT_FALSE(suggested[0].startsWith(Folder.path())) << suggested[0].toStdString();
     EXPECT_EQ(suggested[1], Folder.filePath(QStringLiteral("out/report.pdf")));
     EXPECT_EQ(suggested[2], suggested[1]);
-    EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());  // cancelled: nothing saved
+    EXPECT_EQ(Form->StatusBar()->currentMessage(), QString());  // cancelled: nothing saved
 }
 
 TEST_F(PreviewWindowTest, SaveAsPdfStartsInTheDocumentsFolder) {
@@ -363,7 +364,7 @@ TEST_F(PreviewWindowTest, SaveAsPdfStartsInTheDocumentsFolder) {
             fileName = dialog.selectedFiles().value(0);
             dialog.reject();
         });
-        ClickButton(Form->btnSavePdf);
+        ClickButton(Form->Action(TPreviewAction::paSavePdf));
         EXPECT_EQ(folder, Folder.filePath(QString::fromUtf8(c.Start)));
         EXPECT_EQ(fileName, Folder.filePath(QString::fromUtf8(c.Start) + QStringLiteral("/report.pdf")));
         EXPECT_TRUE(Form->isVisible());
@@ -373,11 +374,11 @@ TEST_F(PreviewWindowTest, SaveAsPdfStartsInTheDocumentsFolder) {
 TEST_F(PreviewWindowTest, SaveAsPdfToAnUnwritableFileShowsTheError) {
     Show(1);
     const QString file = Folder.filePath(QStringLiteral("missing-folder/preview.pdf"));
-    Form->AskPdfFileName = [&file](QWidget*, const QString&) { return file; };
-    const QString message = ClickFailing(Form->btnSavePdf);
+    Form->SetAskPdfFileName([&file](QWidget*, const QString&) { return file; });
+    const QString message = ClickFailing(Form->Action(TPreviewAction::paSavePdf));
     EXPECT_TRUE(message.contains(file)) << message.toStdString();
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());
+    EXPECT_EQ(Form->StatusBar()->currentMessage(), QString());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The preview window's page and zoom panels take typed values, and the
 // window keeps its size and zoom for the next preview.
-#include "PanelEdit.h"
 #include "Preview.h"
 #include "ShownPreview.h"
+#include "dialogs/PanelEdit.h"
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -17,7 +17,7 @@ protected:
     void Show() { ShowPages(NumberedPages(5), QRect(100, 100, 577, 500)); }
     // The panel showing Index, clicked and typed into, then Key pressed.
     void Type(int index, const QString& text, Qt::Key key = Qt::Key_Return) {
-        auto panels = Form->StatusBar1->findChildren<TPanelEdit*>();
+        auto panels = Form->StatusBar()->findChildren<TPanelEdit*>();
         ASSERT_EQ(panels.size(), 2);
         TPanelEdit* panel = panels[index];
         QTest::mouseClick(panel, Qt::LeftButton);
@@ -39,9 +39,9 @@ TEST_F(StatusPanelsTest, ATypedPageNumberTurnsToThatPage) {
                           {"0", 1}, {"no number", 1},   {"99999999999999999999999", 5}};
     for (const Case& c : cases) {
         Type(0, QString::fromLatin1(c.Typed));
-        EXPECT_EQ(Form->Leaves1->PreviewPage(), c.Page) << c.Typed;
-        EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page %1 of 5").arg(c.Page)) << c.Typed;
-        EXPECT_EQ(QApplication::focusWidget(), Form->Leaves1) << "the keys go back to the preview";
+        EXPECT_EQ(Form->Leaves()->PreviewPage(), c.Page) << c.Typed;
+        EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page %1 of 5").arg(c.Page)) << c.Typed;
+        EXPECT_EQ(QApplication::focusWidget(), Form->Leaves()) << "the keys go back to the preview";
     }
 }
 
@@ -55,9 +55,9 @@ TEST_F(StatusPanelsTest, ATypedZoomIsApplied) {
                           {"fit", "Fit"},  {"WIDTH", "Width"}, {"many", "Width"}, {"10%", "10%"}};
     for (const Case& c : cases) {
         Type(1, QString::fromLatin1(c.Typed));
-        EXPECT_EQ(Form->PanelText(1), QString::fromLatin1(c.Shown)) << c.Typed;
+        EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QString::fromLatin1(c.Shown)) << c.Typed;
     }
-    EXPECT_EQ(Form->Leaves1->Zoom(), 10);
+    EXPECT_EQ(Form->Leaves()->Zoom(), 10);
 }
 
 // Escape in a panel puts its value back and leaves the window open.
@@ -65,25 +65,25 @@ TEST_F(StatusPanelsTest, EscapeInAPanelPutsTheValueBack) {
     Show();
     Type(0, QStringLiteral("4"), Qt::Key_Escape);
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(Form->Leaves1->PreviewPage(), 1);
-    EXPECT_EQ(Form->PanelText(0), QStringLiteral("  Page 1 of 5"));
-    EXPECT_EQ(QApplication::focusWidget(), Form->Leaves1);
+    EXPECT_EQ(Form->Leaves()->PreviewPage(), 1);
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 1 of 5"));
+    EXPECT_EQ(QApplication::focusWidget(), Form->Leaves());
 }
 
 TEST_F(StatusPanelsTest, TheNextPreviewOpensAtTheLastSizeAndZoom) {
     Show();
     EXPECT_EQ(Form->size(), Owner->size());
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Fit"));
-    Form->Leaves1->SetZoom(150);
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("Fit"));
+    Form->Leaves()->SetZoom(150);
     Form->resize(640, 420);
     Form->reject();
     Show();
     EXPECT_EQ(Form->size(), QSize(640, 420));
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("150%"));
-    Form->Leaves1->SetZoom(-1);
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("150%"));
+    Form->Leaves()->SetZoom(-1);
     Form->close();  // the close box
     Show();
-    EXPECT_EQ(Form->PanelText(1), QStringLiteral("Width"));
+    EXPECT_EQ(Form->PanelText(TPreviewPanel::ppZoom), QStringLiteral("Width"));
 }
 
 }  // namespace

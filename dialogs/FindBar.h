@@ -10,7 +10,11 @@ class QCheckBox;
 class QLineEdit;
 class QToolButton;
 
+namespace leaves {
+
 class TFindBar : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TFindBar(QWidget* parent);
 
@@ -31,3 +35,5 @@ protected:
     // Enter goes to the next match, Shift+Enter to the previous.
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+}  // namespace leaves

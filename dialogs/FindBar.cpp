@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FindBar.h"
+#include "dialogs/FindBar.h"
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace leaves {
 namespace {
 QToolButton* NewButton(QWidget* parent, const QString& text, const QString& tip) {
     auto* button = new QToolButton(parent);
@@ -22,18 +23,18 @@ TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(4);
-    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    auto* label = new QLabel(tr("Find:"), this);
     FindEdit = new QLineEdit(this);
     FindEdit->setClearButtonEnabled(true);
-    FindEdit->setPlaceholderText(QStringLiteral("Text in the whole report"));
+    FindEdit->setPlaceholderText(tr("Text in the whole report"));
     FindEdit->setMinimumWidth(100);  // the bar fits the narrowest preview window
     label->setBuddy(FindEdit);
-    btnPrevious = NewButton(this, QStringLiteral("\u25b2"), QStringLiteral("Previous match (Shift+F3)"));
-    btnNext = NewButton(this, QStringLiteral("\u25bc"), QStringLiteral("Next match (F3)"));
-    MatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-    WholeWords = new QCheckBox(QStringLiteral("&Whole words"), this);
+    btnPrevious = NewButton(this, QStringLiteral("\u25b2"), tr("Previous match (Shift+F3)"));
+    btnNext = NewButton(this, QStringLiteral("\u25bc"), tr("Next match (F3)"));
+    MatchCase = new QCheckBox(tr("Match &case"), this);
+    WholeWords = new QCheckBox(tr("&Whole words"), this);
     for (QCheckBox* box : {MatchCase, WholeWords}) box->setFocusPolicy(Qt::TabFocus);
-    btnCloseBar = NewButton(this, QStringLiteral("\u2715"), QStringLiteral("Close the find bar (Escape)"));
+    btnCloseBar = NewButton(this, QStringLiteral("\u2715"), tr("Close the find bar (Escape)"));
     layout->addWidget(label);
     layout->addWidget(FindEdit, 1);
     layout->addWidget(btnPrevious);
@@ -71,3 +72,5 @@ bool TFindBar::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace leaves

@@ -4,5 +4,8 @@
 // and 2x when first asked for.
 #include <QIcon>
 
+namespace leaves {
 QIcon FindGlyph();
 QIcon ThumbnailsGlyph();
+
+}  // namespace leaves

@@ -11,12 +11,13 @@
 
 namespace leaves {
 class TLeaves;
-}  // namespace leaves
 class TThumbnailModel;
 
 class TThumbnailPanel : public QListView {
+    Q_OBJECT
+
 public:
-    TThumbnailPanel(leaves::TLeaves& leaves, QWidget* parent);
+    TThumbnailPanel(TLeaves& leaves, QWidget* parent);
     ~TThumbnailPanel() override;
 
     // The document changed: every page again, none cached.
@@ -40,3 +41,5 @@ protected:
 private:
     TThumbnailModel* FModel;
 };
+
+}  // namespace leaves

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "PanelEdit.h"
+#include "dialogs/PanelEdit.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
+namespace leaves {
 TPanelEdit::TPanelEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -38,3 +39,5 @@ void TPanelEdit::keyPressEvent(QKeyEvent* event) {
     }
     QLineEdit::keyPressEvent(event);
 }
+
+}  // namespace leaves

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ThumbnailPanel.h"
+#include "dialogs/ThumbnailPanel.h"
 #include <leaves/Leaves.h>
 #include <leaves/PageThumbnail.h>
 #include <QAbstractListModel>
@@ -8,8 +8,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-using namespace leaves;
-
+namespace leaves {
 namespace {
 constexpr int kLabelHeight = 16;
 constexpr int kPadding = 6;
@@ -146,3 +145,5 @@ void TThumbnailPanel::resizeEvent(QResizeEvent* event) {
     const int rows = viewport()->height() / FModel->CellSize().height() + 2;
     FModel->SetCacheLimit(rows + kSpareRows);
 }
+
+}  // namespace leaves

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "PreviewGlyphs.h"
+#include "dialogs/PreviewGlyphs.h"
 #include <QPainter>
 #include <functional>
 
+namespace leaves {
 namespace {
 // A square picture drawn in a 16-unit grid, at 1x and 2x.
 QIcon Draw(const std::function<void(QPainter&)>& draw) {
@@ -49,3 +50,5 @@ QIcon ThumbnailsGlyph() {
     });
     return icon;
 }
+
+}  // namespace leaves

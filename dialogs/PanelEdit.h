@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <functional>
 
+namespace leaves {
 class TPanelEdit : public QLineEdit {
 public:
     explicit TPanelEdit(QWidget* parent);
@@ -28,3 +29,5 @@ protected:
 private:
     QString FShown;
 };
+
+}  // namespace leaves
