@@ -114,4 +114,34 @@ TEST_F(EndToEndTest, FindBarAndPagePictures) {
     EXPECT_EQ(Program.exitCode(), 0);
 }
 
+// The command's preview is the library's dialog as it comes, with no demo
+// around it: its buttons and keys through the window system, and closing it
+// ends the command. Saved for the README.
+TEST_F(EndToEndTest, CommandPreviewDialog) {
+    ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
+    Program.setProcessEnvironment(X.Environment());
+    Program.setWorkingDirectory(QStringLiteral(LEAVES_EXAMPLES));
+    Program.setProcessChannelMode(QProcess::ForwardedChannels);
+    Program.start(QStringLiteral(LEAVES_COMMAND_PROGRAM),
+                  {QStringLiteral("preview"), QStringLiteral("--quiet"), QStringLiteral("sample-report.json")});
+    ASSERT_TRUE(Program.waitForStarted());
+    const QString dialog = X.WaitForWindow(QStringLiteral("^sample-report.json - leaves$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the preview dialog did not appear";
+    QThread::msleep(500);
+    // Last, First, Next, then a step in: the second page at a zoom step.
+    Keys(dialog, {QStringLiteral("alt+l"), QStringLiteral("alt+f"), QStringLiteral("alt+n"), QStringLiteral("alt+i"),
+                  QStringLiteral("F4"), QStringLiteral("ctrl+f")});
+    X.Tool(QStringLiteral("xdotool"),
+           {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("page")});
+    QThread::msleep(500);
+    Screenshot(dialog, QStringLiteral("preview-dialog.png"));
+    Keys(dialog, {QStringLiteral("Escape")});  // closes the find bar only
+    QThread::msleep(300);
+    EXPECT_FALSE(X.WaitForWindow(QStringLiteral("^sample-report.json - leaves$"), 1000).isEmpty());
+    Keys(dialog, {QStringLiteral("alt+c")});  // "Close"
+    ASSERT_TRUE(Program.waitForFinished(30000)) << "Close did not end the command";
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Program.exitCode(), 0);
+}
+
 }  // namespace
