@@ -193,7 +193,6 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
             case TCommand::Preview: {
                 leaves.SetPreviewPage(pages->front());
                 run.Preview->setWindowTitle(QStringLiteral("%1 - leaves").arg(program.FileName));
-                run.Preview->resize(800, 1000);
                 run.Preview->exec();
                 return 0;
             }

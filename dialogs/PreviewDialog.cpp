@@ -101,6 +101,7 @@ void RunCommand(QWidget* dialog, const std::function<void()>& command) {
 
 TPreviewDialog::TPreviewDialog(QWidget* parent) : QDialog(parent), d(std::make_unique<TPreviewDialogPrivate>(*this)) {
     setWindowTitle(tr("Print preview"));
+    resize(800, 1000);  // the whole tool bar and a page of text; a parent's size replaces it
     d->Create();
 }
 

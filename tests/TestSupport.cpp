@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include <leaves/Screen.h>
 #include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace leaves;
@@ -91,4 +93,14 @@ QImage PagePicture(const TMetafile& page, int divisor) {
     QPainter painter(&image);
     page.PlayScaled(painter, QRectF(0, 0, image.width(), image.height()));
     return image;
+}
+
+TPrivateSettings::TPrivateSettings() {
+    EXPECT_TRUE(FFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FFolder.path());
+}
+
+TPrivateSettings::~TPrivateSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

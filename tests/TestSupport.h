@@ -9,6 +9,7 @@
 #include <leaves/Leaves.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <leaves/testing/TestPrinter.h>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,6 +65,19 @@ std::vector<TDrawnCell> DrawnCells(const leaves::TRecording& rec);
 
 // A page replayed onto a white picture of a Divisor-th of its size.
 QImage PagePicture(const leaves::TMetafile& page, int divisor);
+
+// The user's settings (QSettings) in a private folder for its lifetime, so
+// that what a test keeps never reaches the machine's.
+class TPrivateSettings {
+public:
+    TPrivateSettings();
+    ~TPrivateSettings();
+    TPrivateSettings(const TPrivateSettings&) = delete;
+    TPrivateSettings& operator=(const TPrivateSettings&) = delete;
+
+private:
+    QTemporaryDir FFolder;
+};
 
 // Readable strings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

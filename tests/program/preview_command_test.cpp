@@ -3,12 +3,13 @@
 #include "FontWarmup.h"
 #include "ProgramTestSupport.h"
 #include "RunCommand.h"
+#include "TestSupport.h"
 #include <leaves/Leaves.h>
 #include <leaves/PreviewDialog.h>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QAction>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ using namespace leaves;
 namespace {
 
 TEST(PreviewCommand, ShowsTheReportInThePreviewDialogAtTheChosenPage) {
+    const TPrivateSettings settings;  // where the dialog keeps its size and zoom
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("three.json"));
