@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The fixed zoom steps of a preview window: the preview windows of the demo
-// and of the leaves command step through the same ones.
+// The fixed zoom steps that the preview dialog's Zoom in and Zoom out step
+// through.
 #include <array>
 
 namespace leaves {

@@ -219,6 +219,8 @@ void TPreviewDialogPrivate::CreateToolBar() {
     ToolBar->addSeparator();
     AddButton(A::paClose, TPreviewDialog::tr("&Close"),
               ThemeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), [this] { q.reject(); });
+    Act(A::paZoomIn)->setShortcut(QKeySequence::ZoomIn);
+    Act(A::paZoomOut)->setShortcut(QKeySequence::ZoomOut);
     for (const A button : {A::paFirst, A::paPrior, A::paNext, A::paLast}) Act(button)->setEnabled(false);
 }
 

@@ -43,9 +43,10 @@ enum class TPreviewPanel : unsigned char {
 /// The preview dialog. Write the document into Leaves() (BeginDoc ... EndDoc)
 /// and show the dialog, usually with exec(). Shown, it takes the size and
 /// zoom it had when last closed in this application (QSettings, group
-/// "preview"), or covers its parent and fits the page. Keys: Ctrl+F find,
-/// F3 and Shift+F3 the next and previous match, F4 the page pictures,
-/// Escape closes the find bar, else the dialog.
+/// "preview"), or covers its parent and fits the page. Keys: Alt and the
+/// buttons' marked letters, Ctrl++ and Ctrl+- zoom, Ctrl+F find, F3 and
+/// Shift+F3 the next and previous match, F4 the page pictures, Escape closes
+/// the find bar, else the dialog; the page itself takes the component's keys.
 class LEAVES_EXPORT TPreviewDialog : public QDialog {
     Q_OBJECT
 

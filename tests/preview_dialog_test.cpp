@@ -110,15 +110,19 @@ TEST_F(PreviewDialogTest, EachButtonAndKeyDoesItsCommand) {
     }
 }
 
-// In and Out step from the fitted zoom's step, and stop at the ends.
+// In and Out (and Ctrl++, Ctrl+-) step from the fitted zoom's step, and stop at the ends.
 TEST_F(PreviewDialogTest, ZoomInAndOutStepThroughTheZoomSteps) {
     ASSERT_NO_FATAL_FAILURE(ShowOnPageTwo());
     const int fitted = Dialog->ZoomIndex();
-    ASSERT_LT(fitted, static_cast<int>(ZoomSteps.size()) - 1);
+    ASSERT_LT(fitted, static_cast<int>(ZoomSteps.size()) - 2);
     QTest::mouseClick(ButtonOf(*Dialog, TPreviewAction::paZoomIn), Qt::LeftButton);
     EXPECT_EQ(Dialog->Leaves()->Zoom(), ZoomSteps[static_cast<size_t>(fitted + 1)]);
     EXPECT_EQ(Dialog->PanelText(TPreviewPanel::ppZoom),
               QStringLiteral("%1%").arg(ZoomSteps[static_cast<size_t>(fitted + 1)]));
+    QTest::keySequence(Dialog->Leaves(), QKeySequence::ZoomIn);
+    EXPECT_EQ(Dialog->ZoomIndex(), fitted + 2);
+    QTest::keySequence(Dialog->Leaves(), QKeySequence::ZoomOut);
+    EXPECT_EQ(Dialog->ZoomIndex(), fitted + 1);
     for (size_t step = 0; step < ZoomSteps.size(); ++step)
         QTest::mouseClick(ButtonOf(*Dialog, TPreviewAction::paZoomOut), Qt::LeftButton);
     EXPECT_EQ(Dialog->Leaves()->Zoom(), ZoomSteps.front());
