@@ -128,12 +128,22 @@ void TPreviewDialog::SetAskPrintChoice(TAskPrintChoice ask) { d->AskPrintChoice 
 
 void TPreviewDialog::SetAskPdfFileName(TAskPdfFileName ask) { d->AskPdfFileName = std::move(ask); }
 
+void TPreviewDialog::SetRelayout(TRelayout relayout) {
+    d->Relayout = std::move(relayout);
+    d->Act(TPreviewAction::paPageSetup)->setVisible(static_cast<bool>(d->Relayout));
+}
+
+void TPreviewDialog::SetAskPageSetup(TAskPageSetup ask) { d->AskPageSetup = std::move(ask); }
+
 QString TPreviewDialog::LastPdfFolder() { return LastPdfFolderOfProcess(); }
 
 void TPreviewDialog::SetLastPdfFolder(const QString& folder) { LastPdfFolderOfProcess() = folder; }
 
 TPreviewDialogPrivate::TPreviewDialogPrivate(TPreviewDialog& dialog)
-    : q(dialog), AskPrintChoice(AskPrintChoiceWithDialog), AskPdfFileName(AskPdfFileNameWithDialog) {}
+    : q(dialog),
+      AskPrintChoice(AskPrintChoiceWithDialog),
+      AskPdfFileName(AskPdfFileNameWithDialog),
+      AskPageSetup(AskPageSetupWithDialog) {}
 
 QAction* TPreviewDialogPrivate::Act(TPreviewAction action) const { return Actions.at(static_cast<size_t>(action)); }
 
@@ -216,6 +226,10 @@ void TPreviewDialogPrivate::CreateToolBar() {
               ThemeIcon(QStringLiteral("document-print"), QStyle::SP_DialogOkButton), [this] { Print(); });
     AddButton(A::paSavePdf, TPreviewDialog::tr("Save as P&DF..."),
               ThemeIcon(QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton), [this] { SavePdf(); });
+    AddButton(A::paPageSetup, TPreviewDialog::tr("Page set&up..."),
+              ThemeIcon(QStringLiteral("document-page-setup"), QStyle::SP_FileDialogDetailedView),
+              [this] { PageSetup(); })
+        ->setVisible(false);
     ToolBar->addSeparator();
     AddButton(A::paClose, TPreviewDialog::tr("&Close"),
               ThemeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), [this] { q.reject(); });
@@ -324,11 +338,14 @@ void TPreviewDialogPrivate::Shown() {
     }
     Thumbnails->Reload();
     Thumbnails->ShowPage(Leaves->PreviewPage());
-    // Without a printer, the paper the document was laid out on is the PDF's.
-    PrinterPanel->setText(
-        PrinterInstalled()
-            ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
-            : TPreviewDialog::tr("No printer installed  -  PDF on %1").arg(Leaves->ScreenPaper().name()));
+    PrinterPanel->setText(PrinterText());
+}
+
+// Without a printer, the paper the document was laid out on is the PDF's.
+QString TPreviewDialogPrivate::PrinterText() const {
+    return PrinterInstalled()
+               ? GetPrinterName() + QStringLiteral("  -  ") + GetPaperName()
+               : TPreviewDialog::tr("No printer installed  -  PDF on %1").arg(Leaves->ScreenPaper().name());
 }
 
 // Shows Page (clamped by the component) from its top-left corner.
@@ -379,6 +396,23 @@ void TPreviewDialogPrivate::SavePdf() {
     // Covers the panels until the page or the zoom changes.
     StatusBar->showMessage(
         TPreviewDialog::tr("Saved %1").arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
+}
+
+void TPreviewDialogPrivate::PageSetup() {
+    if (!Relayout || !AskPageSetup(&q)) return;
+    const int page = Leaves->PreviewPage();
+    {
+        const TWaitCursor wait;
+        Relayout(*Leaves);
+    }
+    Leaves->SetPreviewPage(std::min(page, Leaves->PageCount()));
+    DocumentChanged();
+}
+
+void TPreviewDialogPrivate::DocumentChanged() {
+    Thumbnails->Reload();
+    PreviewPageChanged();
+    PrinterPanel->setText(PrinterText());
 }
 
 void TPreviewDialogPrivate::PreviewPageChanged() {

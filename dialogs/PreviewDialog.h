@@ -31,6 +31,7 @@ enum class TPreviewAction : unsigned char {
     paClose,     ///< closes the dialog
     paFind,      ///< opens the find bar (Ctrl+F)
     paPictures,  ///< shows or hides the page pictures (F4); checkable
+    paPageSetup, ///< page set-up, then the document laid out again; shown once SetRelayout is given
 };
 
 /// The status bar's panels, left to right.
@@ -55,6 +56,10 @@ public:
     using TAskPrintChoice = std::function<std::optional<TPrintChoice>(QWidget* parent, int pageCount)>;
     /// Asks for the PDF file to save in, offering SuggestedFile; empty when cancelled.
     using TAskPdfFileName = std::function<QString(QWidget* parent, const QString& suggestedFile)>;
+    /// Runs a page set-up over the application printer; false when cancelled.
+    using TAskPageSetup = std::function<bool(QWidget* parent)>;
+    /// Writes the document into Leaves again (BeginDoc ... EndDoc), on the sheet now chosen.
+    using TRelayout = std::function<void(TLeaves& leaves)>;
 
     /// A dialog over Parent with an empty document.
     explicit TPreviewDialog(QWidget* parent = nullptr);
@@ -77,6 +82,13 @@ public:
     void SetAskPrintChoice(TAskPrintChoice ask);
     /// Replaces Qt's file dialog that Save as PDF asks with.
     void SetAskPdfFileName(TAskPdfFileName ask);
+    /// Shows the Page setup button: once the user has chosen, Relayout writes
+    /// the document again and the dialog shows it, on the page it showed
+    /// (or the last). Empty hides the button again.
+    void SetRelayout(TRelayout relayout);
+    /// Replaces the page set-up that Page setup asks with (the default,
+    /// AskPageSetupWithDialog).
+    void SetAskPageSetup(TAskPageSetup ask);
     /// The folder of the last PDF saved in this process, where Save as PDF
     /// starts; empty until then, and Save as PDF starts in the documents folder.
     static QString LastPdfFolder();

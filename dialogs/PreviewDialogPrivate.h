@@ -39,10 +39,12 @@ public:
     TPanelEdit* PagePanel = nullptr;
     TPanelEdit* ZoomPanel = nullptr;
     QLabel* PrinterPanel = nullptr;
-    std::array<QAction*, static_cast<size_t>(TPreviewAction::paPictures) + 1> Actions{};
+    std::array<QAction*, static_cast<size_t>(TPreviewAction::paPageSetup) + 1> Actions{};
     int ZoomIndex = 0;
     TPreviewDialog::TAskPrintChoice AskPrintChoice;
     TPreviewDialog::TAskPdfFileName AskPdfFileName;
+    TPreviewDialog::TAskPageSetup AskPageSetup;
+    TPreviewDialog::TRelayout Relayout;
 
 private:
     void CreateToolBar();
@@ -50,6 +52,7 @@ private:
     void ConnectLeaves();
     QAction* AddButton(TPreviewAction action, const QString& caption, const QIcon& icon, std::function<void()> onClick);
     static QString PageText(int page, int count);
+    QString PrinterText() const;
     void GoToPage(int page);
     // A page number or a zoom typed into its status-bar panel; False when
     // the text is none.
@@ -59,6 +62,9 @@ private:
     void ZoomOut();
     void Print();
     void SavePdf();
+    void PageSetup();
+    // The document changed: the page pictures, the page and the buttons anew.
+    void DocumentChanged();
     void PreviewPageChanged();
     void ZoomChanged(int zoom, TZoomStatus status);
     void UpdateButtons();

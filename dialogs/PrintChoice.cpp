@@ -2,6 +2,7 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/PrintChoice.h>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -43,6 +44,16 @@ std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCo
     else
         ApplyPrintDialogSettings(printer);
     return choice;
+}
+
+bool AskPageSetupWithDialog(QWidget* parent) {
+    if (!PrinterInstalled()) return false;
+    QPrinter printer;
+    StartAtCurrentPrinter(printer);
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    ApplyPrintDialogSettings(printer);
+    return true;
 }
 
 }  // namespace leaves

@@ -27,6 +27,11 @@ struct TPrintChoice {
 /// nothing changes.
 LEAVES_EXPORT std::optional<TPrintChoice> AskPrintChoiceWithDialog(QWidget* parent, int pageCount);
 
+/// Qt's page set-up over the application printer: the paper and orientation
+/// chosen become the printer's. False when cancelled, or when no printer is
+/// installed (there is no sheet to choose then), and then nothing changes.
+LEAVES_EXPORT bool AskPageSetupWithDialog(QWidget* parent);
+
 /// Makes Printer start at the application printer's printer, paper and
 /// orientation, so that a print dialog over it accepted unchanged changes
 /// nothing. Without a printer, or one that cannot answer, it keeps Qt's defaults.

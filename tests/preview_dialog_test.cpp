@@ -52,12 +52,13 @@ protected:
 TEST_F(PreviewDialogTest, ComesWithItsOwnTitleIconsAndPanels) {
     ASSERT_NO_FATAL_FAILURE(ShowOnPageTwo());
     EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Print preview"));
-    for (int action = 0; action <= static_cast<int>(TPreviewAction::paPictures); ++action) {
+    for (int action = 0; action <= static_cast<int>(TPreviewAction::paPageSetup); ++action) {
         const QAction* button = Dialog->Action(static_cast<TPreviewAction>(action));
         ASSERT_NE(button, nullptr) << action;
         EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString();
         EXPECT_FALSE(button->text().isEmpty()) << action;
     }
+    EXPECT_FALSE(Dialog->Action(TPreviewAction::paPageSetup)->isVisible());  // until there is a relayout
     EXPECT_EQ(Dialog->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 2 of 3"));
     EXPECT_EQ(Dialog->PanelText(TPreviewPanel::ppZoom), QStringLiteral("Fit"));  // no zoom kept yet
     EXPECT_FALSE(Dialog->PanelText(TPreviewPanel::ppPrinter).isEmpty());
@@ -128,6 +129,47 @@ TEST_F(PreviewDialogTest, ZoomInAndOutStepThroughTheZoomSteps) {
     EXPECT_EQ(Dialog->Leaves()->Zoom(), ZoomSteps.front());
     EXPECT_FALSE(Dialog->Action(TPreviewAction::paZoomOut)->isEnabled());
     EXPECT_TRUE(Dialog->Action(TPreviewAction::paZoomIn)->isEnabled());
+}
+
+// Page setup lays the document out again and shows it on the page it showed,
+// or the last; cancelled, it changes nothing.
+TEST_F(PreviewDialogTest, PageSetupLaysTheDocumentOutAgain) {
+    ASSERT_NO_FATAL_FAILURE(ShowOnPageTwo());
+    bool choose = false;
+    int asked = 0;
+    int pages = 2;
+    Dialog->SetAskPageSetup([&](QWidget* parent) {
+        EXPECT_EQ(parent, Dialog.get());
+        ++asked;
+        return choose;
+    });
+    Dialog->SetRelayout([&pages](TLeaves& leaves) {
+        leaves.BeginDoc();
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) leaves.NewPage();
+            leaves.WriteText(QStringLiteral("Again %1").arg(page));
+        }
+        leaves.EndDoc();
+    });
+    QAction* setup = Dialog->Action(TPreviewAction::paPageSetup);
+    ASSERT_TRUE(setup->isVisible());
+    QTest::mouseClick(ButtonOf(*Dialog, TPreviewAction::paPageSetup), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Dialog->Leaves()->PageCount(), 3);  // cancelled: the first document still
+
+    choose = true;
+    setup->trigger();
+    EXPECT_EQ(Dialog->Leaves()->PageCount(), 2);
+    EXPECT_EQ(Dialog->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 2 of 2"));
+    EXPECT_FALSE(Dialog->Action(TPreviewAction::paNext)->isEnabled());
+    EXPECT_EQ(Dialog->findChild<TThumbnailPanel*>()->model()->rowCount(), 2);
+    pages = 1;
+    setup->trigger();
+    EXPECT_EQ(Dialog->PanelText(TPreviewPanel::ppPage), QStringLiteral("  Page 1 of 1"));
+    EXPECT_FALSE(Dialog->Action(TPreviewAction::paPrior)->isEnabled());
+
+    Dialog->SetRelayout({});
+    EXPECT_FALSE(setup->isVisible());
 }
 
 // Escape with the find bar open closes the bar, and only the next one the dialog.
