@@ -2,6 +2,7 @@
 #include <leaves/MetafileCanvas.h>
 
 #include "base/Simd.h"
+#include "pageimage/PageCount.h"
 #include <algorithm>
 #include <utility>
 
@@ -172,14 +173,14 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
-    // Only a run holding a '<' is searched for the token, without case.
-    const bool counted = AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
-    if (counted) FRecording.MayHoldPageCount = true;
+    // Only a run holding a '<' is searched for the token.
+    const TCountAnchor anchor =
+        AddPoolText(text, start, length) ? MarkPageCount(FRecording, text, CountAnchor) : TCountAnchor::caNone;
     // Built in its place; braced: clang 14 (the fuzz build) cannot build an
     // aggregate from parentheses.
     FRecording.Ops.emplace_back(std::in_place_type<TTextOp>,
                                 TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
-                                        FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
+                                        FJustifyExtra, FJustifyCount, anchor});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {
