@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The hand-vectorised scans of UTF-16 text, each beside a plain version that
 // gives the same results: the plain one serves where SSE2 is not available,
-// and the tests hold the two to each other. Inline: the callers run them on
-// short runs, where a call would be a good part of the work.
+// and the tests hold the two to each other. Always inlined, as they were in
+// their callers: these run on short runs, where a call and its register
+// saves would be a good part of the work.
 #pragma once
 
 #include <QtGlobal>
@@ -31,7 +32,7 @@ struct TNarrowed {
     bool HasLess;
 };
 
-inline TLineEnd FindLineEndScalar(const char16_t* units, qsizetype n, qsizetype from) {
+Q_ALWAYS_INLINE TLineEnd FindLineEndScalar(const char16_t* units, qsizetype n, qsizetype from) {
     bool less = false;
     for (qsizetype i = from; i < n; ++i) {
         if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return {i, less};
@@ -40,7 +41,7 @@ inline TLineEnd FindLineEndScalar(const char16_t* units, qsizetype n, qsizetype 
     return {n, less};
 }
 
-inline TNarrowed NarrowAsciiScalar(const char16_t* from, qsizetype n, char* to) {
+Q_ALWAYS_INLINE TNarrowed NarrowAsciiScalar(const char16_t* from, qsizetype n, char* to) {
     char16_t all = 0;
     bool less = false;
     for (qsizetype i = 0; i < n; ++i) {
@@ -51,7 +52,7 @@ inline TNarrowed NarrowAsciiScalar(const char16_t* from, qsizetype n, char* to) 
     return {all < 0x80, less};
 }
 
-inline int CountSpacesScalar(const char16_t* units, qsizetype n) {
+Q_ALWAYS_INLINE int CountSpacesScalar(const char16_t* units, qsizetype n) {
     int64_t spaces = 0;
     for (qsizetype i = 0; i < n; ++i) spaces += units[i] == u' ';
     return static_cast<int>(std::min<int64_t>(spaces, INT_MAX));
@@ -69,11 +70,11 @@ struct TSeen {
     __m128i Less = _mm_setzero_si128();
 };
 
-inline TSeen Noted(TSeen seen, __m128i wide, __m128i bytes) {
+Q_ALWAYS_INLINE TSeen Noted(TSeen seen, __m128i wide, __m128i bytes) {
     return {_mm_or_si128(seen.Wide, wide), _mm_or_si128(seen.Less, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')))};
 }
 
-inline TSeen NarrowSixteen(const char16_t* from, char* to, TSeen seen) {
+Q_ALWAYS_INLINE TSeen NarrowSixteen(const char16_t* from, char* to, TSeen seen) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8));
     const __m128i bytes = _mm_packus_epi16(low, high);
@@ -81,14 +82,14 @@ inline TSeen NarrowSixteen(const char16_t* from, char* to, TSeen seen) {
     return Noted(seen, _mm_or_si128(low, high), bytes);
 }
 
-inline TSeen NarrowEight(const char16_t* from, char* to, TSeen seen) {
+Q_ALWAYS_INLINE TSeen NarrowEight(const char16_t* from, char* to, TSeen seen) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const __m128i bytes = _mm_packus_epi16(v, v);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
     return Noted(seen, v, bytes);
 }
 
-inline TSeen NarrowFour(const char16_t* from, char* to, TSeen seen) {
+Q_ALWAYS_INLINE TSeen NarrowFour(const char16_t* from, char* to, TSeen seen) {
     // The upper four lanes load as zero: neither 0x80 nor '<'.
     const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
     const __m128i bytes = _mm_packus_epi16(v, v);
@@ -131,31 +132,37 @@ Q_ALWAYS_INLINE TLineEnd FindLineEnd(const char16_t* units, qsizetype n, qsizety
 /// in a short run).
 Q_ALWAYS_INLINE TNarrowed NarrowAscii(const char16_t* from, qsizetype n, char* to) {
 #ifdef __SSE2__
-    if (n < 4) return NarrowAsciiScalar(from, n, to);
     // The last block overlaps the one before it rather than leaving a tail,
-    // rewriting bytes with the same values.
+    // rewriting bytes with the same values; a run of fewer than four units
+    // is copied unit by unit.
     simd::TSeen seen;
+    qsizetype i = 0;
     if (n >= 16) {
         for (qsizetype at = 0;; at += 16) {
             at = std::min(at, n - 16);
             seen = simd::NarrowSixteen(from + at, to + at, seen);
             if (at + 16 == n) break;
         }
+        i = n;
     } else if (n >= 8) {
         seen = simd::NarrowEight(from + n - 8, to + n - 8, simd::NarrowEight(from, to, seen));
-    } else {
+        i = n;
+    } else if (n >= 4) {
         seen = simd::NarrowFour(from + n - 4, to + n - 4, simd::NarrowFour(from, to, seen));
+        i = n;
     }
     const bool ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(seen.Wide, _mm_set1_epi16(-0x80)),
                                                          _mm_setzero_si128())) == 0xffff;
-    return {ascii, _mm_movemask_epi8(seen.Less) != 0};
+    const bool less = _mm_movemask_epi8(seen.Less) != 0;
+    const TNarrowed tail = NarrowAsciiScalar(from + i, n - i, to + i);
+    return {ascii && tail.Ascii, less || tail.HasLess};
 #else
     return NarrowAsciiScalar(from, n, to);
 #endif
 }
 
 /// The spaces among N units, eight units compared at a time.
-inline int CountSpaces(const char16_t* units, qsizetype n) {
+Q_ALWAYS_INLINE int CountSpaces(const char16_t* units, qsizetype n) {
 #ifdef __SSE2__
     int64_t spaces = 0;
     qsizetype i = 0;
