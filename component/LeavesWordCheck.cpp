@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
-#include "pageimage/PageCount.h"
+#include "pageimage/CountToken.h"
 #include <leaves/Leaves.h>
 
 namespace leaves {

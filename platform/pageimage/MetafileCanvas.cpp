@@ -2,7 +2,7 @@
 #include <leaves/MetafileCanvas.h>
 
 #include "base/Simd.h"
-#include "pageimage/PageCount.h"
+#include "pageimage/CountToken.h"
 #include <algorithm>
 #include <utility>
 

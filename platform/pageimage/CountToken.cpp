@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pageimage/PageCount.h"
+#include "pageimage/CountToken.h"
 #include "base/Rounding.h"
 
 namespace leaves {
