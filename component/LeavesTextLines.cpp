@@ -2,58 +2,14 @@
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
 #include "base/Rounding.h"
+#include "base/Simd.h"
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <utility>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-// Where a line that starts at From ends: at the first CR, LF or NUL, or at
-// the text's end; and whether it holds a '<', which every page-number token
-// begins with. Eight units are compared at a time.
-struct TLineEnd {
-    qsizetype End;
-    bool HasLess;
-};
-TLineEnd LineEndFrom(QStringView text, qsizetype from) {
-    const char16_t* units = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = from;
-    bool less = false;
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), nul = _mm_setzero_si128();
-    const __m128i angle = _mm_set1_epi16(u'<');
-    __m128i lessSeen = _mm_setzero_si128();  // the '<' of the blocks passed, lane by lane
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, nul));
-        const __m128i lessHere = _mm_cmpeq_epi16(v, angle);
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) {
-            const int at = std::countr_zero(mask);  // two mask bits a unit
-            const unsigned lessMask = static_cast<unsigned>(_mm_movemask_epi8(lessHere));
-            return {i + at / 2, _mm_movemask_epi8(lessSeen) != 0 || (lessMask & ((1u << at) - 1)) != 0};
-        }
-        lessSeen = _mm_or_si128(lessSeen, lessHere);
-    }
-    less = _mm_movemask_epi8(lessSeen) != 0;
-#endif
-    for (; i < n; ++i) {
-        if (units[i] == u'\r' || units[i] == u'\n' || units[i] == 0) return {i, less};
-        less = less || units[i] == u'<';
-    }
-    return {n, less};
-}
-
-}  // namespace
 
 namespace leaves {
 
@@ -70,7 +26,7 @@ void TLeaves::WriteText(const QString& text) {
     const qsizetype n = all.size();
     qsizetype p = 0;
     while (p < n) {
-        const TLineEnd end = LineEndFrom(all, p);
+        const TLineEnd end = FindLineEnd(all.utf16(), n, p);
         WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
         p = end.End;
         if (p < n && all[p] == QChar(0)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
+#include "pageimage/CountToken.h"
 #include <leaves/Leaves.h>
 
 namespace leaves {
@@ -29,8 +30,7 @@ void TLeaves::CollectUnknownWords(QStringView text) {
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
     QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
     // The page-count token stands for a number, which no dictionary holds.
-    if (const qsizetype at = lower.indexOf(PageCountToken()); at >= 0)
-        lower.replace(at, PageCountToken().size(), QLatin1Char(' '));
+    BlankPageCountToken(lower);
     const qsizetype n = lower.size();
     qsizetype i = 0, next = 0;
     while (i < n) {

@@ -8,32 +8,6 @@
 
 namespace leaves {
 
-// A page of prose is mostly text operations: the page count must fit in the
-// room the clipped text operation gives every one.
-static_assert(sizeof(TTextOp) <= sizeof(TTextRectOp));
-
-QStringView PageCountToken() { return u"<<pagecount>>"; }
-
-TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op) {
-    TDrawnRun run{rec.PoolText(op.TextStart, op.TextLength), op.X, op.JustifyExtra};
-    if (op.CountAnchor == TCountAnchor::caNone || op.PageCount <= 0) return run;
-    const qsizetype at = run.Text.indexOf(PageCountToken(), 0, Qt::CaseInsensitive);
-    if (at < 0) return run;
-    const TFontFace& face = *rec.Fonts[op.FontIndex].Face;
-    const int before = face.TextWidth(run.Text);
-    run.Text.replace(at, PageCountToken().size(), QString::number(op.PageCount));
-    const int64_t change = int64_t{before} - face.TextWidth(run.Text);
-    // Justified: the spaces take up the change, so the run still ends where
-    // it was laid out to end. Otherwise the anchor stays where it was.
-    if (op.JustifyCount > 0)
-        run.JustifyExtra = SaturateInt(int64_t{op.JustifyExtra} + change);
-    else if (op.CountAnchor == TCountAnchor::caRight)
-        run.X = SaturateInt(int64_t{op.X} + change);
-    else if (op.CountAnchor == TCountAnchor::caCentre)
-        run.X = SaturateInt(int64_t{op.X} + change / 2);
-    return run;
-}
-
 unsigned short TRecording::AddFont(const TLogFont& font, const std::shared_ptr<const TFontFace>& face) {
     for (size_t i = 0; i < Fonts.size(); ++i)
         if (Fonts[i].Face == face && Fonts[i].Font == font) return static_cast<unsigned short>(i);
@@ -215,16 +189,6 @@ size_t TRecording::MemoryBytes(std::unordered_set<qint64>* countedImages) const 
 uint64_t TContentStamp::Next() {
     static std::atomic<uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
-void TMetafile::SetPageCount(int count) {
-    // Most pages hold no token: their operations, long out of the cache by
-    // the document's end, are not walked.
-    if (FContent.MayHoldPageCount)
-        for (TDrawOp& op : FContent.Ops)
-            if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
-                text->PageCount = count;
-    FStamp.Renew();
 }
 
 void TMetafile::Squeeze() {

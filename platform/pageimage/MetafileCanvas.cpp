@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <leaves/MetafileCanvas.h>
 
+#include "base/Simd.h"
+#include "pageimage/CountToken.h"
 #include <algorithm>
-#include <climits>
-#include <cstring>
 #include <utility>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace leaves {
 
@@ -129,45 +126,6 @@ unsigned short TMetafileCanvas::AddCurrentFont() {
 
 namespace {
 
-#ifdef __SSE2__
-// What narrowing blocks of UTF-16 to bytes has seen: the OR of the units (any
-// of 0x80 or more shows in it) and of the packed bytes' comparisons with '<'
-// (a wider unit packs to 0x00 or 0xff, never to '<'). Passed by value, so
-// that it stays in registers while the bytes are stored.
-struct TNarrowed {
-    __m128i Wide = _mm_setzero_si128();
-    __m128i Less = _mm_setzero_si128();
-};
-
-TNarrowed Noted(TNarrowed seen, __m128i wide, __m128i bytes) {
-    return {_mm_or_si128(seen.Wide, wide), _mm_or_si128(seen.Less, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')))};
-}
-
-TNarrowed NarrowSixteen(const char16_t* from, char* to, TNarrowed seen) {
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8));
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
-    return Noted(seen, _mm_or_si128(low, high), bytes);
-}
-
-TNarrowed NarrowEight(const char16_t* from, char* to, TNarrowed seen) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i bytes = _mm_packus_epi16(v, v);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
-    return Noted(seen, v, bytes);
-}
-
-TNarrowed NarrowFour(const char16_t* from, char* to, TNarrowed seen) {
-    // The upper four lanes load as zero: neither 0x80 nor '<'.
-    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
-    const __m128i bytes = _mm_packus_epi16(v, v);
-    const int four = _mm_cvtsi128_si32(bytes);
-    std::memcpy(to, &four, 4);
-    return Noted(seen, v, bytes);
-}
-#endif
-
 // Appends Text to Pool as UTF-8, Length bytes; returns whether it holds a
 // '<'. Kept out of line: the ASCII path that calls it stays lean.
 Q_NEVER_INLINE bool AppendUtf8(QByteArray& pool, QStringView text, unsigned& length) {
@@ -200,45 +158,12 @@ Q_ALWAYS_INLINE bool TMetafileCanvas::AddPoolText(QStringView text, unsigned& st
     // ASCII, most text, is its own UTF-8: narrowed straight into the pool,
     // and taken out again when a unit turns out not to be ASCII. The same
     // pass notes a '<', which a page-count token needs.
-    const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     pool.resize(pool.size() + n);
-    char* out = pool.data() + start;
-    qsizetype i = 0;
-    char16_t all = 0;
-    bool less = false;
-#ifdef __SSE2__
-    // Blocks of sixteen units (eight or four in a short run), packed to
-    // bytes. The last block overlaps the one before it rather than leaving a
-    // tail, rewriting bytes with the same values.
-    TNarrowed seen;
-    if (n >= 16) {
-        for (qsizetype at = 0;; at += 16) {
-            at = std::min(at, n - 16);
-            seen = NarrowSixteen(units + at, out + at, seen);
-            if (at + 16 == n) break;
-        }
-        i = n;
-    } else if (n >= 8) {
-        seen = NarrowEight(units + n - 8, out + n - 8, NarrowEight(units, out, seen));
-        i = n;
-    } else if (n >= 4) {
-        seen = NarrowFour(units + n - 4, out + n - 4, NarrowFour(units, out, seen));
-        i = n;
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(seen.Wide, _mm_set1_epi16(-0x80)), _mm_setzero_si128())) !=
-        0xffff)
-        all = 0x80;
-    less = _mm_movemask_epi8(seen.Less) != 0;
-#endif
-    for (; i < n; ++i) {
-        all |= units[i];
-        less = less || units[i] == u'<';
-        out[i] = static_cast<char>(units[i]);
-    }
-    if (all < 0x80) {
+    const TNarrowed narrowed = NarrowAscii(text.utf16(), n, pool.data() + start);
+    if (narrowed.Ascii) {
         length = static_cast<unsigned>(n);
-        return less;
+        return narrowed.HasLess;
     }
     pool.truncate(start);
     return AppendUtf8(pool, text, length);
@@ -248,14 +173,14 @@ void TMetafileCanvas::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
-    // Only a run holding a '<' is searched for the token, without case.
-    const bool counted = AddPoolText(text, start, length) && text.contains(PageCountToken(), Qt::CaseInsensitive);
-    if (counted) FRecording.MayHoldPageCount = true;
+    // Only a run holding a '<' is searched for the token.
+    const TCountAnchor anchor =
+        AddPoolText(text, start, length) ? MarkPageCount(FRecording, text, CountAnchor) : TCountAnchor::caNone;
     // Built in its place; braced: clang 14 (the fuzz build) cannot build an
     // aggregate from parentheses.
     FRecording.Ops.emplace_back(std::in_place_type<TTextOp>,
                                 TTextOp{x, y, start, length, font, BkMode == TBkMode::bmOpaque, FTextColor, Brush.Color,
-                                        FJustifyExtra, FJustifyCount, counted ? CountAnchor : TCountAnchor::caNone});
+                                        FJustifyExtra, FJustifyCount, anchor});
 }
 
 void TMetafileCanvas::TextRect(const TRect& rect, int x, int y, QStringView text) {

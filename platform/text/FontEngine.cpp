@@ -2,12 +2,11 @@
 #include <leaves/FontEngine.h>
 
 #include "base/Rounding.h"
+#include "base/Simd.h"
 #include "text/BidiOrder.h"
 #include <algorithm>
-#include <bit>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <climits>
+#include <cstdint>
 
 namespace leaves {
 
@@ -86,30 +85,6 @@ private:
     TFontStyles FStyle;
     int FEscapement, FExtra, FBreakCount;
 };
-
-// The spaces among N units, eight units compared at a time.
-int CountSpaces(const char16_t* units, qsizetype n) {
-    int64_t spaces = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i space = _mm_set1_epi16(u' ');
-    while (i + 8 <= n) {
-        // Each of the eight lanes counts the spaces in its column, summed
-        // before a lane could count past 16 bits.
-        __m128i lanes = _mm_setzero_si128();
-        const qsizetype stop = i + 8 * std::min<qsizetype>((n - i) / 8, 0xffff);
-        for (; i < stop; i += 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(v, space));  // a match is -1
-        }
-        alignas(16) uint16_t counts[8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(counts), lanes);
-        for (const uint16_t c : counts) spaces += c;
-    }
-#endif
-    for (; i < n; ++i) spaces += units[i] == u' ';
-    return static_cast<int>(std::min<int64_t>(spaces, INT_MAX));
-}
 
 }  // namespace
 
