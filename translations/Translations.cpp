@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <leaves/Translations.h>
 
+#include "translations/CatalogueLoading.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -35,7 +36,7 @@ bool Install(const QLocale& locale, const QString& catalogue, const QStringList&
 
 }  // namespace
 
-bool InstallTranslations(const QLocale& locale) {
+bool InstallTranslationsFrom(const QLocale& locale, const QStringList& folders) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return false;
     for (QTranslator* earlier : app->findChildren<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly)) {
@@ -43,7 +44,12 @@ bool InstallTranslations(const QLocale& locale) {
         delete earlier;
     }
     Install(locale, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    return Install(locale, QStringLiteral("leaves"), CatalogueFolders());
+    return Install(locale, QStringLiteral("leaves"), folders);
+}
+
+bool InstallTranslations(const QLocale& locale) {
+    if (!QCoreApplication::instance()) return false;
+    return InstallTranslationsFrom(locale, CatalogueFolders());
 }
 
 }  // namespace leaves

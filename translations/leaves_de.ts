@@ -6,7 +6,7 @@
     <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
-writes, prints, previews or checks its pages. REPORT.json may be '-' for
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
 standard input.
 
 Commands:
@@ -19,22 +19,22 @@ Commands:
            (--dictionary FILE, default: the word list installed with leaves)
 
 Options:
-  -o, --output PATH     the PDF file or PNG folder; '-' for standard output
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
                         (png: one page only)
       --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
-      --paper NAME      paper for the report instead of the program's own:
+      --paper NAME      paper for the report instead of the program&apos;s own:
                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape       lay the pages out in landscape
       --dpi N           pixels per inch of the PNG files (default 96)
-      --printer QUEUE   the print queue (default: the system's default)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
       --dictionary FILE the word list, one word a line
   -q, --quiet           no summary and no progress on standard error
   -h, --help            show this help and leave
       --version         show the version and leave
-Options take their value as the next argument, joined (-oFILE) or after '='
-(--output=FILE); '--' ends the options.
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
 
 Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
 bad report program (the message gives FILE:LINE:COLUMN and the call).
@@ -42,7 +42,7 @@ An output file appears complete or not at all.
 </source>
         <translation>Aufruf: leaves BEFEHL BERICHT.json [OPTIONEN]
 Setzt ein Berichtsprogramm (eine JSON-Datei mit Aufrufen an die Berichts-Engine) und
-schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf '-' für die
+schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf &apos;-&apos; für die
 Standardeingabe sein.
 
 Befehle:
@@ -55,7 +55,7 @@ Befehle:
            (--dictionary DATEI, Vorgabe: die mit leaves installierte Wortliste)
 
 Optionen:
-  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; '-' für die Standardausgabe
+  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; &apos;-&apos; für die Standardausgabe
                          (png: nur eine Seite)
       --pages LISTE      zu verwendende Seiten: Nummern und Bereiche, z. B. 2-5,9 oder 7-
       --paper NAME       Papier für den Bericht statt des im Programm genannten:
@@ -69,8 +69,8 @@ Optionen:
   -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
   -h, --help             diese Hilfe zeigen und beenden
       --version          die Version zeigen und beenden
-Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach '='
-(--output=DATEI); '--' beendet die Optionen.
+Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach &apos;=&apos;
+(--output=DATEI); &apos;--&apos; beendet die Optionen.
 
 Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche Argumente
 oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
@@ -90,32 +90,32 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>unbekannter Befehl "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>; did you mean "%1"?</source>
-        <translation>; meinten Sie "%1"?</translation>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation>; meinten Sie &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>no report program given</source>
         <translation>kein Berichtsprogramm angegeben</translation>
     </message>
     <message>
-        <source>unexpected argument "%1"</source>
-        <translation>unerwartetes Argument "%1"</translation>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>%1 does not apply to "%2"</source>
-        <translation>%1 gilt nicht für "%2"</translation>
+        <source>%1 does not apply to &quot;%2&quot;</source>
+        <translation>%1 gilt nicht für &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--output needs a path</source>
         <translation>--output braucht einen Pfad</translation>
     </message>
     <message>
-        <source>--paper: unknown paper "%1"; known are %2</source>
-        <translation>--paper: unbekanntes Papier "%1"; bekannt sind %2</translation>
+        <source>--paper: unknown paper &quot;%1&quot;; known are %2</source>
+        <translation>--paper: unbekanntes Papier &quot;%1&quot;; bekannt sind %2</translation>
     </message>
     <message>
         <source>--dpi must be a whole number from 10 to 2400</source>
@@ -126,28 +126,28 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
         <translation>--copies muss eine ganze Zahl von 1 bis 999 sein</translation>
     </message>
     <message>
-        <source>no display is available (set DISPLAY), or write the pages with "leaves pdf" or "leaves png"</source>
-        <translation>keine Anzeige verfügbar (DISPLAY setzen), oder die Seiten mit "leaves pdf" oder "leaves png" schreiben</translation>
+        <source>no display is available (set DISPLAY), or write the pages with &quot;leaves pdf&quot; or &quot;leaves png&quot;</source>
+        <translation>keine Anzeige verfügbar (DISPLAY setzen), oder die Seiten mit &quot;leaves pdf&quot; oder &quot;leaves png&quot; schreiben</translation>
     </message>
     <message>
-        <source>Try 'leaves --help'.</source>
-        <translation>Siehe 'leaves --help'.</translation>
+        <source>Try &apos;leaves --help&apos;.</source>
+        <translation>Siehe &apos;leaves --help&apos;.</translation>
     </message>
     <message>
-        <source>--pages "%1" has an empty part</source>
-        <translation>--pages "%1" hat einen leeren Teil</translation>
+        <source>--pages &quot;%1&quot; has an empty part</source>
+        <translation>--pages &quot;%1&quot; hat einen leeren Teil</translation>
     </message>
     <message>
-        <source>--pages: "%1" is not a page number or a range such as 2-5</source>
-        <translation>--pages: "%1" ist keine Seitenzahl und kein Bereich wie 2-5</translation>
+        <source>--pages: &quot;%1&quot; is not a page number or a range such as 2-5</source>
+        <translation>--pages: &quot;%1&quot; ist keine Seitenzahl und kein Bereich wie 2-5</translation>
     </message>
     <message>
-        <source>--pages: "%1" names page 0; pages count from 1</source>
-        <translation>--pages: "%1" nennt Seite 0; Seiten zählen ab 1</translation>
+        <source>--pages: &quot;%1&quot; names page 0; pages count from 1</source>
+        <translation>--pages: &quot;%1&quot; nennt Seite 0; Seiten zählen ab 1</translation>
     </message>
     <message>
-        <source>--pages: "%1" is reversed; write %2-%3</source>
-        <translation>--pages: "%1" ist umgekehrt; schreiben Sie %2-%3</translation>
+        <source>--pages: &quot;%1&quot; is reversed; write %2-%3</source>
+        <translation>--pages: &quot;%1&quot; ist umgekehrt; schreiben Sie %2-%3</translation>
     </message>
     <message>
         <source>--pages: page %1 is past the end; the report has %2 page</source>
@@ -246,11 +246,11 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
     <name>LeavesDemo</name>
     <message>
         <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
-printing, and lists the report's words that the dictionary "words.txt" does not hold.
+printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
 The dictionary is read from the current folder, else from the copy beside the program or in
-../share/leaves/ from the program's folder, where the program's installation puts it.</source>
+../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
         <translation>Zeigt die Berichtskomponente TLeaves: erstellt einen Beispielbericht, zeigt ihn in der Seitenansicht mit
-Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die das Wörterbuch "words.txt" nicht enthält.
+Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die das Wörterbuch &quot;words.txt&quot; nicht enthält.
 Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben dem Programm oder aus
 ../share/leaves/ vom Ordner des Programms aus, wohin die Installation des Programms es legt.</translation>
     </message>
@@ -259,8 +259,8 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>Den Beispielbericht als PDF nach &lt;file&gt; schreiben und seine unbekannten Wörter auflisten, ohne ein Fenster zu öffnen (geht ohne Anzeige).</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>unerwartetes Argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--export-pdf needs a file name</source>
@@ -323,8 +323,8 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>The following words weren't found in the "words.txt" dictionary ...</source>
-        <translation>Die folgenden Wörter wurden im Wörterbuch "words.txt" nicht gefunden ...</translation>
+        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
+        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;words.txt&quot; nicht gefunden ...</translation>
     </message>
     <message>
         <source>%1 on page %2</source>
@@ -346,19 +346,19 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>Zahl oder Name erwartet</translation>
     </message>
     <message>
-        <source>expected ')'</source>
-        <translation>')' erwartet</translation>
+        <source>expected &apos;)&apos;</source>
+        <translation>&apos;)&apos; erwartet</translation>
     </message>
     <message>
         <source>the number is too large</source>
         <translation>die Zahl ist zu groß</translation>
     </message>
     <message>
-        <source>"%1" is not a value stored by an earlier call</source>
-        <translation>"%1" ist kein von einem früheren Aufruf gespeicherter Wert</translation>
+        <source>&quot;%1&quot; is not a value stored by an earlier call</source>
+        <translation>&quot;%1&quot; ist kein von einem früheren Aufruf gespeicherter Wert</translation>
     </message>
     <message>
-        <source>the expression's value is out of range</source>
+        <source>the expression&apos;s value is out of range</source>
         <translation>der Wert des Ausdrucks liegt außerhalb des Bereichs</translation>
     </message>
     <message>
@@ -402,8 +402,8 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>unbekannte Escape-Sequenz in einer Zeichenkette</translation>
     </message>
     <message>
-        <source>duplicate key "%1"</source>
-        <translation>doppelter Schlüssel "%1"</translation>
+        <source>duplicate key &quot;%1&quot;</source>
+        <translation>doppelter Schlüssel &quot;%1&quot;</translation>
     </message>
     <message>
         <source>expected a digit</source>
@@ -462,12 +462,12 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>%1 muss eine Zeichenkette sein</translation>
     </message>
     <message>
-        <source>%1: '{' without its '}'</source>
-        <translation>%1: '{' ohne zugehörige '}'</translation>
+        <source>%1: &apos;{&apos; without its &apos;}&apos;</source>
+        <translation>%1: &apos;{&apos; ohne zugehörige &apos;}&apos;</translation>
     </message>
     <message>
-        <source>%1: '}' without its '{' (write "}}" for one)</source>
-        <translation>%1: '}' ohne zugehörige '{' (für eine einzelne "}}" schreiben)</translation>
+        <source>%1: &apos;}&apos; without its &apos;{&apos; (write &quot;}}&quot; for one)</source>
+        <translation>%1: &apos;}&apos; ohne zugehörige &apos;{&apos; (für eine einzelne &quot;}}&quot; schreiben)</translation>
     </message>
     <message>
         <source>a whole number</source>
@@ -486,12 +486,12 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>%1 muss eines von %2 sein</translation>
     </message>
     <message>
-        <source>%1 must be a colour: a name such as "red" or "#rrggbb"</source>
-        <translation>%1 muss eine Farbe sein: ein Name wie "red" oder "#rrggbb"</translation>
+        <source>%1 must be a colour: a name such as &quot;red&quot; or &quot;#rrggbb&quot;</source>
+        <translation>%1 muss eine Farbe sein: ein Name wie &quot;red&quot; oder &quot;#rrggbb&quot;</translation>
     </message>
     <message>
-        <source>%1 must be a name of letters, digits and '_'</source>
-        <translation>%1 muss ein Name aus Buchstaben, Ziffern und '_' sein</translation>
+        <source>%1 must be a name of letters, digits and &apos;_&apos;</source>
+        <translation>%1 muss ein Name aus Buchstaben, Ziffern und &apos;_&apos; sein</translation>
     </message>
     <message>
         <source>a string</source>
@@ -510,8 +510,8 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>ein Array von zwei ganzen Zahlen [x, y]</translation>
     </message>
     <message>
-        <source>"image" must be a string: a file name or a data URI</source>
-        <translation>"image" muss eine Zeichenkette sein: ein Dateiname oder ein Data-URI</translation>
+        <source>&quot;image&quot; must be a string: a file name or a data URI</source>
+        <translation>&quot;image&quot; muss eine Zeichenkette sein: ein Dateiname oder ein Data-URI</translation>
     </message>
     <message>
         <source>an array of at most 20 whole numbers</source>
@@ -526,8 +526,8 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>kein PNG-, JPEG- oder SVG-Bild</translation>
     </message>
     <message>
-        <source>inline image data must be a base64 data URI ("data:image/png;base64,...")</source>
-        <translation>eingebettete Bilddaten müssen ein Base64-Data-URI sein ("data:image/png;base64,...")</translation>
+        <source>inline image data must be a base64 data URI (&quot;data:image/png;base64,...&quot;)</source>
+        <translation>eingebettete Bilddaten müssen ein Base64-Data-URI sein (&quot;data:image/png;base64,...&quot;)</translation>
     </message>
     <message>
         <source>the inline image data is not valid base64</source>
@@ -538,44 +538,44 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>das eingebettete Bild kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>"%1" is a URL; images are read only from files or inline data</source>
-        <translation>"%1" ist eine URL; Bilder werden nur aus Dateien oder eingebetteten Daten gelesen</translation>
+        <source>&quot;%1&quot; is a URL; images are read only from files or inline data</source>
+        <translation>&quot;%1&quot; ist eine URL; Bilder werden nur aus Dateien oder eingebetteten Daten gelesen</translation>
     </message>
     <message>
-        <source>cannot read image "%1": %2</source>
-        <translation>Bild "%1" kann nicht gelesen werden: %2</translation>
+        <source>cannot read image &quot;%1&quot;: %2</source>
+        <translation>Bild &quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>"value" must be an array of styles: %1</source>
-        <translation>"value" muss ein Array von Stilen sein: %1</translation>
+        <source>&quot;value&quot; must be an array of styles: %1</source>
+        <translation>&quot;value&quot; muss ein Array von Stilen sein: %1</translation>
     </message>
     <message>
-        <source>"value" names %1 twice</source>
-        <translation>"value" nennt %1 zweimal</translation>
+        <source>&quot;value&quot; names %1 twice</source>
+        <translation>&quot;value&quot; nennt %1 zweimal</translation>
     </message>
     <message>
-        <source>"value" must name a font</source>
-        <translation>"value" muss eine Schrift nennen</translation>
+        <source>&quot;value&quot; must name a font</source>
+        <translation>&quot;value&quot; muss eine Schrift nennen</translation>
     </message>
     <message>
-        <source>"page" must be an object</source>
-        <translation>"page" muss ein Objekt sein</translation>
+        <source>&quot;page&quot; must be an object</source>
+        <translation>&quot;page&quot; muss ein Objekt sein</translation>
     </message>
     <message>
         <source>page</source>
         <translation>Seite</translation>
     </message>
     <message>
-        <source>unknown paper "%1"; known are %2, or [width, height] in mm</source>
-        <translation>unbekanntes Papier "%1"; bekannt sind %2 oder [width, height] in mm</translation>
+        <source>unknown paper &quot;%1&quot;; known are %2, or [width, height] in mm</source>
+        <translation>unbekanntes Papier &quot;%1&quot;; bekannt sind %2 oder [width, height] in mm</translation>
     </message>
     <message>
         <source>a paper name or [width, height] in mm</source>
         <translation>ein Papiername oder [width, height] in mm</translation>
     </message>
     <message>
-        <source>"font" must be an object with "name" and "size"</source>
-        <translation>"font" muss ein Objekt mit "name" und "size" sein</translation>
+        <source>&quot;font&quot; must be an object with &quot;name&quot; and &quot;size&quot;</source>
+        <translation>&quot;font&quot; muss ein Objekt mit &quot;name&quot; und &quot;size&quot; sein</translation>
     </message>
     <message>
         <source>page font</source>
@@ -586,24 +586,24 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>; das Dokument beginnt vor dem ersten Aufruf und endet nach dem letzten</translation>
     </message>
     <message>
-        <source>; "%1" is a property: {"set": "%1", "value": ...}</source>
-        <translation>; "%1" ist eine Eigenschaft: {"set": "%1", "value": ...}</translation>
+        <source>; &quot;%1&quot; is a property: {&quot;set&quot;: &quot;%1&quot;, &quot;value&quot;: ...}</source>
+        <translation>; &quot;%1&quot; ist eine Eigenschaft: {&quot;set&quot;: &quot;%1&quot;, &quot;value&quot;: ...}</translation>
     </message>
     <message>
-        <source>; "%1" is a call: {"call": "%1"}</source>
-        <translation>; "%1" ist ein Aufruf: {"call": "%1"}</translation>
+        <source>; &quot;%1&quot; is a call: {&quot;call&quot;: &quot;%1&quot;}</source>
+        <translation>; &quot;%1&quot; ist ein Aufruf: {&quot;call&quot;: &quot;%1&quot;}</translation>
     </message>
     <message>
-        <source>; did you mean "%1"?</source>
-        <translation>; meinten Sie "%1"?</translation>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation>; meinten Sie &quot;%1&quot;?</translation>
     </message>
     <message>
-        <source>call %1: must be an object with "call" or "set"</source>
-        <translation>Aufruf %1: muss ein Objekt mit "call" oder "set" sein</translation>
+        <source>call %1: must be an object with &quot;call&quot; or &quot;set&quot;</source>
+        <translation>Aufruf %1: muss ein Objekt mit &quot;call&quot; oder &quot;set&quot; sein</translation>
     </message>
     <message>
-        <source>call %1: "%2" must be a string</source>
-        <translation>Aufruf %1: "%2" muss eine Zeichenkette sein</translation>
+        <source>call %1: &quot;%2&quot; must be a string</source>
+        <translation>Aufruf %1: &quot;%2&quot; muss eine Zeichenkette sein</translation>
     </message>
     <message>
         <source>call %1 (%2): unknown call</source>
@@ -618,24 +618,24 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>fehlerhaftes JSON: %1</translation>
     </message>
     <message>
-        <source>a report program is a JSON object with "page" and "calls"</source>
-        <translation>ein Berichtsprogramm ist ein JSON-Objekt mit "page" und "calls"</translation>
+        <source>a report program is a JSON object with &quot;page&quot; and &quot;calls&quot;</source>
+        <translation>ein Berichtsprogramm ist ein JSON-Objekt mit &quot;page&quot; und &quot;calls&quot;</translation>
     </message>
     <message>
-        <source>"calls" must be an array</source>
-        <translation>"calls" muss ein Array sein</translation>
+        <source>&quot;calls&quot; must be an array</source>
+        <translation>&quot;calls&quot; muss ein Array sein</translation>
     </message>
     <message>
-        <source>"$schema" must be a string</source>
-        <translation>"$schema" muss eine Zeichenkette sein</translation>
+        <source>&quot;$schema&quot; must be a string</source>
+        <translation>&quot;$schema&quot; muss eine Zeichenkette sein</translation>
     </message>
     <message>
-        <source>unknown key "%1"; a program has "page" and "calls"</source>
-        <translation>unbekannter Schlüssel "%1"; ein Programm hat "page" und "calls"</translation>
+        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot; and &quot;calls&quot;</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; ein Programm hat &quot;page&quot; und &quot;calls&quot;</translation>
     </message>
     <message>
-        <source>missing "calls"</source>
-        <translation>"calls" fehlt</translation>
+        <source>missing &quot;calls&quot;</source>
+        <translation>&quot;calls&quot; fehlt</translation>
     </message>
     <message>
         <source>%1: cannot read: %2</source>
