@@ -50,7 +50,8 @@ TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& conte
 void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
     const QString prefix =
         FNumber ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
-    throw TProgramError(ProgramMessage(FContext.FileName, pos, prefix + QStringLiteral(": ") + message));
+    throw TProgramError(ProgramMessage(FContext.FileName, pos,
+                                       QCoreApplication::translate("ReportProgram", "%1: %2").arg(prefix, message)));
 }
 
 const TJsonValue* TArgumentReader::Take(const QString& key) {
@@ -79,7 +80,7 @@ std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& ke
     TExpression::TParseError error;
     if (!e->Parse(text, FContext.KnownValues, error))
         Fail(StringCharPos(FContext.Text, v, offset + error.Offset),
-             QStringLiteral("%1: %2").arg(Quoted(key), error.Message));
+             QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), error.Message));
     return e;
 }
 

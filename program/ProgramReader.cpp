@@ -242,7 +242,8 @@ TReportProgram ReadReportProgramStandardInput() {
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
     // Raised outside any call: the page settings' place names the fault.
     const auto fail = [&](TSourcePos pos, const QString& what, const Exception& e) {
-        throw TProgramError(ProgramMessage(program.FileName, pos, what + QStringLiteral(": ") + e.Message()));
+        throw TProgramError(ProgramMessage(
+            program.FileName, pos, QCoreApplication::translate("ReportProgram", "%1: %2").arg(what, e.Message())));
     };
     const TPageSettings& page = program.Page;
     try {
