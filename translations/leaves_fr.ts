@@ -649,5 +649,9 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <source>end of document</source>
         <translation>fin du document</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 </TS>
