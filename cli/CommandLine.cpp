@@ -3,6 +3,7 @@
 
 #include "PaperNames.h"
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -78,7 +79,8 @@ QString Spelled(const QString& name) { return (name.size() == 1 ? QStringLiteral
 }  // namespace
 
 QString HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "LeavesCommand",
         "Usage: leaves COMMAND REPORT.json [OPTIONS]\n"
         "Lays out a report program (a JSON file of calls on the report engine) and\n"
         "writes, prints, previews or checks its pages. REPORT.json may be '-' for\n"
@@ -144,8 +146,10 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringList known;
         for (const QCommandLineOption& option : options) known += option.names();
         const QString closest = Closest(unknown.first(), known);
-        return fail(QStringLiteral("unknown option %1").arg(Spelled(unknown.first())) +
-                    (closest.isEmpty() ? QString() : QStringLiteral("; did you mean %1?").arg(Spelled(closest))));
+        return fail(QCoreApplication::translate("LeavesCommand", "unknown option %1").arg(Spelled(unknown.first())) +
+                    (closest.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate("LeavesCommand", "; did you mean %1?").arg(Spelled(closest))));
     }
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(help) || positional.value(0) == QStringLiteral("help")) {
@@ -156,17 +160,20 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.Text = QStringLiteral("leaves " LEAVES_VERSION "\n");
         return parsed;
     }
-    if (positional.isEmpty()) return fail(QStringLiteral("no command given"));
+    if (positional.isEmpty()) return fail(QCoreApplication::translate("LeavesCommand", "no command given"));
     const auto found = Commands.find(positional[0]);
     if (found == Commands.end()) {
         QStringList names;
         for (const auto& [name, command] : Commands) names.append(name);
         const QString closest = Closest(positional[0], names);
-        return fail(QStringLiteral("unknown command \"%1\"").arg(positional[0]) +
-                    (closest.isEmpty() ? QString() : QStringLiteral("; did you mean \"%1\"?").arg(closest)));
+        return fail(QCoreApplication::translate("LeavesCommand", "unknown command \"%1\"").arg(positional[0]) +
+                    (closest.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate("LeavesCommand", "; did you mean \"%1\"?").arg(closest)));
     }
-    if (positional.size() < 2) return fail(QStringLiteral("no report program given"));
-    if (positional.size() > 2) return fail(QStringLiteral("unexpected argument \"%1\"").arg(positional[2]));
+    if (positional.size() < 2) return fail(QCoreApplication::translate("LeavesCommand", "no report program given"));
+    if (positional.size() > 2)
+        return fail(QCoreApplication::translate("LeavesCommand", "unexpected argument \"%1\"").arg(positional[2]));
     TCommandLine line;
     line.Command = found->second;
     line.Program = positional[1];
@@ -174,7 +181,8 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary}) {
         const QString name = option.names().constLast();
         if (parser.isSet(option) && !own.contains(name))
-            return fail(QStringLiteral("%1 does not apply to \"%2\"").arg(Spelled(name), positional[0]));
+            return fail(QCoreApplication::translate("LeavesCommand", "%1 does not apply to \"%2\"")
+                            .arg(Spelled(name), positional[0]));
     }
     line.Output = parser.value(output);
     line.Landscape = parser.isSet(landscape);
@@ -182,7 +190,8 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Duplex = parser.isSet(duplex);
     line.PrinterName = parser.value(printer);
     line.Dictionary = parser.value(dictionary);
-    if (parser.isSet(output) && line.Output.isEmpty()) return fail(QStringLiteral("--output needs a path"));
+    if (parser.isSet(output) && line.Output.isEmpty())
+        return fail(QCoreApplication::translate("LeavesCommand", "--output needs a path"));
     if (parser.isSet(pages)) {
         QString error;
         const auto spans = ParsePageSelection(parser.value(pages), error);
@@ -192,17 +201,19 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(paper)) {
         line.Paper = PaperByName(parser.value(paper));
         if (!line.Paper)
-            return fail(QStringLiteral("--paper: unknown paper \"%1\"; known are %2")
+            return fail(QCoreApplication::translate("LeavesCommand", "--paper: unknown paper \"%1\"; known are %2")
                             .arg(parser.value(paper), PaperNames().join(QStringLiteral(", "))));
     }
     if (parser.isSet(dpi)) {
         const auto value = WholeNumber(parser.value(dpi), 10, 2400);
-        if (!value) return fail(QStringLiteral("--dpi must be a whole number from 10 to 2400"));
+        if (!value)
+            return fail(QCoreApplication::translate("LeavesCommand", "--dpi must be a whole number from 10 to 2400"));
         line.Dpi = *value;
     }
     if (parser.isSet(copies)) {
         const auto value = WholeNumber(parser.value(copies), 1, 999);
-        if (!value) return fail(QStringLiteral("--copies must be a whole number from 1 to 999"));
+        if (!value)
+            return fail(QCoreApplication::translate("LeavesCommand", "--copies must be a whole number from 1 to 999"));
         line.Copies = *value;
     }
     parsed.Line = line;

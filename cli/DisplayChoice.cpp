@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DisplayChoice.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace leaves {
@@ -39,7 +40,8 @@ bool PreviewLacksDisplay() {
 }
 
 QString NoDisplayMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "LeavesCommand",
         "no display is available (set DISPLAY), or write the pages with \"leaves pdf\" or "
         "\"leaves png\"");
 }

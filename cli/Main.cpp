@@ -5,6 +5,8 @@
 #include "DisplayChoice.h"
 #include "QtMessages.h"
 #include "RunCommand.h"
+#include <leaves/Translations.h>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QStringList>
 #include <cstdio>
@@ -14,32 +16,50 @@
 
 namespace {
 
+// What the command says before its application exists (a bad command line,
+// the help, no display) is said inside a plain core application, which
+// carries the translators into the user's language meanwhile.
+template <typename Say>
+int SayTranslated(int& argc, char** argv, const Say& say) {
+    const QCoreApplication core(argc, argv);
+    leaves::InstallTranslations();
+    return say();
+}
+
+int SayNoDisplay() {
+    std::fprintf(stderr, "leaves: %s\n", qPrintable(leaves::NoDisplayMessage()));
+    return 1;
+}
+
 int Run(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const leaves::TParsedCommandLine parsed = leaves::ParseCommandLine(arguments);
-    if (!parsed.Error.isEmpty()) {
-        std::fprintf(stderr, "leaves: %s\nTry 'leaves --help'.\n", qPrintable(parsed.Error));
-        return 2;
-    }
-    if (!parsed.Line) {
-        std::fputs(qPrintable(parsed.Text), stdout);
-        return 0;
-    }
+    if (!parsed.Line)
+        return SayTranslated(argc, argv, [&] {
+            // Parsed again, now that its texts are translated.
+            const leaves::TParsedCommandLine said = leaves::ParseCommandLine(arguments);
+            if (!said.Error.isEmpty()) {
+                std::fprintf(stderr, "leaves: %s\n%s\n", qPrintable(said.Error),
+                             qPrintable(QCoreApplication::translate("LeavesCommand", "Try 'leaves --help'.")));
+                return 2;
+            }
+            std::fputs(qPrintable(said.Text), stdout);
+            return 0;
+        });
     leaves::ChoosePlatform(parsed.Line->Command);
     const auto lacksDisplay = [&] {
-        if (parsed.Line->Command != leaves::TCommand::Preview || !leaves::PreviewLacksDisplay()) return false;
-        std::fprintf(stderr, "leaves: %s\n", qPrintable(leaves::NoDisplayMessage()));
-        return true;
+        return parsed.Line->Command == leaves::TCommand::Preview && leaves::PreviewLacksDisplay();
     };
-    if (lacksDisplay()) return 1;
+    if (lacksDisplay()) return SayTranslated(argc, argv, SayNoDisplay);
     // Started once the environment is settled: fontconfig reads it.
     leaves::TFontWarmup fonts;
     leaves::TCommandApplication app(argc, argv);
     fonts.ApplicationStarted();
     // The font thread uses the application: it ends first, however the run ends.
     const auto fontsDone = qScopeGuard([&fonts] { fonts.Wait(); });
-    if (lacksDisplay()) return 1;
+    leaves::InstallTranslations();
+    if (lacksDisplay()) return SayNoDisplay();
     QApplication::setApplicationName(QStringLiteral("leaves"));
     auto run = std::make_unique<leaves::TRun>();
     const int status = leaves::RunCommand(*parsed.Line, fonts, *run);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PageSelection.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <set>
 
@@ -23,7 +24,7 @@ std::optional<std::vector<TPageSpan>> ParsePageSelection(const QString& text, QS
     for (const QString& raw : text.split(u',')) {
         const QString part = raw.trimmed();
         if (part.isEmpty()) {
-            error = QStringLiteral("--pages \"%1\" has an empty part").arg(text);
+            error = QCoreApplication::translate("LeavesCommand", "--pages \"%1\" has an empty part").arg(text);
             return std::nullopt;
         }
         const qsizetype dash = part.indexOf(u'-');
@@ -33,15 +34,21 @@ std::optional<std::vector<TPageSpan>> ParsePageSelection(const QString& text, QS
                                         : lastText.isEmpty() ? std::optional<int>(0)
                                                              : Number(lastText);
         if (!first || !last) {
-            error = QStringLiteral("--pages: \"%1\" is not a page number or a range such as 2-5").arg(part);
+            error = QCoreApplication::translate("LeavesCommand",
+                                                "--pages: \"%1\" is not a page number or a range such as 2-5")
+                        .arg(part);
             return std::nullopt;
         }
         if (*first == 0 || (dash >= 0 && !lastText.isEmpty() && *last == 0)) {
-            error = QStringLiteral("--pages: \"%1\" names page 0; pages count from 1").arg(part);
+            error = QCoreApplication::translate("LeavesCommand", "--pages: \"%1\" names page 0; pages count from 1")
+                        .arg(part);
             return std::nullopt;
         }
         if (*last != 0 && *last < *first) {
-            error = QStringLiteral("--pages: \"%1\" is reversed; write %2-%3").arg(part).arg(*last).arg(*first);
+            error = QCoreApplication::translate("LeavesCommand", "--pages: \"%1\" is reversed; write %2-%3")
+                        .arg(part)
+                        .arg(*last)
+                        .arg(*first);
             return std::nullopt;
         }
         spans.push_back({*first, *last});
@@ -59,15 +66,17 @@ std::optional<std::vector<int>> SelectPages(const std::vector<TPageSpan>& spans,
     for (const TPageSpan& span : spans) {
         const int last = span.Last == 0 ? pageCount : span.Last;
         if (span.First > pageCount || last > pageCount) {
-            error = QStringLiteral("--pages: page %1 is past the end; the report has %2 page%3")
+            error = (pageCount == 1 ? QCoreApplication::translate(
+                                          "LeavesCommand", "--pages: page %1 is past the end; the report has %2 page")
+                                    : QCoreApplication::translate(
+                                          "LeavesCommand", "--pages: page %1 is past the end; the report has %2 pages"))
                         .arg(std::max(span.First, last))
-                        .arg(pageCount)
-                        .arg(pageCount == 1 ? QString() : QStringLiteral("s"));
+                        .arg(pageCount);
             return std::nullopt;
         }
         for (int page = span.First; page <= last; ++page) {
             if (!seen.insert(page).second) {
-                error = QStringLiteral("--pages: page %1 is named twice").arg(page);
+                error = QCoreApplication::translate("LeavesCommand", "--pages: page %1 is named twice").arg(page);
                 return std::nullopt;
             }
             pages.push_back(page);

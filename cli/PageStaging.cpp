@@ -2,6 +2,7 @@
 #include "PageStaging.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <atomic>
@@ -106,7 +107,8 @@ void RemoveStaleStaging(const QDir& target) {
 TPageStaging::TPageStaging(const QDir& target, const QStringList& names)
     : FFolder(target.filePath(Prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"))) {
     if (!FFolder.isValid())
-        throw Exception(QStringLiteral("Cannot write %1: %2").arg(target.path(), FFolder.errorString()));
+        throw Exception(QCoreApplication::translate("LeavesCommand", "Cannot write %1: %2")
+                            .arg(target.path(), FFolder.errorString()));
     FLock = OpenFolder(FFolder.path());
     if (FLock >= 0) ::flock(FLock, LOCK_EX);
     FCleanup = std::make_unique<TSignalCleanup>();

@@ -6,6 +6,7 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -26,7 +27,8 @@ void WriteStandardOutput(const QByteArray& data) {
     if (std::fwrite(data.constData(), 1, static_cast<size_t>(data.size()), stdout) !=
             static_cast<size_t>(data.size()) ||
         std::fflush(stdout) != 0)
-        throw Exception(QStringLiteral("Cannot write to standard output: %1").arg(qt_error_string(errno)));
+        throw Exception(QCoreApplication::translate("LeavesCommand", "Cannot write to standard output: %1")
+                            .arg(qt_error_string(errno)));
 }
 
 // Writes Data to the unbuffered File whole. A write the system takes only in
@@ -56,7 +58,7 @@ TImageSize ImageSize(const TMetafile& page, int layoutDpiX, int layoutDpiY, int 
 constexpr double MaxImagePixels = double(qint64{1} << 30);
 
 QString TooLarge(int number, int dpi, TImageSize size) {
-    return QStringLiteral("page %1 is too large at %2 dpi (%3 x %4 pixels)")
+    return QCoreApplication::translate("LeavesCommand", "page %1 is too large at %2 dpi (%3 x %4 pixels)")
         .arg(number)
         .arg(dpi)
         .arg(size.Width, 0, 'f', 0)
@@ -68,7 +70,9 @@ QByteArray Png(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) throw Exception(QStringLiteral("Cannot encode a PNG: %1").arg(writer.errorString()));
+    if (!writer.write(image))
+        throw Exception(
+            QCoreApplication::translate("LeavesCommand", "Cannot encode a PNG: %1").arg(writer.errorString()));
     return bytes;
 }
 
@@ -84,11 +88,14 @@ QString PngName(int page, int pageCount) {
 void WritePdf(TLeaves& leaves, const std::vector<int>& pages, const QString& fileName) {
     if (fileName != QStringLiteral("-")) return leaves.ExportPdf(fileName, pages);
     QTemporaryDir dir;
-    if (!dir.isValid()) throw Exception(QStringLiteral("Cannot make a temporary folder: %1").arg(dir.errorString()));
+    if (!dir.isValid())
+        throw Exception(
+            QCoreApplication::translate("LeavesCommand", "Cannot make a temporary folder: %1").arg(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     leaves.ExportPdf(path, pages);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Cannot read back %1").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QCoreApplication::translate("LeavesCommand", "Cannot read back %1").arg(path));
     WriteStandardOutput(file.readAll());
 }
 
@@ -102,13 +109,16 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 QString OverwritesProgram(const QString& output) {
-    return QStringLiteral("%1 is the report program itself; choose another output").arg(output);
+    return QCoreApplication::translate("LeavesCommand", "%1 is the report program itself; choose another output")
+        .arg(output);
 }
 
 QString PngRefusal(const TLeaves& leaves, const std::vector<int>& pages, int layoutDpiX, int layoutDpiY, int dpi,
                    const QString& folder, const QString& program) {
     if (folder == QStringLiteral("-")) {
-        if (pages.size() != 1) return QStringLiteral("Standard output takes one PNG; choose its page with --pages.");
+        if (pages.size() != 1)
+            return QCoreApplication::translate("LeavesCommand",
+                                               "Standard output takes one PNG; choose its page with --pages.");
     } else {
         const QDir target(folder);
         for (const int number : pages) {
@@ -152,7 +162,8 @@ QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int 
     }
     QDir target(folder);
     if (!target.mkpath(QStringLiteral(".")))
-        throw Exception(QStringLiteral("Cannot write %1: the folder cannot be made.").arg(folder));
+        throw Exception(
+            QCoreApplication::translate("LeavesCommand", "Cannot write %1: the folder cannot be made.").arg(folder));
     RemoveStaleStaging(target);
     QStringList names;
     for (const int page : pages) names.append(PngName(page, leaves.PageCount()));
@@ -163,7 +174,8 @@ QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int 
         QFile file(staging.FilePath(names[i]));
         const QByteArray png = render(pages[static_cast<size_t>(i)]);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(file, png))
-            throw Exception(QStringLiteral("Cannot write %1: %2").arg(target.filePath(names[i]), file.errorString()));
+            throw Exception(QCoreApplication::translate("LeavesCommand", "Cannot write %1: %2")
+                                .arg(target.filePath(names[i]), file.errorString()));
         if (progress) progress(static_cast<int>(i) + 1, static_cast<int>(names.size()));
     }
     QStringList files;
@@ -172,7 +184,9 @@ QStringList WritePngs(const TLeaves& leaves, const std::vector<int>& pages, int 
         const QString path = target.filePath(name);
         QFile::remove(path);
         if (!QFile::rename(staging.FilePath(name), path))
-            throw Exception(QStringLiteral("Cannot write %1: the page could not be moved in.").arg(path));
+            throw Exception(
+                QCoreApplication::translate("LeavesCommand", "Cannot write %1: the page could not be moved in.")
+                    .arg(path));
         files.append(path);
     }
     return files;

@@ -51,7 +51,11 @@ QString InstalledWordList() {
 
 QString PngFolder(const TCommandLine& line) { return line.Output.isEmpty() ? QStringLiteral(".") : line.Output; }
 
-QString Pages(size_t count) { return QStringLiteral("%1 page%2").arg(count).arg(count == 1 ? "" : "s"); }
+QString Pages(size_t count) {
+    return (count == 1 ? QCoreApplication::translate("LeavesCommand", "%1 page")
+                       : QCoreApplication::translate("LeavesCommand", "%1 pages"))
+        .arg(count);
+}
 
 void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page, const std::vector<int>& pages) {
     SetPrinter(nullptr);  // the system's printers, through CUPS
@@ -77,9 +81,10 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     if (line.Command == TCommand::Pdf) {
         // A PDF is no text for a terminal: only a pipe or a file takes it unasked.
         if (PdfName(line) == QStringLiteral("-") && line.Output.isEmpty() && ::isatty(STDOUT_FILENO)) {
-            Say(
-                QStringLiteral("-o FILE is needed for a program read from standard input: standard output is a "
-                               "terminal"));
+            Say(QCoreApplication::translate(
+                "LeavesCommand",
+                "-o FILE is needed for a program read from standard input: standard output is a "
+                "terminal"));
             return BadInput;
         }
         if (SameFile(PdfName(line), line.Program)) {
@@ -100,7 +105,8 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     if (line.Command == TCommand::Words) {
         const QString dictionary = line.Dictionary.isEmpty() ? InstalledWordList() : line.Dictionary;
         if (dictionary.isEmpty()) {
-            Say(QStringLiteral("words needs --dictionary FILE: no word list is installed"));
+            Say(QCoreApplication::translate("LeavesCommand",
+                                            "words needs --dictionary FILE: no word list is installed"));
             return BadInput;
         }
         try {
@@ -121,7 +127,9 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         leaves.SetDictionary(&run.Dictionary);
         leaves.SetUnknownWords(&run.UnknownWords);
     }
-    leaves.OnNewPage = [&](TLeaves*, int page) { progress.Show(QStringLiteral("laying out page %1").arg(page)); };
+    leaves.OnNewPage = [&](TLeaves*, int page) {
+        progress.Show(QCoreApplication::translate("LeavesCommand", "laying out page %1").arg(page));
+    };
     fonts.Wait();  // the document loads the first face as it begins
     try {
         RequireSystemFonts();  // the machine's fault, not the program's
@@ -164,30 +172,35 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         switch (line.Command) {
             case TCommand::Pdf: {
                 const QString output = PdfName(line);
-                progress.Show(QStringLiteral("writing %1").arg(Pages(pages->size())));
+                progress.Show(QCoreApplication::translate("LeavesCommand", "writing %1").arg(Pages(pages->size())));
                 WritePdf(leaves, *pages, output);
                 if (output != QStringLiteral("-"))
-                    summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), output));
+                    summary(QCoreApplication::translate("LeavesCommand", "wrote %1 to %2")
+                                .arg(Pages(pages->size()), output));
                 break;
             }
             case TCommand::Png: {
                 const QString folder = PngFolder(line);
                 const int dpi = program.Page.Resolution;
                 WritePngs(leaves, *pages, dpi, dpi, line.Dpi, folder, [&](int done, int total) {
-                    progress.Show(QStringLiteral("writing page %1 of %2").arg(done).arg(total));
+                    progress.Show(
+                        QCoreApplication::translate("LeavesCommand", "writing page %1 of %2").arg(done).arg(total));
                 });
                 if (folder != QStringLiteral("-"))
-                    summary(QStringLiteral("wrote %1 to %2").arg(Pages(pages->size()), folder));
+                    summary(QCoreApplication::translate("LeavesCommand", "wrote %1 to %2")
+                                .arg(Pages(pages->size()), folder));
                 break;
             }
             case TCommand::Print:
                 Print(leaves, line, program.Page, *pages);
-                summary(QStringLiteral("printed %1 on %2").arg(Pages(pages->size()), GetPrinterName()));
+                summary(QCoreApplication::translate("LeavesCommand", "printed %1 on %2")
+                            .arg(Pages(pages->size()), GetPrinterName()));
                 break;
             case TCommand::Words: {
                 for (const QString& word : UnknownWordLines(run.UnknownWords, *pages))
                     std::printf("%s\n", qPrintable(word));
-                if (std::fflush(stdout) != 0) throw Exception(QStringLiteral("Cannot write to standard output."));
+                if (std::fflush(stdout) != 0)
+                    throw Exception(QCoreApplication::translate("LeavesCommand", "Cannot write to standard output."));
                 break;
             }
             case TCommand::Preview: {

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The library as callers get it, and as the tree's own tests link it.
 set(leaves_layers leaves_base leaves_text leaves_pageimage leaves_widgets leaves_printing leaves_pdf leaves_component
-  leaves_dialogs)
+  leaves_dialogs leaves_translations)
 get_property(leaves_public_dirs GLOBAL PROPERTY LEAVES_PUBLIC_INCLUDE_DIRS)
 
 # The product: shared unless BUILD_SHARED_LIBS is off, exporting the public

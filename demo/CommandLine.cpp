@@ -24,17 +24,20 @@ bool HasDisplay() { return QGuiApplication::platformName() != QStringLiteral("of
 
 TDemoOptions ParseCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
-                       "printing, and lists the report's words that the dictionary \"words.txt\" does not hold.\n"
-                       "The dictionary is read from the current folder, else from the copy beside the program or in\n"
-                       "../share/leaves/ from the program's folder, where the program's installation puts it."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "LeavesDemo",
+        "Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
+        "printing, and lists the report's words that the dictionary \"words.txt\" does not hold.\n"
+        "The dictionary is read from the current folder, else from the copy beside the program or in\n"
+        "../share/leaves/ from the program's folder, where the program's installation puts it."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportPdf(
         QStringLiteral("export-pdf"),
-        QStringLiteral("Write the sample report to <file> as PDF and list its unknown words, without opening a "
-                       "window (works without a display)."),
+        QCoreApplication::translate(
+            "LeavesDemo",
+            "Write the sample report to <file> as PDF and list its unknown words, without opening a "
+            "window (works without a display)."),
         QStringLiteral("file"));
     parser.addOption(exportPdf);
     // Errors in this program's own form; once the arguments parse, process()
@@ -42,16 +45,18 @@ TDemoOptions ParseCommandLine(const QCoreApplication& app) {
     if (!parser.parse(app.arguments())) FailOnArguments(parser.errorText());
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
-        FailOnArguments(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        FailOnArguments(QCoreApplication::translate("LeavesDemo", "unexpected argument '%1'")
+                            .arg(parser.positionalArguments().constFirst()));
     TDemoOptions options;
     options.ExportPdf = parser.value(exportPdf);
     if (parser.isSet(exportPdf) && options.ExportPdf.isEmpty())
-        FailOnArguments(QStringLiteral("--export-pdf needs a file name"));
+        FailOnArguments(QCoreApplication::translate("LeavesDemo", "--export-pdf needs a file name"));
     return options;
 }
 
 void ReportError(const QString& whatIsWrong) {
     QString what = whatIsWrong.trimmed();
     if (what.endsWith(u'.')) what.chop(1);  // the hint follows the message
-    std::fprintf(stderr, "%s: %s; see --help\n", qPrintable(QCoreApplication::applicationName()), qPrintable(what));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(QCoreApplication::translate("LeavesDemo", "%1; see --help").arg(what)));
 }

@@ -25,8 +25,10 @@ int ExportSampleReport(const QString& fileName) {
         run.Write(*leaves, SamplePicture());
         leaves->ExportPdf(fileName, 1, leaves->PageCount());
         for (const QString& line : UnknownWordLines(run.UnknownWords())) std::printf("%s\n", qPrintable(line));
-        std::printf("%s: wrote %d pages to %s\n", qPrintable(QCoreApplication::applicationName()), leaves->PageCount(),
-                    qPrintable(fileName));
+        std::printf("%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::translate("LeavesDemo", "wrote %1 pages to %2")
+                                   .arg(leaves->PageCount())
+                                   .arg(fileName)));
         return 0;
     } catch (const std::bad_alloc&) {
         ExitOutOfMemory();

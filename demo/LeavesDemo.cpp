@@ -5,7 +5,11 @@
 #include "ExportReport.h"
 #include "Glyphs.h"
 #include "Unit1.h"
+#include <leaves/Translations.h>
+#include <QCoreApplication>
 #include <new>
+
+using leaves::InstallTranslations;
 
 namespace {
 
@@ -13,11 +17,12 @@ int Run(int argc, char** argv) {
     ChooseOffscreenWithoutDisplay();
     TDemoApplication app(argc, argv);
     app.setWindowIcon(ApplicationIcon());
+    InstallTranslations();
     const TDemoOptions options = ParseCommandLine(app);
     if (!options.ExportPdf.isEmpty()) return ExportSampleReport(options.ExportPdf);
     if (!HasDisplay()) {
-        ReportError(
-            QStringLiteral("no display is available (set DISPLAY), or write the report with --export-pdf FILE"));
+        ReportError(QCoreApplication::translate(
+            "LeavesDemo", "no display is available (set DISPLAY), or write the report with --export-pdf FILE"));
         return ExitFailed;
     }
     TForm1 form1;

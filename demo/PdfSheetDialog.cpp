@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,10 +21,12 @@ constexpr std::array kPapers{QPageSize::A3, QPageSize::A4,     QPageSize::A5,
 }  // namespace
 
 TPdfSheetDialog::TPdfSheetDialog(QWidget* parent, const TPdfSheet& sheet) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Printer Setup"));
-    auto* message = new QLabel(QStringLiteral("No printer is installed. The report is laid out on this paper, and "
-                                              "Save as PDF in the preview writes it to a file."),
-                               this);
+    setWindowTitle(QCoreApplication::translate("LeavesDemo", "Printer Setup"));
+    auto* message =
+        new QLabel(QCoreApplication::translate("LeavesDemo",
+                                               "No printer is installed. The report is laid out on this paper, and "
+                                               "Save as PDF in the preview writes it to a file."),
+                   this);
     message->setWordWrap(true);
 
     cbPaper = new QComboBox(this);
@@ -31,8 +34,8 @@ TPdfSheetDialog::TPdfSheetDialog(QWidget* parent, const TPdfSheet& sheet) : QDia
     const int current = cbPaper->findData(static_cast<int>(sheet.Paper.id()));
     cbPaper->setCurrentIndex(current >= 0 ? current : cbPaper->findData(static_cast<int>(QPageSize::A4)));
 
-    rbPortrait = new QRadioButton(QStringLiteral("P&ortrait"), this);
-    rbLandscape = new QRadioButton(QStringLiteral("&Landscape"), this);
+    rbPortrait = new QRadioButton(QCoreApplication::translate("LeavesDemo", "P&ortrait"), this);
+    rbLandscape = new QRadioButton(QCoreApplication::translate("LeavesDemo", "&Landscape"), this);
     auto* orientation = new QButtonGroup(this);
     orientation->addButton(rbPortrait);
     orientation->addButton(rbLandscape);
@@ -43,8 +46,8 @@ TPdfSheetDialog::TPdfSheetDialog(QWidget* parent, const TPdfSheet& sheet) : QDia
     orientationRow->addStretch();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Paper:"), cbPaper);
-    form->addRow(QStringLiteral("Orientation:"), orientationRow);
+    form->addRow(QCoreApplication::translate("LeavesDemo", "&Paper:"), cbPaper);
+    form->addRow(QCoreApplication::translate("LeavesDemo", "Orientation:"), orientationRow);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

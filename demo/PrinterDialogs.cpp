@@ -5,6 +5,7 @@
 #include "PrinterChoice.h"
 #include <leaves/Leaves.h>
 #include <leaves/PrintChoice.h>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,11 +25,12 @@ bool RunPrinterSetup(QWidget* parent) {
     QPrinter printer;
     StartAtCurrentPrinter(printer);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("LeavesDemo", "Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // The dialog confirms a choice here rather than printing.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QCoreApplication::translate("LeavesDemo", "OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
     ApplyPrintDialogSettings(printer);
     return true;

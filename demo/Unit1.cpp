@@ -8,6 +8,7 @@
 #include "ReportRun.h"
 #include "ToolBar.h"
 #include "UnknownWordLines.h"
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -23,7 +24,7 @@ const QSize ButtonSize(86, 36);
 }
 
 TForm1::TForm1() {
-    setWindowTitle(QStringLiteral("TLeaves Demo"));
+    setWindowTitle(QCoreApplication::translate("LeavesDemo", "TLeaves Demo"));
     setFont(PixelFont(QStringLiteral("Arial"), 12));
     setGeometry(407, 131, 429, 585);
     CreateToolBar();
@@ -32,14 +33,14 @@ TForm1::TForm1() {
 
 void TForm1::CreateToolBar() {
     ToolBar1 = CreateFlatToolBar(this);
-    btnPreviewReport = AddToolButton(ToolBar1, QStringLiteral("Preview &Report"), QStringLiteral("preview-report"),
-                                     ButtonSize, [this] { btnPreviewReportClick(); });
+    btnPreviewReport = AddToolButton(ToolBar1, QCoreApplication::translate("LeavesDemo", "Preview &Report"),
+                                     QStringLiteral("preview-report"), ButtonSize, [this] { btnPreviewReportClick(); });
     ToolBar1->addSeparator();
-    btnPrinterSetup = AddToolButton(ToolBar1, QStringLiteral("Printer &Setup"), QStringLiteral("printer-setup"),
-                                    ButtonSize, [this] { btnPrinterSetupClick(); });
+    btnPrinterSetup = AddToolButton(ToolBar1, QCoreApplication::translate("LeavesDemo", "Printer &Setup"),
+                                    QStringLiteral("printer-setup"), ButtonSize, [this] { btnPrinterSetupClick(); });
     ToolBar1->addSeparator();
-    btnClose = AddToolButton(ToolBar1, QStringLiteral("&Close"), QStringLiteral("close"), ButtonSize,
-                             [this] { btnCloseClick(); });
+    btnClose = AddToolButton(ToolBar1, QCoreApplication::translate("LeavesDemo", "&Close"), QStringLiteral("close"),
+                             ButtonSize, [this] { btnCloseClick(); });
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 }
 

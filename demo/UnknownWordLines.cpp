@@ -2,14 +2,17 @@
 #include "UnknownWordLines.h"
 
 #include <leaves/UnknownWordPages.h>
+#include <QCoreApplication>
 
 using namespace leaves;
 
 QStringList UnknownWordLines(const TStringList& unknownWords) {
     if (unknownWords.Count() == 0) return {};
-    QStringList lines = {
-        QString(), QStringLiteral("The following words weren't found in the \"words.txt\" dictionary ..."), QString()};
-    for (const auto& [word, page] : UnknownWordPages(unknownWords))
-        lines.append(QStringLiteral("%1 on page %2").arg(word).arg(page));
+    QStringList lines = {QString(),
+                         QCoreApplication::translate(
+                             "LeavesDemo", "The following words weren't found in the \"words.txt\" dictionary ..."),
+                         QString()};
+    const QString onPage = QCoreApplication::translate("LeavesDemo", "%1 on page %2");
+    for (const auto& [word, page] : UnknownWordPages(unknownWords)) lines.append(onPage.arg(word).arg(page));
     return lines;
 }

@@ -2,6 +2,7 @@
 #include "Expression.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 
 namespace leaves {
 
@@ -30,7 +31,7 @@ public:
     void Whole() {
         Sum();
         Blanks();
-        if (FAt < FText.size()) throw TFail{FAt, QStringLiteral("expected an operator")};
+        if (FAt < FText.size()) throw TFail{FAt, QCoreApplication::translate("ReportProgram", "expected an operator")};
     }
 
 private:
@@ -50,7 +51,9 @@ private:
     // Enters the level that the character just taken opens.
     void Deeper() {
         if (++FDepth > MaxDepth)
-            throw TFail{FAt - 1, QStringLiteral("the expression is nested deeper than %1 levels").arg(MaxDepth)};
+            throw TFail{FAt - 1,
+                        QCoreApplication::translate("ReportProgram", "the expression is nested deeper than %1 levels")
+                            .arg(MaxDepth)};
     }
 
     void Sum() {
@@ -87,12 +90,13 @@ private:
     }
     void Atom() {
         Blanks();
-        if (FAt >= FText.size()) throw TFail{FAt, QStringLiteral("expected a number or a name")};
+        if (FAt >= FText.size())
+            throw TFail{FAt, QCoreApplication::translate("ReportProgram", "expected a number or a name")};
         if (Take(u'(')) {
             Deeper();
             Sum();
             --FDepth;
-            if (!Take(u')')) throw TFail{FAt, QStringLiteral("expected ')'")};
+            if (!Take(u')')) throw TFail{FAt, QCoreApplication::translate("ReportProgram", "expected ')'")};
             return;
         }
         const qsizetype start = FAt;
@@ -100,7 +104,8 @@ private:
             int64_t value = 0;
             while (FAt < FText.size() && FText[FAt].isDigit()) {
                 const int digit = FText[FAt].digitValue();
-                if (value > (INT64_MAX - digit) / 10) throw TFail{start, QStringLiteral("the number is too large")};
+                if (value > (INT64_MAX - digit) / 10)
+                    throw TFail{start, QCoreApplication::translate("ReportProgram", "the number is too large")};
                 value = value * 10 + digit;
                 ++FAt;
             }
@@ -111,11 +116,13 @@ private:
             while (FAt < FText.size() && IsNamePart(FText[FAt])) ++FAt;
             QString name = FText.mid(start, FAt - start).toString();
             if (!FKnown.count(name))
-                throw TFail{start, QStringLiteral("\"%1\" is not a value stored by an earlier call").arg(name)};
+                throw TFail{start, QCoreApplication::translate("ReportProgram",
+                                                               "\"%1\" is not a value stored by an earlier call")
+                                       .arg(name)};
             FCode.push_back({TOp::Name, 0, std::move(name)});
             return;
         }
-        throw TFail{FAt, QStringLiteral("expected a number or a name")};
+        throw TFail{FAt, QCoreApplication::translate("ReportProgram", "expected a number or a name")};
     }
 
     QStringView FText;
@@ -138,7 +145,9 @@ bool TExpression::Parse(QStringView text, const std::set<QString>& known, TParse
 
 int64_t TExpression::Evaluate(const TProgramValues& values) const {
     std::vector<int64_t> stack;
-    const auto overflow = [] { return Exception(QStringLiteral("the expression's value is out of range")); };
+    const auto overflow = [] {
+        return Exception(QCoreApplication::translate("ReportProgram", "the expression's value is out of range"));
+    };
     for (const TToken& t : FCode) {
         if (t.Op == TOp::Number) {
             stack.push_back(t.Number);
@@ -168,7 +177,7 @@ int64_t TExpression::Evaluate(const TProgramValues& values) const {
                 if (__builtin_mul_overflow(a, b, &r)) throw overflow();
                 break;
             default:
-                if (b == 0) throw Exception(QStringLiteral("division by zero"));
+                if (b == 0) throw Exception(QCoreApplication::translate("ReportProgram", "division by zero"));
                 if (a == INT64_MIN && b == -1) throw overflow();
                 r = a / b;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Json.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <set>
 
@@ -57,7 +58,8 @@ public:
     void Document(TJsonValue* out) {
         Value(0, out);
         SkipBlanks();
-        if (FAt < FText.size()) Fail(QStringLiteral("text after the end of the document"));
+        if (FAt < FText.size())
+            Fail(QCoreApplication::translate("ReportProgram", "text after the end of the document"));
     }
 
     [[noreturn]] void Fail(const QString& message) const { throw TJsonError(Here(), message); }
@@ -80,12 +82,13 @@ public:
     }
 
     void Expect(char c, const char* what) {
-        if (Peek() != c) Fail(QStringLiteral("expected %1").arg(QLatin1String(what)));
+        if (Peek() != c) Fail(QCoreApplication::translate("ReportProgram", "expected %1").arg(QLatin1String(what)));
         Step();
     }
 
     void Value(int depth, TJsonValue* v) {
-        if (depth > MaxDepth) Fail(QStringLiteral("nested deeper than %1 levels").arg(MaxDepth));
+        if (depth > MaxDepth)
+            Fail(QCoreApplication::translate("ReportProgram", "nested deeper than %1 levels").arg(MaxDepth));
         if (v) {
             v->Pos = Here();
             v->Offset = FAt;
@@ -104,15 +107,15 @@ public:
                 if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9'))
                     Number(v);
                 else if (AtEnd())
-                    Fail(QStringLiteral("unexpected end of the document"));
+                    Fail(QCoreApplication::translate("ReportProgram", "unexpected end of the document"));
                 else
-                    Fail(QStringLiteral("expected a value"));
+                    Fail(QCoreApplication::translate("ReportProgram", "expected a value"));
         }
     }
 
     // The key of a member.
     QString Key() {
-        if (Peek() != '"') Fail(QStringLiteral("expected a key in double quotes"));
+        if (Peek() != '"') Fail(QCoreApplication::translate("ReportProgram", "expected a key in double quotes"));
         QString key;
         String(&key);
         return key;
@@ -148,11 +151,12 @@ public:
     void String(QString* out) {
         Step();  // the opening quote
         for (;;) {
-            if (AtEnd()) Fail(QStringLiteral("unterminated string"));
+            if (AtEnd()) Fail(QCoreApplication::translate("ReportProgram", "unterminated string"));
             const char c = Peek();
             if (c == '"') return Step();
             if (static_cast<unsigned char>(c) < 0x20)
-                Fail(QStringLiteral("control character in a string (write it as an escape)"));
+                Fail(QCoreApplication::translate("ReportProgram",
+                                                 "control character in a string (write it as an escape)"));
             if (c != '\\') {
                 // A run of plain characters is checked, then converted at once.
                 const qsizetype start = FAt;
@@ -178,7 +182,7 @@ public:
                     UnicodeEscape(out);
                     continue;
                 }
-                default: Fail(QStringLiteral("unknown escape in a string"));
+                default: Fail(QCoreApplication::translate("ReportProgram", "unknown escape in a string"));
             }
             if (out) out->append(unit);
             Step();
@@ -190,7 +194,7 @@ private:
 
     void Word(const char* word, TJsonValue* v, TJsonValue::TKind kind, bool value) {
         for (const char* p = word; *p; ++p) {
-            if (Peek() != *p) Fail(QStringLiteral("expected a value"));
+            if (Peek() != *p) Fail(QCoreApplication::translate("ReportProgram", "expected a value"));
             Step();
         }
         if (v) {
@@ -208,7 +212,8 @@ private:
         do {
             const TSourcePos keyPos = Here();
             QString key = Key();
-            if (!keys.Insert(key)) throw TJsonError(keyPos, QStringLiteral("duplicate key \"%1\"").arg(key));
+            if (!keys.Insert(key))
+                throw TJsonError(keyPos, QCoreApplication::translate("ReportProgram", "duplicate key \"%1\"").arg(key));
             Colon();
             if (v) {
                 v->Members.push_back({std::move(key), keyPos, {}});
@@ -235,7 +240,7 @@ private:
     }
 
     void Digits() {
-        if (!(Peek() >= '0' && Peek() <= '9')) Fail(QStringLiteral("expected a digit"));
+        if (!(Peek() >= '0' && Peek() <= '9')) Fail(QCoreApplication::translate("ReportProgram", "expected a digit"));
         while (Peek() >= '0' && Peek() <= '9') Step();
     }
 
@@ -244,7 +249,8 @@ private:
         if (Peek() == '-') Step();
         if (Peek() == '0') {
             Step();
-            if (Peek() >= '0' && Peek() <= '9') Fail(QStringLiteral("a number may not start with 0"));
+            if (Peek() >= '0' && Peek() <= '9')
+                Fail(QCoreApplication::translate("ReportProgram", "a number may not start with 0"));
         } else {
             Digits();
         }
@@ -278,7 +284,7 @@ private:
             else if (c >= 'A' && c <= 'F')
                 digit = c - 'A' + 10;
             else
-                Fail(QStringLiteral("expected four hexadecimal digits after \\u"));
+                Fail(QCoreApplication::translate("ReportProgram", "expected four hexadecimal digits after \\u"));
             value = value * 16 + static_cast<unsigned>(digit);
             Step();
         }
@@ -291,7 +297,8 @@ private:
         const unsigned unit = Hex4();
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             const auto unpaired = [&] {
-                throw TJsonError(at, QStringLiteral("a high surrogate without its low half"));
+                throw TJsonError(at,
+                                 QCoreApplication::translate("ReportProgram", "a high surrogate without its low half"));
             };
             if (Peek() != '\\') unpaired();
             Step();
@@ -304,7 +311,7 @@ private:
                 out->append(QChar(static_cast<char16_t>(low)));
             }
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            throw TJsonError(at, QStringLiteral("a low surrogate without its high half"));
+            throw TJsonError(at, QCoreApplication::translate("ReportProgram", "a low surrogate without its high half"));
         } else if (out) {
             out->append(QChar(static_cast<char16_t>(unit)));
         }
@@ -329,16 +336,17 @@ private:
             extra = 3;
             cp = lead & 0x07;
         } else
-            Fail(QStringLiteral("the text is not valid UTF-8"));
+            Fail(QCoreApplication::translate("ReportProgram", "the text is not valid UTF-8"));
         for (int i = 1; i <= extra; ++i) {
-            if (FAt + i >= FText.size()) Fail(QStringLiteral("the text is not valid UTF-8"));
+            if (FAt + i >= FText.size())
+                Fail(QCoreApplication::translate("ReportProgram", "the text is not valid UTF-8"));
             const auto c = static_cast<unsigned char>(FText[FAt + i]);
-            if ((c & 0xC0) != 0x80) Fail(QStringLiteral("the text is not valid UTF-8"));
+            if ((c & 0xC0) != 0x80) Fail(QCoreApplication::translate("ReportProgram", "the text is not valid UTF-8"));
             cp = (cp << 6) | (c & 0x3F);
         }
         static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
         if (cp < Least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            Fail(QStringLiteral("the text is not valid UTF-8"));
+            Fail(QCoreApplication::translate("ReportProgram", "the text is not valid UTF-8"));
         FAt += extra + 1;
         ++FColumn;
     }

@@ -3,6 +3,7 @@
 
 #include "DevicePixels.h"
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace leaves {
@@ -18,7 +19,8 @@ public:
     QStringList Printers() const override { return {Name()}; }
     QString PrinterName() const override { return Name(); }
     void SelectPrinter(const QString& name) override {
-        if (name != Name()) throw Exception(QStringLiteral("Unknown printer: %1").arg(name));
+        if (name != Name())
+            throw Exception(QCoreApplication::translate("ReportProgram", "Unknown printer: %1").arg(name));
     }
     TPrinterOrientation Orientation() const override { return FOrientation; }
     void SetOrientation(TPrinterOrientation o) override { FOrientation = o; }
@@ -31,8 +33,12 @@ public:
     int PhysicalOffsetX() const override { return 0; }
     int PhysicalOffsetY() const override { return 0; }
 
-    void BeginDoc(const QString&) override { throw Exception(QStringLiteral("The layout device cannot print.")); }
-    QPainter& Canvas() override { throw Exception(QStringLiteral("The layout device cannot print.")); }
+    void BeginDoc(const QString&) override {
+        throw Exception(QCoreApplication::translate("ReportProgram", "The layout device cannot print."));
+    }
+    QPainter& Canvas() override {
+        throw Exception(QCoreApplication::translate("ReportProgram", "The layout device cannot print."));
+    }
     void NewPage() override {}
     void EndDoc() override {}
     void Abort() override {}

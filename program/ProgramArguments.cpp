@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramArguments.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -12,12 +13,14 @@ namespace {
 QString Quoted(const QString& key) { return QStringLiteral("\"%1\"").arg(key); }
 
 // Made only when a value is refused: reading a large program builds none.
+// Shape is the English text of a QT_TRANSLATE_NOOP, translated only then.
 QString MustBe(const QString& key, const QString& shape) {
-    return QStringLiteral("%1 must be %2").arg(Quoted(key), shape);
+    return QCoreApplication::translate("ReportProgram", "%1 must be %2")
+        .arg(Quoted(key), QCoreApplication::translate("ReportProgram", shape.toUtf8().constData()));
 }
 
 QString RangeMessage(const QString& key, int64_t min, int64_t max) {
-    return QStringLiteral("%1 must be from %2 to %3").arg(Quoted(key)).arg(min).arg(max);
+    return QCoreApplication::translate("ReportProgram", "%1 must be from %2 to %3").arg(Quoted(key)).arg(min).arg(max);
 }
 
 }  // namespace
@@ -25,7 +28,9 @@ QString RangeMessage(const QString& key, int64_t min, int64_t max) {
 int TIntArg::Value(const TProgramState& state) const {
     if (!FExpression) return FValue;
     const int64_t v = FExpression->Evaluate(state.Values);
-    if (v < FMin || v > FMax) throw Exception(RangeMessage(FKey, FMin, FMax) + QStringLiteral(" (it is %1)").arg(v));
+    if (v < FMin || v > FMax)
+        throw Exception(RangeMessage(FKey, FMin, FMax) +
+                        QCoreApplication::translate("ReportProgram", " (it is %1)").arg(v));
     return static_cast<int>(v);
 }
 
@@ -43,8 +48,10 @@ TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& conte
     : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(number) {}
 
 void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
-    const QString prefix = FNumber ? QStringLiteral("call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
-    throw TProgramError(ProgramMessage(FContext.FileName, pos, prefix + QStringLiteral(": ") + message));
+    const QString prefix =
+        FNumber ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
+    throw TProgramError(ProgramMessage(FContext.FileName, pos,
+                                       QCoreApplication::translate("ReportProgram", "%1: %2").arg(prefix, message)));
 }
 
 const TJsonValue* TArgumentReader::Take(const QString& key) {
@@ -55,14 +62,15 @@ const TJsonValue* TArgumentReader::Take(const QString& key) {
 
 const TJsonValue& TArgumentReader::Require(const QString& key) {
     const TJsonValue* v = Take(key);
-    if (!v) Fail(QStringLiteral("missing %1").arg(Quoted(key)));
+    if (!v) Fail(QCoreApplication::translate("ReportProgram", "missing %1").arg(Quoted(key)));
     return *v;
 }
 
 QString TArgumentReader::String(const QString& key, std::optional<QString> fallback) {
     const TJsonValue* v = fallback ? Take(key) : &Require(key);
     if (!v) return *fallback;
-    if (v->Kind != TJsonValue::TKind::String) Fail(v->Pos, QStringLiteral("%1 must be a string").arg(Quoted(key)));
+    if (v->Kind != TJsonValue::TKind::String)
+        Fail(v->Pos, QCoreApplication::translate("ReportProgram", "%1 must be a string").arg(Quoted(key)));
     return v->String;
 }
 
@@ -72,7 +80,7 @@ std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& ke
     TExpression::TParseError error;
     if (!e->Parse(text, FContext.KnownValues, error))
         Fail(StringCharPos(FContext.Text, v, offset + error.Offset),
-             QStringLiteral("%1: %2").arg(Quoted(key), error.Message));
+             QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), error.Message));
     return e;
 }
 
@@ -90,13 +98,15 @@ TTextArg TArgumentReader::Text(const QString& key) {
         } else if (c == u'{') {
             const qsizetype end = text.indexOf(u'}', i);
             if (end < 0)
-                Fail(StringCharPos(FContext.Text, v, i), QStringLiteral("%1: '{' without its '}'").arg(Quoted(key)));
+                Fail(StringCharPos(FContext.Text, v, i),
+                     QCoreApplication::translate("ReportProgram", "%1: '{' without its '}'").arg(Quoted(key)));
             arg.AddLiteral(std::exchange(literal, QString()));
             arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, end - i - 1), i + 1));
             i = end;
         } else if (c == u'}') {
             Fail(StringCharPos(FContext.Text, v, i),
-                 QStringLiteral("%1: '}' without its '{' (write \"}}\" for one)").arg(Quoted(key)));
+                 QCoreApplication::translate("ReportProgram", "%1: '}' without its '{' (write \"}}\" for one)")
+                     .arg(Quoted(key)));
         } else {
             literal += c;
         }
@@ -116,19 +126,22 @@ TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int m
 TIntArg TArgumentReader::Int(const QString& key, int min, int max, std::optional<int> fallback) {
     const TJsonValue* v = fallback ? Take(key) : &Require(key);
     if (!v) return TIntArg(*fallback);
-    return IntValue(key, *v, min, max, QStringLiteral("a whole number"));
+    return IntValue(key, *v, min, max, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "a whole number")));
 }
 
 bool TArgumentReader::Bool(const QString& key, std::optional<bool> fallback) {
     const TJsonValue* v = fallback ? Take(key) : &Require(key);
     if (!v) return *fallback;
-    if (v->Kind != TJsonValue::TKind::Bool) Fail(v->Pos, QStringLiteral("%1 must be true or false").arg(Quoted(key)));
+    if (v->Kind != TJsonValue::TKind::Bool)
+        Fail(v->Pos, QCoreApplication::translate("ReportProgram", "%1 must be true or false").arg(Quoted(key)));
     return v->Bool;
 }
 
 QStringList TArgumentReader::Strings(const QString& key) {
     const TJsonValue& v = Require(key);
-    const auto fail = [&](TSourcePos pos) { Fail(pos, MustBe(key, QStringLiteral("an array of strings"))); };
+    const auto fail = [&](TSourcePos pos) {
+        Fail(pos, MustBe(key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "an array of strings"))));
+    };
     if (v.Kind != TJsonValue::TKind::Array) fail(v.Pos);
     QStringList out;
     out.reserve(static_cast<qsizetype>(v.Items.size()));
@@ -155,7 +168,8 @@ int TArgumentReader::Enum(const QString& key, const QStringList& names, std::opt
     if (!v) return *fallback;
     const int index = v->Kind == TJsonValue::TKind::String ? static_cast<int>(names.indexOf(v->String)) : -1;
     if (index < 0)
-        Fail(v->Pos, QStringLiteral("%1 must be one of %2").arg(Quoted(key), names.join(QStringLiteral(", "))));
+        Fail(v->Pos, QCoreApplication::translate("ReportProgram", "%1 must be one of %2")
+                         .arg(Quoted(key), names.join(QStringLiteral(", "))));
     return index;
 }
 
@@ -163,7 +177,9 @@ QColor TArgumentReader::Color(const QString& key) {
     const TJsonValue& v = Require(key);
     const QColor color = v.Kind == TJsonValue::TKind::String ? QColor::fromString(v.String) : QColor();
     if (!color.isValid())
-        Fail(v.Pos, QStringLiteral("%1 must be a colour: a name such as \"red\" or \"#rrggbb\"").arg(Quoted(key)));
+        Fail(v.Pos,
+             QCoreApplication::translate("ReportProgram", "%1 must be a colour: a name such as \"red\" or \"#rrggbb\"")
+                 .arg(Quoted(key)));
     return color;
 }
 
@@ -172,7 +188,8 @@ QString TArgumentReader::Into(const QStringList& suffixes) {
     const TJsonValue& v = Require(key);
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (v.Kind != TJsonValue::TKind::String || !name.match(v.String).hasMatch())
-        Fail(v.Pos, QStringLiteral("%1 must be a name of letters, digits and '_'").arg(Quoted(key)));
+        Fail(v.Pos, QCoreApplication::translate("ReportProgram", "%1 must be a name of letters, digits and '_'")
+                        .arg(Quoted(key)));
     for (const QString& suffix : suffixes) FContext.KnownValues.insert(v.String + suffix);
     return v.String;
 }
@@ -182,11 +199,12 @@ void TArgumentReader::Finish() {
         // A call's own name and its remark belong to calls only, not to the page settings.
         if (FNumber && (m.Key == u"call" || m.Key == u"set")) continue;
         if (FNumber && m.Key == u"comment") {
-            if (m.Value.Kind != TJsonValue::TKind::String) Fail(m.Value.Pos, MustBe(m.Key, QStringLiteral("a string")));
+            if (m.Value.Kind != TJsonValue::TKind::String)
+                Fail(m.Value.Pos, MustBe(m.Key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "a string"))));
             continue;
         }
         if (std::find(FRead.begin(), FRead.end(), m.Key) == FRead.end())
-            Fail(m.KeyPos, QStringLiteral("unknown argument %1").arg(Quoted(m.Key)));
+            Fail(m.KeyPos, QCoreApplication::translate("ReportProgram", "unknown argument %1").arg(Quoted(m.Key)));
     }
 }
 

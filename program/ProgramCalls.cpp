@@ -4,6 +4,7 @@
 // getters whose results later calls use ("into").
 #include "ProgramCatalog.h"
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 
 namespace leaves {
 
@@ -25,10 +26,12 @@ std::vector<int> Values(const std::vector<TIntArg>& args, const S& s) {
 // A rectangle [left, top, right, bottom] or a point [x, y] in millimetres.
 std::vector<TIntArg> Rect(A& r, const QString& key) {
     return r.Ints(key, 4, 4, -MaxMm, MaxMm,
-                  QStringLiteral("an array of four whole numbers [left, top, right, bottom]"));
+                  QStringLiteral(
+                      QT_TRANSLATE_NOOP("ReportProgram", "an array of four whole numbers [left, top, right, bottom]")));
 }
 std::vector<TIntArg> Point(A& r, const QString& key) {
-    return r.Ints(key, 2, 2, -MaxMm, MaxMm, QStringLiteral("an array of two whole numbers [x, y]"));
+    return r.Ints(key, 2, 2, -MaxMm, MaxMm,
+                  QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "an array of two whole numbers [x, y]")));
 }
 TRect RectOf(const std::vector<TIntArg>& a, const S& s) {
     return {a[0].Value(s), a[1].Value(s), a[2].Value(s), a[3].Value(s)};
@@ -38,7 +41,8 @@ TPoint PointOf(const std::vector<TIntArg>& a, const S& s) { return {a[0].Value(s
 TProgramImage Image(A& r) {
     const TJsonValue& v = r.Require(QStringLiteral("image"));
     if (v.Kind != TJsonValue::TKind::String)
-        r.Fail(v.Pos, QStringLiteral("\"image\" must be a string: a file name or a data URI"));
+        r.Fail(v.Pos,
+               QCoreApplication::translate("ReportProgram", "\"image\" must be a string: a file name or a data URI"));
     TReaderContext& context = r.Context();
     // A program that runs has its images from the check: each file is read once.
     if (context.Replayed) return context.Replayed->at(context.NextImage++);
@@ -125,8 +129,9 @@ const std::map<QString, TCallBuilder> Calls = {
      }},
     {QStringLiteral("SetTabstops"),
      [](A& r) -> TCallRun {
-         std::vector<TIntArg> tabs = r.Ints(QStringLiteral("tabs"), 0, 20, -MaxMm, MaxMm,
-                                            QStringLiteral("an array of at most 20 whole numbers"));
+         std::vector<TIntArg> tabs =
+             r.Ints(QStringLiteral("tabs"), 0, 20, -MaxMm, MaxMm,
+                    QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "an array of at most 20 whole numbers")));
          return [=](L& l, S& s) { l.SetTabstops(Values(tabs, s)); };
      }},
     {QStringLiteral("AddHeaderTextAt"),

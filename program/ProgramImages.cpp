@@ -7,6 +7,7 @@
 #include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -34,7 +35,7 @@ bool LooksLikeSvg(const QByteArray& data) {
 QString Decode(const QByteArray& data, TProgramImage& image) {
     if (LooksLikeSvg(data)) {
         auto svg = std::make_shared<QSvgRenderer>(data);
-        if (!svg->isValid()) return QStringLiteral("not a valid SVG drawing");
+        if (!svg->isValid()) return QCoreApplication::translate("ReportProgram", "not a valid SVG drawing");
         image.Svg = std::move(svg);
         return {};
     }
@@ -42,7 +43,8 @@ QString Decode(const QByteArray& data, TProgramImage& image) {
     buffer.setData(data);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg" && format != "jpg") return QStringLiteral("not a PNG, JPEG or SVG image");
+    if (format != "png" && format != "jpeg" && format != "jpg")
+        return QCoreApplication::translate("ReportProgram", "not a PNG, JPEG or SVG image");
     image.Picture = reader.read();
     if (image.Picture.isNull()) return reader.errorString();
     return {};
@@ -55,24 +57,27 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
     if (spec.startsWith(QStringLiteral("data:"))) {
         const qsizetype comma = spec.indexOf(u',');
         if (comma < 0 || !spec.left(comma).endsWith(QStringLiteral(";base64"))) {
-            read.Error = QStringLiteral("inline image data must be a base64 data URI (\"data:image/png;base64,...\")");
+            read.Error = QCoreApplication::translate(
+                "ReportProgram", "inline image data must be a base64 data URI (\"data:image/png;base64,...\")");
             return read;
         }
         const auto decoded =
             QByteArray::fromBase64Encoding(spec.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
-            read.Error = QStringLiteral("the inline image data is not valid base64");
+            read.Error = QCoreApplication::translate("ReportProgram", "the inline image data is not valid base64");
             return read;
         }
         read.Key = spec;
         if (const QString error = Decode(*decoded, read.Image); !error.isEmpty())
-            read.Error = QStringLiteral("cannot read the inline image: %1").arg(error);
+            read.Error = QCoreApplication::translate("ReportProgram", "cannot read the inline image: %1").arg(error);
         return read;
     }
     // A scheme of two letters or more ("https:", "file:"): a URL, never fetched.
     static const QRegularExpression url(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (url.match(spec).hasMatch()) {
-        read.Error = QStringLiteral("\"%1\" is a URL; images are read only from files or inline data").arg(spec);
+        read.Error = QCoreApplication::translate("ReportProgram",
+                                                 "\"%1\" is a URL; images are read only from files or inline data")
+                         .arg(spec);
         return read;
     }
     read.Key = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(spec));
@@ -82,7 +87,8 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
     } catch (const TReadError& e) {
         error = e.Message();
     }
-    if (!error.isEmpty()) read.Error = QStringLiteral("cannot read image \"%1\": %2").arg(spec, error);
+    if (!error.isEmpty())
+        read.Error = QCoreApplication::translate("ReportProgram", "cannot read image \"%1\": %2").arg(spec, error);
     return read;
 }
 

@@ -3,6 +3,7 @@
 // the component's own, its font's, and the pen and brush of the page canvas.
 #include "ProgramCatalog.h"
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 
 namespace leaves {
 
@@ -18,14 +19,16 @@ TFontStyles FontStyles(A& r) {
     static const QStringList names = {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
                                       QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")};
     const TJsonValue& v = r.Require(Value);
-    const QString message = QStringLiteral("\"value\" must be an array of styles: ") + names.join(QStringLiteral(", "));
+    const QString message = QCoreApplication::translate("ReportProgram", "\"value\" must be an array of styles: %1")
+                                .arg(names.join(QStringLiteral(", ")));
     if (v.Kind != TJsonValue::TKind::Array) r.Fail(v.Pos, message);
     TFontStyles styles = 0;
     for (const TJsonValue& item : v.Items) {
         const int index = item.Kind == TJsonValue::TKind::String ? static_cast<int>(names.indexOf(item.String)) : -1;
         if (index < 0) r.Fail(item.Pos, message);
         const TFontStyles style = 1u << index;  // fsBold 1, fsItalic 2, fsUnderline 4, fsStrikeOut 8
-        if (styles & style) r.Fail(item.Pos, QStringLiteral("\"value\" names %1 twice").arg(item.String));
+        if (styles & style)
+            r.Fail(item.Pos, QCoreApplication::translate("ReportProgram", "\"value\" names %1 twice").arg(item.String));
         styles |= style;
     }
     return styles;
@@ -60,7 +63,8 @@ const std::map<QString, TCallBuilder> Properties = {
     {QStringLiteral("Font.Name"),
      [](A& r) -> TCallRun {
          const QString v = r.String(Value);
-         if (v.trimmed().isEmpty()) r.Fail(r.Take(Value)->Pos, QStringLiteral("\"value\" must name a font"));
+         if (v.trimmed().isEmpty())
+             r.Fail(r.Take(Value)->Pos, QCoreApplication::translate("ReportProgram", "\"value\" must name a font"));
          return [=](L& l, S&) { l.Font().SetName(v); };
      }},
     {QStringLiteral("Font.Size"),

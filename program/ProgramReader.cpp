@@ -6,6 +6,7 @@
 #include "ProgramCatalog.h"
 #include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -26,20 +27,23 @@ TReadBounds ProgramBounds() { return {qint64{1} << 30, QStringLiteral("report pr
 }
 
 void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& settings) {
-    if (page.Kind != TJsonValue::TKind::Object) Fail(context, page.Pos, QStringLiteral("\"page\" must be an object"));
-    TArgumentReader r(page, context, QStringLiteral("page"));
+    if (page.Kind != TJsonValue::TKind::Object)
+        Fail(context, page.Pos, QCoreApplication::translate("ReportProgram", "\"page\" must be an object"));
+    TArgumentReader r(page, context, QCoreApplication::translate("ReportProgram", "page"));
     settings.Pos = page.Pos;
     const TProgramState none;  // page settings are constants: no value is stored yet
     if (const TJsonValue* paper = r.Take(QStringLiteral("paper"))) {
         if (paper->Kind == TJsonValue::TKind::String) {
             const std::optional<QPageSize> size = PaperByName(paper->String);
             if (!size)
-                r.Fail(paper->Pos, QStringLiteral("unknown paper \"%1\"; known are %2, or [width, height] in mm")
+                r.Fail(paper->Pos, QCoreApplication::translate(
+                                       "ReportProgram", "unknown paper \"%1\"; known are %2, or [width, height] in mm")
                                        .arg(paper->String, PaperNames().join(QStringLiteral(", "))));
             settings.Paper = *size;
         } else {
-            const std::vector<TIntArg> mm = r.Ints(QStringLiteral("paper"), 2, 2, 10, MaxMm,
-                                                   QStringLiteral("a paper name or [width, height] in mm"));
+            const std::vector<TIntArg> mm =
+                r.Ints(QStringLiteral("paper"), 2, 2, 10, MaxMm,
+                       QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "a paper name or [width, height] in mm")));
             settings.Paper = QPageSize(QSizeF(mm[0].Value(none), mm[1].Value(none)), QPageSize::Millimeter, QString(),
                                        QPageSize::ExactMatch);
         }
@@ -49,8 +53,9 @@ void ReadPage(const TJsonValue& page, TReaderContext& context, TPageSettings& se
     settings.Resolution = r.Int(QStringLiteral("resolution"), 72, 2400, 600).Value(none);
     if (const TJsonValue* font = r.Take(QStringLiteral("font"))) {
         if (font->Kind != TJsonValue::TKind::Object)
-            r.Fail(font->Pos, QStringLiteral("\"font\" must be an object with \"name\" and \"size\""));
-        TArgumentReader f(*font, context, QStringLiteral("page font"));
+            r.Fail(font->Pos, QCoreApplication::translate("ReportProgram",
+                                                          "\"font\" must be an object with \"name\" and \"size\""));
+        TArgumentReader f(*font, context, QCoreApplication::translate("ReportProgram", "page font"));
         settings.FontName = f.String(QStringLiteral("name"), QString());
         settings.FontSize = f.Int(QStringLiteral("size"), 1, 1000, 0).Value(none);
         f.Finish();
@@ -86,10 +91,14 @@ qsizetype Distance(const QString& a, const QString& b) {
 QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const std::map<QString, TCallBuilder>& other,
                    const QString& name, bool isCall) {
     if (name == QStringLiteral("BeginDoc") || name == QStringLiteral("EndDoc"))
-        return QStringLiteral("; the document begins before the first call and ends after the last");
+        return QCoreApplication::translate("ReportProgram",
+                                           "; the document begins before the first call and ends after the last");
     if (other.count(name))
-        return isCall ? QStringLiteral("; \"%1\" is a property: {\"set\": \"%1\", \"value\": ...}").arg(name)
-                      : QStringLiteral("; \"%1\" is a call: {\"call\": \"%1\"}").arg(name);
+        return isCall
+                   ? QCoreApplication::translate("ReportProgram",
+                                                 "; \"%1\" is a property: {\"set\": \"%1\", \"value\": ...}")
+                         .arg(name)
+                   : QCoreApplication::translate("ReportProgram", "; \"%1\" is a call: {\"call\": \"%1\"}").arg(name);
     const QString* nearest = nullptr;
     qsizetype best = std::min<qsizetype>(2, name.size() / 3) + 1;
     for (const auto& [known, builder] : catalog)
@@ -97,7 +106,7 @@ QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const std::ma
             best = d;
             nearest = &known;
         }
-    return nearest ? QStringLiteral("; did you mean \"%1\"?").arg(*nearest) : QString();
+    return nearest ? QCoreApplication::translate("ReportProgram", "; did you mean \"%1\"?").arg(*nearest) : QString();
 }
 
 // One checked call: what it does, and where messages place it.
@@ -110,7 +119,9 @@ struct TProgramCall {
 
 TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& context) {
     const auto notACall = [&] {
-        Fail(context, item.Pos, QStringLiteral("call %1: must be an object with \"call\" or \"set\"").arg(number));
+        Fail(context, item.Pos,
+             QCoreApplication::translate("ReportProgram", "call %1: must be an object with \"call\" or \"set\"")
+                 .arg(number));
     };
     if (item.Kind != TJsonValue::TKind::Object) notACall();
     const TJsonValue::TMember* call = item.Find(u"call");
@@ -118,15 +129,19 @@ TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& contex
     if (!call == !set) notACall();
     const TJsonValue::TMember& named = call ? *call : *set;
     if (named.Value.Kind != TJsonValue::TKind::String)
-        Fail(context, named.Value.Pos, QStringLiteral("call %1: \"%2\" must be a string").arg(number).arg(named.Key));
+        Fail(context, named.Value.Pos,
+             QCoreApplication::translate("ReportProgram", "call %1: \"%2\" must be a string")
+                 .arg(number)
+                 .arg(named.Key));
     const QString name = named.Value.String;
     const auto& catalog = call ? CallCatalog() : PropertyCatalog();
     const auto builder = catalog.find(name);
     if (builder == catalog.end())
         Fail(context, named.Value.Pos,
-             QStringLiteral("call %1 (%2): unknown %3")
+             (call ? QCoreApplication::translate("ReportProgram", "call %1 (%2): unknown call")
+                   : QCoreApplication::translate("ReportProgram", "call %1 (%2): unknown property"))
                      .arg(number)
-                     .arg(name, call ? QStringLiteral("call") : QStringLiteral("property")) +
+                     .arg(name) +
                  Suggestion(catalog, call ? PropertyCatalog() : CallCatalog(), name, call));
     TArgumentReader r(item, context, number, name);
     TProgramCall out{number, name, item.Pos, builder->second(r)};
@@ -154,12 +169,14 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
     try {
         CheckJson(text);
     } catch (const TJsonError& e) {
-        Fail(context, e.Pos, QStringLiteral("malformed JSON: ") + e.Message);
+        Fail(context, e.Pos, QCoreApplication::translate("ReportProgram", "malformed JSON: %1").arg(e.Message));
     }
     TJsonCursor cursor(text);
     const TSourcePos documentPos = cursor.Mark().Pos;
     if (cursor.Kind() != TJsonValue::TKind::Object)
-        Fail(context, documentPos, QStringLiteral("a report program is a JSON object with \"page\" and \"calls\""));
+        Fail(context, documentPos,
+             QCoreApplication::translate("ReportProgram",
+                                         "a report program is a JSON object with \"page\" and \"calls\""));
     TReportProgram program;
     program.FileName = shownName;
     program.Text = text;
@@ -176,7 +193,7 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
         } else if (key == QStringLiteral("calls")) {
             const TJsonMark calls = cursor.Mark();
             if (cursor.Kind() != TJsonValue::TKind::Array)
-                Fail(context, calls.Pos, QStringLiteral("\"calls\" must be an array"));
+                Fail(context, calls.Pos, QCoreApplication::translate("ReportProgram", "\"calls\" must be an array"));
             program.Calls = calls;
             hasCalls = true;
             ReadCalls(cursor, context, [&](const TProgramCall& call) {
@@ -185,13 +202,17 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
             });
         } else if (key == QStringLiteral("$schema")) {
             if (cursor.Kind() != TJsonValue::TKind::String)
-                Fail(context, cursor.Mark().Pos, QStringLiteral("\"$schema\" must be a string"));
+                Fail(context, cursor.Mark().Pos,
+                     QCoreApplication::translate("ReportProgram", "\"$schema\" must be a string"));
             cursor.Skip();
         } else {
-            Fail(context, keyPos, QStringLiteral("unknown key \"%1\"; a program has \"page\" and \"calls\"").arg(key));
+            Fail(
+                context, keyPos,
+                QCoreApplication::translate("ReportProgram", "unknown key \"%1\"; a program has \"page\" and \"calls\"")
+                    .arg(key));
         }
     }
-    if (!hasCalls) Fail(context, documentPos, QStringLiteral("missing \"calls\""));
+    if (!hasCalls) Fail(context, documentPos, QCoreApplication::translate("ReportProgram", "missing \"calls\""));
     if (program.CallCount == 0) program.LastCallPos = program.Page.Pos;
     program.Images = std::move(context.CallImages);
     return program;
@@ -202,7 +223,7 @@ TReportProgram ReadReportProgramFile(const QString& path) {
     try {
         text = ReadBoundedFile(path, ProgramBounds());
     } catch (const TReadError& e) {
-        throw TProgramError(QStringLiteral("%1: cannot read: %2").arg(path, e.Message()));
+        throw TProgramError(QCoreApplication::translate("ReportProgram", "%1: cannot read: %2").arg(path, e.Message()));
     }
     return ReadReportProgram(text, path, QFileInfo(path).absolutePath());
 }
@@ -212,7 +233,8 @@ TReportProgram ReadReportProgramStandardInput() {
     try {
         text = ReadBoundedStream(STDIN_FILENO, ProgramBounds());
     } catch (const TReadError& e) {
-        throw TProgramError(QStringLiteral("cannot read standard input: %1").arg(e.Message()));
+        throw TProgramError(
+            QCoreApplication::translate("ReportProgram", "cannot read standard input: %1").arg(e.Message()));
     }
     return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath());
 }
@@ -220,7 +242,8 @@ TReportProgram ReadReportProgramStandardInput() {
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
     // Raised outside any call: the page settings' place names the fault.
     const auto fail = [&](TSourcePos pos, const QString& what, const Exception& e) {
-        throw TProgramError(ProgramMessage(program.FileName, pos, what + QStringLiteral(": ") + e.Message()));
+        throw TProgramError(ProgramMessage(
+            program.FileName, pos, QCoreApplication::translate("ReportProgram", "%1: %2").arg(what, e.Message())));
     };
     const TPageSettings& page = program.Page;
     try {
@@ -229,7 +252,7 @@ void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
         leaves.SetOrientation(page.Orientation);
         leaves.BeginDoc();
     } catch (const Exception& e) {
-        fail(page.Pos, QStringLiteral("page"), e);
+        fail(page.Pos, QCoreApplication::translate("ReportProgram", "page"), e);
     }
     TProgramState state;
     state.DpiX = Printer().DpiX();
@@ -242,13 +265,14 @@ void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
         try {
             call.Run(leaves, state);
         } catch (const Exception& e) {
-            fail(call.Pos, QStringLiteral("call %1 (%2)").arg(call.Number).arg(call.Name), e);
+            fail(call.Pos, QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(call.Number).arg(call.Name),
+                 e);
         }
     });
     try {
         leaves.EndDoc();
     } catch (const Exception& e) {
-        fail(program.LastCallPos, QStringLiteral("end of document"), e);
+        fail(program.LastCallPos, QCoreApplication::translate("ReportProgram", "end of document"), e);
     }
 }
 

@@ -88,16 +88,20 @@ QByteArray TPdfFontProgram::BaseFont(QByteArrayView variant) const {
 
 void TPdfFontProgram::Write(TPdfDocument& document) {
     const std::vector<uint16_t> used = UsedGlyphs();
+    // A fault of the font is named as the font's; one of the output (a full
+    // disk) passes as it is, whichever stream's write meets it.
+    QByteArray file;
+    int fontFile = 0;
     try {
-        const QByteArray file = FontFile(used);
-        const int fontFile = document.ReserveObject();
-        QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
-        if (!FCff) AppendInt(dictionary, file.size());
-        document.WriteStream(fontFile, dictionary, file);
+        file = FontFile(used);
+        fontFile = document.ReserveObject();
         FDescriptorEntries = DescriptorEntries(fontFile);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
     }
+    QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
+    if (!FCff) AppendInt(dictionary, file.size());
+    document.WriteStream(fontFile, dictionary, file);
     document.WriteStream(FToUnicode, QByteArray(), UnicodeMap());
     document.WriteStream(FEncoding,
                          " /Type /CMap /CMapName /" + BaseFont({}).left(6) +

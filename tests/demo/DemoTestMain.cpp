@@ -5,6 +5,7 @@
 // process and the programs it starts, emptied before each test, so that the
 // tests never read or write the user's and never see each other's.
 #include "DemoApplication.h"
+#include "EnglishMessages.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     if (!settings.isValid()) return 1;
     const QString folder = settings.filePath(QStringLiteral("config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    SpeakEnglish();
     TDemoApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TFreshSettings(folder));

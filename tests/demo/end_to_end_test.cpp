@@ -144,4 +144,26 @@ TEST_F(EndToEndTest, CommandPreviewDialog) {
     EXPECT_EQ(Program.exitCode(), 0);
 }
 
+// On a German desktop (LANG alone; Qt reads the name, so the machine needs no
+// German locale) the window speaks German, and its buttons' German access
+// keys work: Alt+S is "Schließen", where in English it is "Printer Setup".
+TEST_F(EndToEndTest, AGermanDesktopGetsGermanButtons) {
+    ASSERT_TRUE(X.Error().isEmpty()) << X.Error().toStdString();
+    QProcessEnvironment german = X.Environment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) german.remove(QString::fromLatin1(name));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    Program.setProcessEnvironment(german);
+    Program.setWorkingDirectory(Folder.path());
+    Program.setProcessChannelMode(QProcess::ForwardedChannels);
+    Program.start(QStringLiteral(LEAVES_DEMO_PROGRAM), QStringList());
+    ASSERT_TRUE(Program.waitForStarted());
+    const QString main = X.WaitForWindow(QStringLiteral("^TLeaves-Demo$"));
+    ASSERT_FALSE(main.isEmpty()) << "the German main window did not appear";
+    QThread::msleep(300);
+    Screenshot(main, QStringLiteral("main-window-de.png"));
+    Keys(main, {QStringLiteral("alt+s")});
+    ASSERT_TRUE(Program.waitForFinished(30000)) << "Alt+S did not end the program";
+    EXPECT_EQ(Program.exitCode(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>LeavesCommand</name>
+    <message>
+        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
+Lays out a report program (a JSON file of calls on the report engine) and
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
+standard input.
+
+Commands:
+  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
+           for a program on standard input, standard output unless it is a terminal)
+  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
+  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
+  preview  show the pages in a window with paging and zoom
+  words    list the words a dictionary lacks, with their pages
+           (--dictionary FILE, default: the word list installed with leaves)
+
+Options:
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
+                        (png: one page only)
+      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
+      --paper NAME      paper for the report instead of the program&apos;s own:
+                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape       lay the pages out in landscape
+      --dpi N           pixels per inch of the PNG files (default 96)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
+      --copies N        copies to print (default 1)
+      --duplex          print on both sides of the sheet (long edge)
+      --dictionary FILE the word list, one word a line
+  -q, --quiet           no summary and no progress on standard error
+  -h, --help            show this help and leave
+      --version         show the version and leave
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
+
+Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
+bad report program (the message gives FILE:LINE:COLUMN and the call).
+An output file appears complete or not at all.
+</source>
+        <translation>Aufruf: leaves BEFEHL BERICHT.json [OPTIONEN]
+Setzt ein Berichtsprogramm (eine JSON-Datei mit Aufrufen an die Berichts-Engine) und
+schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf &apos;-&apos; für die
+Standardeingabe sein.
+
+Befehle:
+  pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
+           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal)
+  png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
+  print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
+  preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
+  words    die Wörter, die einem Wörterbuch fehlen, mit ihren Seiten auflisten
+           (--dictionary DATEI, Vorgabe: die mit leaves installierte Wortliste)
+
+Optionen:
+  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; &apos;-&apos; für die Standardausgabe
+                         (png: nur eine Seite)
+      --pages LISTE      zu verwendende Seiten: Nummern und Bereiche, z. B. 2-5,9 oder 7-
+      --paper NAME       Papier für den Bericht statt des im Programm genannten:
+                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape        die Seiten im Querformat setzen
+      --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
+      --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
+      --copies N         Anzahl der Exemplare (Vorgabe 1)
+      --duplex           beidseitig drucken (lange Kante)
+      --dictionary DATEI die Wortliste, ein Wort je Zeile
+  -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
+  -h, --help             diese Hilfe zeigen und beenden
+      --version          die Version zeigen und beenden
+Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach &apos;=&apos;
+(--output=DATEI); &apos;--&apos; beendet die Optionen.
+
+Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche Argumente
+oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
+Eine Ausgabedatei entsteht vollständig oder gar nicht.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>; meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation>; meinten Sie &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>no report program given</source>
+        <translation>kein Berichtsprogramm angegeben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to &quot;%2&quot;</source>
+        <translation>%1 gilt nicht für &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--output needs a path</source>
+        <translation>--output braucht einen Pfad</translation>
+    </message>
+    <message>
+        <source>--paper: unknown paper &quot;%1&quot;; known are %2</source>
+        <translation>--paper: unbekanntes Papier &quot;%1&quot;; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>--dpi must be a whole number from 10 to 2400</source>
+        <translation>--dpi muss eine ganze Zahl von 10 bis 2400 sein</translation>
+    </message>
+    <message>
+        <source>--copies must be a whole number from 1 to 999</source>
+        <translation>--copies muss eine ganze Zahl von 1 bis 999 sein</translation>
+    </message>
+    <message>
+        <source>no display is available (set DISPLAY), or write the pages with &quot;leaves pdf&quot; or &quot;leaves png&quot;</source>
+        <translation>keine Anzeige verfügbar (DISPLAY setzen), oder die Seiten mit &quot;leaves pdf&quot; oder &quot;leaves png&quot; schreiben</translation>
+    </message>
+    <message>
+        <source>Try &apos;leaves --help&apos;.</source>
+        <translation>Siehe &apos;leaves --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--pages &quot;%1&quot; has an empty part</source>
+        <translation>--pages &quot;%1&quot; hat einen leeren Teil</translation>
+    </message>
+    <message>
+        <source>--pages: &quot;%1&quot; is not a page number or a range such as 2-5</source>
+        <translation>--pages: &quot;%1&quot; ist keine Seitenzahl und kein Bereich wie 2-5</translation>
+    </message>
+    <message>
+        <source>--pages: &quot;%1&quot; names page 0; pages count from 1</source>
+        <translation>--pages: &quot;%1&quot; nennt Seite 0; Seiten zählen ab 1</translation>
+    </message>
+    <message>
+        <source>--pages: &quot;%1&quot; is reversed; write %2-%3</source>
+        <translation>--pages: &quot;%1&quot; ist umgekehrt; schreiben Sie %2-%3</translation>
+    </message>
+    <message>
+        <source>--pages: page %1 is past the end; the report has %2 page</source>
+        <translation>--pages: Seite %1 liegt hinter dem Ende; der Bericht hat %2 Seite</translation>
+    </message>
+    <message>
+        <source>--pages: page %1 is past the end; the report has %2 pages</source>
+        <translation>--pages: Seite %1 liegt hinter dem Ende; der Bericht hat %2 Seiten</translation>
+    </message>
+    <message>
+        <source>--pages: page %1 is named twice</source>
+        <translation>--pages: Seite %1 ist doppelt genannt</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>page %1 is too large at %2 dpi (%3 x %4 pixels)</source>
+        <translation>Seite %1 ist bei %2 dpi zu groß (%3 x %4 Pixel)</translation>
+    </message>
+    <message>
+        <source>Cannot encode a PNG: %1</source>
+        <translation>PNG kann nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder: %1</source>
+        <translation>Temporärer Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back %1</source>
+        <translation>%1 kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is the report program itself; choose another output</source>
+        <translation>%1 ist das Berichtsprogramm selbst; wählen Sie eine andere Ausgabe</translation>
+    </message>
+    <message>
+        <source>Standard output takes one PNG; choose its page with --pages.</source>
+        <translation>Die Standardausgabe nimmt ein einziges PNG auf; wählen Sie seine Seite mit --pages.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder cannot be made.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the page could not be moved in.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Seite ließ sich nicht hineinverschieben.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>-o FILE is needed for a program read from standard input: standard output is a terminal</source>
+        <translation>-o DATEI ist für ein von der Standardeingabe gelesenes Programm nötig: Die Standardausgabe ist ein Terminal</translation>
+    </message>
+    <message>
+        <source>words needs --dictionary FILE: no word list is installed</source>
+        <translation>words braucht --dictionary DATEI: Es ist keine Wortliste installiert</translation>
+    </message>
+    <message>
+        <source>laying out page %1</source>
+        <translation>setze Seite %1</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>schreibe %1</translation>
+    </message>
+    <message>
+        <source>wrote %1 to %2</source>
+        <translation>%1 nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>writing page %1 of %2</source>
+        <translation>schreibe Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>printed %1 on %2</source>
+        <translation>%1 auf %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output.</source>
+        <translation>Schreiben auf die Standardausgabe nicht möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>LeavesDemo</name>
+    <message>
+        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
+printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
+The dictionary is read from the current folder, else from the copy beside the program or in
+../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
+        <translation>Zeigt die Berichtskomponente TLeaves: erstellt einen Beispielbericht, zeigt ihn in der Seitenansicht mit
+Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die das Wörterbuch &quot;words.txt&quot; nicht enthält.
+Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben dem Programm oder aus
+../share/leaves/ vom Ordner des Programms aus, wohin die Installation des Programms es legt.</translation>
+    </message>
+    <message>
+        <source>Write the sample report to &lt;file&gt; as PDF and list its unknown words, without opening a window (works without a display).</source>
+        <translation>Den Beispielbericht als PDF nach &lt;file&gt; schreiben und seine unbekannten Wörter auflisten, ohne ein Fenster zu öffnen (geht ohne Anzeige).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1; see --help</source>
+        <translation>%1; siehe --help</translation>
+    </message>
+    <message>
+        <source>wrote %1 pages to %2</source>
+        <translation>%1 Seiten nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>no display is available (set DISPLAY), or write the report with --export-pdf FILE</source>
+        <translation>keine Anzeige verfügbar (DISPLAY setzen), oder den Bericht mit --export-pdf DATEI schreiben</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>No printer is installed. The report is laid out on this paper, and Save as PDF in the preview writes it to a file.</source>
+        <translation>Es ist kein Drucker installiert. Der Bericht wird auf diesem Papier gesetzt, und „Als PDF speichern“ in der Seitenansicht schreibt ihn in eine Datei.</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TLeaves Demo</source>
+        <translation>TLeaves-Demo</translation>
+    </message>
+    <message>
+        <source>Preview &amp;Report</source>
+        <translation>&amp;Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>&amp;Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
+        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;words.txt&quot; nicht gefunden ...</translation>
+    </message>
+    <message>
+        <source>%1 on page %2</source>
+        <translation>%1 auf Seite %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProgram</name>
+    <message>
+        <source>expected an operator</source>
+        <translation>Operator erwartet</translation>
+    </message>
+    <message>
+        <source>the expression is nested deeper than %1 levels</source>
+        <translation>der Ausdruck ist tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>expected a number or a name</source>
+        <translation>Zahl oder Name erwartet</translation>
+    </message>
+    <message>
+        <source>expected &apos;)&apos;</source>
+        <translation>&apos;)&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>die Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value stored by an earlier call</source>
+        <translation>&quot;%1&quot; ist kein von einem früheren Aufruf gespeicherter Wert</translation>
+    </message>
+    <message>
+        <source>the expression&apos;s value is out of range</source>
+        <translation>der Wert des Ausdrucks liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>text after the end of the document</source>
+        <translation>Text nach dem Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <translation>%1 erwartet</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>unexpected end of the document</source>
+        <translation>unerwartetes Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>Wert erwartet</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes</source>
+        <translation>Schlüssel in doppelten Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>nicht abgeschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>control character in a string (write it as an escape)</source>
+        <translation>Steuerzeichen in einer Zeichenkette (als Escape-Sequenz schreiben)</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>unbekannte Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>duplicate key &quot;%1&quot;</source>
+        <translation>doppelter Schlüssel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>Ziffer erwartet</translation>
+    </message>
+    <message>
+        <source>a number may not start with 0</source>
+        <translation>eine Zahl darf nicht mit 0 beginnen</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>vier Hexadezimalziffern nach \u erwartet</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low half</source>
+        <translation>ein hohes Surrogat ohne seine niedrige Hälfte</translation>
+    </message>
+    <message>
+        <source>a low surrogate without its high half</source>
+        <translation>ein niedriges Surrogat ohne seine hohe Hälfte</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>Unknown printer: %1</source>
+        <translation>Unbekannter Drucker: %1</translation>
+    </message>
+    <message>
+        <source>The layout device cannot print.</source>
+        <translation>Das Satzgerät kann nicht drucken.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source> (it is %1)</source>
+        <translation> (ist %1)</translation>
+    </message>
+    <message>
+        <source>call %1 (%2)</source>
+        <translation>Aufruf %1 (%2)</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 must be a string</source>
+        <translation>%1 muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>%1: &apos;{&apos; without its &apos;}&apos;</source>
+        <translation>%1: &apos;{&apos; ohne zugehörige &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;}&apos; without its &apos;{&apos; (write &quot;}}&quot; for one)</source>
+        <translation>%1: &apos;}&apos; ohne zugehörige &apos;{&apos; (für eine einzelne &quot;}}&quot; schreiben)</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>an array of strings</source>
+        <translation>ein Array von Zeichenketten</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2</source>
+        <translation>%1 muss eines von %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour: a name such as &quot;red&quot; or &quot;#rrggbb&quot;</source>
+        <translation>%1 muss eine Farbe sein: ein Name wie &quot;red&quot; oder &quot;#rrggbb&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a name of letters, digits and &apos;_&apos;</source>
+        <translation>%1 muss ein Name aus Buchstaben, Ziffern und &apos;_&apos; sein</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>eine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>an array of four whole numbers [left, top, right, bottom]</source>
+        <translation>ein Array von vier ganzen Zahlen [left, top, right, bottom]</translation>
+    </message>
+    <message>
+        <source>an array of two whole numbers [x, y]</source>
+        <translation>ein Array von zwei ganzen Zahlen [x, y]</translation>
+    </message>
+    <message>
+        <source>&quot;image&quot; must be a string: a file name or a data URI</source>
+        <translation>&quot;image&quot; muss eine Zeichenkette sein: ein Dateiname oder ein Data-URI</translation>
+    </message>
+    <message>
+        <source>an array of at most 20 whole numbers</source>
+        <translation>ein Array von höchstens 20 ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>not a valid SVG drawing</source>
+        <translation>keine gültige SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>not a PNG, JPEG or SVG image</source>
+        <translation>kein PNG-, JPEG- oder SVG-Bild</translation>
+    </message>
+    <message>
+        <source>inline image data must be a base64 data URI (&quot;data:image/png;base64,...&quot;)</source>
+        <translation>eingebettete Bilddaten müssen ein Base64-Data-URI sein (&quot;data:image/png;base64,...&quot;)</translation>
+    </message>
+    <message>
+        <source>the inline image data is not valid base64</source>
+        <translation>die eingebetteten Bilddaten sind kein gültiges Base64</translation>
+    </message>
+    <message>
+        <source>cannot read the inline image: %1</source>
+        <translation>das eingebettete Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a URL; images are read only from files or inline data</source>
+        <translation>&quot;%1&quot; ist eine URL; Bilder werden nur aus Dateien oder eingebetteten Daten gelesen</translation>
+    </message>
+    <message>
+        <source>cannot read image &quot;%1&quot;: %2</source>
+        <translation>Bild &quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be an array of styles: %1</source>
+        <translation>&quot;value&quot; muss ein Array von Stilen sein: %1</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; names %1 twice</source>
+        <translation>&quot;value&quot; nennt %1 zweimal</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must name a font</source>
+        <translation>&quot;value&quot; muss eine Schrift nennen</translation>
+    </message>
+    <message>
+        <source>&quot;page&quot; must be an object</source>
+        <translation>&quot;page&quot; muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; known are %2, or [width, height] in mm</source>
+        <translation>unbekanntes Papier &quot;%1&quot;; bekannt sind %2 oder [width, height] in mm</translation>
+    </message>
+    <message>
+        <source>a paper name or [width, height] in mm</source>
+        <translation>ein Papiername oder [width, height] in mm</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; must be an object with &quot;name&quot; and &quot;size&quot;</source>
+        <translation>&quot;font&quot; muss ein Objekt mit &quot;name&quot; und &quot;size&quot; sein</translation>
+    </message>
+    <message>
+        <source>page font</source>
+        <translation>Seitenschrift</translation>
+    </message>
+    <message>
+        <source>; the document begins before the first call and ends after the last</source>
+        <translation>; das Dokument beginnt vor dem ersten Aufruf und endet nach dem letzten</translation>
+    </message>
+    <message>
+        <source>; &quot;%1&quot; is a property: {&quot;set&quot;: &quot;%1&quot;, &quot;value&quot;: ...}</source>
+        <translation>; &quot;%1&quot; ist eine Eigenschaft: {&quot;set&quot;: &quot;%1&quot;, &quot;value&quot;: ...}</translation>
+    </message>
+    <message>
+        <source>; &quot;%1&quot; is a call: {&quot;call&quot;: &quot;%1&quot;}</source>
+        <translation>; &quot;%1&quot; ist ein Aufruf: {&quot;call&quot;: &quot;%1&quot;}</translation>
+    </message>
+    <message>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation>; meinten Sie &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>call %1: must be an object with &quot;call&quot; or &quot;set&quot;</source>
+        <translation>Aufruf %1: muss ein Objekt mit &quot;call&quot; oder &quot;set&quot; sein</translation>
+    </message>
+    <message>
+        <source>call %1: &quot;%2&quot; must be a string</source>
+        <translation>Aufruf %1: &quot;%2&quot; muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>call %1 (%2): unknown call</source>
+        <translation>Aufruf %1 (%2): unbekannter Aufruf</translation>
+    </message>
+    <message>
+        <source>call %1 (%2): unknown property</source>
+        <translation>Aufruf %1 (%2): unbekannte Eigenschaft</translation>
+    </message>
+    <message>
+        <source>malformed JSON: %1</source>
+        <translation>fehlerhaftes JSON: %1</translation>
+    </message>
+    <message>
+        <source>a report program is a JSON object with &quot;page&quot; and &quot;calls&quot;</source>
+        <translation>ein Berichtsprogramm ist ein JSON-Objekt mit &quot;page&quot; und &quot;calls&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;calls&quot; must be an array</source>
+        <translation>&quot;calls&quot; muss ein Array sein</translation>
+    </message>
+    <message>
+        <source>&quot;$schema&quot; must be a string</source>
+        <translation>&quot;$schema&quot; muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot; and &quot;calls&quot;</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; ein Programm hat &quot;page&quot; und &quot;calls&quot;</translation>
+    </message>
+    <message>
+        <source>missing &quot;calls&quot;</source>
+        <translation>&quot;calls&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>end of document</source>
+        <translation>Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

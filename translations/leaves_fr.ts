@@ -1,0 +1,657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>LeavesCommand</name>
+    <message>
+        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
+Lays out a report program (a JSON file of calls on the report engine) and
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
+standard input.
+
+Commands:
+  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
+           for a program on standard input, standard output unless it is a terminal)
+  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
+  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
+  preview  show the pages in a window with paging and zoom
+  words    list the words a dictionary lacks, with their pages
+           (--dictionary FILE, default: the word list installed with leaves)
+
+Options:
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
+                        (png: one page only)
+      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
+      --paper NAME      paper for the report instead of the program&apos;s own:
+                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape       lay the pages out in landscape
+      --dpi N           pixels per inch of the PNG files (default 96)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
+      --copies N        copies to print (default 1)
+      --duplex          print on both sides of the sheet (long edge)
+      --dictionary FILE the word list, one word a line
+  -q, --quiet           no summary and no progress on standard error
+  -h, --help            show this help and leave
+      --version         show the version and leave
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
+
+Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
+bad report program (the message gives FILE:LINE:COLUMN and the call).
+An output file appears complete or not at all.
+</source>
+        <translation>Usage : leaves COMMANDE RAPPORT.json [OPTIONS]
+Met en page un programme de rapport (un fichier JSON d&apos;appels au moteur de rapports) et
+écrit, imprime, affiche ou vérifie ses pages. RAPPORT.json peut être &apos;-&apos; pour
+l&apos;entrée standard.
+
+Commandes :
+  pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
+           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal)
+  png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
+  print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
+  preview  afficher les pages dans une fenêtre avec pagination et zoom
+  words    lister les mots absents d&apos;un dictionnaire, avec leurs pages
+           (--dictionary FICHIER, par défaut : la liste de mots installée avec leaves)
+
+Options :
+  -o, --output CHEMIN      le fichier PDF ou le dossier PNG ; &apos;-&apos; pour la sortie standard
+                           (png : une seule page)
+      --pages LISTE        pages à utiliser : numéros et plages, p. ex. 2-5,9 ou 7-
+      --paper NOM          papier du rapport à la place de celui du programme :
+                           A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape          mettre les pages en page au format paysage
+      --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
+      --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
+      --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
+      --duplex             imprimer en recto verso (bord long)
+      --dictionary FICHIER la liste de mots, un mot par ligne
+  -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
+  -h, --help               afficher cette aide et quitter
+      --version            afficher la version et quitter
+Les options prennent leur valeur dans l&apos;argument suivant, accolée (-oFICHIER) ou après &apos;=&apos;
+(--output=FICHIER) ; &apos;--&apos; termine les options.
+
+Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante), 2 arguments incorrects
+ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
+Un fichier de sortie apparaît complet ou pas du tout.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation> ; vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande indiquée</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation> ; vouliez-vous dire &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>no report program given</source>
+        <translation>aucun programme de rapport indiqué</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to &quot;%2&quot;</source>
+        <translation>%1 ne s&apos;applique pas à &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--output needs a path</source>
+        <translation>--output demande un chemin</translation>
+    </message>
+    <message>
+        <source>--paper: unknown paper &quot;%1&quot;; known are %2</source>
+        <translation>--paper : papier inconnu &quot;%1&quot; ; les papiers connus sont %2</translation>
+    </message>
+    <message>
+        <source>--dpi must be a whole number from 10 to 2400</source>
+        <translation>--dpi doit être un nombre entier de 10 à 2400</translation>
+    </message>
+    <message>
+        <source>--copies must be a whole number from 1 to 999</source>
+        <translation>--copies doit être un nombre entier de 1 à 999</translation>
+    </message>
+    <message>
+        <source>no display is available (set DISPLAY), or write the pages with &quot;leaves pdf&quot; or &quot;leaves png&quot;</source>
+        <translation>aucun affichage disponible (définissez DISPLAY), ou écrivez les pages avec &quot;leaves pdf&quot; ou &quot;leaves png&quot;</translation>
+    </message>
+    <message>
+        <source>Try &apos;leaves --help&apos;.</source>
+        <translation>Essayez &apos;leaves --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--pages &quot;%1&quot; has an empty part</source>
+        <translation>--pages &quot;%1&quot; a une partie vide</translation>
+    </message>
+    <message>
+        <source>--pages: &quot;%1&quot; is not a page number or a range such as 2-5</source>
+        <translation>--pages : &quot;%1&quot; n&apos;est ni un numéro de page ni une plage comme 2-5</translation>
+    </message>
+    <message>
+        <source>--pages: &quot;%1&quot; names page 0; pages count from 1</source>
+        <translation>--pages : &quot;%1&quot; désigne la page 0 ; les pages sont comptées à partir de 1</translation>
+    </message>
+    <message>
+        <source>--pages: &quot;%1&quot; is reversed; write %2-%3</source>
+        <translation>--pages : &quot;%1&quot; est inversé ; écrivez %2-%3</translation>
+    </message>
+    <message>
+        <source>--pages: page %1 is past the end; the report has %2 page</source>
+        <translation>--pages : la page %1 est au-delà de la fin ; le rapport a %2 page</translation>
+    </message>
+    <message>
+        <source>--pages: page %1 is past the end; the report has %2 pages</source>
+        <translation>--pages : la page %1 est au-delà de la fin ; le rapport a %2 pages</translation>
+    </message>
+    <message>
+        <source>--pages: page %1 is named twice</source>
+        <translation>--pages : la page %1 est indiquée deux fois</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>page %1 is too large at %2 dpi (%3 x %4 pixels)</source>
+        <translation>la page %1 est trop grande à %2 dpi (%3 x %4 pixels)</translation>
+    </message>
+    <message>
+        <source>Cannot encode a PNG: %1</source>
+        <translation>Impossible d&apos;encoder un PNG : %1</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder: %1</source>
+        <translation>Impossible de créer un dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back %1</source>
+        <translation>Impossible de relire %1</translation>
+    </message>
+    <message>
+        <source>%1 is the report program itself; choose another output</source>
+        <translation>%1 est le programme de rapport lui-même ; choisissez une autre sortie</translation>
+    </message>
+    <message>
+        <source>Standard output takes one PNG; choose its page with --pages.</source>
+        <translation>La sortie standard ne reçoit qu&apos;un seul PNG ; choisissez sa page avec --pages.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder cannot be made.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the page could not be moved in.</source>
+        <translation>Impossible d&apos;écrire %1 : la page n&apos;a pas pu y être déplacée.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>-o FILE is needed for a program read from standard input: standard output is a terminal</source>
+        <translation>-o FICHIER est nécessaire pour un programme lu sur l&apos;entrée standard : la sortie standard est un terminal</translation>
+    </message>
+    <message>
+        <source>words needs --dictionary FILE: no word list is installed</source>
+        <translation>words demande --dictionary FICHIER : aucune liste de mots n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>laying out page %1</source>
+        <translation>mise en page de la page %1</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>écriture de %1</translation>
+    </message>
+    <message>
+        <source>wrote %1 to %2</source>
+        <translation>écriture terminée : %1 dans %2</translation>
+    </message>
+    <message>
+        <source>writing page %1 of %2</source>
+        <translation>écriture de la page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>printed %1 on %2</source>
+        <translation>impression terminée : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output.</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
+    </message>
+</context>
+<context>
+    <name>LeavesDemo</name>
+    <message>
+        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
+printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
+The dictionary is read from the current folder, else from the copy beside the program or in
+../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
+        <translation>Présente le composant de rapports TLeaves : construit un rapport d&apos;exemple, l&apos;affiche en aperçu avec
+pagination, zoom et impression, et liste les mots du rapport absents du dictionnaire &quot;words.txt&quot;.
+Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du programme ou dans
+../share/leaves/ à partir du dossier du programme, où l&apos;installation du programme le place.</translation>
+    </message>
+    <message>
+        <source>Write the sample report to &lt;file&gt; as PDF and list its unknown words, without opening a window (works without a display).</source>
+        <translation>Écrire le rapport d&apos;exemple en PDF dans &lt;file&gt; et lister ses mots inconnus, sans ouvrir de fenêtre (fonctionne sans affichage).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1; see --help</source>
+        <translation>%1 ; voir --help</translation>
+    </message>
+    <message>
+        <source>wrote %1 pages to %2</source>
+        <translation>%1 pages écrites dans %2</translation>
+    </message>
+    <message>
+        <source>no display is available (set DISPLAY), or write the report with --export-pdf FILE</source>
+        <translation>aucun affichage disponible (définissez DISPLAY), ou écrivez le rapport avec --export-pdf FICHIER</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>No printer is installed. The report is laid out on this paper, and Save as PDF in the preview writes it to a file.</source>
+        <translation>Aucune imprimante n&apos;est installée. Le rapport est mis en page sur ce papier, et « Enregistrer en PDF » dans l&apos;aperçu l&apos;écrit dans un fichier.</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>P&amp;ortrait</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Paysage</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>Pap&amp;ier :</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TLeaves Demo</source>
+        <translation>Démo TLeaves</translation>
+    </message>
+    <message>
+        <source>Preview &amp;Report</source>
+        <translation>&amp;Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>&amp;Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
+        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;words.txt&quot; ...</translation>
+    </message>
+    <message>
+        <source>%1 on page %2</source>
+        <translation>%1 en page %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProgram</name>
+    <message>
+        <source>expected an operator</source>
+        <translation>opérateur attendu</translation>
+    </message>
+    <message>
+        <source>the expression is nested deeper than %1 levels</source>
+        <translation>l&apos;expression est imbriquée sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>expected a number or a name</source>
+        <translation>nombre ou nom attendu</translation>
+    </message>
+    <message>
+        <source>expected &apos;)&apos;</source>
+        <translation>&apos;)&apos; attendu</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>le nombre est trop grand</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value stored by an earlier call</source>
+        <translation>&quot;%1&quot; n&apos;est pas une valeur stockée par un appel précédent</translation>
+    </message>
+    <message>
+        <source>the expression&apos;s value is out of range</source>
+        <translation>la valeur de l&apos;expression est hors limites</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>division par zéro</translation>
+    </message>
+    <message>
+        <source>text after the end of the document</source>
+        <translation>texte après la fin du document</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <translation>%1 attendu</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>unexpected end of the document</source>
+        <translation>fin inattendue du document</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>valeur attendue</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes</source>
+        <translation>clé entre guillemets doubles attendue</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>chaîne non terminée</translation>
+    </message>
+    <message>
+        <source>control character in a string (write it as an escape)</source>
+        <translation>caractère de contrôle dans une chaîne (écrivez-le comme séquence d&apos;échappement)</translation>
+    </message>
+    <message>
+        <source>unknown escape in a string</source>
+        <translation>séquence d&apos;échappement inconnue dans une chaîne</translation>
+    </message>
+    <message>
+        <source>duplicate key &quot;%1&quot;</source>
+        <translation>clé en double &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>chiffre attendu</translation>
+    </message>
+    <message>
+        <source>a number may not start with 0</source>
+        <translation>un nombre ne peut pas commencer par 0</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>quatre chiffres hexadécimaux attendus après \u</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low half</source>
+        <translation>un substitut haut sans sa moitié basse</translation>
+    </message>
+    <message>
+        <source>a low surrogate without its high half</source>
+        <translation>un substitut bas sans sa moitié haute</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Unknown printer: %1</source>
+        <translation>Imprimante inconnue : %1</translation>
+    </message>
+    <message>
+        <source>The layout device cannot print.</source>
+        <translation>Le périphérique de mise en page ne peut pas imprimer.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 doit être %2</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3</source>
+        <translation>%1 doit être compris entre %2 et %3</translation>
+    </message>
+    <message>
+        <source> (it is %1)</source>
+        <translation> (vaut %1)</translation>
+    </message>
+    <message>
+        <source>call %1 (%2)</source>
+        <translation>appel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 manquant</translation>
+    </message>
+    <message>
+        <source>%1 must be a string</source>
+        <translation>%1 doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>%1: &apos;{&apos; without its &apos;}&apos;</source>
+        <translation>%1 : &apos;{&apos; sans son &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &apos;}&apos; without its &apos;{&apos; (write &quot;}}&quot; for one)</source>
+        <translation>%1 : &apos;}&apos; sans son &apos;{&apos; (écrivez &quot;}}&quot; pour une seule)</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 doit être true ou false</translation>
+    </message>
+    <message>
+        <source>an array of strings</source>
+        <translation>un tableau de chaînes</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2</source>
+        <translation>%1 doit être l&apos;un de %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a colour: a name such as &quot;red&quot; or &quot;#rrggbb&quot;</source>
+        <translation>%1 doit être une couleur : un nom comme &quot;red&quot; ou &quot;#rrggbb&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a name of letters, digits and &apos;_&apos;</source>
+        <translation>%1 doit être un nom fait de lettres, de chiffres et de &apos;_&apos;</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>une chaîne</translation>
+    </message>
+    <message>
+        <source>unknown argument %1</source>
+        <translation>argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>an array of four whole numbers [left, top, right, bottom]</source>
+        <translation>un tableau de quatre nombres entiers [left, top, right, bottom]</translation>
+    </message>
+    <message>
+        <source>an array of two whole numbers [x, y]</source>
+        <translation>un tableau de deux nombres entiers [x, y]</translation>
+    </message>
+    <message>
+        <source>&quot;image&quot; must be a string: a file name or a data URI</source>
+        <translation>&quot;image&quot; doit être une chaîne : un nom de fichier ou une URI de données</translation>
+    </message>
+    <message>
+        <source>an array of at most 20 whole numbers</source>
+        <translation>un tableau d&apos;au plus 20 nombres entiers</translation>
+    </message>
+    <message>
+        <source>not a valid SVG drawing</source>
+        <translation>pas un dessin SVG valide</translation>
+    </message>
+    <message>
+        <source>not a PNG, JPEG or SVG image</source>
+        <translation>pas une image PNG, JPEG ou SVG</translation>
+    </message>
+    <message>
+        <source>inline image data must be a base64 data URI (&quot;data:image/png;base64,...&quot;)</source>
+        <translation>les données d&apos;image intégrées doivent être une URI de données en base64 (&quot;data:image/png;base64,...&quot;)</translation>
+    </message>
+    <message>
+        <source>the inline image data is not valid base64</source>
+        <translation>les données d&apos;image intégrées ne sont pas du base64 valide</translation>
+    </message>
+    <message>
+        <source>cannot read the inline image: %1</source>
+        <translation>impossible de lire l&apos;image intégrée : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a URL; images are read only from files or inline data</source>
+        <translation>&quot;%1&quot; est une URL ; les images ne sont lues que depuis des fichiers ou des données intégrées</translation>
+    </message>
+    <message>
+        <source>cannot read image &quot;%1&quot;: %2</source>
+        <translation>impossible de lire l&apos;image &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be an array of styles: %1</source>
+        <translation>&quot;value&quot; doit être un tableau de styles : %1</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; names %1 twice</source>
+        <translation>&quot;value&quot; indique %1 deux fois</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must name a font</source>
+        <translation>&quot;value&quot; doit indiquer une police</translation>
+    </message>
+    <message>
+        <source>&quot;page&quot; must be an object</source>
+        <translation>&quot;page&quot; doit être un objet</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; known are %2, or [width, height] in mm</source>
+        <translation>papier inconnu &quot;%1&quot; ; les papiers connus sont %2, ou [width, height] en mm</translation>
+    </message>
+    <message>
+        <source>a paper name or [width, height] in mm</source>
+        <translation>un nom de papier ou [width, height] en mm</translation>
+    </message>
+    <message>
+        <source>&quot;font&quot; must be an object with &quot;name&quot; and &quot;size&quot;</source>
+        <translation>&quot;font&quot; doit être un objet avec &quot;name&quot; et &quot;size&quot;</translation>
+    </message>
+    <message>
+        <source>page font</source>
+        <translation>police de la page</translation>
+    </message>
+    <message>
+        <source>; the document begins before the first call and ends after the last</source>
+        <translation> ; le document commence avant le premier appel et se termine après le dernier</translation>
+    </message>
+    <message>
+        <source>; &quot;%1&quot; is a property: {&quot;set&quot;: &quot;%1&quot;, &quot;value&quot;: ...}</source>
+        <translation> ; &quot;%1&quot; est une propriété : {&quot;set&quot;: &quot;%1&quot;, &quot;value&quot;: ...}</translation>
+    </message>
+    <message>
+        <source>; &quot;%1&quot; is a call: {&quot;call&quot;: &quot;%1&quot;}</source>
+        <translation> ; &quot;%1&quot; est un appel : {&quot;call&quot;: &quot;%1&quot;}</translation>
+    </message>
+    <message>
+        <source>; did you mean &quot;%1&quot;?</source>
+        <translation> ; vouliez-vous dire &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>call %1: must be an object with &quot;call&quot; or &quot;set&quot;</source>
+        <translation>appel %1 : doit être un objet avec &quot;call&quot; ou &quot;set&quot;</translation>
+    </message>
+    <message>
+        <source>call %1: &quot;%2&quot; must be a string</source>
+        <translation>appel %1 : &quot;%2&quot; doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>call %1 (%2): unknown call</source>
+        <translation>appel %1 (%2) : appel inconnu</translation>
+    </message>
+    <message>
+        <source>call %1 (%2): unknown property</source>
+        <translation>appel %1 (%2) : propriété inconnue</translation>
+    </message>
+    <message>
+        <source>malformed JSON: %1</source>
+        <translation>JSON mal formé : %1</translation>
+    </message>
+    <message>
+        <source>a report program is a JSON object with &quot;page&quot; and &quot;calls&quot;</source>
+        <translation>un programme de rapport est un objet JSON avec &quot;page&quot; et &quot;calls&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;calls&quot; must be an array</source>
+        <translation>&quot;calls&quot; doit être un tableau</translation>
+    </message>
+    <message>
+        <source>&quot;$schema&quot; must be a string</source>
+        <translation>&quot;$schema&quot; doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot; and &quot;calls&quot;</source>
+        <translation>clé inconnue &quot;%1&quot; ; un programme a &quot;page&quot; et &quot;calls&quot;</translation>
+    </message>
+    <message>
+        <source>missing &quot;calls&quot;</source>
+        <translation>&quot;calls&quot; manquant</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1 : lecture impossible : %2</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>end of document</source>
+        <translation>fin du document</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+</TS>
