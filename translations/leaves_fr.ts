@@ -654,4 +654,138 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <translation>%1 : %2</translation>
     </message>
 </context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Text in the whole report</source>
+        <translation>Texte dans tout le rapport</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la c&amp;asse</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Mots en&amp;tiers</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>Pre&amp;mière</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v</source>
+        <translation>Pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Dernière</translation>
+    </message>
+    <message>
+        <source>&amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Page set&amp;up...</source>
+        <translation>Mise en pa&amp;ge...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Type a page number and press Enter</source>
+        <translation>Tapez un numéro de page et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Type a zoom from 10 to 200 %, Fit or Width, and press Enter</source>
+        <translation>Tapez un zoom de 10 à 200 %, Page ou Largeur, et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Rechercher (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Page pictures (F4)</source>
+        <translation>Vignettes des pages (F4)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>  Page %1 of %2</source>
+        <translation>  Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>No printer installed  -  PDF on %1</source>
+        <translation>Aucune imprimante installée  -  PDF sur %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Occurrence %1 sur %2</translation>
+    </message>
+</context>
 </TS>
