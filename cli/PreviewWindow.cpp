@@ -38,8 +38,8 @@ TPreviewWindow::TPreviewWindow() : FLeaves(new TLeaves(this)) {
     FZoom = new QLabel(this);
     statusBar()->addWidget(FPage);
     statusBar()->addWidget(FZoom);
-    FLeaves->OnPreviewPageChanged = [this](TLeaves*) { UpdateStatus(); };
-    FLeaves->OnZoomChanged = [this](TLeaves*, int, TZoomStatus) { UpdateStatus(); };
+    FLeaves->SetOnPreviewPageChanged([this](TLeaves*) { UpdateStatus(); });
+    FLeaves->SetOnZoomChanged([this](TLeaves*, int, TZoomStatus) { UpdateStatus(); });
     resize(800, 1000);
 }
 

@@ -5,6 +5,7 @@
 // When a page break comes first, the group is taken off its page into a
 // buffer and placed on the next page.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <algorithm>
@@ -53,38 +54,38 @@ TSpan SpanOf(const TRecording& rec, const TDrawOp& op) {
 
 void TLeaves::BeginGroup() {
     RequireDocument();
-    if (!FPageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
-    if (FGroupMetafile) throw Exception(QStringLiteral("Group already started!"));
-    if (!LinesFit(2)) {
+    if (!d->Cursor.PageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
+    if (d->Group.Metafile) throw Exception(QStringLiteral("Group already started!"));
+    if (!d->LinesFit(2)) {
         // Too little room for a group here: start it on the next page instead,
         // unless this page is fresh and the next would be no roomier.
         if (BelowBodyTop()) BreakPage();
         return;
     }
-    FGroupLimit = SaturateInt(int64_t{ContentLimit()} - FYPos);
-    FGroupHasColumns = false;
-    FGroupHasColumnHeader = false;
+    d->Group.Limit = SaturateInt(int64_t{d->ContentLimit()} - d->Cursor.YPos);
+    d->Group.HasColumns = false;
+    d->Group.HasColumnHeader = false;
     // The buffer of the group before, unless a page break carried it off.
-    FGroupMetafile = FSpareGroupMetafile ? std::move(FSpareGroupMetafile) : std::make_unique<TMetafile>();
-    FGroupMetafile->SetWidth(FPageWidth);
-    FGroupMetafile->SetHeight(SaturateInt(int64_t{FGroupLimit} + FOffsetY));
+    d->Group.Metafile = d->Group.SpareMetafile ? std::move(d->Group.SpareMetafile) : std::make_unique<TMetafile>();
+    d->Group.Metafile->SetWidth(d->Device.Metrics.PageWidth);
+    d->Group.Metafile->SetHeight(SaturateInt(int64_t{d->Group.Limit} + d->Device.Metrics.OffsetY));
     RenewPageCanvas();
-    FGroupStart = FPageCanvas->Mark();
-    FGroupTop = FYPos;
-    FYPos = 0;
+    d->Group.Start = d->Pages.Canvas->Mark();
+    d->Group.Top = d->Cursor.YPos;
+    d->Cursor.YPos = 0;
 }
 
 void TLeaves::EndGroup() {
-    if (!FGroupMetafile) return;
-    FPageCanvas->MoveSince(FGroupStart, 0, FGroupTop);
-    FSpareGroupMetafile = std::move(FGroupMetafile);  // still empty: only a carried group fills it
+    if (!d->Group.Metafile) return;
+    d->Pages.Canvas->MoveSince(d->Group.Start, 0, d->Group.Top);
+    d->Group.SpareMetafile = std::move(d->Group.Metafile);  // still empty: only a carried group fills it
     RenewPageCanvas();
     ListHeldUnknownWords();
-    FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);
+    d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + d->Group.Top);
 }
 
 void TLeaves::TakeGroupOffPage() {
-    FGroupMetafile->SetContent(FPageCanvas->TakeSince(FGroupStart));
+    d->Group.Metafile->SetContent(d->Pages.Canvas->TakeSince(d->Group.Start));
     RenewPageCanvas();
 }
 
@@ -92,11 +93,11 @@ void TLeaves::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurre
     // Rows of the group get this page's column headings above them, unless
     // the group brought its own; a row added since they were drawn makes
     // them due again below the group.
-    BeginCarriedGroupPage(FGroupHasColumnHeader);
-    if (FGroupHasColumns && FGroupHasColumnHeader) FColumnHeaderDone = headingsCurrent;
-    if (int64_t{FYPos} + height < ContentLimit()) {
-        FPageCanvas->Draw(0, FYPos, group);
-        FYPos = SaturateInt(int64_t{FYPos} + height);
+    BeginCarriedGroupPage(d->Group.HasColumnHeader);
+    if (d->Group.HasColumns && d->Group.HasColumnHeader) d->Columns.HeaderDone = headingsCurrent;
+    if (int64_t{d->Cursor.YPos} + height < d->ContentLimit()) {
+        d->Pages.Canvas->Draw(0, d->Cursor.YPos, group);
+        d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + height);
         ListHeldUnknownWords();
         return;
     }
@@ -104,8 +105,9 @@ void TLeaves::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurre
 }
 
 void TLeaves::BeginCarriedGroupPage(bool headingsDrawn) {
-    if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
-    if (FGroupHasColumns && !headingsDrawn && !FColumnHeaderDone && !FColumnHeadersUnfit) DrawColumnHeaders();
+    if (!d->Cursor.PageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
+    if (d->Group.HasColumns && !headingsDrawn && !d->Columns.HeaderDone && !d->Columns.HeadersUnfit)
+        DrawColumnHeaders();
 }
 
 void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
@@ -113,10 +115,10 @@ void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
     // footer): its operations go on from the first with ordinary page
     // breaks, so that none passes the limit of content. One that begins at
     // the top of a page's body fits on no page better and stays.
-    int64_t bodyTop = FYPos;
+    int64_t bodyTop = d->Cursor.YPos;
     int64_t dy = bodyTop;  // from the group's coordinates to this page's
     for (bool first = true;; first = false) {
-        const int64_t limit = ContentLimit();
+        const int64_t limit = d->ContentLimit();
         size_t fit = 0;
         for (; fit < rest.Ops.size(); ++fit) {
             const TSpan s = SpanOf(rest, rest.Ops[fit]);
@@ -125,18 +127,18 @@ void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
         TRecording tail = fit < rest.Ops.size() ? rest.TakeSince(rest.MarkAt(fit)) : TRecording{};
         TMetafile part;
         part.SetContent(std::move(rest));
-        FPageCanvas->Draw(0, SaturateInt(dy), part);
+        d->Pages.Canvas->Draw(0, SaturateInt(dy), part);
         // The group's words go with the page it lands on first.
         if (first) ListHeldUnknownWords();
         if (tail.Ops.empty()) break;
         rest = std::move(tail);
         BreakPage();
         BeginCarriedGroupPage(false);
-        bodyTop = FYPos;
+        bodyTop = d->Cursor.YPos;
         dy = bodyTop - SpanOf(rest, rest.Ops.front()).Top;
     }
     // Below the group's last line, and never above this page's body.
-    FYPos = SaturateInt(std::max(dy + height, bodyTop));
+    d->Cursor.YPos = SaturateInt(std::max(dy + height, bodyTop));
 }
 
 }  // namespace leaves

@@ -2,6 +2,7 @@
 // Page header and footer: drawn through the same line writer as body text,
 // single-spaced and without page breaks, with the body style saved around them.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
@@ -20,19 +21,21 @@ TOnExit(F) -> TOnExit<F>;
 }  // namespace
 
 THdrFtrEntry TLeaves::NewHdrFtrEntry(const QString& text, int extraFlags) const {
-    return {text, {EncodeStyle() | extraFlags, FFont.Name(), FLeftMargin, FRightMargin}};
+    return {text, {EncodeStyle() | extraFlags, d->Style.Font.Name(), d->Cursor.LeftMargin, d->Cursor.RightMargin}};
 }
 
-void TLeaves::AddHeaderText(const QString& text) { FHeaderList.push_back(NewHdrFtrEntry(text, 0)); }
+void TLeaves::AddHeaderText(const QString& text) { d->HeaderFooter.Header.push_back(NewHdrFtrEntry(text, 0)); }
 
 void TLeaves::AddHeaderTextAt(const QString& text, int xMm) {
     // Only the low 16 bits fit the style word; 0 leaves an ordinary line.
     const int position =
         static_cast<int>((static_cast<unsigned>(xMm) & StyleWord::PositionMask) << StyleWord::PositionShift);
-    FHeaderList.push_back(NewHdrFtrEntry(text, position));
+    d->HeaderFooter.Header.push_back(NewHdrFtrEntry(text, position));
 }
 
-void TLeaves::AddHeaderLine(bool isDouble) { FHeaderList.push_back(NewHdrFtrEntry(QString(), RuleFlag(isDouble))); }
+void TLeaves::AddHeaderLine(bool isDouble) {
+    d->HeaderFooter.Header.push_back(NewHdrFtrEntry(QString(), RuleFlag(isDouble)));
+}
 
 void TLeaves::AddFooterText(const QString& text) { AddFooterEntry(NewHdrFtrEntry(text, 0)); }
 
@@ -41,99 +44,99 @@ void TLeaves::AddFooterLine(bool isDouble) { AddFooterEntry(NewHdrFtrEntry(QStri
 int TLeaves::RuleFlag(bool isDouble) { return isDouble ? StyleWord::DoubleRule : StyleWord::SingleRule; }
 
 void TLeaves::AddFooterEntry(THdrFtrEntry entry) {
-    if (FFooterList.empty()) InitFooterGap();
-    FFooterList.push_back(std::move(entry));
+    if (d->HeaderFooter.Footer.empty()) InitFooterGap();
+    d->HeaderFooter.Footer.push_back(std::move(entry));
     // Each entry reserves one line at the spacing in force now.
-    FFooterHeight = SaturateInt(int64_t{FFooterHeight} + LineHeight());
+    d->HeaderFooter.FooterHeight = SaturateInt(int64_t{d->HeaderFooter.FooterHeight} + d->LineHeight());
 }
 
 void TLeaves::InitFooterGap() {
-    LineHeight();  // measures the base line height of the current font
-    FFooterGap = FBaseLineHeight / 4;
-    FFooterHeight = FFooterGap;
+    d->LineHeight();  // measures the base line height of the current font
+    d->HeaderFooter.FooterGap = d->Cursor.BaseLineHeight / 4;
+    d->HeaderFooter.FooterHeight = d->HeaderFooter.FooterGap;
 }
 
-void TLeaves::ClearHeader() { FHeaderList.clear(); }
+void TLeaves::ClearHeader() { d->HeaderFooter.Header.clear(); }
 
 void TLeaves::ClearFooter() {
-    FFooterList.clear();
+    d->HeaderFooter.Footer.clear();
     // The reserve belongs to the entries: a document without a footer keeps no
     // blank band at the bottom of its pages.
-    FFooterHeight = 0;
-    FFooterGap = 0;
+    d->HeaderFooter.FooterHeight = 0;
+    d->HeaderFooter.FooterGap = 0;
 }
 
 void TLeaves::SaveStyle() {
-    FSavedStyle = EncodeStyle();
-    FSavedFontName = FFont.Name();
-    FSavedTextAlign = FTextAlign;
-    FSavedLeftMargin = FLeftMargin;
-    FSavedRightMargin = FRightMargin;
+    d->HeaderFooter.SavedStyle = EncodeStyle();
+    d->HeaderFooter.SavedFontName = d->Style.Font.Name();
+    d->HeaderFooter.SavedTextAlign = d->Style.TextAlign;
+    d->HeaderFooter.SavedLeftMargin = d->Cursor.LeftMargin;
+    d->HeaderFooter.SavedRightMargin = d->Cursor.RightMargin;
 }
 
 void TLeaves::RestoreStyle() {
-    DecodeStyle(FSavedStyle);
-    FFont.SetName(FSavedFontName);
-    FTextAlign = FSavedTextAlign;
-    FLeftMargin = FSavedLeftMargin;
-    FRightMargin = FSavedRightMargin;
+    DecodeStyle(d->HeaderFooter.SavedStyle);
+    d->Style.Font.SetName(d->HeaderFooter.SavedFontName);
+    d->Style.TextAlign = d->HeaderFooter.SavedTextAlign;
+    d->Cursor.LeftMargin = d->HeaderFooter.SavedLeftMargin;
+    d->Cursor.RightMargin = d->HeaderFooter.SavedRightMargin;
 }
 
 void TLeaves::DrawPageHeader() {
     RequireRoomForText();
     // The header's words wait until the page is sure to begin.
-    const TRecordingMark mark = FPageCanvas->Mark();
-    const int start = FYPos;
-    const size_t held = FHeldUnknownWords.size();
+    const TRecordingMark mark = d->Pages.Canvas->Mark();
+    const int start = d->Cursor.YPos;
+    const size_t held = d->Words.Held.size();
     bool roomy = true;
     {
-        FHoldUnknownWords = true;
+        d->Words.Hold = true;
         TOnExit release{[&] {
-            FHoldUnknownWords = false;
-            if (!roomy) FHeldUnknownWords.resize(held);
+            d->Words.Hold = false;
+            if (!roomy) d->Words.Held.resize(held);
             ListHeldUnknownWords(held);
         }};
         DrawHeaderEntries();
-        roomy = int64_t{FBodyTop} + LineHeight() < ContentLimit();
+        roomy = int64_t{d->Cursor.BodyTop} + d->LineHeight() < d->ContentLimit();
     }
     if (roomy) return;
     // Undone, so that the caller can make room and write on.
-    FPageCanvas->TakeSince(mark);
-    FYPos = start;
-    FPageBegun = false;
+    d->Pages.Canvas->TakeSince(mark);
+    d->Cursor.YPos = start;
+    d->Cursor.PageBegun = false;
     throw Exception(QStringLiteral("Header and footer leave no room for text"));
 }
 
 void TLeaves::DrawHeaderEntries() {
-    FPageBegun = true;  // first, so that line advances inside the header do not start it again
-    const int start = FYPos;
-    TOnExit bodyTop{[&] { FBodyTop = SaturateInt(int64_t{FTopMargin} + FYPos - start); }};
-    if (FHeaderList.empty()) return;
+    d->Cursor.PageBegun = true;  // first, so that line advances inside the header do not start it again
+    const int start = d->Cursor.YPos;
+    TOnExit bodyTop{[&] { d->Cursor.BodyTop = SaturateInt(int64_t{d->Cursor.TopMargin} + d->Cursor.YPos - start); }};
+    if (d->HeaderFooter.Header.empty()) return;
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};  // also when an entry or a handler raises
-    if (OnStartPageHeader) OnStartPageHeader(this);
-    DrawHeaderFooterLines(FHeaderList);
-    if (OnEndPageHeader) OnEndPageHeader(this);
-    FYPos = SaturateInt(FYPos + int64_t{FBaseLineHeight / 2});
+    d->Fire(d->Events.StartPageHeader, &TLeaves::startPageHeader);
+    DrawHeaderFooterLines(d->HeaderFooter.Header);
+    d->Fire(d->Events.EndPageHeader, &TLeaves::endPageHeader);
+    d->Cursor.YPos = SaturateInt(d->Cursor.YPos + int64_t{d->Cursor.BaseLineHeight / 2});
 }
 
 void TLeaves::DrawPageFooter() {
-    if (FFooterList.empty()) return;
+    if (d->HeaderFooter.Footer.empty()) return;
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};
-    FYPos = SaturateInt(int64_t{ContentLimit()} + FFooterGap);
-    if (OnStartPageFooter) OnStartPageFooter(this);
-    DrawHeaderFooterLines(FFooterList);
-    if (OnEndPageFooter) OnEndPageFooter(this);
+    d->Cursor.YPos = SaturateInt(int64_t{d->ContentLimit()} + d->HeaderFooter.FooterGap);
+    d->Fire(d->Events.StartPageFooter, &TLeaves::startPageFooter);
+    DrawHeaderFooterLines(d->HeaderFooter.Footer);
+    d->Fire(d->Events.EndPageFooter, &TLeaves::endPageFooter);
 }
 
 void TLeaves::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
-    TOnExit reset{[this] { FInHeaderFooter = false; }};
-    FInHeaderFooter = true;
+    TOnExit reset{[this] { d->HeaderFooter.InHeaderFooter = false; }};
+    d->HeaderFooter.InHeaderFooter = true;
     for (const THdrFtrEntry& entry : list) {
-        FFont.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
-        FLeftMargin = entry.Rec.LeftMargin;
-        FRightMargin = entry.Rec.RightMargin;
+        d->Style.Font.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
+        d->Cursor.LeftMargin = entry.Rec.LeftMargin;
+        d->Cursor.RightMargin = entry.Rec.RightMargin;
         WriteLineItem(entry.Text, entry.Rec.Flags);
     }
 }

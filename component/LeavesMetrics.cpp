@@ -3,6 +3,7 @@
 // be printed on, or of the screen when no printer is used; callers speak whole
 // millimetres.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
@@ -24,12 +25,12 @@ QString GetPrinterName() { return Printer().PrinterName().left(256); }
 
 void TLeaves::LoadPrinterMetrics() {
     // A new resolution invalidates the measured line height.
-    FBaseLineHeight = 0;
-    if (!FForceScreenResolution && FHasPrinter) {
+    d->Cursor.BaseLineHeight = 0;
+    if (!d->Device.ForceScreenResolution && d->Device.HasPrinter) {
         try {
-            FPrinterName = GetPrinterName();
+            d->Device.Metrics.PrinterName = GetPrinterName();
             TPrinter& printer = Printer();
-            if (printer.Orientation() != FOrientation) printer.SetOrientation(FOrientation);
+            if (printer.Orientation() != d->Device.Orientation) printer.SetOrientation(d->Device.Orientation);
             const int dpiX = printer.DpiX();
             const int dpiY = printer.DpiY();
             const int width = printer.PhysicalWidth();
@@ -38,16 +39,16 @@ void TLeaves::LoadPrinterMetrics() {
             const int offsetY = printer.PhysicalOffsetY();
             if (dpiX <= 0 || dpiY <= 0 || width <= 0 || height <= 0)
                 throw Exception(QStringLiteral("The printer reported an unusable page."));
-            FDpiX = dpiX;
-            FDpiY = dpiY;
-            FPageWidth = width;
-            FOffsetX = offsetX;
-            FPageHeight = height;
-            FOffsetY = offsetY;
-            FLineUnit = RoundEven(FDpiY / 25.4 * 0.25);
+            d->Device.Metrics.DpiX = dpiX;
+            d->Device.Metrics.DpiY = dpiY;
+            d->Device.Metrics.PageWidth = width;
+            d->Device.Metrics.OffsetX = offsetX;
+            d->Device.Metrics.PageHeight = height;
+            d->Device.Metrics.OffsetY = offsetY;
+            d->Device.LineUnit = RoundEven(d->Device.Metrics.DpiY / 25.4 * 0.25);
             return;
         } catch (const Exception&) {
-            FHasPrinter = false;
+            d->Device.HasPrinter = false;
         }
     }
     LoadScreenMetrics();
@@ -56,7 +57,7 @@ void TLeaves::LoadPrinterMetrics() {
 void TLeaves::LoadScreenMetrics() {
     const int p = Screen::PixelsPerInch();
     int width, height;
-    if (FHasPrinter) {
+    if (d->Device.HasPrinter) {
         // The printer's sheet in screen pixels, brought to portrait shape so
         // that the orientation asked for decides the shape below.
         const TPrinter& printer = Printer();
@@ -66,41 +67,51 @@ void TLeaves::LoadScreenMetrics() {
     } else {
         // The paper chosen for layout without a printer, in portrait, from
         // tenths of a millimetre as the printer's sheet is.
-        const QSizeF mm = FScreenPaper.size(QPageSize::Millimeter);
+        const QSizeF mm = d->Device.ScreenPaper.size(QPageSize::Millimeter);
         width = MulDiv(RoundEven(std::min(mm.width(), mm.height()) * 10), p, 254);
         height = MulDiv(RoundEven(std::max(mm.width(), mm.height()) * 10), p, 254);
     }
-    FOffsetX = FOffsetY = MulDiv(60, p, 254);
-    FDpiX = FDpiY = p;
-    FLineUnit = RoundEven(FDpiY / 25.4 * 0.3);
-    if (FOrientation == TPrinterOrientation::poLandscape) std::swap(width, height);
-    FPageWidth = width;
-    FPageHeight = height;
+    d->Device.Metrics.OffsetX = d->Device.Metrics.OffsetY = MulDiv(60, p, 254);
+    d->Device.Metrics.DpiX = d->Device.Metrics.DpiY = p;
+    d->Device.LineUnit = RoundEven(d->Device.Metrics.DpiY / 25.4 * 0.3);
+    if (d->Device.Orientation == TPrinterOrientation::poLandscape) std::swap(width, height);
+    d->Device.Metrics.PageWidth = width;
+    d->Device.Metrics.PageHeight = height;
 }
 
 void TLeaves::SetScreenPaper(const QPageSize& paper) {
     if (!paper.isValid()) throw Exception(QStringLiteral("The paper is not valid."));
-    FScreenPaper = paper;
+    d->Device.ScreenPaper = paper;
 }
 
-int TLeaves::MmToDeviceX(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiX / 25.4); }
-int TLeaves::MmToDeviceY(int64_t mm) const { return RoundEven(static_cast<double>(mm) * FDpiY / 25.4); }
+int TLeaves::MmToDeviceX(int64_t mm) const {
+    return RoundEven(static_cast<double>(mm) * d->Device.Metrics.DpiX / 25.4);
+}
+int TLeaves::MmToDeviceY(int64_t mm) const {
+    return RoundEven(static_cast<double>(mm) * d->Device.Metrics.DpiY / 25.4);
+}
 
 int TLeaves::LinePenWidth(bool widerWhenBold) const {
-    const int width = MulDiv(FLineUnit, FFont.Size(), 8);
-    return widerWhenBold && HasStyle(FFont.Style(), TFontStyle::fsBold) ? SaturateInt(int64_t{width} + 1) : width;
+    const int width = MulDiv(d->Device.LineUnit, d->Style.Font.Size(), 8);
+    return widerWhenBold && HasStyle(d->Style.Font.Style(), TFontStyle::fsBold) ? SaturateInt(int64_t{width} + 1)
+                                                                                : width;
 }
 
 void TLeaves::GetPaperSizeMm(TPoint& size) const {
-    size.X = MulDiv(FPageWidth, 254, SaturateInt(int64_t{FDpiX} * 10));
-    size.Y = MulDiv(FPageHeight, 254, SaturateInt(int64_t{FDpiY} * 10));
+    size.X = MulDiv(d->Device.Metrics.PageWidth, 254, SaturateInt(int64_t{d->Device.Metrics.DpiX} * 10));
+    size.Y = MulDiv(d->Device.Metrics.PageHeight, 254, SaturateInt(int64_t{d->Device.Metrics.DpiY} * 10));
 }
 
-int TLeaves::GetYPos() const { return MulDiv(FYPos, 254, SaturateInt(int64_t{FDpiY} * 10)); }
+int TLeaves::GetYPos() const { return MulDiv(d->Cursor.YPos, 254, SaturateInt(int64_t{d->Device.Metrics.DpiY} * 10)); }
 
 void TLeaves::SetYPos(int mm) {
-    if (FYPos >= FPageHeight) NewPage();
-    FYPos = MmToDeviceY(mm);
+    if (d->Cursor.YPos >= d->Device.Metrics.PageHeight) NewPage();
+    d->Cursor.YPos = MmToDeviceY(mm);
 }
+
+void TLeaves::SetOrientation(TPrinterOrientation v) { d->Device.Orientation = v; }
+bool TLeaves::ForceScreenResolution() const { return d->Device.ForceScreenResolution; }
+void TLeaves::SetForceScreenResolution(bool v) { d->Device.ForceScreenResolution = v; }
+const QPageSize& TLeaves::ScreenPaper() const { return d->Device.ScreenPaper; }
 
 }  // namespace leaves

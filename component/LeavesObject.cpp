@@ -2,10 +2,8 @@
 // Construction, destruction, the component font's notification, orientation
 // and the style word.
 #include "base/Rounding.h"
-#include "component/PageTextIndex.h"
-#include "component/PreviewBox.h"
+#include "component/LeavesPrivate.h"
 #include "component/StyleWord.h"
-#include "component/ShownPage.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
@@ -20,45 +18,39 @@ QWidget* RequireWindow(QWidget* owner) {
 }
 }  // namespace
 
-TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
+TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)), d(std::make_unique<TLeavesPrivate>(this)) {
     resize(200, 150);
     SetColor(owner->palette().color(QPalette::Window));
     HorzScrollBar().SetTracking(true);
     VertScrollBar().SetTracking(true);
     setFocusPolicy(Qt::StrongFocus);  // takes the focus by the Tab key too
 
-    FFont.SetPixelsPerInch(Screen::PixelsPerInch());
-    FFont.SetName(QStringLiteral("Courier New"));
-    FFont.SetSize(12);
-    FFont.OnChange = [this] { CMFontChanged(); };
-    FLineSpacing = TLineSpacing::lsSingle;
-    FPreviewPage = 0;
-    FOrientation = TPrinterOrientation::poPortrait;
+    d->Style.Font.SetPixelsPerInch(Screen::PixelsPerInch());
+    d->Style.Font.SetName(QStringLiteral("Courier New"));
+    d->Style.Font.SetSize(12);
+    d->Style.Font.OnChange = [this] { CMFontChanged(); };
 
-    FZoomTimer = new QTimer(this);
-    FZoomTimer->setInterval(200);
-    connect(FZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTick(); });
+    d->Preview.ZoomTimer = new QTimer(this);
+    d->Preview.ZoomTimer->setInterval(200);
+    connect(d->Preview.ZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTick(); });
 
-    FHasPrinter = PrinterInstalled();
+    d->Device.HasPrinter = PrinterInstalled();
     LoadPrinterMetrics();
 
-    FPreviewBox = new TPreviewBox(viewport());
-    FPreviewBox->OnPaint = [this](QPainter& p) { PaintPreview(p); };
-    FPreviewBox->OnMouseDown = [this](QMouseEvent& e) { PreviewMouseDown(e); };
-    FPreviewBox->OnMouseUp = [this](QMouseEvent& e) { PreviewMouseUp(e); };
-    SetScrolledChild(FPreviewBox);
-
-    FZoomStatus = TZoomStatus::zsPercent;
-    FZoom = 100;
+    d->Preview.Box = new TPreviewBox(viewport());
+    d->Preview.Box->OnPaint = [this](QPainter& p) { PaintPreview(p); };
+    d->Preview.Box->OnMouseDown = [this](QMouseEvent& e) { PreviewMouseDown(e); };
+    d->Preview.Box->OnMouseUp = [this](QMouseEvent& e) { PreviewMouseUp(e); };
+    SetScrolledChild(d->Preview.Box);
 }
 
 TLeaves::~TLeaves() {
-    FZoomTimer->stop();
+    d->Preview.ZoomTimer->stop();
     ClearDocument();
 }
 
 void TLeaves::SetColor(const QColor& c) {
-    FColor = c;
+    d->Preview.Color = c;
     // The viewport fills with its background role (Base, white, for a scroll
     // area): the colour goes there, so the client area around the sheet has it.
     QPalette pal = viewport()->palette();
@@ -68,18 +60,19 @@ void TLeaves::SetColor(const QColor& c) {
 }
 
 void TLeaves::CMFontChanged() {
-    if (FPageCanvas) ApplyFont();
-    FBaseLineHeight = 0;
+    if (d->Pages.Canvas) ApplyFont();
+    d->Cursor.BaseLineHeight = 0;
 }
 
 TPrinterOrientation TLeaves::Orientation() const {
-    return FPageHeight < FPageWidth ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    return d->Device.Metrics.PageHeight < d->Device.Metrics.PageWidth ? TPrinterOrientation::poLandscape
+                                                                      : TPrinterOrientation::poPortrait;
 }
 
 int TLeaves::EncodeStyle() const {
-    int w = Min(Max(FFont.Size(), 4), 255);
-    w |= static_cast<int>(FTextAlign) << StyleWord::AlignShift;  // taLeft is 0
-    const TFontStyles s = FFont.Style();
+    int w = Min(Max(d->Style.Font.Size(), 4), 255);
+    w |= static_cast<int>(d->Style.TextAlign) << StyleWord::AlignShift;  // taLeft is 0
+    const TFontStyles s = d->Style.Font.Style();
     if (HasStyle(s, TFontStyle::fsBold)) w |= StyleWord::Bold;
     if (HasStyle(s, TFontStyle::fsUnderline)) w |= StyleWord::Underline;
     if (HasStyle(s, TFontStyle::fsItalic)) w |= StyleWord::Italic;
@@ -87,13 +80,17 @@ int TLeaves::EncodeStyle() const {
 }
 
 void TLeaves::DecodeStyle(int style) {
-    FFont.SetSize(style & StyleWord::SizeMask);
+    d->Style.Font.SetSize(style & StyleWord::SizeMask);
     TFontStyles s = 0;
     if (style & StyleWord::Bold) s |= static_cast<unsigned>(TFontStyle::fsBold);
     if (style & StyleWord::Underline) s |= static_cast<unsigned>(TFontStyle::fsUnderline);
     if (style & StyleWord::Italic) s |= static_cast<unsigned>(TFontStyle::fsItalic);
-    FFont.SetStyle(s);
-    FTextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
+    d->Style.Font.SetStyle(s);
+    d->Style.TextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
 }
+
+TFont& TLeaves::Font() { return d->Style.Font; }
+const TFont& TLeaves::Font() const { return d->Style.Font; }
+QColor TLeaves::Color() const { return d->Preview.Color; }
 
 }  // namespace leaves

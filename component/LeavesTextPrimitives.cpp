@@ -2,6 +2,7 @@
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
@@ -197,13 +198,13 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
 }
 
 void TLeaves::CheckAndDraw(int x, QStringView text) {
-    if (FCheckWords) CollectUnknownWords(text);
+    if (d->Words.Check) CollectUnknownWords(text);
     // A page-count token, replaced when the page is drawn, keeps the edge or
     // centre that the alignment placed the text by.
-    FPageCanvas->CountAnchor = FTextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
-                               : FTextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
-                                                                    : TCountAnchor::caLeft;
-    FPageCanvas->TextOut(x, FYPos, text);
+    d->Pages.Canvas->CountAnchor = d->Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                                   : d->Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                                : TCountAnchor::caLeft;
+    d->Pages.Canvas->TextOut(x, d->Cursor.YPos, text);
 }
 
 void TLeaves::WriteAligned(QStringView text) {
@@ -217,17 +218,17 @@ void TLeaves::WriteAligned(QStringView text) {
     // The paragraph is walked by offset, so a long one is not copied per line.
     for (qsizetype pos = 0;;) {
         int left, right;
-        GetTextArea(left, right);
+        d->GetTextArea(left, right);
         const QStringView rest = text.mid(pos);
-        const TLineBreak brk = FindProgressingLineBreak(*FPageCanvas, rest, SaturateInt(int64_t{right} - left));
+        const TLineBreak brk = FindProgressingLineBreak(*d->Pages.Canvas, rest, SaturateInt(int64_t{right} - left));
         const QStringView s = rest.left(brk.LineEnd);
         const int64_t w = brk.Width;
-        const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
-                                                        : SaturateInt((int64_t{right} - left - w) / 2 + left);
-        EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
-        FPageCanvas->BkMode = TBkMode::bmTransparent;
+        const int x = d->Style.TextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
+                                                                : SaturateInt((int64_t{right} - left - w) / 2 + left);
+        d->EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
+        d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
         CheckAndDraw(x, s);
-        AdvanceLines(1);
+        d->AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }
@@ -236,16 +237,16 @@ void TLeaves::WriteAligned(QStringView text) {
 void TLeaves::WriteTextAt(const QString& text, int xMm) {
     RequireDocument();
     if (text.isEmpty()) return;
-    EnsureLineFits();
+    d->EnsureLineFits();
     const int64_t x = MmToDeviceX(xMm);
     QString substituted;
-    const QStringView s = SubstitutePageNumber(text, FPageNumber, substituted);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
-    const int64_t w = FPageCanvas->TextWidth(s);
+    const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
+    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    const int64_t w = d->Pages.Canvas->TextWidth(s);
     int64_t start = x;
-    if (FTextAlign == TTextAlign::taRight)
+    if (d->Style.TextAlign == TTextAlign::taRight)
         start = x - w - 1;
-    else if (FTextAlign == TTextAlign::taCenter)
+    else if (d->Style.TextAlign == TTextAlign::taCenter)
         start = x - w / 2 - 1;
     CheckAndDraw(SaturateInt(start), s);
 }
@@ -253,27 +254,27 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
 void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     RequireDocument();
     if (text.isEmpty()) return;
-    EnsureLineFits();
+    d->EnsureLineFits();
     const int x = MmToDeviceX(xMm);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
-    TLogFont rotated = FPageCanvas->Font().Log;
+    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    TLogFont rotated = d->Pages.Canvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
-    const TLogFont previous = FPageCanvas->SelectFont(rotated);
+    const TLogFont previous = d->Pages.Canvas->SelectFont(rotated);
     CheckAndDraw(x, text);
-    FPageCanvas->SelectFont(previous);
+    d->Pages.Canvas->SelectFont(previous);
 }
 
 void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
-    FPageCanvas->Pen.Width = p;
-    const int64_t m = int64_t{LineHeight()} / 2 + FYPos;
+    d->Pages.Canvas->Pen.Width = p;
+    const int64_t m = int64_t{d->LineHeight()} / 2 + d->Cursor.YPos;
     const int64_t y = isDouble ? m - p : m - p / 2;
-    FPageCanvas->MoveTo(x1, SaturateInt(y));
-    FPageCanvas->LineTo(x2, SaturateInt(y));
+    d->Pages.Canvas->MoveTo(x1, SaturateInt(y));
+    d->Pages.Canvas->LineTo(x2, SaturateInt(y));
     if (isDouble) {
-        FPageCanvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
-        FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
+        d->Pages.Canvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
+        d->Pages.Canvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }
 

@@ -88,8 +88,8 @@ void TPreviewForm::FormCreate() {
     layout->setSpacing(0);
     CreateToolBar();
     Leaves1 = new TLeaves(this);
-    Leaves1->OnPreviewPageChanged = [this](TLeaves*) { Leaves1PreviewPageChanged(); };
-    Leaves1->OnZoomChanged = [this](TLeaves*, int zoom, TZoomStatus status) { Leaves1ZoomChanged(zoom, status); };
+    Leaves1->SetOnPreviewPageChanged([this](TLeaves*) { Leaves1PreviewPageChanged(); });
+    Leaves1->SetOnZoomChanged([this](TLeaves*, int zoom, TZoomStatus status) { Leaves1ZoomChanged(zoom, status); });
     Leaves1->setCursor(MagnifierCursor());
     CreateStatusBar();
     FindBar1 = new TFindBar(this);
