@@ -75,8 +75,8 @@ QString PopField(QString& row) {
 }
 
 int TLeaves::AddColumn(int leftMm, int rightMm, TColumnKind kind) {
-    const int left = MmToDeviceX(leftMm);
-    const int right = MmToDeviceX(rightMm);
+    const int left = d->MmToDeviceX(leftMm);
+    const int right = d->MmToDeviceX(rightMm);
     if (!d->Columns.List.empty() && left < d->Columns.List.back().Right)
         throw Exception(QStringLiteral("Columns overlap!"));
     d->Columns.List.push_back({left, right, kind});
@@ -85,7 +85,7 @@ int TLeaves::AddColumn(int leftMm, int rightMm, TColumnKind kind) {
 
 void TLeaves::AddColumnHeader(const QStringList& texts) {
     TColumnHeaderRow row;
-    row.Style = EncodeStyle();
+    row.Style = d->EncodeStyle();
     for (const QString& t : texts) {
         row.Texts += t;
         row.Texts += QChar(0);
@@ -105,31 +105,31 @@ void TLeaves::ClearColumns() {
     ClearColumnHeaders();
 }
 
-void TLeaves::GetColumn(int index, TColumnRec& rec) const {
-    if (index < 0 || static_cast<size_t>(index) >= d->Columns.List.size()) {
+void TLeavesPrivate::GetColumn(int index, TColumnRec& rec) const {
+    if (index < 0 || static_cast<size_t>(index) >= Columns.List.size()) {
         rec.Left = rec.Right = 0;
         return;
     }
-    rec = d->Columns.List[static_cast<size_t>(index)];
+    rec = Columns.List[static_cast<size_t>(index)];
 }
 
 void TLeaves::WriteColumns(const QStringList& fields) {
-    RequireDocument();
-    const bool lineChecked = BeginColumnedLine();
-    WriteColumnCells(fields, lineChecked);
+    d->RequireDocument();
+    const bool lineChecked = d->BeginColumnedLine();
+    d->WriteColumnCells(fields, lineChecked);
 }
 
 void TLeaves::DrawColumnLines(bool isDouble) {
-    RequireDocument();
-    BeginColumnedLine();
+    d->RequireDocument();
+    d->BeginColumnedLine();
     for (const TColumnRec& col : d->Columns.List)
-        if (col.Kind == TColumnKind::ckCurrency) DrawRule(col.Left, col.Right, isDouble);
+        if (col.Kind == TColumnKind::ckCurrency) d->DrawRule(col.Left, col.Right, isDouble);
     NewLine();
 }
 
-bool TLeaves::BeginColumnedLine() {
-    d->EnsureLineFits();
-    const int rows = static_cast<int>(d->Columns.HeaderRows.size());
+bool TLeavesPrivate::BeginColumnedLine() {
+    EnsureLineFits();
+    const int rows = static_cast<int>(Columns.HeaderRows.size());
     // A page that holds nothing below its body top is as empty as a page
     // gets; so is one that a break made here brought nothing but what every
     // new page gets (no group came along). Heading rows that run off such a
@@ -137,43 +137,42 @@ bool TLeaves::BeginColumnedLine() {
     // on: they are drawn this once and not repeated.
     bool asEmptyAsPagesGet = false;
     const auto breakPage = [&] {
-        const bool carriesGroup = d->Group.Metafile != nullptr;
+        const bool carriesGroup = Group.Metafile != nullptr;
         BreakPage();
-        d->EnsureLineFits();  // a carried group may have left no line below it
+        EnsureLineFits();  // a carried group may have left no line below it
         asEmptyAsPagesGet = !carriesGroup;
     };
     for (;;) {
-        if (d->Columns.HeaderDone || d->Columns.HeadersUnfit || d->Columns.HeaderRows.empty() ||
-            d->Columns.List.empty())
+        if (Columns.HeaderDone || Columns.HeadersUnfit || Columns.HeaderRows.empty() || Columns.List.empty())
             return true;
         const bool fresh = asEmptyAsPagesGet || !BelowBodyTop();
-        if (!fresh && !d->LinesFit(rows + 2)) {
+        if (!fresh && !LinesFit(rows + 2)) {
             breakPage();
             continue;  // a carried group may have brought the headings along
         }
-        const int start = d->Cursor.PageNumber;
+        const int start = Cursor.PageNumber;
         DrawColumnHeaders();
-        if (fresh && (d->Cursor.PageNumber != start || !d->LinesFit(1))) {
-            d->Columns.HeadersUnfit = true;
+        if (fresh && (Cursor.PageNumber != start || !LinesFit(1))) {
+            Columns.HeadersUnfit = true;
             return false;
         }
-        if (d->LinesFit(1)) return true;  // a page break among the heading rows is an ordinary one
+        if (LinesFit(1)) return true;  // a page break among the heading rows is an ordinary one
         // Heading rows taller than the room asked for left no line for the
         // row below them: it goes to the next page, under the headings there.
         breakPage();
     }
 }
 
-void TLeaves::DrawColumnHeaders() {
-    if (d->Columns.HeaderRows.empty() || d->Columns.List.empty()) return;
-    d->EnsureLineFits();
-    d->Columns.HeaderDone = true;
-    const int size = d->Style.Font.Size();
-    const TFontStyles style = d->Style.Font.Style();
-    const TTextAlign align = d->Style.TextAlign;
-    d->Fire(d->Events.StartColumnHeader, &TLeaves::startColumnHeader);
+void TLeavesPrivate::DrawColumnHeaders() {
+    if (Columns.HeaderRows.empty() || Columns.List.empty()) return;
+    EnsureLineFits();
+    Columns.HeaderDone = true;
+    const int size = Style.Font.Size();
+    const TFontStyles style = Style.Font.Style();
+    const TTextAlign align = Style.TextAlign;
+    Fire(Events.StartColumnHeader, &TLeaves::startColumnHeader);
     // A copy: a page-break handler may change the heading rows meanwhile.
-    const std::vector<TColumnHeaderRow> rows = d->Columns.HeaderRows;
+    const std::vector<TColumnHeaderRow> rows = Columns.HeaderRows;
     for (const TColumnHeaderRow& row : rows) {
         DecodeStyle(row.Style);
         // The texts up to each NUL, as PopField takes them, over the copy's
@@ -188,39 +187,39 @@ void TLeaves::DrawColumnHeaders() {
         }
         WriteColumnCells(texts);
     }
-    d->Fire(d->Events.EndColumnHeader, &TLeaves::endColumnHeader);
-    d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + d->Cursor.BaseLineHeight / 3);
-    d->Style.Font.SetSize(size);
-    d->Style.Font.SetStyle(style);
-    d->Style.TextAlign = align;
+    Fire(Events.EndColumnHeader, &TLeaves::endColumnHeader);
+    Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + Cursor.BaseLineHeight / 3);
+    Style.Font.SetSize(size);
+    Style.Font.SetStyle(style);
+    Style.TextAlign = align;
     // A page break among the heading rows is an ordinary one: they count as
     // drawn on the page where they end.
-    d->Columns.HeaderDone = true;
-    if (d->Group.Metafile) d->Group.HasColumnHeader = true;
+    Columns.HeaderDone = true;
+    if (Group.Metafile) Group.HasColumnHeader = true;
 }
 
-void TLeaves::WriteColumnCells(const QStringList& fields, bool lineChecked) {
-    if (!lineChecked) d->EnsureLineFits();
-    if (d->Group.Metafile) d->Group.HasColumns = true;
-    const int top = d->Cursor.YPos;
-    const int bottom = SaturateInt(int64_t{top} + d->LineHeight());
+void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecked) {
+    if (!lineChecked) EnsureLineFits();
+    if (Group.Metafile) Group.HasColumns = true;
+    const int top = Cursor.YPos;
+    const int bottom = SaturateInt(int64_t{top} + LineHeight());
     int textLeft, clipRight;
-    d->GetTextArea(textLeft, clipRight);
+    GetTextArea(textLeft, clipRight);
     int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
-    const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(d->Columns.List.size()));
+    const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(Columns.List.size()));
     QVarLengthArray<QChar, 64> shown;
     for (qsizetype i = cells - 1; i >= 0; --i) {
         const QString& field = fields[i];
         if (field.isEmpty()) continue;
-        const TColumnRec& col = d->Columns.List[static_cast<size_t>(i)];
-        if (d->Words.Check) CollectUnknownWords(field);
-        const bool parenthesise = col.Kind == TColumnKind::ckCurrency && d->Columns.NegsToParentheses;
+        const TColumnRec& col = Columns.List[static_cast<size_t>(i)];
+        if (Words.Check) CollectUnknownWords(field);
+        const bool parenthesise = col.Kind == TColumnKind::ckCurrency && Columns.NegsToParentheses;
         const QStringView text = ShownCellText(CellText(field), parenthesise, shown);
-        nextText = DrawCell(*d->Pages.Canvas, col, text, top, bottom, clipRight, nextText);
+        nextText = DrawCell(*Pages.Canvas, col, text, top, bottom, clipRight, nextText);
         clipRight = col.Left;
     }
-    d->Cursor.YPos = bottom;  // the line advance: the page has begun, and the line is the one measured above
+    Cursor.YPos = bottom;  // the line advance: the page has begun, and the line is the one measured above
 }
 
 bool TLeaves::NegsToParenthesesInCurrCols() const { return d->Columns.NegsToParentheses; }

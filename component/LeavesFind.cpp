@@ -61,21 +61,20 @@ void TLeaves::ClearMatches() {
     if (d->Preview.Box) d->Preview.Box->update();
 }
 
-void TLeaves::PaintMatches(QPainter& painter, const QRect& sheet) const {
-    if (d->Find.Matches.empty() || d->Device.Metrics.PageWidth <= 0 || d->Device.Metrics.PageHeight <= 0) return;
-    const double sx = static_cast<double>(sheet.width()) / d->Device.Metrics.PageWidth;
-    const double sy = static_cast<double>(sheet.height()) / d->Device.Metrics.PageHeight;
+void TLeavesPrivate::PaintMatches(QPainter& painter, const QRect& sheet) const {
+    if (Find.Matches.empty() || Device.Metrics.PageWidth <= 0 || Device.Metrics.PageHeight <= 0) return;
+    const double sx = static_cast<double>(sheet.width()) / Device.Metrics.PageWidth;
+    const double sy = static_cast<double>(sheet.height()) / Device.Metrics.PageHeight;
     const auto onSheet = [&](const TRect& r) {
         const QRectF f = r.ToQRectF();
         return QRectF(sheet.left() + f.left() * sx, sheet.top() + f.top() * sy, f.width() * sx, f.height() * sy);
     };
     painter.save();
-    for (size_t i = 0; i < d->Find.Matches.size(); ++i)
-        if (d->Find.Matches[i].Page == d->Preview.Page && static_cast<int>(i) != d->Find.CurrentMatch)
-            painter.fillRect(onSheet(d->Find.Matches[i].Rect), kMatchColour);
-    if (d->Find.CurrentMatch >= 0 &&
-        d->Find.Matches[static_cast<size_t>(d->Find.CurrentMatch)].Page == d->Preview.Page) {
-        const QRectF r = onSheet(d->Find.Matches[static_cast<size_t>(d->Find.CurrentMatch)].Rect);
+    for (size_t i = 0; i < Find.Matches.size(); ++i)
+        if (Find.Matches[i].Page == Preview.Page && static_cast<int>(i) != Find.CurrentMatch)
+            painter.fillRect(onSheet(Find.Matches[i].Rect), kMatchColour);
+    if (Find.CurrentMatch >= 0 && Find.Matches[static_cast<size_t>(Find.CurrentMatch)].Page == Preview.Page) {
+        const QRectF r = onSheet(Find.Matches[static_cast<size_t>(Find.CurrentMatch)].Rect);
         painter.fillRect(r, kCurrentMatchColour);
         painter.setPen(QPen(kCurrentMatchEdge, 1));
         painter.setBrush(Qt::NoBrush);

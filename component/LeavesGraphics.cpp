@@ -43,11 +43,11 @@ void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoi
 }
 
 void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
-    RequireDocument();
-    if (!d->Cursor.PageBegun) DrawPageHeader();
-    const int l = MmToDeviceX(leftMm), t = MmToDeviceY(topMm);
-    const int r = MmToDeviceX(rightMm), b = MmToDeviceY(bottomMm);
-    d->Pages.Canvas->Pen.Width = LinePenWidth(true);
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const int l = d->MmToDeviceX(leftMm), t = d->MmToDeviceY(topMm);
+    const int r = d->MmToDeviceX(rightMm), b = d->MmToDeviceY(bottomMm);
+    d->Pages.Canvas->Pen.Width = d->LinePenWidth(true);
     // The four sides, clockwise from the top-left corner, as one closed
     // outline so that the corners join instead of leaving notches; the inside
     // stays unpainted.
@@ -59,22 +59,22 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
 }
 
 void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) {
-    RequireDocument();
-    if (!d->Cursor.PageBegun) DrawPageHeader();
-    const TRect rect{MmToDeviceX(rectMm.Left), MmToDeviceY(rectMm.Top), MmToDeviceX(rectMm.Right),
-                     MmToDeviceY(rectMm.Bottom)};
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const TRect rect{d->MmToDeviceX(rectMm.Left), d->MmToDeviceY(rectMm.Top), d->MmToDeviceX(rectMm.Right),
+                     d->MmToDeviceY(rectMm.Bottom)};
     DrawBitmapOnCanvas(*d->Pages.Canvas, rect, bitmap);
 }
 
 void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled) {
-    RequireDocument();
-    if (!d->Cursor.PageBegun) DrawPageHeader();
-    const TPoint from{MmToDeviceX(fromMm.X), MmToDeviceY(fromMm.Y)};
-    const TPoint to{MmToDeviceX(toMm.X), MmToDeviceY(toMm.Y)};
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const TPoint from{d->MmToDeviceX(fromMm.X), d->MmToDeviceY(fromMm.Y)};
+    const TPoint to{d->MmToDeviceX(toMm.X), d->MmToDeviceY(toMm.Y)};
     // The head size goes through the horizontal resolution whatever the
     // arrow's direction.
-    const int head = MmToDeviceX(Max(headSizeMm, 0));
-    d->Pages.Canvas->Pen.Width = LinePenWidth(false);
+    const int head = d->MmToDeviceX(Max(headSizeMm, 0));
+    d->Pages.Canvas->Pen.Width = d->LinePenWidth(false);
     DrawArrowOnCanvas(*d->Pages.Canvas, from, to, head, filled);
 }
 

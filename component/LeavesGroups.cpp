@@ -53,13 +53,13 @@ TSpan SpanOf(const TRecording& rec, const TDrawOp& op) {
 }  // namespace
 
 void TLeaves::BeginGroup() {
-    RequireDocument();
+    d->RequireDocument();
     if (!d->Cursor.PageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
     if (d->Group.Metafile) throw Exception(QStringLiteral("Group already started!"));
     if (!d->LinesFit(2)) {
         // Too little room for a group here: start it on the next page instead,
         // unless this page is fresh and the next would be no roomier.
-        if (BelowBodyTop()) BreakPage();
+        if (d->BelowBodyTop()) d->BreakPage();
         return;
     }
     d->Group.Limit = SaturateInt(int64_t{d->ContentLimit()} - d->Cursor.YPos);
@@ -69,7 +69,7 @@ void TLeaves::BeginGroup() {
     d->Group.Metafile = d->Group.SpareMetafile ? std::move(d->Group.SpareMetafile) : std::make_unique<TMetafile>();
     d->Group.Metafile->SetWidth(d->Device.Metrics.PageWidth);
     d->Group.Metafile->SetHeight(SaturateInt(int64_t{d->Group.Limit} + d->Device.Metrics.OffsetY));
-    RenewPageCanvas();
+    d->RenewPageCanvas();
     d->Group.Start = d->Pages.Canvas->Mark();
     d->Group.Top = d->Cursor.YPos;
     d->Cursor.YPos = 0;
@@ -79,46 +79,45 @@ void TLeaves::EndGroup() {
     if (!d->Group.Metafile) return;
     d->Pages.Canvas->MoveSince(d->Group.Start, 0, d->Group.Top);
     d->Group.SpareMetafile = std::move(d->Group.Metafile);  // still empty: only a carried group fills it
-    RenewPageCanvas();
-    ListHeldUnknownWords();
+    d->RenewPageCanvas();
+    d->ListHeldUnknownWords();
     d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + d->Group.Top);
 }
 
-void TLeaves::TakeGroupOffPage() {
-    d->Group.Metafile->SetContent(d->Pages.Canvas->TakeSince(d->Group.Start));
+void TLeavesPrivate::TakeGroupOffPage() {
+    Group.Metafile->SetContent(Pages.Canvas->TakeSince(Group.Start));
     RenewPageCanvas();
 }
 
-void TLeaves::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent) {
+void TLeavesPrivate::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent) {
     // Rows of the group get this page's column headings above them, unless
     // the group brought its own; a row added since they were drawn makes
     // them due again below the group.
-    BeginCarriedGroupPage(d->Group.HasColumnHeader);
-    if (d->Group.HasColumns && d->Group.HasColumnHeader) d->Columns.HeaderDone = headingsCurrent;
-    if (int64_t{d->Cursor.YPos} + height < d->ContentLimit()) {
-        d->Pages.Canvas->Draw(0, d->Cursor.YPos, group);
-        d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + height);
+    BeginCarriedGroupPage(Group.HasColumnHeader);
+    if (Group.HasColumns && Group.HasColumnHeader) Columns.HeaderDone = headingsCurrent;
+    if (int64_t{Cursor.YPos} + height < ContentLimit()) {
+        Pages.Canvas->Draw(0, Cursor.YPos, group);
+        Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + height);
         ListHeldUnknownWords();
         return;
     }
     FlowCarriedGroup(group.TakeContent(), height);
 }
 
-void TLeaves::BeginCarriedGroupPage(bool headingsDrawn) {
-    if (!d->Cursor.PageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
-    if (d->Group.HasColumns && !headingsDrawn && !d->Columns.HeaderDone && !d->Columns.HeadersUnfit)
-        DrawColumnHeaders();
+void TLeavesPrivate::BeginCarriedGroupPage(bool headingsDrawn) {
+    if (!Cursor.PageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
+    if (Group.HasColumns && !headingsDrawn && !Columns.HeaderDone && !Columns.HeadersUnfit) DrawColumnHeaders();
 }
 
-void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
+void TLeavesPrivate::FlowCarriedGroup(TRecording rest, int height) {
     // The room shrank after the group began (taller margins, header or
     // footer): its operations go on from the first with ordinary page
     // breaks, so that none passes the limit of content. One that begins at
     // the top of a page's body fits on no page better and stays.
-    int64_t bodyTop = d->Cursor.YPos;
+    int64_t bodyTop = Cursor.YPos;
     int64_t dy = bodyTop;  // from the group's coordinates to this page's
     for (bool first = true;; first = false) {
-        const int64_t limit = d->ContentLimit();
+        const int64_t limit = ContentLimit();
         size_t fit = 0;
         for (; fit < rest.Ops.size(); ++fit) {
             const TSpan s = SpanOf(rest, rest.Ops[fit]);
@@ -127,18 +126,18 @@ void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
         TRecording tail = fit < rest.Ops.size() ? rest.TakeSince(rest.MarkAt(fit)) : TRecording{};
         TMetafile part;
         part.SetContent(std::move(rest));
-        d->Pages.Canvas->Draw(0, SaturateInt(dy), part);
+        Pages.Canvas->Draw(0, SaturateInt(dy), part);
         // The group's words go with the page it lands on first.
         if (first) ListHeldUnknownWords();
         if (tail.Ops.empty()) break;
         rest = std::move(tail);
         BreakPage();
         BeginCarriedGroupPage(false);
-        bodyTop = d->Cursor.YPos;
+        bodyTop = Cursor.YPos;
         dy = bodyTop - SpanOf(rest, rest.Ops.front()).Top;
     }
     // Below the group's last line, and never above this page's body.
-    d->Cursor.YPos = SaturateInt(std::max(dy + height, bodyTop));
+    Cursor.YPos = SaturateInt(std::max(dy + height, bodyTop));
 }
 
 }  // namespace leaves

@@ -20,40 +20,40 @@ template <class F>
 TOnExit(F) -> TOnExit<F>;
 }  // namespace
 
-THdrFtrEntry TLeaves::NewHdrFtrEntry(const QString& text, int extraFlags) const {
-    return {text, {EncodeStyle() | extraFlags, d->Style.Font.Name(), d->Cursor.LeftMargin, d->Cursor.RightMargin}};
+THdrFtrEntry TLeavesPrivate::NewHdrFtrEntry(const QString& text, int extraFlags) const {
+    return {text, {EncodeStyle() | extraFlags, Style.Font.Name(), Cursor.LeftMargin, Cursor.RightMargin}};
 }
 
-void TLeaves::AddHeaderText(const QString& text) { d->HeaderFooter.Header.push_back(NewHdrFtrEntry(text, 0)); }
+void TLeaves::AddHeaderText(const QString& text) { d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(text, 0)); }
 
 void TLeaves::AddHeaderTextAt(const QString& text, int xMm) {
     // Only the low 16 bits fit the style word; 0 leaves an ordinary line.
     const int position =
         static_cast<int>((static_cast<unsigned>(xMm) & StyleWord::PositionMask) << StyleWord::PositionShift);
-    d->HeaderFooter.Header.push_back(NewHdrFtrEntry(text, position));
+    d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(text, position));
 }
 
 void TLeaves::AddHeaderLine(bool isDouble) {
-    d->HeaderFooter.Header.push_back(NewHdrFtrEntry(QString(), RuleFlag(isDouble)));
+    d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(QString(), d->RuleFlag(isDouble)));
 }
 
-void TLeaves::AddFooterText(const QString& text) { AddFooterEntry(NewHdrFtrEntry(text, 0)); }
+void TLeaves::AddFooterText(const QString& text) { d->AddFooterEntry(d->NewHdrFtrEntry(text, 0)); }
 
-void TLeaves::AddFooterLine(bool isDouble) { AddFooterEntry(NewHdrFtrEntry(QString(), RuleFlag(isDouble))); }
+void TLeaves::AddFooterLine(bool isDouble) { d->AddFooterEntry(d->NewHdrFtrEntry(QString(), d->RuleFlag(isDouble))); }
 
-int TLeaves::RuleFlag(bool isDouble) { return isDouble ? StyleWord::DoubleRule : StyleWord::SingleRule; }
+int TLeavesPrivate::RuleFlag(bool isDouble) { return isDouble ? StyleWord::DoubleRule : StyleWord::SingleRule; }
 
-void TLeaves::AddFooterEntry(THdrFtrEntry entry) {
-    if (d->HeaderFooter.Footer.empty()) InitFooterGap();
-    d->HeaderFooter.Footer.push_back(std::move(entry));
+void TLeavesPrivate::AddFooterEntry(THdrFtrEntry entry) {
+    if (HeaderFooter.Footer.empty()) InitFooterGap();
+    HeaderFooter.Footer.push_back(std::move(entry));
     // Each entry reserves one line at the spacing in force now.
-    d->HeaderFooter.FooterHeight = SaturateInt(int64_t{d->HeaderFooter.FooterHeight} + d->LineHeight());
+    HeaderFooter.FooterHeight = SaturateInt(int64_t{HeaderFooter.FooterHeight} + LineHeight());
 }
 
-void TLeaves::InitFooterGap() {
-    d->LineHeight();  // measures the base line height of the current font
-    d->HeaderFooter.FooterGap = d->Cursor.BaseLineHeight / 4;
-    d->HeaderFooter.FooterHeight = d->HeaderFooter.FooterGap;
+void TLeavesPrivate::InitFooterGap() {
+    LineHeight();  // measures the base line height of the current font
+    HeaderFooter.FooterGap = Cursor.BaseLineHeight / 4;
+    HeaderFooter.FooterHeight = HeaderFooter.FooterGap;
 }
 
 void TLeaves::ClearHeader() { d->HeaderFooter.Header.clear(); }
@@ -66,77 +66,77 @@ void TLeaves::ClearFooter() {
     d->HeaderFooter.FooterGap = 0;
 }
 
-void TLeaves::SaveStyle() {
-    d->HeaderFooter.SavedStyle = EncodeStyle();
-    d->HeaderFooter.SavedFontName = d->Style.Font.Name();
-    d->HeaderFooter.SavedTextAlign = d->Style.TextAlign;
-    d->HeaderFooter.SavedLeftMargin = d->Cursor.LeftMargin;
-    d->HeaderFooter.SavedRightMargin = d->Cursor.RightMargin;
+void TLeavesPrivate::SaveStyle() {
+    HeaderFooter.SavedStyle = EncodeStyle();
+    HeaderFooter.SavedFontName = Style.Font.Name();
+    HeaderFooter.SavedTextAlign = Style.TextAlign;
+    HeaderFooter.SavedLeftMargin = Cursor.LeftMargin;
+    HeaderFooter.SavedRightMargin = Cursor.RightMargin;
 }
 
-void TLeaves::RestoreStyle() {
-    DecodeStyle(d->HeaderFooter.SavedStyle);
-    d->Style.Font.SetName(d->HeaderFooter.SavedFontName);
-    d->Style.TextAlign = d->HeaderFooter.SavedTextAlign;
-    d->Cursor.LeftMargin = d->HeaderFooter.SavedLeftMargin;
-    d->Cursor.RightMargin = d->HeaderFooter.SavedRightMargin;
+void TLeavesPrivate::RestoreStyle() {
+    DecodeStyle(HeaderFooter.SavedStyle);
+    Style.Font.SetName(HeaderFooter.SavedFontName);
+    Style.TextAlign = HeaderFooter.SavedTextAlign;
+    Cursor.LeftMargin = HeaderFooter.SavedLeftMargin;
+    Cursor.RightMargin = HeaderFooter.SavedRightMargin;
 }
 
-void TLeaves::DrawPageHeader() {
+void TLeavesPrivate::DrawPageHeader() {
     RequireRoomForText();
     // The header's words wait until the page is sure to begin.
-    const TRecordingMark mark = d->Pages.Canvas->Mark();
-    const int start = d->Cursor.YPos;
-    const size_t held = d->Words.Held.size();
+    const TRecordingMark mark = Pages.Canvas->Mark();
+    const int start = Cursor.YPos;
+    const size_t held = Words.Held.size();
     bool roomy = true;
     {
-        d->Words.Hold = true;
+        Words.Hold = true;
         TOnExit release{[&] {
-            d->Words.Hold = false;
-            if (!roomy) d->Words.Held.resize(held);
+            Words.Hold = false;
+            if (!roomy) Words.Held.resize(held);
             ListHeldUnknownWords(held);
         }};
         DrawHeaderEntries();
-        roomy = int64_t{d->Cursor.BodyTop} + d->LineHeight() < d->ContentLimit();
+        roomy = int64_t{Cursor.BodyTop} + LineHeight() < ContentLimit();
     }
     if (roomy) return;
     // Undone, so that the caller can make room and write on.
-    d->Pages.Canvas->TakeSince(mark);
-    d->Cursor.YPos = start;
-    d->Cursor.PageBegun = false;
+    Pages.Canvas->TakeSince(mark);
+    Cursor.YPos = start;
+    Cursor.PageBegun = false;
     throw Exception(QStringLiteral("Header and footer leave no room for text"));
 }
 
-void TLeaves::DrawHeaderEntries() {
-    d->Cursor.PageBegun = true;  // first, so that line advances inside the header do not start it again
-    const int start = d->Cursor.YPos;
-    TOnExit bodyTop{[&] { d->Cursor.BodyTop = SaturateInt(int64_t{d->Cursor.TopMargin} + d->Cursor.YPos - start); }};
-    if (d->HeaderFooter.Header.empty()) return;
+void TLeavesPrivate::DrawHeaderEntries() {
+    Cursor.PageBegun = true;  // first, so that line advances inside the header do not start it again
+    const int start = Cursor.YPos;
+    TOnExit bodyTop{[&] { Cursor.BodyTop = SaturateInt(int64_t{Cursor.TopMargin} + Cursor.YPos - start); }};
+    if (HeaderFooter.Header.empty()) return;
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};  // also when an entry or a handler raises
-    d->Fire(d->Events.StartPageHeader, &TLeaves::startPageHeader);
-    DrawHeaderFooterLines(d->HeaderFooter.Header);
-    d->Fire(d->Events.EndPageHeader, &TLeaves::endPageHeader);
-    d->Cursor.YPos = SaturateInt(d->Cursor.YPos + int64_t{d->Cursor.BaseLineHeight / 2});
+    Fire(Events.StartPageHeader, &TLeaves::startPageHeader);
+    DrawHeaderFooterLines(HeaderFooter.Header);
+    Fire(Events.EndPageHeader, &TLeaves::endPageHeader);
+    Cursor.YPos = SaturateInt(Cursor.YPos + int64_t{Cursor.BaseLineHeight / 2});
 }
 
-void TLeaves::DrawPageFooter() {
-    if (d->HeaderFooter.Footer.empty()) return;
+void TLeavesPrivate::DrawPageFooter() {
+    if (HeaderFooter.Footer.empty()) return;
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};
-    d->Cursor.YPos = SaturateInt(int64_t{d->ContentLimit()} + d->HeaderFooter.FooterGap);
-    d->Fire(d->Events.StartPageFooter, &TLeaves::startPageFooter);
-    DrawHeaderFooterLines(d->HeaderFooter.Footer);
-    d->Fire(d->Events.EndPageFooter, &TLeaves::endPageFooter);
+    Cursor.YPos = SaturateInt(int64_t{ContentLimit()} + HeaderFooter.FooterGap);
+    Fire(Events.StartPageFooter, &TLeaves::startPageFooter);
+    DrawHeaderFooterLines(HeaderFooter.Footer);
+    Fire(Events.EndPageFooter, &TLeaves::endPageFooter);
 }
 
-void TLeaves::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
-    TOnExit reset{[this] { d->HeaderFooter.InHeaderFooter = false; }};
-    d->HeaderFooter.InHeaderFooter = true;
+void TLeavesPrivate::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
+    TOnExit reset{[this] { HeaderFooter.InHeaderFooter = false; }};
+    HeaderFooter.InHeaderFooter = true;
     for (const THdrFtrEntry& entry : list) {
-        d->Style.Font.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
-        d->Cursor.LeftMargin = entry.Rec.LeftMargin;
-        d->Cursor.RightMargin = entry.Rec.RightMargin;
+        Style.Font.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
+        Cursor.LeftMargin = entry.Rec.LeftMargin;
+        Cursor.RightMargin = entry.Rec.RightMargin;
         WriteLineItem(entry.Text, entry.Rec.Flags);
     }
 }

@@ -23,14 +23,14 @@ bool PrinterInstalled() {
 
 QString GetPrinterName() { return Printer().PrinterName().left(256); }
 
-void TLeaves::LoadPrinterMetrics() {
+void TLeavesPrivate::LoadPrinterMetrics() {
     // A new resolution invalidates the measured line height.
-    d->Cursor.BaseLineHeight = 0;
-    if (!d->Device.ForceScreenResolution && d->Device.HasPrinter) {
+    Cursor.BaseLineHeight = 0;
+    if (!Device.ForceScreenResolution && Device.HasPrinter) {
         try {
-            d->Device.Metrics.PrinterName = GetPrinterName();
+            Device.Metrics.PrinterName = GetPrinterName();
             TPrinter& printer = Printer();
-            if (printer.Orientation() != d->Device.Orientation) printer.SetOrientation(d->Device.Orientation);
+            if (printer.Orientation() != Device.Orientation) printer.SetOrientation(Device.Orientation);
             const int dpiX = printer.DpiX();
             const int dpiY = printer.DpiY();
             const int width = printer.PhysicalWidth();
@@ -39,25 +39,25 @@ void TLeaves::LoadPrinterMetrics() {
             const int offsetY = printer.PhysicalOffsetY();
             if (dpiX <= 0 || dpiY <= 0 || width <= 0 || height <= 0)
                 throw Exception(QStringLiteral("The printer reported an unusable page."));
-            d->Device.Metrics.DpiX = dpiX;
-            d->Device.Metrics.DpiY = dpiY;
-            d->Device.Metrics.PageWidth = width;
-            d->Device.Metrics.OffsetX = offsetX;
-            d->Device.Metrics.PageHeight = height;
-            d->Device.Metrics.OffsetY = offsetY;
-            d->Device.LineUnit = RoundEven(d->Device.Metrics.DpiY / 25.4 * 0.25);
+            Device.Metrics.DpiX = dpiX;
+            Device.Metrics.DpiY = dpiY;
+            Device.Metrics.PageWidth = width;
+            Device.Metrics.OffsetX = offsetX;
+            Device.Metrics.PageHeight = height;
+            Device.Metrics.OffsetY = offsetY;
+            Device.LineUnit = RoundEven(Device.Metrics.DpiY / 25.4 * 0.25);
             return;
         } catch (const Exception&) {
-            d->Device.HasPrinter = false;
+            Device.HasPrinter = false;
         }
     }
     LoadScreenMetrics();
 }
 
-void TLeaves::LoadScreenMetrics() {
+void TLeavesPrivate::LoadScreenMetrics() {
     const int p = Screen::PixelsPerInch();
     int width, height;
-    if (d->Device.HasPrinter) {
+    if (Device.HasPrinter) {
         // The printer's sheet in screen pixels, brought to portrait shape so
         // that the orientation asked for decides the shape below.
         const TPrinter& printer = Printer();
@@ -67,16 +67,16 @@ void TLeaves::LoadScreenMetrics() {
     } else {
         // The paper chosen for layout without a printer, in portrait, from
         // tenths of a millimetre as the printer's sheet is.
-        const QSizeF mm = d->Device.ScreenPaper.size(QPageSize::Millimeter);
+        const QSizeF mm = Device.ScreenPaper.size(QPageSize::Millimeter);
         width = MulDiv(RoundEven(std::min(mm.width(), mm.height()) * 10), p, 254);
         height = MulDiv(RoundEven(std::max(mm.width(), mm.height()) * 10), p, 254);
     }
-    d->Device.Metrics.OffsetX = d->Device.Metrics.OffsetY = MulDiv(60, p, 254);
-    d->Device.Metrics.DpiX = d->Device.Metrics.DpiY = p;
-    d->Device.LineUnit = RoundEven(d->Device.Metrics.DpiY / 25.4 * 0.3);
-    if (d->Device.Orientation == TPrinterOrientation::poLandscape) std::swap(width, height);
-    d->Device.Metrics.PageWidth = width;
-    d->Device.Metrics.PageHeight = height;
+    Device.Metrics.OffsetX = Device.Metrics.OffsetY = MulDiv(60, p, 254);
+    Device.Metrics.DpiX = Device.Metrics.DpiY = p;
+    Device.LineUnit = RoundEven(Device.Metrics.DpiY / 25.4 * 0.3);
+    if (Device.Orientation == TPrinterOrientation::poLandscape) std::swap(width, height);
+    Device.Metrics.PageWidth = width;
+    Device.Metrics.PageHeight = height;
 }
 
 void TLeaves::SetScreenPaper(const QPageSize& paper) {
@@ -84,17 +84,16 @@ void TLeaves::SetScreenPaper(const QPageSize& paper) {
     d->Device.ScreenPaper = paper;
 }
 
-int TLeaves::MmToDeviceX(int64_t mm) const {
-    return RoundEven(static_cast<double>(mm) * d->Device.Metrics.DpiX / 25.4);
+int TLeavesPrivate::MmToDeviceX(int64_t mm) const {
+    return RoundEven(static_cast<double>(mm) * Device.Metrics.DpiX / 25.4);
 }
-int TLeaves::MmToDeviceY(int64_t mm) const {
-    return RoundEven(static_cast<double>(mm) * d->Device.Metrics.DpiY / 25.4);
+int TLeavesPrivate::MmToDeviceY(int64_t mm) const {
+    return RoundEven(static_cast<double>(mm) * Device.Metrics.DpiY / 25.4);
 }
 
-int TLeaves::LinePenWidth(bool widerWhenBold) const {
-    const int width = MulDiv(d->Device.LineUnit, d->Style.Font.Size(), 8);
-    return widerWhenBold && HasStyle(d->Style.Font.Style(), TFontStyle::fsBold) ? SaturateInt(int64_t{width} + 1)
-                                                                                : width;
+int TLeavesPrivate::LinePenWidth(bool widerWhenBold) const {
+    const int width = MulDiv(Device.LineUnit, Style.Font.Size(), 8);
+    return widerWhenBold && HasStyle(Style.Font.Style(), TFontStyle::fsBold) ? SaturateInt(int64_t{width} + 1) : width;
 }
 
 void TLeaves::GetPaperSizeMm(TPoint& size) const {
@@ -106,7 +105,7 @@ int TLeaves::GetYPos() const { return MulDiv(d->Cursor.YPos, 254, SaturateInt(in
 
 void TLeaves::SetYPos(int mm) {
     if (d->Cursor.YPos >= d->Device.Metrics.PageHeight) NewPage();
-    d->Cursor.YPos = MmToDeviceY(mm);
+    d->Cursor.YPos = d->MmToDeviceY(mm);
 }
 
 void TLeaves::SetOrientation(TPrinterOrientation v) { d->Device.Orientation = v; }

@@ -28,25 +28,25 @@ TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)), d(std::make
     d->Style.Font.SetPixelsPerInch(Screen::PixelsPerInch());
     d->Style.Font.SetName(QStringLiteral("Courier New"));
     d->Style.Font.SetSize(12);
-    d->Style.Font.OnChange = [this] { CMFontChanged(); };
+    d->Style.Font.OnChange = [this] { d->CMFontChanged(); };
 
     d->Preview.ZoomTimer = new QTimer(this);
     d->Preview.ZoomTimer->setInterval(200);
-    connect(d->Preview.ZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTick(); });
+    connect(d->Preview.ZoomTimer, &QTimer::timeout, this, [this] { d->ZoomTimerTick(); });
 
     d->Device.HasPrinter = PrinterInstalled();
-    LoadPrinterMetrics();
+    d->LoadPrinterMetrics();
 
     d->Preview.Box = new TPreviewBox(viewport());
-    d->Preview.Box->OnPaint = [this](QPainter& p) { PaintPreview(p); };
-    d->Preview.Box->OnMouseDown = [this](QMouseEvent& e) { PreviewMouseDown(e); };
-    d->Preview.Box->OnMouseUp = [this](QMouseEvent& e) { PreviewMouseUp(e); };
+    d->Preview.Box->OnPaint = [this](QPainter& p) { d->PaintPreview(p); };
+    d->Preview.Box->OnMouseDown = [this](QMouseEvent& e) { d->PreviewMouseDown(e); };
+    d->Preview.Box->OnMouseUp = [this](QMouseEvent& e) { d->PreviewMouseUp(e); };
     SetScrolledChild(d->Preview.Box);
 }
 
 TLeaves::~TLeaves() {
     d->Preview.ZoomTimer->stop();
-    ClearDocument();
+    d->ClearDocument();
 }
 
 void TLeaves::SetColor(const QColor& c) {
@@ -59,9 +59,9 @@ void TLeaves::SetColor(const QColor& c) {
     viewport()->setAutoFillBackground(true);
 }
 
-void TLeaves::CMFontChanged() {
-    if (d->Pages.Canvas) ApplyFont();
-    d->Cursor.BaseLineHeight = 0;
+void TLeavesPrivate::CMFontChanged() {
+    if (Pages.Canvas) ApplyFont();
+    Cursor.BaseLineHeight = 0;
 }
 
 TPrinterOrientation TLeaves::Orientation() const {
@@ -69,24 +69,24 @@ TPrinterOrientation TLeaves::Orientation() const {
                                                                       : TPrinterOrientation::poPortrait;
 }
 
-int TLeaves::EncodeStyle() const {
-    int w = Min(Max(d->Style.Font.Size(), 4), 255);
-    w |= static_cast<int>(d->Style.TextAlign) << StyleWord::AlignShift;  // taLeft is 0
-    const TFontStyles s = d->Style.Font.Style();
+int TLeavesPrivate::EncodeStyle() const {
+    int w = Min(Max(Style.Font.Size(), 4), 255);
+    w |= static_cast<int>(Style.TextAlign) << StyleWord::AlignShift;  // taLeft is 0
+    const TFontStyles s = Style.Font.Style();
     if (HasStyle(s, TFontStyle::fsBold)) w |= StyleWord::Bold;
     if (HasStyle(s, TFontStyle::fsUnderline)) w |= StyleWord::Underline;
     if (HasStyle(s, TFontStyle::fsItalic)) w |= StyleWord::Italic;
     return w;
 }
 
-void TLeaves::DecodeStyle(int style) {
-    d->Style.Font.SetSize(style & StyleWord::SizeMask);
+void TLeavesPrivate::DecodeStyle(int style) {
+    Style.Font.SetSize(style & StyleWord::SizeMask);
     TFontStyles s = 0;
     if (style & StyleWord::Bold) s |= static_cast<unsigned>(TFontStyle::fsBold);
     if (style & StyleWord::Underline) s |= static_cast<unsigned>(TFontStyle::fsUnderline);
     if (style & StyleWord::Italic) s |= static_cast<unsigned>(TFontStyle::fsItalic);
-    d->Style.Font.SetStyle(s);
-    d->Style.TextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
+    Style.Font.SetStyle(s);
+    Style.TextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
 }
 
 TFont& TLeaves::Font() { return d->Style.Font; }

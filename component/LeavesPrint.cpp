@@ -53,39 +53,39 @@ QString GetPaperName() {
 
 // Another printer, or, in printer mode, the same one with another resolution or
 // sheet (a paper chosen in the print dialog) than the metrics last read.
-bool TLeaves::PrinterChanged() {
-    if (GetPrinterName() != d->Device.Metrics.PrinterName) return true;
-    if (d->Device.ForceScreenResolution) return false;
+bool TLeavesPrivate::PrinterChanged() {
+    if (GetPrinterName() != Device.Metrics.PrinterName) return true;
+    if (Device.ForceScreenResolution) return false;
     TPrinter& printer = Printer();
-    if (printer.Orientation() != d->Device.Orientation) printer.SetOrientation(d->Device.Orientation);
-    const TDeviceMetrics now{d->Device.Metrics.PrinterName, printer.DpiX(),           printer.DpiY(),
-                             printer.PhysicalWidth(),       printer.PhysicalHeight(), printer.PhysicalOffsetX(),
+    if (printer.Orientation() != Device.Orientation) printer.SetOrientation(Device.Orientation);
+    const TDeviceMetrics now{Device.Metrics.PrinterName, printer.DpiX(),           printer.DpiY(),
+                             printer.PhysicalWidth(),    printer.PhysicalHeight(), printer.PhysicalOffsetX(),
                              printer.PhysicalOffsetY()};
-    return now != d->Device.Metrics;
+    return now != Device.Metrics;
 }
 
 // In 64 bits, so that no page number overflows; any negative last index is empty.
-TLeaves::TPageRange TLeaves::PageRange(int fromPage, int toPage) const {
-    const int64_t last = PageCount() - 1;
+TLeavesPrivate::TPageRange TLeavesPrivate::PageRange(int fromPage, int toPage) const {
+    const int64_t last = q->PageCount() - 1;
     const int64_t first = std::max<int64_t>(int64_t{fromPage} - 1, 0);
     const int64_t end = toPage == 0 ? last : std::min<int64_t>(int64_t{toPage} - 1, last);
     return {static_cast<int>(std::min<int64_t>(first, last + 1)), static_cast<int>(std::max<int64_t>(end, -1))};
 }
 
-std::vector<int> TLeaves::RangePages(int fromPage, int toPage) const {
+std::vector<int> TLeavesPrivate::RangePages(int fromPage, int toPage) const {
     const TPageRange range = PageRange(fromPage, toPage);
     std::vector<int> pages;
     for (int index = range.First; index <= range.Last; ++index) pages.push_back(index + 1);
     return pages;
 }
 
-void TLeaves::Print(int fromPage, int toPage) { Print(RangePages(fromPage, toPage)); }
+void TLeaves::Print(int fromPage, int toPage) { Print(d->RangePages(fromPage, toPage)); }
 
 void TLeaves::Print(const std::vector<int>& pages) {
     const QString noPrinter = QStringLiteral("No printer driver is currently installed.");
     if (!d->Device.HasPrinter) throw Exception(noPrinter);
-    if (PrinterChanged()) {
-        LoadPrinterMetrics();
+    if (d->PrinterChanged()) {
+        d->LoadPrinterMetrics();
         if (!d->Device.HasPrinter) throw Exception(noPrinter);  // the printer no longer answers
     }
     // Pages go one to one only onto the device they were laid out for; any
@@ -122,7 +122,7 @@ void TLeaves::Print(const std::vector<int>& pages) {
 }
 
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
-    ExportPdf(fileName, RangePages(fromPage, toPage));
+    ExportPdf(fileName, d->RangePages(fromPage, toPage));
 }
 
 void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) {

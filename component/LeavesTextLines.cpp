@@ -59,7 +59,7 @@ TLineEnd LineEndFrom(QStringView text, qsizetype from) {
 namespace leaves {
 
 void TLeaves::WriteText(const QString& text) {
-    RequireDocument();
+    d->RequireDocument();
     d->EnsureLineFits();
     if (text.isEmpty()) {
         d->AdvanceLines(1);
@@ -72,7 +72,7 @@ void TLeaves::WriteText(const QString& text) {
     qsizetype p = 0;
     while (p < n) {
         const TLineEnd end = LineEndFrom(all, p);
-        WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
         p = end.End;
         if (p < n && all[p] == QChar(0)) {
             ++p;
@@ -83,35 +83,35 @@ void TLeaves::WriteText(const QString& text) {
     }
 }
 
-void TLeaves::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
+void TLeavesPrivate::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
     QString substituted;
     const QStringView trimmed = TrimRightBlanks(text);
-    const QStringView s = mayHoldToken ? SubstitutePageNumber(trimmed, d->Cursor.PageNumber, substituted) : trimmed;
+    const QStringView s = mayHoldToken ? SubstitutePageNumber(trimmed, Cursor.PageNumber, substituted) : trimmed;
     if (style != 0) DecodeStyle(style);
     if (style & StyleWord::RuleMask) {
-        d->EnsureLineFits();
+        EnsureLineFits();
         int left, right;
-        d->GetTextArea(left, right);
+        GetTextArea(left, right);
         DrawRule(left, right, (style & StyleWord::SingleRule) == 0);
-        d->AdvanceLines(1);
+        AdvanceLines(1);
         return;
     }
     if (s.isEmpty()) {
-        d->AdvanceLines(1);
+        AdvanceLines(1);
         return;
     }
     const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
     if (xMm != 0) {
-        WriteTextAt(s.toString(), static_cast<int>(xMm));
+        q->WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
     }
-    if (d->Style.TextAlign == TTextAlign::taLeft || d->Style.TextAlign == TTextAlign::taJustified)
+    if (Style.TextAlign == TTextAlign::taLeft || Style.TextAlign == TTextAlign::taJustified)
         WriteWrapped(s);
     else
         WriteAligned(s);
 }
 
-void TLeaves::WriteWrapped(QStringView text) {
+void TLeavesPrivate::WriteWrapped(QStringView text) {
     // The paragraph is walked as a view, so a long one is not copied per
     // line; only text that overflowed after a tab stop is joined in front of
     // the rest, in Joined.
@@ -120,12 +120,12 @@ void TLeaves::WriteWrapped(QStringView text) {
     // The tabs of a line, noted by the walk that breaks it (and read only as
     // far as it noted them).
     TFontFace::TTabNotes notes;
-    const int64_t indent = d->Style.HangIndent == 0 ? 0 : MmToDeviceX(d->Style.HangIndent);
+    const int64_t indent = Style.HangIndent == 0 ? 0 : MmToDeviceX(Style.HangIndent);
     bool first = true;
     for (;;) {
-        d->EnsureLineFits();
+        EnsureLineFits();
         int areaLeft, right;
-        d->GetTextArea(areaLeft, right);
+        GetTextArea(areaLeft, right);
         int64_t left = areaLeft;
         int64_t w = int64_t{right} - areaLeft;
         // A first line narrowed by a negative indent may stay empty: the next
@@ -145,8 +145,8 @@ void TLeaves::WriteWrapped(QStringView text) {
             }
         }
         const TLineBreak brk = narrowedFirst
-                                   ? FindLineBreak(*d->Pages.Canvas, paragraph, SaturateInt(w), &notes)
-                                   : FindProgressingLineBreak(*d->Pages.Canvas, paragraph, SaturateInt(w), &notes);
+                                   ? FindLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes)
+                                   : FindProgressingLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
         const QString carry =
             OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
@@ -161,13 +161,13 @@ void TLeaves::WriteWrapped(QStringView text) {
         } else {
             break;
         }
-        d->AdvanceLines(1);
+        AdvanceLines(1);
     }
-    d->AdvanceLines(1);
+    AdvanceLines(1);
 }
 
-QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
-                                  bool moreFollows, int left, int right) {
+QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
+                                         bool moreFollows, int left, int right) {
     // S is the part still to draw, Measure its width, its tabs and the first
     // of them, which is Notes[K] when noted; Measure's spaces are S's only
     // while SpacesKnown, else they are counted if the justification needs
@@ -182,8 +182,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
     QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
-    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
-    const TFontFace& face = d->Pages.Canvas->Face();
+    Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    const TFontFace& face = Pages.Canvas->Face();
     const int spaceWidth = measure.FirstTab >= 0 ? face.Advance(u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
     while (measure.FirstTab >= 0) {
@@ -200,9 +200,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
         // The text before the tab ends in a space, which counts before the stop.
         const QStringView segment = s.left(t);
         const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + spaceWidth);
-        const auto stop =
-            std::find_if(d->Style.TabStops.begin(), d->Style.TabStops.end(), [&](int v) { return v > endX; });
-        if (stop == d->Style.TabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
+        const auto stop = std::find_if(Style.TabStops.begin(), Style.TabStops.end(), [&](int v) { return v > endX; });
+        if (stop == Style.TabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
             measure = {t, t, measure.TabX};
@@ -242,7 +241,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
                 continue;
             }
         }
-        measure = FindLineBreak(*d->Pages.Canvas, next, avail, &notes);
+        measure = FindLineBreak(*Pages.Canvas, next, avail, &notes);
         k = 0;
         spacesKnown = true;
         s = next.left(measure.LineEnd);
@@ -250,16 +249,16 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
     }
     // Most lines carry nothing: no string is made for them.
     const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
-    if (d->Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
+    if (Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
         CheckAndDraw(x, s);
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
     const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
-    if (spaces > 0) d->Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
+    if (spaces > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
     CheckAndDraw(x, s);
-    d->Pages.Canvas->SetTextJustification(0, 0);
+    Pages.Canvas->SetTextJustification(0, 0);
     return carried();
 }
 
@@ -269,15 +268,15 @@ void TLeaves::SetTabstops(const std::vector<int>& tabs) {
     while (d->Style.TabCount > 0 && tabs[static_cast<size_t>(d->Style.TabCount - 1)] == 0) --d->Style.TabCount;
     if (d->Style.TabCount > 1) {
         if (tabs[0] <= 0) throw Exception(QStringLiteral("Tabs stops must be greater than 0."));
-        d->Style.TabStops[0] = MmToDeviceX(tabs[0]);
+        d->Style.TabStops[0] = d->MmToDeviceX(tabs[0]);
         for (size_t i = 1; i < static_cast<size_t>(d->Style.TabCount); ++i) {
             if (tabs[i] <= tabs[i - 1]) throw Exception(QStringLiteral("Tabs stops must be in ascending order"));
-            d->Style.TabStops[i] = MmToDeviceX(tabs[i]);
+            d->Style.TabStops[i] = d->MmToDeviceX(tabs[i]);
         }
         return;
     }
     const int64_t every = d->Style.TabCount == 1 ? tabs[0] : 20;
-    for (size_t i = 0; i < d->Style.TabStops.size(); ++i) d->Style.TabStops[i] = MmToDeviceX(int64_t(i + 1) * every);
+    for (size_t i = 0; i < d->Style.TabStops.size(); ++i) d->Style.TabStops[i] = d->MmToDeviceX(int64_t(i + 1) * every);
     d->Style.TabCount = 20;
 }
 

@@ -197,17 +197,17 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
     return storage.isNull() ? text : storage;
 }
 
-void TLeaves::CheckAndDraw(int x, QStringView text) {
-    if (d->Words.Check) CollectUnknownWords(text);
+void TLeavesPrivate::CheckAndDraw(int x, QStringView text) {
+    if (Words.Check) CollectUnknownWords(text);
     // A page-count token, replaced when the page is drawn, keeps the edge or
     // centre that the alignment placed the text by.
-    d->Pages.Canvas->CountAnchor = d->Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
-                                   : d->Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
-                                                                                : TCountAnchor::caLeft;
-    d->Pages.Canvas->TextOut(x, d->Cursor.YPos, text);
+    Pages.Canvas->CountAnchor = Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                                : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                          : TCountAnchor::caLeft;
+    Pages.Canvas->TextOut(x, Cursor.YPos, text);
 }
 
-void TLeaves::WriteAligned(QStringView text) {
+void TLeavesPrivate::WriteAligned(QStringView text) {
     // Tabs become four spaces; text without them is walked as it is.
     QString expanded;
     if (text.contains(u'\t')) {
@@ -218,27 +218,27 @@ void TLeaves::WriteAligned(QStringView text) {
     // The paragraph is walked by offset, so a long one is not copied per line.
     for (qsizetype pos = 0;;) {
         int left, right;
-        d->GetTextArea(left, right);
+        GetTextArea(left, right);
         const QStringView rest = text.mid(pos);
-        const TLineBreak brk = FindProgressingLineBreak(*d->Pages.Canvas, rest, SaturateInt(int64_t{right} - left));
+        const TLineBreak brk = FindProgressingLineBreak(*Pages.Canvas, rest, SaturateInt(int64_t{right} - left));
         const QStringView s = rest.left(brk.LineEnd);
         const int64_t w = brk.Width;
-        const int x = d->Style.TextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
-                                                                : SaturateInt((int64_t{right} - left - w) / 2 + left);
-        d->EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
-        d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+        const int x = Style.TextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
+                                                             : SaturateInt((int64_t{right} - left - w) / 2 + left);
+        EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
+        Pages.Canvas->BkMode = TBkMode::bmTransparent;
         CheckAndDraw(x, s);
-        d->AdvanceLines(1);
+        AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }
 }
 
 void TLeaves::WriteTextAt(const QString& text, int xMm) {
-    RequireDocument();
+    d->RequireDocument();
     if (text.isEmpty()) return;
     d->EnsureLineFits();
-    const int64_t x = MmToDeviceX(xMm);
+    const int64_t x = d->MmToDeviceX(xMm);
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
     d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
@@ -248,33 +248,33 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
         start = x - w - 1;
     else if (d->Style.TextAlign == TTextAlign::taCenter)
         start = x - w / 2 - 1;
-    CheckAndDraw(SaturateInt(start), s);
+    d->CheckAndDraw(SaturateInt(start), s);
 }
 
 void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
-    RequireDocument();
+    d->RequireDocument();
     if (text.isEmpty()) return;
     d->EnsureLineFits();
-    const int x = MmToDeviceX(xMm);
+    const int x = d->MmToDeviceX(xMm);
     d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
     TLogFont rotated = d->Pages.Canvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
     const TLogFont previous = d->Pages.Canvas->SelectFont(rotated);
-    CheckAndDraw(x, text);
+    d->CheckAndDraw(x, text);
     d->Pages.Canvas->SelectFont(previous);
 }
 
-void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
+void TLeavesPrivate::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
-    d->Pages.Canvas->Pen.Width = p;
-    const int64_t m = int64_t{d->LineHeight()} / 2 + d->Cursor.YPos;
+    Pages.Canvas->Pen.Width = p;
+    const int64_t m = int64_t{LineHeight()} / 2 + Cursor.YPos;
     const int64_t y = isDouble ? m - p : m - p / 2;
-    d->Pages.Canvas->MoveTo(x1, SaturateInt(y));
-    d->Pages.Canvas->LineTo(x2, SaturateInt(y));
+    Pages.Canvas->MoveTo(x1, SaturateInt(y));
+    Pages.Canvas->LineTo(x2, SaturateInt(y));
     if (isDouble) {
-        d->Pages.Canvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
-        d->Pages.Canvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
+        Pages.Canvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
+        Pages.Canvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }
 

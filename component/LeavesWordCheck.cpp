@@ -25,8 +25,8 @@ char32_t CodeAt(const QString& text, qsizetype i, qsizetype& next) {
 }
 }  // namespace
 
-void TLeaves::CollectUnknownWords(QStringView text) {
-    if (!d->Words.Unknown || !d->Words.Dictionary || text.isEmpty()) return;
+void TLeavesPrivate::CollectUnknownWords(QStringView text) {
+    if (!Words.Unknown || !Words.Dictionary || text.isEmpty()) return;
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
     QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
     // The page-count token stands for a number, which no dictionary holds.
@@ -44,20 +44,20 @@ void TLeaves::CollectUnknownWords(QStringView text) {
         qsizetype end = i;
         while (end > start && (lower[end - 1] == u'\'' || lower[end - 1] == u'-')) --end;
         const QString word = lower.mid(start, end - start);
-        if (d->Words.Dictionary->IndexOf(word) >= 0) continue;
+        if (Words.Dictionary->IndexOf(word) >= 0) continue;
         // A group's words wait for the page the group lands on, a header's
         // for the page to begin.
-        if (d->Group.Metafile || d->Words.Hold)
-            d->Words.Held.push_back(word);
+        if (Group.Metafile || Words.Hold)
+            Words.Held.push_back(word);
         else
-            d->Words.Unknown->AddObject(word, PageCount());
+            Words.Unknown->AddObject(word, q->PageCount());
     }
 }
 
-void TLeaves::ListHeldUnknownWords(size_t from) {
-    if (d->Words.Unknown)
-        for (size_t i = from; i < d->Words.Held.size(); ++i) d->Words.Unknown->AddObject(d->Words.Held[i], PageCount());
-    d->Words.Held.resize(from);
+void TLeavesPrivate::ListHeldUnknownWords(size_t from) {
+    if (Words.Unknown)
+        for (size_t i = from; i < Words.Held.size(); ++i) Words.Unknown->AddObject(Words.Held[i], q->PageCount());
+    Words.Held.resize(from);
 }
 
 TStringList* TLeaves::Dictionary() const { return d->Words.Dictionary; }

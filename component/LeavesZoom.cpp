@@ -39,8 +39,8 @@ int ToScreen(int value, int dpi, int zoom) {
 }
 }  // namespace
 
-int TLeaves::DeviceToScreenX(int value) const { return ToScreen(value, d->Device.Metrics.DpiX, d->Preview.Zoom); }
-int TLeaves::DeviceToScreenY(int value) const { return ToScreen(value, d->Device.Metrics.DpiY, d->Preview.Zoom); }
+int TLeavesPrivate::DeviceToScreenX(int value) const { return ToScreen(value, Device.Metrics.DpiX, Preview.Zoom); }
+int TLeavesPrivate::DeviceToScreenY(int value) const { return ToScreen(value, Device.Metrics.DpiY, Preview.Zoom); }
 
 // The zoom that fits the width, or, when the page then needs the vertical
 // bar, the width left beside the bar. Deciding from the client area without
@@ -48,21 +48,20 @@ int TLeaves::DeviceToScreenY(int value) const { return ToScreen(value, d->Device
 // width, a page that needs the bar only when wide would make it come and go
 // for ever. At least 1, even in a window too narrow for any sheet: -1 or -2
 // would read as a mode request and block every later one.
-int TLeaves::WidthZoom() const {
-    const QSize full = maximumViewportSize();
-    const int zoom = Max(FitZoom(full.width() - 20, d->Device.Metrics.DpiX, d->Device.Metrics.PageWidth), 1);
-    if (int64_t{ToScreen(d->Device.Metrics.PageHeight, d->Device.Metrics.DpiY, zoom)} + 20 <= full.height())
-        return zoom;
-    const int bar = verticalScrollBar()->sizeHint().width();
-    return Max(FitZoom(full.width() - bar - 20, d->Device.Metrics.DpiX, d->Device.Metrics.PageWidth), 1);
+int TLeavesPrivate::WidthZoom() const {
+    const QSize full = q->maximumViewportSize();
+    const int zoom = Max(FitZoom(full.width() - 20, Device.Metrics.DpiX, Device.Metrics.PageWidth), 1);
+    if (int64_t{ToScreen(Device.Metrics.PageHeight, Device.Metrics.DpiY, zoom)} + 20 <= full.height()) return zoom;
+    const int bar = q->verticalScrollBar()->sizeHint().width();
+    return Max(FitZoom(full.width() - bar - 20, Device.Metrics.DpiX, Device.Metrics.PageWidth), 1);
 }
 
-void TLeaves::PositionPreviewBox() {
-    const int w = SaturateInt(int64_t{DeviceToScreenX(d->Device.Metrics.PageWidth)} + 20);
-    const int h = SaturateInt(int64_t{DeviceToScreenY(d->Device.Metrics.PageHeight)} + 20);
-    const int left = Max((ClientWidth() - w) / 2, 0) - HorzScrollBar().Position();
-    const int top = Max((ClientHeight() - h) / 2, 0) - VertScrollBar().Position();
-    SetChildBounds(left, top, w, h);
+void TLeavesPrivate::PositionPreviewBox() {
+    const int w = SaturateInt(int64_t{DeviceToScreenX(Device.Metrics.PageWidth)} + 20);
+    const int h = SaturateInt(int64_t{DeviceToScreenY(Device.Metrics.PageHeight)} + 20);
+    const int left = Max((q->ClientWidth() - w) / 2, 0) - q->HorzScrollBar().Position();
+    const int top = Max((q->ClientHeight() - h) / 2, 0) - q->VertScrollBar().Position();
+    q->SetChildBounds(left, top, w, h);
 }
 
 // Everything is filled as whole pixels of the box, so frame and shadow are
@@ -71,19 +70,19 @@ void TLeaves::PositionPreviewBox() {
 // never as a stretched bitmap, and unclipped (a clip costs a fifth of the
 // paint at 200 %): the border and shadow, painted after it, cover whatever it
 // draws beyond the sheet, as a clip to the sheet would.
-void TLeaves::PaintPreview(QPainter& painter) {
-    const int cw = d->Preview.Box->width(), ch = d->Preview.Box->height();
+void TLeavesPrivate::PaintPreview(QPainter& painter) {
+    const int cw = Preview.Box->width(), ch = Preview.Box->height();
     const QRect sheet = TRect{10, 10, cw - 10, ch - 10}.ToQRect();
     const QRect paper = sheet.adjusted(1, 1, -1, -1);
     FillBorder(painter, sheet, paper, kFrameGrey);
     painter.fillRect(paper, Qt::white);
     // Between BeginDoc and EndDoc the shown page may not exist yet.
-    if (d->Preview.Page >= 1 && d->Preview.Page <= PageCount()) {
-        if (!d->Preview.Shown) d->Preview.Shown = std::make_unique<TShownPage>();
-        d->Preview.Shown->PlayScaled(painter, *d->Pages.List[static_cast<size_t>(d->Preview.Page - 1)], sheet, false);
+    if (Preview.Page >= 1 && Preview.Page <= q->PageCount()) {
+        if (!Preview.Shown) Preview.Shown = std::make_unique<TShownPage>();
+        Preview.Shown->PlayScaled(painter, *Pages.List[static_cast<size_t>(Preview.Page - 1)], sheet, false);
     }
     PaintMatches(painter, sheet);
-    FillBorder(painter, QRect(0, 0, cw, ch), sheet, d->Preview.Color);
+    FillBorder(painter, QRect(0, 0, cw, ch), sheet, Preview.Color);
     painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
     painter.fillRect(TRect{13, ch - 10, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
 }
@@ -115,19 +114,19 @@ void TLeaves::SetZoom(int value) {
                         FitZoom(ClientHeight() - 20, d->Device.Metrics.DpiY, d->Device.Metrics.PageHeight)),
                     10);
         } else if (value == -1) {
-            d->Preview.Zoom = WidthZoom();
+            d->Preview.Zoom = d->WidthZoom();
         } else {
             d->Preview.Zoom = value;
         }
-        ApplyZoom();
+        d->ApplyZoom();
     }
     if (outermost) d->Fire(d->Events.ZoomChanged, &TLeaves::zoomChanged, d->Preview.Zoom, d->Preview.ZoomStatus);
 }
 
-void TLeaves::ApplyZoom() {
-    const int step = DeviceToScreenY(d->LineHeight());
-    HorzScrollBar().SetIncrement(step);
-    VertScrollBar().SetIncrement(step);
+void TLeavesPrivate::ApplyZoom() {
+    const int step = DeviceToScreenY(LineHeight());
+    q->HorzScrollBar().SetIncrement(step);
+    q->VertScrollBar().SetIncrement(step);
     PositionPreviewBox();
 }
 
@@ -145,27 +144,27 @@ void TLeaves::SetPreviewPage(int page) {
 
 // A percentage is laid out again as it stands (a new document may have a
 // sheet of another shape); fit and width are computed afresh and reported.
-void TLeaves::ApplyZoomMode() {
-    if (!d->Preview.WndCreated) return;
-    switch (d->Preview.ZoomStatus) {
+void TLeavesPrivate::ApplyZoomMode() {
+    if (!Preview.WndCreated) return;
+    switch (Preview.ZoomStatus) {
         case TZoomStatus::zsPercent: ApplyZoom(); break;
-        case TZoomStatus::zsWidth: SetZoom(-1); break;
-        case TZoomStatus::zsFit: SetZoom(-2); break;
+        case TZoomStatus::zsWidth: q->SetZoom(-1); break;
+        case TZoomStatus::zsFit: q->SetZoom(-2); break;
     }
 }
 
 // The window exists from its first showing on; the zoom mode is applied then.
-void TLeaves::CreateWnd() {
-    d->Preview.WndCreated = true;
+void TLeavesPrivate::CreateWnd() {
+    Preview.WndCreated = true;
     ApplyZoomMode();
 }
 
 void TLeaves::showEvent(QShowEvent* event) {
     TScrollBox::showEvent(event);
-    if (!d->Preview.WndCreated) CreateWnd();
+    if (!d->Preview.WndCreated) d->CreateWnd();
 }
 
-void TLeaves::Resize() { ApplyZoomMode(); }
+void TLeaves::Resize() { d->ApplyZoomMode(); }
 
 int TLeaves::Zoom() const { return d->Preview.Zoom; }
 TZoomStatus TLeaves::ZoomStatus() const { return d->Preview.ZoomStatus; }

@@ -47,21 +47,21 @@ public:
     QWidget* PreviewBox() const { return L.d->Preview.Box; }
     bool ZoomTimerActive() const { return L.d->Preview.ZoomTimer->isActive(); }
     int ZoomTimerInterval() const { return L.d->Preview.ZoomTimer->interval(); }
-    int DeviceToScreenX(int v) const { return L.DeviceToScreenX(v); }
-    int DeviceToScreenY(int v) const { return L.DeviceToScreenY(v); }
+    int DeviceToScreenX(int v) const { return L.d->DeviceToScreenX(v); }
+    int DeviceToScreenY(int v) const { return L.d->DeviceToScreenY(v); }
 
-    void LoadPrinterMetrics() { L.LoadPrinterMetrics(); }
-    int MmToDeviceX(int64_t mm) const { return L.MmToDeviceX(mm); }
-    int MmToDeviceY(int64_t mm) const { return L.MmToDeviceY(mm); }
-    int EncodeStyle() const { return L.EncodeStyle(); }
-    void DecodeStyle(int s) { L.DecodeStyle(s); }
+    void LoadPrinterMetrics() { L.d->LoadPrinterMetrics(); }
+    int MmToDeviceX(int64_t mm) const { return L.d->MmToDeviceX(mm); }
+    int MmToDeviceY(int64_t mm) const { return L.d->MmToDeviceY(mm); }
+    int EncodeStyle() const { return L.d->EncodeStyle(); }
+    void DecodeStyle(int s) { L.d->DecodeStyle(s); }
     int LineHeight() { return L.d->LineHeight(); }
     bool LinesFit(int n) { return L.d->LinesFit(n); }
     void EnsureLineFits() { L.d->EnsureLineFits(); }
-    void WriteAligned(const QString& t) { L.WriteAligned(t); }
-    void DrawRule(int x1, int x2, bool d) { L.DrawRule(x1, x2, d); }
-    void WriteLineItem(const QString& t, int style) { L.WriteLineItem(t, style); }
-    void CollectUnknownWords(const QString& t) { L.CollectUnknownWords(t); }
+    void WriteAligned(const QString& t) { L.d->WriteAligned(t); }
+    void DrawRule(int x1, int x2, bool d) { L.d->DrawRule(x1, x2, d); }
+    void WriteLineItem(const QString& t, int style) { L.d->WriteLineItem(t, style); }
+    void CollectUnknownWords(const QString& t) { L.d->CollectUnknownWords(t); }
     void GetTextArea(int& l, int& r) const { L.d->GetTextArea(l, r); }
 
 private:
