@@ -68,35 +68,6 @@ using TKeyEvent = std::function<void(TLeaves* sender, TKey& key, TShiftState shi
 /// X and Y in the component's client coordinates.
 using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
-/// A header or footer entry: its style word, font name and the margins in force
-/// when it was added.
-struct THdrFtrRec {
-    int Flags = 0;        ///< The style word: font size, alignment, style, rule or position.
-    QString FontName;     ///< The font's face name.
-    int LeftMargin = 0;   ///< The left margin, device pixels.
-    int RightMargin = 0;  ///< The right margin, device pixels.
-};
-
-/// A header or footer line: its text and how it is drawn.
-struct THdrFtrEntry {
-    QString Text;    ///< The text ("<<pagenumber>>" becomes the page's number).
-    THdrFtrRec Rec;  ///< How it is drawn.
-};
-
-/// A column: edges in device pixels from the page's left edge.
-struct TColumnRec {
-    int Left = 0;                            ///< The left edge.
-    int Right = 0;                           ///< The right edge.
-    TColumnKind Kind = TColumnKind::ckLeft;  ///< How the text is placed.
-};
-
-/// A row of column headings: the texts, each followed by a NUL, and the style
-/// word in force when the row was added.
-struct TColumnHeaderRow {
-    QString Texts;  ///< The headings, each followed by a NUL.
-    int Style = 0;  ///< The style word.
-};
-
 /// How FindText compares.
 struct TFindOptions {
     bool MatchCase = false;   ///< Compare the text as drawn instead of case-folded.

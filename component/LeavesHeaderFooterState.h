@@ -8,6 +8,21 @@
 
 namespace leaves {
 
+/// A header or footer entry: its style word, font name and the margins in force
+/// when it was added.
+struct THdrFtrRec {
+    int Flags = 0;        ///< The style word: font size, alignment, style, rule or position.
+    QString FontName;     ///< The font's face name.
+    int LeftMargin = 0;   ///< The left margin, device pixels.
+    int RightMargin = 0;  ///< The right margin, device pixels.
+};
+
+/// A header or footer line: its text and how it is drawn.
+struct THdrFtrEntry {
+    QString Text;    ///< The text ("<<pagenumber>>" becomes the page's number).
+    THdrFtrRec Rec;  ///< How it is drawn.
+};
+
 struct THeaderFooterState {
     std::vector<THdrFtrEntry> Header;
     std::vector<THdrFtrEntry> Footer;
