@@ -127,9 +127,9 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         leaves.SetDictionary(&run.Dictionary);
         leaves.SetUnknownWords(&run.UnknownWords);
     }
-    leaves.OnNewPage = [&](TLeaves*, int page) {
+    leaves.SetOnNewPage([&](TLeaves*, int page) {
         progress.Show(QCoreApplication::translate("LeavesCommand", "laying out page %1").arg(page));
-    };
+    });
     fonts.Wait();  // the document loads the first face as it begins
     try {
         RequireSystemFonts();  // the machine's fault, not the program's
@@ -144,7 +144,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         Say(e.Message());
         return BadInput;
     }
-    leaves.OnNewPage = nullptr;
+    leaves.SetOnNewPage(nullptr);
     QString error;
     // A document has at least one page, so the selection is never empty.
     const auto pages = SelectPages(line.Pages, leaves.PageCount(), error);

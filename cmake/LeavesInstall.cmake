@@ -22,10 +22,10 @@ foreach(entry ${leaves_headers})
   install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/leaves/${subdir})
 endforeach()
 
-# The platform's internal headers, for the test that the installed ones name
-# none of them nor their classes.
-get_property(leaves_platform_internals GLOBAL PROPERTY LEAVES_PLATFORM_INTERNALS)
-file(WRITE ${CMAKE_BINARY_DIR}/leaves-platform-internals.txt "${leaves_platform_internals}")
+# The library's internal headers (platform and component), for the test that
+# the installed ones name none of them nor their classes.
+get_property(leaves_library_internals GLOBAL PROPERTY LEAVES_LIBRARY_INTERNALS)
+file(WRITE ${CMAKE_BINARY_DIR}/leaves-library-internals.txt "${leaves_library_internals}")
 
 install(EXPORT LeavesTargets NAMESPACE Leaves:: DESTINATION ${leaves_cmake_dir})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/LeavesConfig.cmake.in

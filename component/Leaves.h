@@ -5,8 +5,12 @@
 // font, alignment and tab stops, writes text, and ends the document; every page
 // is kept as a recorded image in device pixels for preview and printing.
 //
-// The class is implemented over several files, one per concern:
+// The class keeps its state behind one private pointer (TLeavesPrivate, in
+// the component's internal headers, a struct per concern), so that the
+// class's size and layout do not change with its inside. It is implemented
+// over several files, one per concern:
 //   LeavesObject.cpp       construction, font notification, style word
+//   LeavesEvents.cpp       the events' handlers
 //   LeavesMetrics.cpp      device metrics and millimetre conversion
 //   LeavesPageFlow.cpp     document, pages, line height and page break
 //   LeavesTextPrimitives.cpp  word wrap, aligned, positioned and rotated text, rules
@@ -33,23 +37,16 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
-#include <array>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-class QTimer;
-
 namespace leaves {
 
-class TPageTextIndex;
-class TPreviewBox;
-class TShownPage;
 class TLeaves;
+class TLeavesPrivate;
 
 /// How a paragraph is aligned between the margins.
 enum class TTextAlign : unsigned char { taLeft, taRight, taCenter, taJustified };
@@ -70,35 +67,6 @@ using TZoomChangedEvent = std::function<void(TLeaves* sender, int zoom, TZoomSta
 using TKeyEvent = std::function<void(TLeaves* sender, TKey& key, TShiftState shift)>;
 /// X and Y in the component's client coordinates.
 using TMouseEvent = std::function<void(TLeaves* sender, TMouseButton button, TShiftState shift, int x, int y)>;
-
-/// A header or footer entry: its style word, font name and the margins in force
-/// when it was added.
-struct THdrFtrRec {
-    int Flags = 0;        ///< The style word: font size, alignment, style, rule or position.
-    QString FontName;     ///< The font's face name.
-    int LeftMargin = 0;   ///< The left margin, device pixels.
-    int RightMargin = 0;  ///< The right margin, device pixels.
-};
-
-/// A header or footer line: its text and how it is drawn.
-struct THdrFtrEntry {
-    QString Text;    ///< The text ("<<pagenumber>>" becomes the page's number).
-    THdrFtrRec Rec;  ///< How it is drawn.
-};
-
-/// A column: edges in device pixels from the page's left edge.
-struct TColumnRec {
-    int Left = 0;                            ///< The left edge.
-    int Right = 0;                           ///< The right edge.
-    TColumnKind Kind = TColumnKind::ckLeft;  ///< How the text is placed.
-};
-
-/// A row of column headings: the texts, each followed by a NUL, and the style
-/// word in force when the row was added.
-struct TColumnHeaderRow {
-    QString Texts;  ///< The headings, each followed by a NUL.
-    int Style = 0;  ///< The style word.
-};
 
 /// How FindText compares.
 struct TFindOptions {
@@ -203,6 +171,8 @@ LEAVES_EXPORT QString PopField(QString& row);
 /// in the pixels of the device it is laid out for, for preview (this widget),
 /// Print and ExportPdf. Positions and sizes are whole millimetres.
 class LEAVES_EXPORT TLeaves : public TScrollBox {
+    Q_OBJECT
+
 public:
     /// Owner must be a window; anything else is refused with an Exception.
     explicit TLeaves(QWidget* owner);
@@ -210,90 +180,118 @@ public:
 
     // --- Published properties -------------------------------------------------
     /// Whether negative amounts in currency columns are shown in parentheses ("-5" as "(5)").
-    bool NegsToParenthesesInCurrCols() const { return FNegsToParenthesesInCurrCols; }
+    bool NegsToParenthesesInCurrCols() const;
     /// Sets whether negative amounts get parentheses.
-    void SetNegsToParenthesesInCurrCols(bool v) { FNegsToParenthesesInCurrCols = v; }
+    void SetNegsToParenthesesInCurrCols(bool v);
     /// The hanging indent of wrapped text in millimetres (negative: the first line sticks out); BeginDoc sets 0.
-    int HangIndent() const { return FHangIndent; }
+    int HangIndent() const;
     /// Sets the hanging indent, millimetres.
-    void SetHangIndent(int mm) { FHangIndent = mm; }
+    void SetHangIndent(int mm);
     /// The line spacing of body text.
-    TLineSpacing LineSpacing() const { return FLineSpacing; }
+    TLineSpacing LineSpacing() const;
     /// Sets the line spacing.
-    void SetLineSpacing(TLineSpacing v) { FLineSpacing = v; }
+    void SetLineSpacing(TLineSpacing v);
     /// The shape of the page as last measured; writing takes effect at the next
     /// reading of the metrics.
     TPrinterOrientation Orientation() const;
     /// The orientation the next document is laid out in (read at BeginDoc).
-    void SetOrientation(TPrinterOrientation v) { FOrientation = v; }
+    void SetOrientation(TPrinterOrientation v);
     /// The alignment of text written from now on; BeginDoc sets taLeft.
-    TTextAlign TextAlign() const { return FTextAlign; }
+    TTextAlign TextAlign() const;
     /// Sets the alignment.
-    void SetTextAlign(TTextAlign v) { FTextAlign = v; }
+    void SetTextAlign(TTextAlign v);
     /// The preview's zoom in percent.
-    int Zoom() const { return FZoom; }
+    int Zoom() const;
     /// 10 to 200: that percentage; -1: the page's width fills the window; -2:
     /// the whole page fits. Other values are ignored.
     void SetZoom(int value);
     /// How the zoom is chosen now.
-    TZoomStatus ZoomStatus() const { return FZoomStatus; }
+    TZoomStatus ZoomStatus() const;
     /// Whether documents are laid out in screen pixels even when a printer is installed.
-    bool ForceScreenResolution() const { return FForceScreenResolution; }
+    bool ForceScreenResolution() const;
     /// Sets whether to lay out in screen pixels (read at BeginDoc).
-    void SetForceScreenResolution(bool v) { FForceScreenResolution = v; }
+    void SetForceScreenResolution(bool v);
     /// The paper documents are laid out on when no printer is installed, in
     /// screen pixels and turned by Orientation; A4 unless set.
-    const QPageSize& ScreenPaper() const { return FScreenPaper; }
+    const QPageSize& ScreenPaper() const;
     /// Sets the paper used without a printer (read at BeginDoc); an invalid
     /// one is refused with an Exception.
     void SetScreenPaper(const QPageSize& paper);
     /// The font of text written from now on; changes apply at once.
-    TFont& Font() { return FFont; }
+    TFont& Font();
     /// The font of text written from now on.
-    const TFont& Font() const { return FFont; }
+    const TFont& Font() const;
     /// The background colour of the preview area around the sheet.
-    QColor Color() const { return FColor; }
+    QColor Color() const;
     /// Sets the background colour of the preview area.
     void SetColor(const QColor& c);
 
+    // --- Events -------------------------------------------------------------------
+    // Each event calls its handler, when one is set, and then emits the signal
+    // of the same name with the same arguments (less the sender).
     /// Fired when a page begins, with its number (from 1).
-    TNewPageEvent OnNewPage;
-    /// Fired just before and just after a page's header is drawn.
-    ///@{
-    TNotifyEvent OnStartPageHeader, OnEndPageHeader;
-    ///@}
-    /// Fired just before and just after a page's footer is drawn.
-    ///@{
-    TNotifyEvent OnStartPageFooter, OnEndPageFooter;
-    ///@}
-    /// Fired just before and just after the column heading rows are drawn.
-    ///@{
-    TNotifyEvent OnStartColumnHeader, OnEndColumnHeader;
-    ///@}
+    const TNewPageEvent& OnNewPage() const;
+    /// Sets the handler of OnNewPage; an empty one removes it.
+    void SetOnNewPage(TNewPageEvent handler);
+    /// Fired just before a page's header is drawn.
+    const TNotifyEvent& OnStartPageHeader() const;
+    /// Sets the handler of OnStartPageHeader.
+    void SetOnStartPageHeader(TNotifyEvent handler);
+    /// Fired just after a page's header is drawn.
+    const TNotifyEvent& OnEndPageHeader() const;
+    /// Sets the handler of OnEndPageHeader.
+    void SetOnEndPageHeader(TNotifyEvent handler);
+    /// Fired just before a page's footer is drawn.
+    const TNotifyEvent& OnStartPageFooter() const;
+    /// Sets the handler of OnStartPageFooter.
+    void SetOnStartPageFooter(TNotifyEvent handler);
+    /// Fired just after a page's footer is drawn.
+    const TNotifyEvent& OnEndPageFooter() const;
+    /// Sets the handler of OnEndPageFooter.
+    void SetOnEndPageFooter(TNotifyEvent handler);
+    /// Fired just before the column heading rows are drawn.
+    const TNotifyEvent& OnStartColumnHeader() const;
+    /// Sets the handler of OnStartColumnHeader.
+    void SetOnStartColumnHeader(TNotifyEvent handler);
+    /// Fired just after the column heading rows are drawn.
+    const TNotifyEvent& OnEndColumnHeader() const;
+    /// Sets the handler of OnEndColumnHeader.
+    void SetOnEndColumnHeader(TNotifyEvent handler);
     /// Fired when the preview shows another page.
-    TNotifyEvent OnPreviewPageChanged;
+    const TNotifyEvent& OnPreviewPageChanged() const;
+    /// Sets the handler of OnPreviewPageChanged.
+    void SetOnPreviewPageChanged(TNotifyEvent handler);
     /// Fired once per zoom change, with the zoom the layout settled at.
-    TZoomChangedEvent OnZoomChanged;
-    /// Fired for each key press after the component has handled it.
-    TKeyEvent OnKeyDown;
-    /// Assigning OnMouseDown switches the mouse zoom off: clicks go to it instead.
-    TMouseEvent OnMouseDown;
+    const TZoomChangedEvent& OnZoomChanged() const;
+    /// Sets the handler of OnZoomChanged.
+    void SetOnZoomChanged(TZoomChangedEvent handler);
+    /// Fired for each key press after the component has handled it; the
+    /// handler may change the key.
+    const TKeyEvent& OnKeyDown() const;
+    /// Sets the handler of OnKeyDown.
+    void SetOnKeyDown(TKeyEvent handler);
+    /// Fired when a mouse button is pressed over the preview.
+    const TMouseEvent& OnMouseDown() const;
+    /// A handler switches the mouse zoom off: clicks go to it instead.
+    void SetOnMouseDown(TMouseEvent handler);
     /// Fired when a mouse button is released over the preview.
-    TMouseEvent OnMouseUp;
+    const TMouseEvent& OnMouseUp() const;
+    /// Sets the handler of OnMouseUp.
+    void SetOnMouseUp(TMouseEvent handler);
 
     // --- Public properties ----------------------------------------------------
     /// The page the preview shows (from 1; 0 before a document).
-    int PreviewPage() const { return FPreviewPage; }
+    int PreviewPage() const;
     /// Shows Page (from 1), clamped to the pages there are.
     void SetPreviewPage(int page);
     /// The known words (owned by the caller); with UnknownWords, BeginDoc switches the word check on.
-    TStringList* Dictionary() const { return FDictionary; }
+    TStringList* Dictionary() const;
     /// Sets the known words; the list must outlive the document.
-    void SetDictionary(TStringList* list) { FDictionary = list; }
+    void SetDictionary(TStringList* list);
     /// Receives each word written that Dictionary lacks, with its page number (owned by the caller).
-    TStringList* UnknownWords() const { return FUnknownWords; }
+    TStringList* UnknownWords() const;
     /// Sets the list of unknown words; BeginDoc empties it.
-    void SetUnknownWords(TStringList* list) { FUnknownWords = list; }
+    void SetUnknownWords(TStringList* list);
 
     // --- Metrics ----------------------------------------------------------------
     /// The sheet's width (Size.X) and height (Size.Y) in millimetres.
@@ -320,12 +318,12 @@ public:
     /// The margins, millimetres from each edge of the sheet.
     void SetMargins(const TRect& rectMm);
     /// The number of pages recorded.
-    int PageCount() const { return static_cast<int>(FPageList.size()); }
+    int PageCount() const;
     /// The open recording canvas of the page being written, or nullptr; a caller
     /// may set its pen, for the colour of an arrow.
-    TMetafileCanvas* PageCanvas() const { return FPageCanvas.get(); }
+    TMetafileCanvas* PageCanvas() const;
     /// Page images, page 1 first (index 0).
-    const TMetafile& Page(int index) const { return *FPageList.at(static_cast<size_t>(index)); }
+    const TMetafile& Page(int index) const;
 
     // --- Text -------------------------------------------------------------------
     /// Writes Text on the current line starting XMm from the sheet's left edge.
@@ -411,9 +409,37 @@ public:
     /// Removes the marks from the preview.
     void ClearMatches();
     /// The last search's matches, in page order.
-    const std::vector<TFindMatch>& Matches() const { return FMatches; }
+    const std::vector<TFindMatch>& Matches() const;
     /// The index of the match last shown; -1 when none is.
-    int CurrentMatch() const { return FCurrentMatch; }
+    int CurrentMatch() const;
+
+Q_SIGNALS:
+    /// A page begins, with its number (from 1), after OnNewPage.
+    void newPage(int pageNumber);
+    /// After OnStartPageHeader.
+    void startPageHeader();
+    /// After OnEndPageHeader.
+    void endPageHeader();
+    /// After OnStartPageFooter.
+    void startPageFooter();
+    /// After OnEndPageFooter.
+    void endPageFooter();
+    /// After OnStartColumnHeader.
+    void startColumnHeader();
+    /// After OnEndColumnHeader.
+    void endColumnHeader();
+    /// The preview shows another page, after OnPreviewPageChanged.
+    void previewPageChanged();
+    /// The zoom changed, after OnZoomChanged, with the same zoom and status.
+    void zoomChanged(int zoom, leaves::TZoomStatus status);
+    /// A key press, after OnKeyDown, with the key as that handler left it.
+    void keyDown(leaves::TKey key, leaves::TShiftState shift);
+    /// A mouse button pressed over the preview, after OnMouseDown.
+    void mouseDown(leaves::TMouseButton button, leaves::TShiftState shift, int x, int y);
+    /// A mouse button released over the preview, after OnMouseUp.
+    void mouseUp(leaves::TMouseButton button, leaves::TShiftState shift, int x, int y);
+    /// EndDoc finished the document; its pages are ready to show, print and export.
+    void documentFinished();
 
 protected:
     /// Lays the preview out again for the new client size.
@@ -446,275 +472,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    friend class TLeavesPrivate;
     friend class TLeavesProbe;  ///< white-box access for the tests
 
-    /// Object and style word
-    void CMFontChanged();
-    int EncodeStyle() const;
-    void DecodeStyle(int style);
-
-    /// Metrics
-    void LoadPrinterMetrics();
-    void LoadScreenMetrics();
-    /// Products are formed in 64 bits; results saturate to the int range.
-    int MmToDeviceX(int64_t mm) const;
-    int MmToDeviceY(int64_t mm) const;
-    /// Pen width of rules and outlines: rule-width units scaled by the font
-    /// size, one pixel more for a bold font when WiderWhenBold.
-    int LinePenWidth(bool widerWhenBold) const;
-
-    /// Page flow
-    void RequireDocument() const;
-    /// Closes the current page (footer) and starts the next one.
-    void BreakPage();
-    void ClearDocument();
-    /// Opens the page canvas on Metafile, or moves the open one on to it.
-    void OpenPageCanvas(TMetafile& metafile);
-    /// Gives the open canvas the settings a newly opened page canvas has (the
-    /// component font, its pen width, the canvas defaults otherwise).
-    void RenewPageCanvas();
-    /// The pen width a page canvas opens with: a screen pixel in device pixels.
-    int PageCanvasPenWidth() const;
-    /// Closes the canvas; a page closed for good gives back its spare room.
-    void ClosePage();
-    void ApplyFont();
-    /// The height of a line in the current font and line spacing. The font's
-    /// base height is measured again after each font change; single spacing
-    /// (and the header and footer, which have no other) returns it as it is.
-    int LineHeight() {
-        const bool plain = FInHeaderFooter || FLineSpacing == TLineSpacing::lsSingle;
-        return FBaseLineHeight != 0 && plain ? FBaseLineHeight : MeasureLineHeight();
-    }
-    /// LineHeight when the base height is not known or spacing applies.
-    int MeasureLineHeight();
-    /// The page position where the body ends and the footer's gap begins.
-    int ContentLimit() const {
-        // A footer reserve taller than the page would put the footer above the
-        // top margin, over the header: the limit, and the footer below it, stay
-        // at or below the top margin.
-        const int64_t limit = std::max<int64_t>(int64_t{FPageHeight} - FBottomMargin - FFooterHeight, FTopMargin);
-        return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
-    }
-    bool LinesFit(int n) {
-        const int64_t bottom = int64_t{FYPos} + int64_t{n} * LineHeight();
-        // An open group counts from its top, and its limit is the room it had there.
-        return bottom < (FGroupMetafile ? FGroupLimit : ContentLimit());
-    }
-    /// Whether the page position is below where a fresh page's body begins, so
-    /// that a page break gives more room.
-    bool BelowBodyTop() const;
-    /// Begins the page if needed and breaks it when the next line does not
-    /// fit; the common case, a begun page with room, is decided here.
-    void EnsureLineFits() {
-        if (FInHeaderFooter || (FPageBegun && LinesFit(1))) return;
-        MakeRoomForLine();
-    }
-    void MakeRoomForLine();
-    /// Whether margins (device pixels) leave room for an average character of
-    /// the current font across and for one line down.
-    bool MarginsLeaveRoom(int left, int right, int top, int bottom);
-    /// Throws when the margins leave no room for text.
-    void RequireRoomForText();
-    void GetTextArea(int& left, int& right) const {
-        left = FLeftMargin;
-        right = static_cast<int>(std::clamp<int64_t>(int64_t{FPageWidth} - FRightMargin, INT_MIN, INT_MAX));
-    }
-    /// Begins the page if needed, then moves down Count lines.
-    void AdvanceLines(int count) {
-        // A footer's own line advances must not begin the page it finishes. The
-        // header comes before the line height is read: it may change the font.
-        if (!FPageBegun && !FInHeaderFooter) DrawPageHeader();
-        FYPos = static_cast<int>(std::clamp<int64_t>(FYPos + int64_t{count} * LineHeight(), INT_MIN, INT_MAX));
-    }
-
-    /// Text primitives and lines
-    void WriteAligned(QStringView text);
-    void DrawRule(int x1, int x2, bool isDouble);
-    /// One line of text, or a rule, as Style says. MayHoldToken false: the
-    /// caller knows Text holds no '<', so no page-number token is looked for.
-    void WriteLineItem(QStringView text, int style, bool mayHoldToken = true);
-    void WriteWrapped(QStringView text);
-    /// Draws one line, measured as Brk says (its noted tabs in Notes), with
-    /// its tab stops; MoreFollows tells whether the paragraph goes on. Returns
-    /// the text that overflowed after a tab stop, which goes in front of the
-    /// paragraph's rest. Notes serves the searches made on the way.
-    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes, bool moreFollows,
-                             int left, int right);
-    /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
-    void CheckAndDraw(int x, QStringView text);
-
-    /// Header and footer
-    void SaveStyle();
-    void RestoreStyle();
-    /// Begins the page: its header, refused (nothing drawn, the page not
-    /// begun) when the margins, or the header and footer, leave no line.
-    void DrawPageHeader();
-    /// The header's entries, with their events and the style around them.
-    void DrawHeaderEntries();
-    void DrawPageFooter();
-    void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
-    void InitFooterGap();
-    /// An entry with the current style and margins, Flags or'ed with ExtraFlags.
-    THdrFtrEntry NewHdrFtrEntry(const QString& text, int extraFlags) const;
-    static int RuleFlag(bool isDouble);
-    void AddFooterEntry(THdrFtrEntry entry);
-
-    /// Groups
-    /// Takes the open group, recorded on its page so far, off the page into
-    /// its buffer, to be carried to the next page.
-    void TakeGroupOffPage();
-    /// Puts the group buffer on the new page below its header (and headings);
-    /// HeadingsCurrent: the headings the group drew are still the current ones.
-    void PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent);
-    /// Lays a carried group that does not fit below the header out again
-    /// from its first operation, with ordinary page breaks.
-    void FlowCarriedGroup(TRecording rest, int height);
-    /// Begins a page that a carried group goes on: its header, and the
-    /// column headings its rows need unless HeadingsDrawn.
-    void BeginCarriedGroupPage(bool headingsDrawn);
-
-    /// Columns
-    void GetColumn(int index, TColumnRec& rec) const;
-    /// Makes sure a line fits and draws the heading rows when they are due on
-    /// this page, first breaking the page when they and two lines do not fit.
-    /// False when heading rows that fit on no page left the line below them
-    /// unchecked.
-    bool BeginColumnedLine();
-    void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance; unless
-    /// LineChecked, it first makes sure the line fits.
-    void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
-
-    /// Word check
-    void CollectUnknownWords(QStringView text);
-    /// Lists the held unknown words from index From on with the current page.
-    void ListHeldUnknownWords(size_t from = 0);
-
-    /// Printing
-    TDeviceMetrics CurrentMetrics() const;
-    bool PrinterChanged();
-    /// Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
-    /// when First > Last.
-    struct TPageRange {
-        int First, Last;
-    };
-    TPageRange PageRange(int fromPage, int toPage) const;
-    std::vector<int> RangePages(int fromPage, int toPage) const;
-
-    /// Preview
-    int DeviceToScreenX(int value) const;
-    int DeviceToScreenY(int value) const;
-    void PositionPreviewBox();
-    int WidthZoom() const;
-    void PaintPreview(QPainter& painter);
-    void CreateWnd();
-    /// Lays the preview out again for the current mode: fit and width recompute
-    /// the zoom, a percentage keeps it.
-    void ApplyZoomMode();
-    /// The line step and the box for the zoom in FZoom.
-    void ApplyZoom();
-
-    /// Navigation
-    void GotoPage(int page, int vertPos);
-    void ZoomAt(int x, int y, bool zoomIn);
-    void ZoomTimerTick();
-    void PreviewMouseDown(QMouseEvent& event);
-    void PreviewMouseUp(QMouseEvent& event);
-
-    /// Find
-    /// Marks the matches of the shown page on the preview's Sheet, translucent,
-    /// the current one stronger; the page images never hold them.
-    void PaintMatches(QPainter& painter, const QRect& sheet) const;
-
-    /// Fields, in declaration order.
-    TPreviewBox* FPreviewBox = nullptr;  ///< owned as a Qt child
-    std::unique_ptr<TMetafileCanvas> FPageCanvas;
-    /// The open group's buffer, assigned exactly while a group is open; the
-    /// group is recorded on its page from FGroupStart, and goes into the
-    /// buffer only when a page break carries it to the next page.
-    std::unique_ptr<TMetafile> FGroupMetafile;
-    TRecordingMark FGroupStart;
-    std::unique_ptr<TMetafile> FSpareGroupMetafile;  ///< an ended group's empty buffer, for the next group
-    /// The component font as ApplyFont last selected it on the page canvas.
-    TCanvasFont FCanvasFont;
-    /// The page canvas's font selections when ApplyFont last selected the
-    /// component font there.
-    uint64_t FAppliedFontSelections = 0;
-    std::vector<std::unique_ptr<TMetafile>> FPageList;
-    std::vector<THdrFtrEntry> FHeaderList;
-    std::vector<THdrFtrEntry> FFooterList;
-    std::vector<TColumnRec> FColumnList;
-    std::vector<TColumnHeaderRow> FColumnHeaderList;
-    QTimer* FZoomTimer = nullptr;  ///< owned as a Qt child
-    bool FCheckWords = false;
-    TStringList* FUnknownWords = nullptr;  ///< not owned
-    TStringList* FDictionary = nullptr;    ///< not owned
-    std::array<int, 20> FTabStops{};
-    int FTabCount = 0;
-    QString FPrinterName;
-    TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
-    int FLineUnit = 0;
-    int FPageNumber = 0;
-    int FPreviewPage = 0;
-    bool FZoomIn = false;
-    int FBaseLineHeight = 0;
-    TLineSpacing FLineSpacing = TLineSpacing::lsSingle;
-    int FYPos = 0;
-    int FHangIndent = 0;
-    TTextAlign FTextAlign = TTextAlign::taLeft;
-    int FLeftMargin = 0;
-    int FTopMargin = 0;
-    int FRightMargin = 0;
-    int FBottomMargin = 0;
-    bool FHasPrinter = false;
-    int FDpiX = 0;
-    int FDpiY = 0;
-    int FPageWidth = 0;
-    int FPageHeight = 0;
-    int FOffsetX = 0;
-    int FOffsetY = 0;
-    TDeviceMetrics FLayoutDevice;  ///< what the current document is laid out for
-    int FZoom = 0;
-    TZoomStatus FZoomStatus = TZoomStatus::zsPercent;
-    bool FApplyingZoom = false;  ///< a zoom change is being laid out
-    bool FNegsToParenthesesInCurrCols = false;
-    bool FForceScreenResolution = false;
-    QPageSize FScreenPaper{QPageSize::A4};
-    bool FPageBegun = false;
-    int FBodyTop = 0;  ///< where a body begins on a fresh page: top margin plus this page's header
-    int FFooterHeight = 0;
-    int FFooterGap = 0;
-    bool FInHeaderFooter = false;
-    bool FColumnHeaderDone = false;
-    bool FColumnHeadersUnfit = false;  ///< the heading rows do not fit on a fresh page
-    bool FGroupHasColumnHeader = false;
-    bool FGroupHasColumns = false;
-    int FGroupLimit = 0;
-    int FGroupTop = 0;
-    /// Found inside the open group, or in a header that may yet be refused:
-    /// listed with the page they land on.
-    std::vector<QString> FHeldUnknownWords;
-    bool FHoldUnknownWords = false;  ///< a header is being drawn
-    int FSavedStyle = 0;
-    QString FSavedFontName;
-    TTextAlign FSavedTextAlign = TTextAlign::taLeft;
-    int FSavedLeftMargin = 0;
-    int FSavedRightMargin = 0;
-
-    TFont FFont;
-    QColor FColor;
-    bool FWndCreated = false;
-    /// Wheel turns not yet worth a whole step (120 units), for scrolling and
-    /// for Ctrl + wheel zooming.
-    int FWheelRest = 0;
-    int FZoomWheelRest = 0;
-
-    /// The shown page with its texts laid out, made at its first paint.
-    std::unique_ptr<TShownPage> FShownPage;
-    /// Read from the pages at the first search of a document.
-    std::unique_ptr<TPageTextIndex> FTextIndex;
-    std::vector<TFindMatch> FMatches;
-    int FCurrentMatch = -1;
+    /// The state, grouped by concern.
+    const std::unique_ptr<TLeavesPrivate> d;
 };
 
 }  // namespace leaves

@@ -3,6 +3,7 @@
 // that no text runs into the next column that holds one, headings repeated
 // above the first columned line of every page, and rules under amounts.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QVarLengthArray>
@@ -74,60 +75,61 @@ QString PopField(QString& row) {
 }
 
 int TLeaves::AddColumn(int leftMm, int rightMm, TColumnKind kind) {
-    const int left = MmToDeviceX(leftMm);
-    const int right = MmToDeviceX(rightMm);
-    if (!FColumnList.empty() && left < FColumnList.back().Right) throw Exception(QStringLiteral("Columns overlap!"));
-    FColumnList.push_back({left, right, kind});
-    return static_cast<int>(FColumnList.size() - 1);
+    const int left = d->MmToDeviceX(leftMm);
+    const int right = d->MmToDeviceX(rightMm);
+    if (!d->Columns.List.empty() && left < d->Columns.List.back().Right)
+        throw Exception(QStringLiteral("Columns overlap!"));
+    d->Columns.List.push_back({left, right, kind});
+    return static_cast<int>(d->Columns.List.size() - 1);
 }
 
 void TLeaves::AddColumnHeader(const QStringList& texts) {
     TColumnHeaderRow row;
-    row.Style = EncodeStyle();
+    row.Style = d->EncodeStyle();
     for (const QString& t : texts) {
         row.Texts += t;
         row.Texts += QChar(0);
     }
-    FColumnHeaderList.push_back(std::move(row));
-    FColumnHeaderDone = false;
-    FColumnHeadersUnfit = false;
+    d->Columns.HeaderRows.push_back(std::move(row));
+    d->Columns.HeaderDone = false;
+    d->Columns.HeadersUnfit = false;
 }
 
 void TLeaves::ClearColumnHeaders() {
-    FColumnHeaderList.clear();
-    FColumnHeadersUnfit = false;
+    d->Columns.HeaderRows.clear();
+    d->Columns.HeadersUnfit = false;
 }
 
 void TLeaves::ClearColumns() {
-    FColumnList.clear();
+    d->Columns.List.clear();
     ClearColumnHeaders();
 }
 
-void TLeaves::GetColumn(int index, TColumnRec& rec) const {
-    if (index < 0 || static_cast<size_t>(index) >= FColumnList.size()) {
+void TLeavesPrivate::GetColumn(int index, TColumnRec& rec) const {
+    if (index < 0 || static_cast<size_t>(index) >= Columns.List.size()) {
         rec.Left = rec.Right = 0;
         return;
     }
-    rec = FColumnList[static_cast<size_t>(index)];
+    rec = Columns.List[static_cast<size_t>(index)];
 }
 
 void TLeaves::WriteColumns(const QStringList& fields) {
-    RequireDocument();
-    const bool lineChecked = BeginColumnedLine();
-    WriteColumnCells(fields, lineChecked);
+    d->RequireDocument();
+    const bool lineChecked = d->BeginColumnedLine();
+    d->WriteColumnCells(fields, lineChecked);
 }
 
 void TLeaves::DrawColumnLines(bool isDouble) {
-    RequireDocument();
-    BeginColumnedLine();
-    for (const TColumnRec& col : FColumnList)
-        if (col.Kind == TColumnKind::ckCurrency) DrawRule(col.Left, col.Right, isDouble);
+    d->RequireDocument();
+    d->BeginColumnedLine();
+    for (const TColumnRec& col : d->Columns.List)
+        if (col.Kind == TColumnKind::ckCurrency) d->DrawRule(col.Left, col.Right, isDouble);
     NewLine();
 }
 
-bool TLeaves::BeginColumnedLine() {
+bool TLeavesPrivate::BeginColumnedLine() {
     EnsureLineFits();
-    const int rows = static_cast<int>(FColumnHeaderList.size());
+    const int rows = static_cast<int>(Columns.HeaderRows.size());
     // A page that holds nothing below its body top is as empty as a page
     // gets; so is one that a break made here brought nothing but what every
     // new page gets (no group came along). Heading rows that run off such a
@@ -135,22 +137,23 @@ bool TLeaves::BeginColumnedLine() {
     // on: they are drawn this once and not repeated.
     bool asEmptyAsPagesGet = false;
     const auto breakPage = [&] {
-        const bool carriesGroup = FGroupMetafile != nullptr;
+        const bool carriesGroup = Group.Metafile != nullptr;
         BreakPage();
         EnsureLineFits();  // a carried group may have left no line below it
         asEmptyAsPagesGet = !carriesGroup;
     };
     for (;;) {
-        if (FColumnHeaderDone || FColumnHeadersUnfit || FColumnHeaderList.empty() || FColumnList.empty()) return true;
+        if (Columns.HeaderDone || Columns.HeadersUnfit || Columns.HeaderRows.empty() || Columns.List.empty())
+            return true;
         const bool fresh = asEmptyAsPagesGet || !BelowBodyTop();
         if (!fresh && !LinesFit(rows + 2)) {
             breakPage();
             continue;  // a carried group may have brought the headings along
         }
-        const int start = FPageNumber;
+        const int start = Cursor.PageNumber;
         DrawColumnHeaders();
-        if (fresh && (FPageNumber != start || !LinesFit(1))) {
-            FColumnHeadersUnfit = true;
+        if (fresh && (Cursor.PageNumber != start || !LinesFit(1))) {
+            Columns.HeadersUnfit = true;
             return false;
         }
         if (LinesFit(1)) return true;  // a page break among the heading rows is an ordinary one
@@ -160,16 +163,16 @@ bool TLeaves::BeginColumnedLine() {
     }
 }
 
-void TLeaves::DrawColumnHeaders() {
-    if (FColumnHeaderList.empty() || FColumnList.empty()) return;
+void TLeavesPrivate::DrawColumnHeaders() {
+    if (Columns.HeaderRows.empty() || Columns.List.empty()) return;
     EnsureLineFits();
-    FColumnHeaderDone = true;
-    const int size = FFont.Size();
-    const TFontStyles style = FFont.Style();
-    const TTextAlign align = FTextAlign;
-    if (OnStartColumnHeader) OnStartColumnHeader(this);
+    Columns.HeaderDone = true;
+    const int size = Style.Font.Size();
+    const TFontStyles style = Style.Font.Style();
+    const TTextAlign align = Style.TextAlign;
+    Fire(Events.StartColumnHeader, &TLeaves::startColumnHeader);
     // A copy: a page-break handler may change the heading rows meanwhile.
-    const std::vector<TColumnHeaderRow> rows = FColumnHeaderList;
+    const std::vector<TColumnHeaderRow> rows = Columns.HeaderRows;
     for (const TColumnHeaderRow& row : rows) {
         DecodeStyle(row.Style);
         // The texts up to each NUL, as PopField takes them, over the copy's
@@ -184,39 +187,42 @@ void TLeaves::DrawColumnHeaders() {
         }
         WriteColumnCells(texts);
     }
-    if (OnEndColumnHeader) OnEndColumnHeader(this);
-    FYPos = SaturateInt(int64_t{FYPos} + FBaseLineHeight / 3);
-    FFont.SetSize(size);
-    FFont.SetStyle(style);
-    FTextAlign = align;
+    Fire(Events.EndColumnHeader, &TLeaves::endColumnHeader);
+    Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + Cursor.BaseLineHeight / 3);
+    Style.Font.SetSize(size);
+    Style.Font.SetStyle(style);
+    Style.TextAlign = align;
     // A page break among the heading rows is an ordinary one: they count as
     // drawn on the page where they end.
-    FColumnHeaderDone = true;
-    if (FGroupMetafile) FGroupHasColumnHeader = true;
+    Columns.HeaderDone = true;
+    if (Group.Metafile) Group.HasColumnHeader = true;
 }
 
-void TLeaves::WriteColumnCells(const QStringList& fields, bool lineChecked) {
+void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecked) {
     if (!lineChecked) EnsureLineFits();
-    if (FGroupMetafile) FGroupHasColumns = true;
-    const int top = FYPos;
+    if (Group.Metafile) Group.HasColumns = true;
+    const int top = Cursor.YPos;
     const int bottom = SaturateInt(int64_t{top} + LineHeight());
     int textLeft, clipRight;
     GetTextArea(textLeft, clipRight);
     int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
-    const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(FColumnList.size()));
+    const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(Columns.List.size()));
     QVarLengthArray<QChar, 64> shown;
     for (qsizetype i = cells - 1; i >= 0; --i) {
         const QString& field = fields[i];
         if (field.isEmpty()) continue;
-        const TColumnRec& col = FColumnList[static_cast<size_t>(i)];
-        if (FCheckWords) CollectUnknownWords(field);
-        const bool parenthesise = col.Kind == TColumnKind::ckCurrency && FNegsToParenthesesInCurrCols;
+        const TColumnRec& col = Columns.List[static_cast<size_t>(i)];
+        if (Words.Check) CollectUnknownWords(field);
+        const bool parenthesise = col.Kind == TColumnKind::ckCurrency && Columns.NegsToParentheses;
         const QStringView text = ShownCellText(CellText(field), parenthesise, shown);
-        nextText = DrawCell(*FPageCanvas, col, text, top, bottom, clipRight, nextText);
+        nextText = DrawCell(*Pages.Canvas, col, text, top, bottom, clipRight, nextText);
         clipRight = col.Left;
     }
-    FYPos = bottom;  // the line advance: the page has begun, and the line is the one measured above
+    Cursor.YPos = bottom;  // the line advance: the page has begun, and the line is the one measured above
 }
+
+bool TLeaves::NegsToParenthesesInCurrCols() const { return d->Columns.NegsToParentheses; }
+void TLeaves::SetNegsToParenthesesInCurrCols(bool v) { d->Columns.NegsToParentheses = v; }
 
 }  // namespace leaves

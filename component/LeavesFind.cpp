@@ -2,6 +2,7 @@
 // Finding text on every page of a finished document, and the marks the
 // preview paints over the matches.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include "component/PageTextIndex.h"
 #include "component/PreviewBox.h"
 #include <leaves/Exception.h>
@@ -24,56 +25,56 @@ int Reveal(int position, int size, double start, double end) {
 }  // namespace
 
 const std::vector<TFindMatch>& TLeaves::FindText(const QString& text, const TFindOptions& options) {
-    if (FPageCanvas)
+    if (d->Pages.Canvas)
         throw Exception(QStringLiteral("Cannot search a document that is being written: call EndDoc first."));
-    if (!FTextIndex) {
-        FTextIndex = std::make_unique<TPageTextIndex>();
-        FTextIndex->Build(FPageList);
+    if (!d->Find.TextIndex) {
+        d->Find.TextIndex = std::make_unique<TPageTextIndex>();
+        d->Find.TextIndex->Build(d->Pages.List);
     }
-    FMatches = FTextIndex->Find(text, options);
-    FCurrentMatch = -1;
-    FPreviewBox->update();
-    return FMatches;
+    d->Find.Matches = d->Find.TextIndex->Find(text, options);
+    d->Find.CurrentMatch = -1;
+    d->Preview.Box->update();
+    return d->Find.Matches;
 }
 
 bool TLeaves::ShowMatch(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= FMatches.size()) return false;
-    FCurrentMatch = index;
-    const TFindMatch& match = FMatches[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= d->Find.Matches.size()) return false;
+    d->Find.CurrentMatch = index;
+    const TFindMatch& match = d->Find.Matches[static_cast<size_t>(index)];
     SetPreviewPage(match.Page);
     // The sheet's place in the scrolled area, as PositionPreviewBox puts it.
-    const int w = FPreviewBox->width(), h = FPreviewBox->height();
-    const double sx = (w - 20.0) / FPageWidth, sy = (h - 20.0) / FPageHeight;
+    const int w = d->Preview.Box->width(), h = d->Preview.Box->height();
+    const double sx = (w - 20.0) / d->Device.Metrics.PageWidth, sy = (h - 20.0) / d->Device.Metrics.PageHeight;
     const int left = Max((ClientWidth() - w) / 2, 0), top = Max((ClientHeight() - h) / 2, 0);
     const QRectF r = match.Rect.ToQRectF();
     HorzScrollBar().SetPosition(
         Reveal(HorzScrollBar().Position(), ClientWidth(), left + 10 + r.left() * sx, left + 10 + r.right() * sx));
     VertScrollBar().SetPosition(
         Reveal(VertScrollBar().Position(), ClientHeight(), top + 10 + r.top() * sy, top + 10 + r.bottom() * sy));
-    FPreviewBox->update();
+    d->Preview.Box->update();
     return true;
 }
 
 void TLeaves::ClearMatches() {
-    FMatches.clear();
-    FCurrentMatch = -1;
-    if (FPreviewBox) FPreviewBox->update();
+    d->Find.Matches.clear();
+    d->Find.CurrentMatch = -1;
+    if (d->Preview.Box) d->Preview.Box->update();
 }
 
-void TLeaves::PaintMatches(QPainter& painter, const QRect& sheet) const {
-    if (FMatches.empty() || FPageWidth <= 0 || FPageHeight <= 0) return;
-    const double sx = static_cast<double>(sheet.width()) / FPageWidth;
-    const double sy = static_cast<double>(sheet.height()) / FPageHeight;
+void TLeavesPrivate::PaintMatches(QPainter& painter, const QRect& sheet) const {
+    if (Find.Matches.empty() || Device.Metrics.PageWidth <= 0 || Device.Metrics.PageHeight <= 0) return;
+    const double sx = static_cast<double>(sheet.width()) / Device.Metrics.PageWidth;
+    const double sy = static_cast<double>(sheet.height()) / Device.Metrics.PageHeight;
     const auto onSheet = [&](const TRect& r) {
         const QRectF f = r.ToQRectF();
         return QRectF(sheet.left() + f.left() * sx, sheet.top() + f.top() * sy, f.width() * sx, f.height() * sy);
     };
     painter.save();
-    for (size_t i = 0; i < FMatches.size(); ++i)
-        if (FMatches[i].Page == FPreviewPage && static_cast<int>(i) != FCurrentMatch)
-            painter.fillRect(onSheet(FMatches[i].Rect), kMatchColour);
-    if (FCurrentMatch >= 0 && FMatches[static_cast<size_t>(FCurrentMatch)].Page == FPreviewPage) {
-        const QRectF r = onSheet(FMatches[static_cast<size_t>(FCurrentMatch)].Rect);
+    for (size_t i = 0; i < Find.Matches.size(); ++i)
+        if (Find.Matches[i].Page == Preview.Page && static_cast<int>(i) != Find.CurrentMatch)
+            painter.fillRect(onSheet(Find.Matches[i].Rect), kMatchColour);
+    if (Find.CurrentMatch >= 0 && Find.Matches[static_cast<size_t>(Find.CurrentMatch)].Page == Preview.Page) {
+        const QRectF r = onSheet(Find.Matches[static_cast<size_t>(Find.CurrentMatch)].Rect);
         painter.fillRect(r, kCurrentMatchColour);
         painter.setPen(QPen(kCurrentMatchEdge, 1));
         painter.setBrush(Qt::NoBrush);
@@ -81,5 +82,8 @@ void TLeaves::PaintMatches(QPainter& painter, const QRect& sheet) const {
     }
     painter.restore();
 }
+
+const std::vector<TFindMatch>& TLeaves::Matches() const { return d->Find.Matches; }
+int TLeaves::CurrentMatch() const { return d->Find.CurrentMatch; }
 
 }  // namespace leaves

@@ -3,6 +3,7 @@
 // (drawing its header) but never move the current position or break the page:
 // callers place them absolutely and move below them themselves.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Leaves.h>
 #include <cmath>
 
@@ -42,39 +43,39 @@ void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoi
 }
 
 void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
-    RequireDocument();
-    if (!FPageBegun) DrawPageHeader();
-    const int l = MmToDeviceX(leftMm), t = MmToDeviceY(topMm);
-    const int r = MmToDeviceX(rightMm), b = MmToDeviceY(bottomMm);
-    FPageCanvas->Pen.Width = LinePenWidth(true);
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const int l = d->MmToDeviceX(leftMm), t = d->MmToDeviceY(topMm);
+    const int r = d->MmToDeviceX(rightMm), b = d->MmToDeviceY(bottomMm);
+    d->Pages.Canvas->Pen.Width = d->LinePenWidth(true);
     // The four sides, clockwise from the top-left corner, as one closed
     // outline so that the corners join instead of leaving notches; the inside
     // stays unpainted.
-    const TBrushSpec brush = FPageCanvas->Brush;
-    FPageCanvas->Brush.Style = TBrushStyle::bsClear;
-    FPageCanvas->Polygon({{l, t}, {r, t}, {r, b}, {l, b}});
-    FPageCanvas->Brush = brush;
-    FPageCanvas->MoveTo(l, t);  // where the outline ends
+    const TBrushSpec brush = d->Pages.Canvas->Brush;
+    d->Pages.Canvas->Brush.Style = TBrushStyle::bsClear;
+    d->Pages.Canvas->Polygon({{l, t}, {r, t}, {r, b}, {l, b}});
+    d->Pages.Canvas->Brush = brush;
+    d->Pages.Canvas->MoveTo(l, t);  // where the outline ends
 }
 
 void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) {
-    RequireDocument();
-    if (!FPageBegun) DrawPageHeader();
-    const TRect rect{MmToDeviceX(rectMm.Left), MmToDeviceY(rectMm.Top), MmToDeviceX(rectMm.Right),
-                     MmToDeviceY(rectMm.Bottom)};
-    DrawBitmapOnCanvas(*FPageCanvas, rect, bitmap);
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const TRect rect{d->MmToDeviceX(rectMm.Left), d->MmToDeviceY(rectMm.Top), d->MmToDeviceX(rectMm.Right),
+                     d->MmToDeviceY(rectMm.Bottom)};
+    DrawBitmapOnCanvas(*d->Pages.Canvas, rect, bitmap);
 }
 
 void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled) {
-    RequireDocument();
-    if (!FPageBegun) DrawPageHeader();
-    const TPoint from{MmToDeviceX(fromMm.X), MmToDeviceY(fromMm.Y)};
-    const TPoint to{MmToDeviceX(toMm.X), MmToDeviceY(toMm.Y)};
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const TPoint from{d->MmToDeviceX(fromMm.X), d->MmToDeviceY(fromMm.Y)};
+    const TPoint to{d->MmToDeviceX(toMm.X), d->MmToDeviceY(toMm.Y)};
     // The head size goes through the horizontal resolution whatever the
     // arrow's direction.
-    const int head = MmToDeviceX(Max(headSizeMm, 0));
-    FPageCanvas->Pen.Width = LinePenWidth(false);
-    DrawArrowOnCanvas(*FPageCanvas, from, to, head, filled);
+    const int head = d->MmToDeviceX(Max(headSizeMm, 0));
+    d->Pages.Canvas->Pen.Width = d->LinePenWidth(false);
+    DrawArrowOnCanvas(*d->Pages.Canvas, from, to, head, filled);
 }
 
 }  // namespace leaves

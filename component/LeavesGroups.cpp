@@ -5,6 +5,7 @@
 // When a page break comes first, the group is taken off its page into a
 // buffer and placed on the next page.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <algorithm>
@@ -52,68 +53,68 @@ TSpan SpanOf(const TRecording& rec, const TDrawOp& op) {
 }  // namespace
 
 void TLeaves::BeginGroup() {
-    RequireDocument();
-    if (!FPageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
-    if (FGroupMetafile) throw Exception(QStringLiteral("Group already started!"));
-    if (!LinesFit(2)) {
+    d->RequireDocument();
+    if (!d->Cursor.PageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
+    if (d->Group.Metafile) throw Exception(QStringLiteral("Group already started!"));
+    if (!d->LinesFit(2)) {
         // Too little room for a group here: start it on the next page instead,
         // unless this page is fresh and the next would be no roomier.
-        if (BelowBodyTop()) BreakPage();
+        if (d->BelowBodyTop()) d->BreakPage();
         return;
     }
-    FGroupLimit = SaturateInt(int64_t{ContentLimit()} - FYPos);
-    FGroupHasColumns = false;
-    FGroupHasColumnHeader = false;
+    d->Group.Limit = SaturateInt(int64_t{d->ContentLimit()} - d->Cursor.YPos);
+    d->Group.HasColumns = false;
+    d->Group.HasColumnHeader = false;
     // The buffer of the group before, unless a page break carried it off.
-    FGroupMetafile = FSpareGroupMetafile ? std::move(FSpareGroupMetafile) : std::make_unique<TMetafile>();
-    FGroupMetafile->SetWidth(FPageWidth);
-    FGroupMetafile->SetHeight(SaturateInt(int64_t{FGroupLimit} + FOffsetY));
-    RenewPageCanvas();
-    FGroupStart = FPageCanvas->Mark();
-    FGroupTop = FYPos;
-    FYPos = 0;
+    d->Group.Metafile = d->Group.SpareMetafile ? std::move(d->Group.SpareMetafile) : std::make_unique<TMetafile>();
+    d->Group.Metafile->SetWidth(d->Device.Metrics.PageWidth);
+    d->Group.Metafile->SetHeight(SaturateInt(int64_t{d->Group.Limit} + d->Device.Metrics.OffsetY));
+    d->RenewPageCanvas();
+    d->Group.Start = d->Pages.Canvas->Mark();
+    d->Group.Top = d->Cursor.YPos;
+    d->Cursor.YPos = 0;
 }
 
 void TLeaves::EndGroup() {
-    if (!FGroupMetafile) return;
-    FPageCanvas->MoveSince(FGroupStart, 0, FGroupTop);
-    FSpareGroupMetafile = std::move(FGroupMetafile);  // still empty: only a carried group fills it
-    RenewPageCanvas();
-    ListHeldUnknownWords();
-    FYPos = SaturateInt(int64_t{FYPos} + FGroupTop);
+    if (!d->Group.Metafile) return;
+    d->Pages.Canvas->MoveSince(d->Group.Start, 0, d->Group.Top);
+    d->Group.SpareMetafile = std::move(d->Group.Metafile);  // still empty: only a carried group fills it
+    d->RenewPageCanvas();
+    d->ListHeldUnknownWords();
+    d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + d->Group.Top);
 }
 
-void TLeaves::TakeGroupOffPage() {
-    FGroupMetafile->SetContent(FPageCanvas->TakeSince(FGroupStart));
+void TLeavesPrivate::TakeGroupOffPage() {
+    Group.Metafile->SetContent(Pages.Canvas->TakeSince(Group.Start));
     RenewPageCanvas();
 }
 
-void TLeaves::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent) {
+void TLeavesPrivate::PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent) {
     // Rows of the group get this page's column headings above them, unless
     // the group brought its own; a row added since they were drawn makes
     // them due again below the group.
-    BeginCarriedGroupPage(FGroupHasColumnHeader);
-    if (FGroupHasColumns && FGroupHasColumnHeader) FColumnHeaderDone = headingsCurrent;
-    if (int64_t{FYPos} + height < ContentLimit()) {
-        FPageCanvas->Draw(0, FYPos, group);
-        FYPos = SaturateInt(int64_t{FYPos} + height);
+    BeginCarriedGroupPage(Group.HasColumnHeader);
+    if (Group.HasColumns && Group.HasColumnHeader) Columns.HeaderDone = headingsCurrent;
+    if (int64_t{Cursor.YPos} + height < ContentLimit()) {
+        Pages.Canvas->Draw(0, Cursor.YPos, group);
+        Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + height);
         ListHeldUnknownWords();
         return;
     }
     FlowCarriedGroup(group.TakeContent(), height);
 }
 
-void TLeaves::BeginCarriedGroupPage(bool headingsDrawn) {
-    if (!FPageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
-    if (FGroupHasColumns && !headingsDrawn && !FColumnHeaderDone && !FColumnHeadersUnfit) DrawColumnHeaders();
+void TLeavesPrivate::BeginCarriedGroupPage(bool headingsDrawn) {
+    if (!Cursor.PageBegun) DrawPageHeader();  // unless a handler of the new page has drawn it
+    if (Group.HasColumns && !headingsDrawn && !Columns.HeaderDone && !Columns.HeadersUnfit) DrawColumnHeaders();
 }
 
-void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
+void TLeavesPrivate::FlowCarriedGroup(TRecording rest, int height) {
     // The room shrank after the group began (taller margins, header or
     // footer): its operations go on from the first with ordinary page
     // breaks, so that none passes the limit of content. One that begins at
     // the top of a page's body fits on no page better and stays.
-    int64_t bodyTop = FYPos;
+    int64_t bodyTop = Cursor.YPos;
     int64_t dy = bodyTop;  // from the group's coordinates to this page's
     for (bool first = true;; first = false) {
         const int64_t limit = ContentLimit();
@@ -125,18 +126,18 @@ void TLeaves::FlowCarriedGroup(TRecording rest, int height) {
         TRecording tail = fit < rest.Ops.size() ? rest.TakeSince(rest.MarkAt(fit)) : TRecording{};
         TMetafile part;
         part.SetContent(std::move(rest));
-        FPageCanvas->Draw(0, SaturateInt(dy), part);
+        Pages.Canvas->Draw(0, SaturateInt(dy), part);
         // The group's words go with the page it lands on first.
         if (first) ListHeldUnknownWords();
         if (tail.Ops.empty()) break;
         rest = std::move(tail);
         BreakPage();
         BeginCarriedGroupPage(false);
-        bodyTop = FYPos;
+        bodyTop = Cursor.YPos;
         dy = bodyTop - SpanOf(rest, rest.Ops.front()).Top;
     }
     // Below the group's last line, and never above this page's body.
-    FYPos = SaturateInt(std::max(dy + height, bodyTop));
+    Cursor.YPos = SaturateInt(std::max(dy + height, bodyTop));
 }
 
 }  // namespace leaves

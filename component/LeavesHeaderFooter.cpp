@@ -2,6 +2,7 @@
 // Page header and footer: drawn through the same line writer as body text,
 // single-spaced and without page breaks, with the body style saved around them.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
@@ -19,121 +20,123 @@ template <class F>
 TOnExit(F) -> TOnExit<F>;
 }  // namespace
 
-THdrFtrEntry TLeaves::NewHdrFtrEntry(const QString& text, int extraFlags) const {
-    return {text, {EncodeStyle() | extraFlags, FFont.Name(), FLeftMargin, FRightMargin}};
+THdrFtrEntry TLeavesPrivate::NewHdrFtrEntry(const QString& text, int extraFlags) const {
+    return {text, {EncodeStyle() | extraFlags, Style.Font.Name(), Cursor.LeftMargin, Cursor.RightMargin}};
 }
 
-void TLeaves::AddHeaderText(const QString& text) { FHeaderList.push_back(NewHdrFtrEntry(text, 0)); }
+void TLeaves::AddHeaderText(const QString& text) { d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(text, 0)); }
 
 void TLeaves::AddHeaderTextAt(const QString& text, int xMm) {
     // Only the low 16 bits fit the style word; 0 leaves an ordinary line.
     const int position =
         static_cast<int>((static_cast<unsigned>(xMm) & StyleWord::PositionMask) << StyleWord::PositionShift);
-    FHeaderList.push_back(NewHdrFtrEntry(text, position));
+    d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(text, position));
 }
 
-void TLeaves::AddHeaderLine(bool isDouble) { FHeaderList.push_back(NewHdrFtrEntry(QString(), RuleFlag(isDouble))); }
+void TLeaves::AddHeaderLine(bool isDouble) {
+    d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(QString(), d->RuleFlag(isDouble)));
+}
 
-void TLeaves::AddFooterText(const QString& text) { AddFooterEntry(NewHdrFtrEntry(text, 0)); }
+void TLeaves::AddFooterText(const QString& text) { d->AddFooterEntry(d->NewHdrFtrEntry(text, 0)); }
 
-void TLeaves::AddFooterLine(bool isDouble) { AddFooterEntry(NewHdrFtrEntry(QString(), RuleFlag(isDouble))); }
+void TLeaves::AddFooterLine(bool isDouble) { d->AddFooterEntry(d->NewHdrFtrEntry(QString(), d->RuleFlag(isDouble))); }
 
-int TLeaves::RuleFlag(bool isDouble) { return isDouble ? StyleWord::DoubleRule : StyleWord::SingleRule; }
+int TLeavesPrivate::RuleFlag(bool isDouble) { return isDouble ? StyleWord::DoubleRule : StyleWord::SingleRule; }
 
-void TLeaves::AddFooterEntry(THdrFtrEntry entry) {
-    if (FFooterList.empty()) InitFooterGap();
-    FFooterList.push_back(std::move(entry));
+void TLeavesPrivate::AddFooterEntry(THdrFtrEntry entry) {
+    if (HeaderFooter.Footer.empty()) InitFooterGap();
+    HeaderFooter.Footer.push_back(std::move(entry));
     // Each entry reserves one line at the spacing in force now.
-    FFooterHeight = SaturateInt(int64_t{FFooterHeight} + LineHeight());
+    HeaderFooter.FooterHeight = SaturateInt(int64_t{HeaderFooter.FooterHeight} + LineHeight());
 }
 
-void TLeaves::InitFooterGap() {
+void TLeavesPrivate::InitFooterGap() {
     LineHeight();  // measures the base line height of the current font
-    FFooterGap = FBaseLineHeight / 4;
-    FFooterHeight = FFooterGap;
+    HeaderFooter.FooterGap = Cursor.BaseLineHeight / 4;
+    HeaderFooter.FooterHeight = HeaderFooter.FooterGap;
 }
 
-void TLeaves::ClearHeader() { FHeaderList.clear(); }
+void TLeaves::ClearHeader() { d->HeaderFooter.Header.clear(); }
 
 void TLeaves::ClearFooter() {
-    FFooterList.clear();
+    d->HeaderFooter.Footer.clear();
     // The reserve belongs to the entries: a document without a footer keeps no
     // blank band at the bottom of its pages.
-    FFooterHeight = 0;
-    FFooterGap = 0;
+    d->HeaderFooter.FooterHeight = 0;
+    d->HeaderFooter.FooterGap = 0;
 }
 
-void TLeaves::SaveStyle() {
-    FSavedStyle = EncodeStyle();
-    FSavedFontName = FFont.Name();
-    FSavedTextAlign = FTextAlign;
-    FSavedLeftMargin = FLeftMargin;
-    FSavedRightMargin = FRightMargin;
+void TLeavesPrivate::SaveStyle() {
+    HeaderFooter.SavedStyle = EncodeStyle();
+    HeaderFooter.SavedFontName = Style.Font.Name();
+    HeaderFooter.SavedTextAlign = Style.TextAlign;
+    HeaderFooter.SavedLeftMargin = Cursor.LeftMargin;
+    HeaderFooter.SavedRightMargin = Cursor.RightMargin;
 }
 
-void TLeaves::RestoreStyle() {
-    DecodeStyle(FSavedStyle);
-    FFont.SetName(FSavedFontName);
-    FTextAlign = FSavedTextAlign;
-    FLeftMargin = FSavedLeftMargin;
-    FRightMargin = FSavedRightMargin;
+void TLeavesPrivate::RestoreStyle() {
+    DecodeStyle(HeaderFooter.SavedStyle);
+    Style.Font.SetName(HeaderFooter.SavedFontName);
+    Style.TextAlign = HeaderFooter.SavedTextAlign;
+    Cursor.LeftMargin = HeaderFooter.SavedLeftMargin;
+    Cursor.RightMargin = HeaderFooter.SavedRightMargin;
 }
 
-void TLeaves::DrawPageHeader() {
+void TLeavesPrivate::DrawPageHeader() {
     RequireRoomForText();
     // The header's words wait until the page is sure to begin.
-    const TRecordingMark mark = FPageCanvas->Mark();
-    const int start = FYPos;
-    const size_t held = FHeldUnknownWords.size();
+    const TRecordingMark mark = Pages.Canvas->Mark();
+    const int start = Cursor.YPos;
+    const size_t held = Words.Held.size();
     bool roomy = true;
     {
-        FHoldUnknownWords = true;
+        Words.Hold = true;
         TOnExit release{[&] {
-            FHoldUnknownWords = false;
-            if (!roomy) FHeldUnknownWords.resize(held);
+            Words.Hold = false;
+            if (!roomy) Words.Held.resize(held);
             ListHeldUnknownWords(held);
         }};
         DrawHeaderEntries();
-        roomy = int64_t{FBodyTop} + LineHeight() < ContentLimit();
+        roomy = int64_t{Cursor.BodyTop} + LineHeight() < ContentLimit();
     }
     if (roomy) return;
     // Undone, so that the caller can make room and write on.
-    FPageCanvas->TakeSince(mark);
-    FYPos = start;
-    FPageBegun = false;
+    Pages.Canvas->TakeSince(mark);
+    Cursor.YPos = start;
+    Cursor.PageBegun = false;
     throw Exception(QStringLiteral("Header and footer leave no room for text"));
 }
 
-void TLeaves::DrawHeaderEntries() {
-    FPageBegun = true;  // first, so that line advances inside the header do not start it again
-    const int start = FYPos;
-    TOnExit bodyTop{[&] { FBodyTop = SaturateInt(int64_t{FTopMargin} + FYPos - start); }};
-    if (FHeaderList.empty()) return;
+void TLeavesPrivate::DrawHeaderEntries() {
+    Cursor.PageBegun = true;  // first, so that line advances inside the header do not start it again
+    const int start = Cursor.YPos;
+    TOnExit bodyTop{[&] { Cursor.BodyTop = SaturateInt(int64_t{Cursor.TopMargin} + Cursor.YPos - start); }};
+    if (HeaderFooter.Header.empty()) return;
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};  // also when an entry or a handler raises
-    if (OnStartPageHeader) OnStartPageHeader(this);
-    DrawHeaderFooterLines(FHeaderList);
-    if (OnEndPageHeader) OnEndPageHeader(this);
-    FYPos = SaturateInt(FYPos + int64_t{FBaseLineHeight / 2});
+    Fire(Events.StartPageHeader, &TLeaves::startPageHeader);
+    DrawHeaderFooterLines(HeaderFooter.Header);
+    Fire(Events.EndPageHeader, &TLeaves::endPageHeader);
+    Cursor.YPos = SaturateInt(Cursor.YPos + int64_t{Cursor.BaseLineHeight / 2});
 }
 
-void TLeaves::DrawPageFooter() {
-    if (FFooterList.empty()) return;
+void TLeavesPrivate::DrawPageFooter() {
+    if (HeaderFooter.Footer.empty()) return;
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};
-    FYPos = SaturateInt(int64_t{ContentLimit()} + FFooterGap);
-    if (OnStartPageFooter) OnStartPageFooter(this);
-    DrawHeaderFooterLines(FFooterList);
-    if (OnEndPageFooter) OnEndPageFooter(this);
+    Cursor.YPos = SaturateInt(int64_t{ContentLimit()} + HeaderFooter.FooterGap);
+    Fire(Events.StartPageFooter, &TLeaves::startPageFooter);
+    DrawHeaderFooterLines(HeaderFooter.Footer);
+    Fire(Events.EndPageFooter, &TLeaves::endPageFooter);
 }
 
-void TLeaves::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
-    TOnExit reset{[this] { FInHeaderFooter = false; }};
-    FInHeaderFooter = true;
+void TLeavesPrivate::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list) {
+    TOnExit reset{[this] { HeaderFooter.InHeaderFooter = false; }};
+    HeaderFooter.InHeaderFooter = true;
     for (const THdrFtrEntry& entry : list) {
-        FFont.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
-        FLeftMargin = entry.Rec.LeftMargin;
-        FRightMargin = entry.Rec.RightMargin;
+        Style.Font.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
+        Cursor.LeftMargin = entry.Rec.LeftMargin;
+        Cursor.RightMargin = entry.Rec.RightMargin;
         WriteLineItem(entry.Text, entry.Rec.Flags);
     }
 }

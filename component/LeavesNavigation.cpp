@@ -3,6 +3,7 @@
 // on to the next or previous page, paging, and zooming around a point, once
 // per click and then every 200 ms while the button is held.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include "component/PreviewBox.h"
 #include <leaves/Leaves.h>
 #include <QCursor>
@@ -69,7 +70,7 @@ bool WheelStepDue(int& rest, int delta) {
 }  // namespace
 
 void TLeaves::KeyDown(TKey& key, TShiftState shift) {
-    const int s = DeviceToScreenY(LineHeight());
+    const int s = d->DeviceToScreenY(d->LineHeight());
     TScrollBarModel& vert = VertScrollBar();
     TScrollBarModel& horz = HorzScrollBar();
     const bool ctrlOnly = shift == ShiftSet(TShift::ssCtrl);
@@ -79,10 +80,10 @@ void TLeaves::KeyDown(TKey& key, TShiftState shift) {
         const int old = vert.Position();
         vert.SetPosition(SaturateInt(forward ? int64_t{old} + distance : int64_t{old} - distance));
         if (vert.Position() != old) return;
-        if (forward && FPreviewPage < PageCount())
-            GotoPage(FPreviewPage + 1, 0);
-        else if (!forward && FPreviewPage > 1)
-            GotoPage(FPreviewPage - 1, vert.Range());
+        if (forward && d->Preview.Page < PageCount())
+            d->GotoPage(d->Preview.Page + 1, 0);
+        else if (!forward && d->Preview.Page > 1)
+            d->GotoPage(d->Preview.Page - 1, vert.Range());
     };
     const int screen = Max(ClientHeight() - s, 0);
     switch (key) {
@@ -91,28 +92,28 @@ void TLeaves::KeyDown(TKey& key, TShiftState shift) {
         case VK::Right: horz.SetPosition(SaturateInt(int64_t{horz.Position()} + Max(s, 0))); break;
         case VK::Left: horz.SetPosition(SaturateInt(int64_t{horz.Position()} - Min(s, horz.Range()))); break;
         case VK::Next:
-            if (ctrlOnly && FPreviewPage < PageCount())
-                GotoPage(PageCount(), 0);
+            if (ctrlOnly && d->Preview.Page < PageCount())
+                d->GotoPage(PageCount(), 0);
             else
                 scrollOrTurn(screen, true);
             break;
         case VK::Prior:
-            if (ctrlOnly && FPreviewPage > 1)
-                GotoPage(1, 0);
+            if (ctrlOnly && d->Preview.Page > 1)
+                d->GotoPage(1, 0);
             else
                 scrollOrTurn(screen, false);
             break;
         // As document viewers do: the first page from its top, the last
         // page from its bottom; on that page already, its top or bottom.
         case VK::Home:
-            if (FPreviewPage > 1)
-                GotoPage(1, 0);
+            if (d->Preview.Page > 1)
+                d->GotoPage(1, 0);
             else
                 vert.SetPosition(0);
             break;
         case VK::End:
-            if (FPreviewPage < PageCount())
-                GotoPage(PageCount(), vert.Range());
+            if (d->Preview.Page < PageCount())
+                d->GotoPage(PageCount(), vert.Range());
             else
                 vert.SetPosition(vert.Range());
             break;
@@ -121,81 +122,81 @@ void TLeaves::KeyDown(TKey& key, TShiftState shift) {
         case VK::Subtract:
         case VK::OemMinus:
             if (HasShift(shift, TShift::ssCtrl)) {
-                FZoomIn = key == VK::Add || key == VK::OemPlus;
-                ZoomTimerTick();
+                d->Preview.ZoomIn = key == VK::Add || key == VK::OemPlus;
+                d->ZoomTimerTick();
             }
             break;
         default: break;
     }
-    if (OnKeyDown) OnKeyDown(this, key, shift);
+    d->Fire(d->Events.KeyDown, &TLeaves::keyDown, key, shift);
 }
 
 // Drawing is suspended while the page and the scroll position change, and
 // the result painted once.
-void TLeaves::GotoPage(int page, int vertPos) {
+void TLeavesPrivate::GotoPage(int page, int vertPos) {
     {
-        const TPaintSuspension suspended(*FPreviewBox);
-        SetPreviewPage(page);
-        VertScrollBar().SetPosition(vertPos);
+        const TPaintSuspension suspended(*Preview.Box);
+        q->SetPreviewPage(page);
+        q->VertScrollBar().SetPosition(vertPos);
     }
-    FPreviewBox->repaint();
+    Preview.Box->repaint();
 }
 
 void TLeaves::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (!OnMouseDown) {
-        FZoomIn = button == TMouseButton::mbLeft;
-        ZoomAt(x, y, FZoomIn);
-        if (!FZoomTimer->isActive()) FZoomTimer->start();
+    if (!d->Events.MouseDown) {
+        d->Preview.ZoomIn = button == TMouseButton::mbLeft;
+        d->ZoomAt(x, y, d->Preview.ZoomIn);
+        if (!d->Preview.ZoomTimer->isActive()) d->Preview.ZoomTimer->start();
     }
     if ((focusPolicy() & Qt::ClickFocus) && isEnabled() && !hasFocus()) setFocus(Qt::MouseFocusReason);
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    d->Fire(d->Events.MouseDown, &TLeaves::mouseDown, button, shift, x, y);
 }
 
 void TLeaves::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    FZoomTimer->stop();
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    d->Preview.ZoomTimer->stop();
+    d->Fire(d->Events.MouseUp, &TLeaves::mouseUp, button, shift, x, y);
 }
 
-void TLeaves::PreviewMouseDown(QMouseEvent& event) {
-    const QPoint p = event.position().toPoint() + FPreviewBox->pos();
-    MouseDown(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
+void TLeavesPrivate::PreviewMouseDown(QMouseEvent& event) {
+    const QPoint p = event.position().toPoint() + Preview.Box->pos();
+    q->MouseDown(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
 }
 
-void TLeaves::PreviewMouseUp(QMouseEvent& event) {
-    const QPoint p = event.position().toPoint() + FPreviewBox->pos();
-    MouseUp(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
+void TLeavesPrivate::PreviewMouseUp(QMouseEvent& event) {
+    const QPoint p = event.position().toPoint() + Preview.Box->pos();
+    q->MouseUp(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
 }
 
 // One zoom step at the pointer, wherever it is now; outside the component
 // the point is clamped to the page's edge.
-void TLeaves::ZoomTimerTick() {
-    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
-    ZoomAt(p.x(), p.y(), FZoomIn);
+void TLeavesPrivate::ZoomTimerTick() {
+    const QPoint p = q->viewport()->mapFromGlobal(QCursor::pos());
+    ZoomAt(p.x(), p.y(), Preview.ZoomIn);
 }
 
 // One step to the next multiple of ten, keeping the point under (X, Y) at the
 // same place across the page in view. A step past the limits stops the
 // repeat; a step that SetZoom would refuse leaves it running and paints
 // nothing. Resuming the suspended painting paints the box once.
-void TLeaves::ZoomAt(int x, int y, bool zoomIn) {
-    if (zoomIn ? FZoom >= 200 : FZoom <= 20) {
-        FZoomTimer->stop();
+void TLeavesPrivate::ZoomAt(int x, int y, bool zoomIn) {
+    if (zoomIn ? Preview.Zoom >= 200 : Preview.Zoom <= 20) {
+        Preview.ZoomTimer->stop();
         return;
     }
-    const double next = zoomIn ? FZoom + 10.0 : FZoom - 10.0;
+    const double next = zoomIn ? Preview.Zoom + 10.0 : Preview.Zoom - 10.0;
     const int target = SaturateInt(int64_t{RoundEven(next / 10)} * 10);
     if (target < 10 || target > 200) return;
-    const TPaintSuspension suspended(*FPreviewBox);
-    SetZoom(target);
+    const TPaintSuspension suspended(*Preview.Box);
+    q->SetZoom(target);
     // A page narrower than one screen pixel at this zoom counts as one.
-    const int64_t pageW = Max(DeviceToScreenX(FPageWidth), 1);
-    const int64_t pageH = Max(DeviceToScreenY(FPageHeight), 1);
-    const int64_t fx = std::clamp((int64_t{x} - FPreviewBox->x() - 10) * 100 / pageW, int64_t{0}, int64_t{100});
-    const int64_t fy = std::clamp((int64_t{y} - FPreviewBox->y() - 10) * 100 / pageH, int64_t{0}, int64_t{100});
-    TScrollBarModel& horz = HorzScrollBar();
-    TScrollBarModel& vert = VertScrollBar();
-    horz.SetPosition(SaturateInt((int64_t{horz.Range()} - ClientWidth()) * fx / 100));
-    vert.SetPosition(SaturateInt((int64_t{vert.Range()} - ClientHeight()) * fy / 100));
+    const int64_t pageW = Max(DeviceToScreenX(Device.Metrics.PageWidth), 1);
+    const int64_t pageH = Max(DeviceToScreenY(Device.Metrics.PageHeight), 1);
+    const int64_t fx = std::clamp((int64_t{x} - Preview.Box->x() - 10) * 100 / pageW, int64_t{0}, int64_t{100});
+    const int64_t fy = std::clamp((int64_t{y} - Preview.Box->y() - 10) * 100 / pageH, int64_t{0}, int64_t{100});
+    TScrollBarModel& horz = q->HorzScrollBar();
+    TScrollBarModel& vert = q->VertScrollBar();
+    horz.SetPosition(SaturateInt((int64_t{horz.Range()} - q->ClientWidth()) * fx / 100));
+    vert.SetPosition(SaturateInt((int64_t{vert.Range()} - q->ClientHeight()) * fy / 100));
 }
 
 bool TLeaves::DoMouseWheel(TShiftState, int wheelDelta, QPoint) {
@@ -245,17 +246,17 @@ void TLeaves::wheelEvent(QWheelEvent* event) {
     }
     event->accept();
     const bool zoom = event->modifiers().testFlag(Qt::ControlModifier);
-    if (!WheelStepDue(zoom ? FZoomWheelRest : FWheelRest, delta)) return;
+    if (!WheelStepDue(zoom ? d->Preview.ZoomWheelRest : d->Preview.WheelRest, delta)) return;
     const QPoint p = viewport()->mapFromGlobal(event->globalPosition().toPoint());
     if (zoom)
-        ZoomAt(p.x(), p.y(), delta > 0);
+        d->ZoomAt(p.x(), p.y(), delta > 0);
     else
         DoMouseWheel(ShiftStateOf(event->modifiers()), delta, p);
 }
 
 // A button released while the window is hidden never reaches us.
 void TLeaves::hideEvent(QHideEvent* event) {
-    FZoomTimer->stop();
+    d->Preview.ZoomTimer->stop();
     TScrollBox::hideEvent(event);
 }
 

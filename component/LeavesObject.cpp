@@ -2,10 +2,8 @@
 // Construction, destruction, the component font's notification, orientation
 // and the style word.
 #include "base/Rounding.h"
-#include "component/PageTextIndex.h"
-#include "component/PreviewBox.h"
+#include "component/LeavesPrivate.h"
 #include "component/StyleWord.h"
-#include "component/ShownPage.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
@@ -20,45 +18,39 @@ QWidget* RequireWindow(QWidget* owner) {
 }
 }  // namespace
 
-TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
+TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)), d(std::make_unique<TLeavesPrivate>(this)) {
     resize(200, 150);
     SetColor(owner->palette().color(QPalette::Window));
     HorzScrollBar().SetTracking(true);
     VertScrollBar().SetTracking(true);
     setFocusPolicy(Qt::StrongFocus);  // takes the focus by the Tab key too
 
-    FFont.SetPixelsPerInch(Screen::PixelsPerInch());
-    FFont.SetName(QStringLiteral("Courier New"));
-    FFont.SetSize(12);
-    FFont.OnChange = [this] { CMFontChanged(); };
-    FLineSpacing = TLineSpacing::lsSingle;
-    FPreviewPage = 0;
-    FOrientation = TPrinterOrientation::poPortrait;
+    d->Style.Font.SetPixelsPerInch(Screen::PixelsPerInch());
+    d->Style.Font.SetName(QStringLiteral("Courier New"));
+    d->Style.Font.SetSize(12);
+    d->Style.Font.OnChange = [this] { d->CMFontChanged(); };
 
-    FZoomTimer = new QTimer(this);
-    FZoomTimer->setInterval(200);
-    connect(FZoomTimer, &QTimer::timeout, this, [this] { ZoomTimerTick(); });
+    d->Preview.ZoomTimer = new QTimer(this);
+    d->Preview.ZoomTimer->setInterval(200);
+    connect(d->Preview.ZoomTimer, &QTimer::timeout, this, [this] { d->ZoomTimerTick(); });
 
-    FHasPrinter = PrinterInstalled();
-    LoadPrinterMetrics();
+    d->Device.HasPrinter = PrinterInstalled();
+    d->LoadPrinterMetrics();
 
-    FPreviewBox = new TPreviewBox(viewport());
-    FPreviewBox->OnPaint = [this](QPainter& p) { PaintPreview(p); };
-    FPreviewBox->OnMouseDown = [this](QMouseEvent& e) { PreviewMouseDown(e); };
-    FPreviewBox->OnMouseUp = [this](QMouseEvent& e) { PreviewMouseUp(e); };
-    SetScrolledChild(FPreviewBox);
-
-    FZoomStatus = TZoomStatus::zsPercent;
-    FZoom = 100;
+    d->Preview.Box = new TPreviewBox(viewport());
+    d->Preview.Box->OnPaint = [this](QPainter& p) { d->PaintPreview(p); };
+    d->Preview.Box->OnMouseDown = [this](QMouseEvent& e) { d->PreviewMouseDown(e); };
+    d->Preview.Box->OnMouseUp = [this](QMouseEvent& e) { d->PreviewMouseUp(e); };
+    SetScrolledChild(d->Preview.Box);
 }
 
 TLeaves::~TLeaves() {
-    FZoomTimer->stop();
-    ClearDocument();
+    d->Preview.ZoomTimer->stop();
+    d->ClearDocument();
 }
 
 void TLeaves::SetColor(const QColor& c) {
-    FColor = c;
+    d->Preview.Color = c;
     // The viewport fills with its background role (Base, white, for a scroll
     // area): the colour goes there, so the client area around the sheet has it.
     QPalette pal = viewport()->palette();
@@ -67,33 +59,38 @@ void TLeaves::SetColor(const QColor& c) {
     viewport()->setAutoFillBackground(true);
 }
 
-void TLeaves::CMFontChanged() {
-    if (FPageCanvas) ApplyFont();
-    FBaseLineHeight = 0;
+void TLeavesPrivate::CMFontChanged() {
+    if (Pages.Canvas) ApplyFont();
+    Cursor.BaseLineHeight = 0;
 }
 
 TPrinterOrientation TLeaves::Orientation() const {
-    return FPageHeight < FPageWidth ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    return d->Device.Metrics.PageHeight < d->Device.Metrics.PageWidth ? TPrinterOrientation::poLandscape
+                                                                      : TPrinterOrientation::poPortrait;
 }
 
-int TLeaves::EncodeStyle() const {
-    int w = Min(Max(FFont.Size(), 4), 255);
-    w |= static_cast<int>(FTextAlign) << StyleWord::AlignShift;  // taLeft is 0
-    const TFontStyles s = FFont.Style();
+int TLeavesPrivate::EncodeStyle() const {
+    int w = Min(Max(Style.Font.Size(), 4), 255);
+    w |= static_cast<int>(Style.TextAlign) << StyleWord::AlignShift;  // taLeft is 0
+    const TFontStyles s = Style.Font.Style();
     if (HasStyle(s, TFontStyle::fsBold)) w |= StyleWord::Bold;
     if (HasStyle(s, TFontStyle::fsUnderline)) w |= StyleWord::Underline;
     if (HasStyle(s, TFontStyle::fsItalic)) w |= StyleWord::Italic;
     return w;
 }
 
-void TLeaves::DecodeStyle(int style) {
-    FFont.SetSize(style & StyleWord::SizeMask);
+void TLeavesPrivate::DecodeStyle(int style) {
+    Style.Font.SetSize(style & StyleWord::SizeMask);
     TFontStyles s = 0;
     if (style & StyleWord::Bold) s |= static_cast<unsigned>(TFontStyle::fsBold);
     if (style & StyleWord::Underline) s |= static_cast<unsigned>(TFontStyle::fsUnderline);
     if (style & StyleWord::Italic) s |= static_cast<unsigned>(TFontStyle::fsItalic);
-    FFont.SetStyle(s);
-    FTextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
+    Style.Font.SetStyle(s);
+    Style.TextAlign = static_cast<TTextAlign>((style & StyleWord::AlignMask) >> StyleWord::AlignShift);
 }
+
+TFont& TLeaves::Font() { return d->Style.Font; }
+const TFont& TLeaves::Font() const { return d->Style.Font; }
+QColor TLeaves::Color() const { return d->Preview.Color; }
 
 }  // namespace leaves

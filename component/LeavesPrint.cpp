@@ -3,6 +3,7 @@
 // job, and the same page images exported to a vector PDF file.
 #include "base/OutputFile.h"
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include "pdf/PdfWriter.h"
 #include "printing/PdfPageWriter.h"
 #include <leaves/Exception.h>
@@ -50,54 +51,46 @@ QString GetPaperName() {
     return QStringLiteral("Custom (%1 x %2mm)").arg(width).arg(height);
 }
 
-TDeviceMetrics TLeaves::CurrentMetrics() const {
-    return {FPrinterName, FDpiX, FDpiY, FPageWidth, FPageHeight, FOffsetX, FOffsetY};
-}
-
 // Another printer, or, in printer mode, the same one with another resolution or
 // sheet (a paper chosen in the print dialog) than the metrics last read.
-bool TLeaves::PrinterChanged() {
-    if (GetPrinterName() != FPrinterName) return true;
-    if (FForceScreenResolution) return false;
+bool TLeavesPrivate::PrinterChanged() {
+    if (GetPrinterName() != Device.Metrics.PrinterName) return true;
+    if (Device.ForceScreenResolution) return false;
     TPrinter& printer = Printer();
-    if (printer.Orientation() != FOrientation) printer.SetOrientation(FOrientation);
-    const TDeviceMetrics now{FPrinterName,
-                             printer.DpiX(),
-                             printer.DpiY(),
-                             printer.PhysicalWidth(),
-                             printer.PhysicalHeight(),
-                             printer.PhysicalOffsetX(),
+    if (printer.Orientation() != Device.Orientation) printer.SetOrientation(Device.Orientation);
+    const TDeviceMetrics now{Device.Metrics.PrinterName, printer.DpiX(),           printer.DpiY(),
+                             printer.PhysicalWidth(),    printer.PhysicalHeight(), printer.PhysicalOffsetX(),
                              printer.PhysicalOffsetY()};
-    return now != CurrentMetrics();
+    return now != Device.Metrics;
 }
 
 // In 64 bits, so that no page number overflows; any negative last index is empty.
-TLeaves::TPageRange TLeaves::PageRange(int fromPage, int toPage) const {
-    const int64_t last = PageCount() - 1;
+TLeavesPrivate::TPageRange TLeavesPrivate::PageRange(int fromPage, int toPage) const {
+    const int64_t last = q->PageCount() - 1;
     const int64_t first = std::max<int64_t>(int64_t{fromPage} - 1, 0);
     const int64_t end = toPage == 0 ? last : std::min<int64_t>(int64_t{toPage} - 1, last);
     return {static_cast<int>(std::min<int64_t>(first, last + 1)), static_cast<int>(std::max<int64_t>(end, -1))};
 }
 
-std::vector<int> TLeaves::RangePages(int fromPage, int toPage) const {
+std::vector<int> TLeavesPrivate::RangePages(int fromPage, int toPage) const {
     const TPageRange range = PageRange(fromPage, toPage);
     std::vector<int> pages;
     for (int index = range.First; index <= range.Last; ++index) pages.push_back(index + 1);
     return pages;
 }
 
-void TLeaves::Print(int fromPage, int toPage) { Print(RangePages(fromPage, toPage)); }
+void TLeaves::Print(int fromPage, int toPage) { Print(d->RangePages(fromPage, toPage)); }
 
 void TLeaves::Print(const std::vector<int>& pages) {
     const QString noPrinter = QStringLiteral("No printer driver is currently installed.");
-    if (!FHasPrinter) throw Exception(noPrinter);
-    if (PrinterChanged()) {
-        LoadPrinterMetrics();
-        if (!FHasPrinter) throw Exception(noPrinter);  // the printer no longer answers
+    if (!d->Device.HasPrinter) throw Exception(noPrinter);
+    if (d->PrinterChanged()) {
+        d->LoadPrinterMetrics();
+        if (!d->Device.HasPrinter) throw Exception(noPrinter);  // the printer no longer answers
     }
     // Pages go one to one only onto the device they were laid out for; any
     // other is filled with the whole sheet, however many prints ago it changed.
-    const bool stretch = FLayoutDevice != CurrentMetrics();
+    const bool stretch = d->Device.LaidOutFor != d->Device.Metrics;
     for (const int number : pages)
         if (number < 1 || number > PageCount()) throw Exception(QStringLiteral("There is no page %1.").arg(number));
     TPrinter& printer = Printer();
@@ -105,18 +98,19 @@ void TLeaves::Print(const std::vector<int>& pages) {
     printer.BeginDoc(JobTitle());
     try {
         for (size_t i = 0; i < pages.size(); ++i) {
-            const TMetafile& page = *FPageList[static_cast<size_t>(pages[i] - 1)];
+            const TMetafile& page = *d->Pages.List[static_cast<size_t>(pages[i] - 1)];
             QPainter& canvas = printer.Canvas();
-            if (FForceScreenResolution) {
+            if (d->Device.ForceScreenResolution) {
                 const int width = printer.PhysicalWidth();
                 const int height = printer.PhysicalHeight();
                 const int offsetX = printer.PhysicalOffsetX();
                 const int offsetY = printer.PhysicalOffsetY();
                 page.PlayScaled(canvas, QRectF(-offsetX, -offsetY, width, height));
             } else if (stretch) {
-                page.PlayScaled(canvas, QRectF(-FOffsetX, -FOffsetY, FPageWidth, FPageHeight));
+                page.PlayScaled(canvas, QRectF(-d->Device.Metrics.OffsetX, -d->Device.Metrics.OffsetY,
+                                               d->Device.Metrics.PageWidth, d->Device.Metrics.PageHeight));
             } else {
-                page.Play(canvas, -FOffsetX, -FOffsetY);
+                page.Play(canvas, -d->Device.Metrics.OffsetX, -d->Device.Metrics.OffsetY);
             }
             if (i + 1 < pages.size()) printer.NewPage();
         }
@@ -128,7 +122,7 @@ void TLeaves::Print(const std::vector<int>& pages) {
 }
 
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
-    ExportPdf(fileName, RangePages(fromPage, toPage));
+    ExportPdf(fileName, d->RangePages(fromPage, toPage));
 }
 
 void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) {
@@ -143,14 +137,15 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
         // A regular file is replaced only when complete; a device or a pipe is written directly.
         TOutputFile file(fileName);
         // The sheet of the first page: a standard paper when it is one to within a pixel.
-        const TMetafile& first = *FPageList[static_cast<size_t>(pages.front() - 1)];
-        const QSizeF sheet = PdfSheetForPixels(first.Width(), first.Height(), FLayoutDevice.DpiX, FLayoutDevice.DpiY)
-                                 .Layout.fullRect(QPageLayout::Point)
-                                 .size();
+        const TMetafile& first = *d->Pages.List[static_cast<size_t>(pages.front() - 1)];
+        const QSizeF sheet =
+            PdfSheetForPixels(first.Width(), first.Height(), d->Device.LaidOutFor.DpiX, d->Device.LaidOutFor.DpiY)
+                .Layout.fullRect(QPageLayout::Point)
+                .size();
         TPdfWriter writer(file.Device(), JobTitle());
         for (const int number : pages)
-            writer.AddPage(FPageList[static_cast<size_t>(number - 1)]->Content(), sheet, FLayoutDevice.DpiX,
-                           FLayoutDevice.DpiY);
+            writer.AddPage(d->Pages.List[static_cast<size_t>(number - 1)]->Content(), sheet, d->Device.LaidOutFor.DpiX,
+                           d->Device.LaidOutFor.DpiY);
         writer.Finish();
         file.Commit();
     } catch (const Exception& e) {

@@ -3,6 +3,7 @@
 // justified paragraphs with hanging indent and tab stops.
 #include "base/Rounding.h"
 #include "base/Simd.h"
+#include "component/LeavesPrivate.h"
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
@@ -14,10 +15,10 @@
 namespace leaves {
 
 void TLeaves::WriteText(const QString& text) {
-    RequireDocument();
-    EnsureLineFits();
+    d->RequireDocument();
+    d->EnsureLineFits();
     if (text.isEmpty()) {
-        AdvanceLines(1);
+        d->AdvanceLines(1);
         return;
     }
     // Each line goes on as a view of Text. A NUL ends a line as a lone CR
@@ -27,7 +28,7 @@ void TLeaves::WriteText(const QString& text) {
     qsizetype p = 0;
     while (p < n) {
         const TLineEnd end = FindLineEnd(all.utf16(), n, p);
-        WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
         p = end.End;
         if (p < n && all[p] == QChar(0)) {
             ++p;
@@ -38,10 +39,10 @@ void TLeaves::WriteText(const QString& text) {
     }
 }
 
-void TLeaves::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
+void TLeavesPrivate::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
     QString substituted;
     const QStringView trimmed = TrimRightBlanks(text);
-    const QStringView s = mayHoldToken ? SubstitutePageNumber(trimmed, FPageNumber, substituted) : trimmed;
+    const QStringView s = mayHoldToken ? SubstitutePageNumber(trimmed, Cursor.PageNumber, substituted) : trimmed;
     if (style != 0) DecodeStyle(style);
     if (style & StyleWord::RuleMask) {
         EnsureLineFits();
@@ -57,16 +58,16 @@ void TLeaves::WriteLineItem(QStringView text, int style, bool mayHoldToken) {
     }
     const unsigned xMm = static_cast<unsigned>(style) >> StyleWord::PositionShift;
     if (xMm != 0) {
-        WriteTextAt(s.toString(), static_cast<int>(xMm));
+        q->WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
     }
-    if (FTextAlign == TTextAlign::taLeft || FTextAlign == TTextAlign::taJustified)
+    if (Style.TextAlign == TTextAlign::taLeft || Style.TextAlign == TTextAlign::taJustified)
         WriteWrapped(s);
     else
         WriteAligned(s);
 }
 
-void TLeaves::WriteWrapped(QStringView text) {
+void TLeavesPrivate::WriteWrapped(QStringView text) {
     // The paragraph is walked as a view, so a long one is not copied per
     // line; only text that overflowed after a tab stop is joined in front of
     // the rest, in Joined.
@@ -75,7 +76,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     // The tabs of a line, noted by the walk that breaks it (and read only as
     // far as it noted them).
     TFontFace::TTabNotes notes;
-    const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
+    const int64_t indent = Style.HangIndent == 0 ? 0 : MmToDeviceX(Style.HangIndent);
     bool first = true;
     for (;;) {
         EnsureLineFits();
@@ -99,8 +100,9 @@ void TLeaves::WriteWrapped(QStringView text) {
                 w -= indent;
             }
         }
-        const TLineBreak brk = narrowedFirst ? FindLineBreak(*FPageCanvas, paragraph, SaturateInt(w), &notes)
-                                             : FindProgressingLineBreak(*FPageCanvas, paragraph, SaturateInt(w), &notes);
+        const TLineBreak brk = narrowedFirst
+                                   ? FindLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes)
+                                   : FindProgressingLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
         const QString carry =
             OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
@@ -120,8 +122,8 @@ void TLeaves::WriteWrapped(QStringView text) {
     AdvanceLines(1);
 }
 
-QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
-                                  bool moreFollows, int left, int right) {
+QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
+                                         bool moreFollows, int left, int right) {
     // S is the part still to draw, Measure its width, its tabs and the first
     // of them, which is Notes[K] when noted; Measure's spaces are S's only
     // while SpacesKnown, else they are counted if the justification needs
@@ -136,8 +138,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
     QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
-    const TFontFace& face = FPageCanvas->Face();
+    Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    const TFontFace& face = Pages.Canvas->Face();
     const int spaceWidth = measure.FirstTab >= 0 ? face.Advance(u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
     while (measure.FirstTab >= 0) {
@@ -154,8 +156,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
         // The text before the tab ends in a space, which counts before the stop.
         const QStringView segment = s.left(t);
         const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + spaceWidth);
-        const auto stop = std::find_if(FTabStops.begin(), FTabStops.end(), [&](int v) { return v > endX; });
-        if (stop == FTabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
+        const auto stop = std::find_if(Style.TabStops.begin(), Style.TabStops.end(), [&](int v) { return v > endX; });
+        if (stop == Style.TabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
             measure = {t, t, measure.TabX};
@@ -195,7 +197,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
                 continue;
             }
         }
-        measure = FindLineBreak(*FPageCanvas, next, avail, &notes);
+        measure = FindLineBreak(*Pages.Canvas, next, avail, &notes);
         k = 0;
         spacesKnown = true;
         s = next.left(measure.LineEnd);
@@ -203,35 +205,42 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
     }
     // Most lines carry nothing: no string is made for them.
     const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
-    if (FTextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
+    if (Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
         CheckAndDraw(x, s);
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
     const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
-    if (spaces > 0) FPageCanvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
+    if (spaces > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
     CheckAndDraw(x, s);
-    FPageCanvas->SetTextJustification(0, 0);
+    Pages.Canvas->SetTextJustification(0, 0);
     return carried();
 }
 
 void TLeaves::SetTabstops(const std::vector<int>& tabs) {
-    FTabStops.fill(0);
-    FTabCount = static_cast<int>(std::min<size_t>(tabs.size(), FTabStops.size()));
-    while (FTabCount > 0 && tabs[static_cast<size_t>(FTabCount - 1)] == 0) --FTabCount;
-    if (FTabCount > 1) {
+    d->Style.TabStops.fill(0);
+    d->Style.TabCount = static_cast<int>(std::min<size_t>(tabs.size(), d->Style.TabStops.size()));
+    while (d->Style.TabCount > 0 && tabs[static_cast<size_t>(d->Style.TabCount - 1)] == 0) --d->Style.TabCount;
+    if (d->Style.TabCount > 1) {
         if (tabs[0] <= 0) throw Exception(QStringLiteral("Tabs stops must be greater than 0."));
-        FTabStops[0] = MmToDeviceX(tabs[0]);
-        for (size_t i = 1; i < static_cast<size_t>(FTabCount); ++i) {
+        d->Style.TabStops[0] = d->MmToDeviceX(tabs[0]);
+        for (size_t i = 1; i < static_cast<size_t>(d->Style.TabCount); ++i) {
             if (tabs[i] <= tabs[i - 1]) throw Exception(QStringLiteral("Tabs stops must be in ascending order"));
-            FTabStops[i] = MmToDeviceX(tabs[i]);
+            d->Style.TabStops[i] = d->MmToDeviceX(tabs[i]);
         }
         return;
     }
-    const int64_t every = FTabCount == 1 ? tabs[0] : 20;
-    for (size_t i = 0; i < FTabStops.size(); ++i) FTabStops[i] = MmToDeviceX(int64_t(i + 1) * every);
-    FTabCount = 20;
+    const int64_t every = d->Style.TabCount == 1 ? tabs[0] : 20;
+    for (size_t i = 0; i < d->Style.TabStops.size(); ++i) d->Style.TabStops[i] = d->MmToDeviceX(int64_t(i + 1) * every);
+    d->Style.TabCount = 20;
 }
+
+int TLeaves::HangIndent() const { return d->Style.HangIndent; }
+void TLeaves::SetHangIndent(int mm) { d->Style.HangIndent = mm; }
+TLineSpacing TLeaves::LineSpacing() const { return d->Style.LineSpacing; }
+void TLeaves::SetLineSpacing(TLineSpacing v) { d->Style.LineSpacing = v; }
+TTextAlign TLeaves::TextAlign() const { return d->Style.TextAlign; }
+void TLeaves::SetTextAlign(TTextAlign v) { d->Style.TextAlign = v; }
 
 }  // namespace leaves

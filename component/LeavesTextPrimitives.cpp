@@ -2,6 +2,7 @@
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QTextBoundaryFinder>
@@ -196,17 +197,17 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
     return storage.isNull() ? text : storage;
 }
 
-void TLeaves::CheckAndDraw(int x, QStringView text) {
-    if (FCheckWords) CollectUnknownWords(text);
+void TLeavesPrivate::CheckAndDraw(int x, QStringView text) {
+    if (Words.Check) CollectUnknownWords(text);
     // A page-count token, replaced when the page is drawn, keeps the edge or
     // centre that the alignment placed the text by.
-    FPageCanvas->CountAnchor = FTextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
-                               : FTextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
-                                                                    : TCountAnchor::caLeft;
-    FPageCanvas->TextOut(x, FYPos, text);
+    Pages.Canvas->CountAnchor = Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                                : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                          : TCountAnchor::caLeft;
+    Pages.Canvas->TextOut(x, Cursor.YPos, text);
 }
 
-void TLeaves::WriteAligned(QStringView text) {
+void TLeavesPrivate::WriteAligned(QStringView text) {
     // Tabs become four spaces; text without them is walked as it is.
     QString expanded;
     if (text.contains(u'\t')) {
@@ -219,13 +220,13 @@ void TLeaves::WriteAligned(QStringView text) {
         int left, right;
         GetTextArea(left, right);
         const QStringView rest = text.mid(pos);
-        const TLineBreak brk = FindProgressingLineBreak(*FPageCanvas, rest, SaturateInt(int64_t{right} - left));
+        const TLineBreak brk = FindProgressingLineBreak(*Pages.Canvas, rest, SaturateInt(int64_t{right} - left));
         const QStringView s = rest.left(brk.LineEnd);
         const int64_t w = brk.Width;
-        const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
-                                                        : SaturateInt((int64_t{right} - left - w) / 2 + left);
+        const int x = Style.TextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
+                                                             : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
-        FPageCanvas->BkMode = TBkMode::bmTransparent;
+        Pages.Canvas->BkMode = TBkMode::bmTransparent;
         CheckAndDraw(x, s);
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
@@ -234,46 +235,46 @@ void TLeaves::WriteAligned(QStringView text) {
 }
 
 void TLeaves::WriteTextAt(const QString& text, int xMm) {
-    RequireDocument();
+    d->RequireDocument();
     if (text.isEmpty()) return;
-    EnsureLineFits();
-    const int64_t x = MmToDeviceX(xMm);
+    d->EnsureLineFits();
+    const int64_t x = d->MmToDeviceX(xMm);
     QString substituted;
-    const QStringView s = SubstitutePageNumber(text, FPageNumber, substituted);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
-    const int64_t w = FPageCanvas->TextWidth(s);
+    const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
+    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    const int64_t w = d->Pages.Canvas->TextWidth(s);
     int64_t start = x;
-    if (FTextAlign == TTextAlign::taRight)
+    if (d->Style.TextAlign == TTextAlign::taRight)
         start = x - w - 1;
-    else if (FTextAlign == TTextAlign::taCenter)
+    else if (d->Style.TextAlign == TTextAlign::taCenter)
         start = x - w / 2 - 1;
-    CheckAndDraw(SaturateInt(start), s);
+    d->CheckAndDraw(SaturateInt(start), s);
 }
 
 void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
-    RequireDocument();
+    d->RequireDocument();
     if (text.isEmpty()) return;
-    EnsureLineFits();
-    const int x = MmToDeviceX(xMm);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
-    TLogFont rotated = FPageCanvas->Font().Log;
+    d->EnsureLineFits();
+    const int x = d->MmToDeviceX(xMm);
+    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    TLogFont rotated = d->Pages.Canvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
-    const TLogFont previous = FPageCanvas->SelectFont(rotated);
-    CheckAndDraw(x, text);
-    FPageCanvas->SelectFont(previous);
+    const TLogFont previous = d->Pages.Canvas->SelectFont(rotated);
+    d->CheckAndDraw(x, text);
+    d->Pages.Canvas->SelectFont(previous);
 }
 
-void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
+void TLeavesPrivate::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
-    FPageCanvas->Pen.Width = p;
-    const int64_t m = int64_t{LineHeight()} / 2 + FYPos;
+    Pages.Canvas->Pen.Width = p;
+    const int64_t m = int64_t{LineHeight()} / 2 + Cursor.YPos;
     const int64_t y = isDouble ? m - p : m - p / 2;
-    FPageCanvas->MoveTo(x1, SaturateInt(y));
-    FPageCanvas->LineTo(x2, SaturateInt(y));
+    Pages.Canvas->MoveTo(x1, SaturateInt(y));
+    Pages.Canvas->LineTo(x2, SaturateInt(y));
     if (isDouble) {
-        FPageCanvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
-        FPageCanvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
+        Pages.Canvas->MoveTo(x1, SaturateInt(y + 2 * int64_t{p}));
+        Pages.Canvas->LineTo(x2, SaturateInt(y + 2 * int64_t{p}));
     }
 }
 

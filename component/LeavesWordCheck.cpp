@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Unknown-word collection: every word written is looked up in the caller's
 // dictionary; each one missing is added with the number of its page.
+#include "component/LeavesPrivate.h"
 #include "pageimage/CountToken.h"
 #include <leaves/Leaves.h>
 
@@ -25,8 +26,8 @@ char32_t CodeAt(const QString& text, qsizetype i, qsizetype& next) {
 }
 }  // namespace
 
-void TLeaves::CollectUnknownWords(QStringView text) {
-    if (!FUnknownWords || !FDictionary || text.isEmpty()) return;
+void TLeavesPrivate::CollectUnknownWords(QStringView text) {
+    if (!Words.Unknown || !Words.Dictionary || text.isEmpty()) return;
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
     QString lower = (nul >= 0 ? text.left(nul) : text).toString().toLower();
     // The page-count token stands for a number, which no dictionary holds.
@@ -43,21 +44,25 @@ void TLeaves::CollectUnknownWords(QStringView text) {
         qsizetype end = i;
         while (end > start && (lower[end - 1] == u'\'' || lower[end - 1] == u'-')) --end;
         const QString word = lower.mid(start, end - start);
-        if (FDictionary->IndexOf(word) >= 0) continue;
+        if (Words.Dictionary->IndexOf(word) >= 0) continue;
         // A group's words wait for the page the group lands on, a header's
         // for the page to begin.
-        if (FGroupMetafile || FHoldUnknownWords)
-            FHeldUnknownWords.push_back(word);
+        if (Group.Metafile || Words.Hold)
+            Words.Held.push_back(word);
         else
-            FUnknownWords->AddObject(word, PageCount());
+            Words.Unknown->AddObject(word, q->PageCount());
     }
 }
 
-void TLeaves::ListHeldUnknownWords(size_t from) {
-    if (FUnknownWords)
-        for (size_t i = from; i < FHeldUnknownWords.size(); ++i)
-            FUnknownWords->AddObject(FHeldUnknownWords[i], PageCount());
-    FHeldUnknownWords.resize(from);
+void TLeavesPrivate::ListHeldUnknownWords(size_t from) {
+    if (Words.Unknown)
+        for (size_t i = from; i < Words.Held.size(); ++i) Words.Unknown->AddObject(Words.Held[i], q->PageCount());
+    Words.Held.resize(from);
 }
+
+TStringList* TLeaves::Dictionary() const { return d->Words.Dictionary; }
+void TLeaves::SetDictionary(TStringList* list) { d->Words.Dictionary = list; }
+TStringList* TLeaves::UnknownWords() const { return d->Words.Unknown; }
+void TLeaves::SetUnknownWords(TStringList* list) { d->Words.Unknown = list; }
 
 }  // namespace leaves

@@ -2,6 +2,7 @@
 // The preview: the shown page as a white sheet with frame and shadow, scaled
 // to the zoom, inside the scrolling area.
 #include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
 #include "component/PreviewBox.h"
 #include "component/ShownPage.h"
 #include <leaves/Leaves.h>
@@ -38,8 +39,8 @@ int ToScreen(int value, int dpi, int zoom) {
 }
 }  // namespace
 
-int TLeaves::DeviceToScreenX(int value) const { return ToScreen(value, FDpiX, FZoom); }
-int TLeaves::DeviceToScreenY(int value) const { return ToScreen(value, FDpiY, FZoom); }
+int TLeavesPrivate::DeviceToScreenX(int value) const { return ToScreen(value, Device.Metrics.DpiX, Preview.Zoom); }
+int TLeavesPrivate::DeviceToScreenY(int value) const { return ToScreen(value, Device.Metrics.DpiY, Preview.Zoom); }
 
 // The zoom that fits the width, or, when the page then needs the vertical
 // bar, the width left beside the bar. Deciding from the client area without
@@ -47,20 +48,20 @@ int TLeaves::DeviceToScreenY(int value) const { return ToScreen(value, FDpiY, FZ
 // width, a page that needs the bar only when wide would make it come and go
 // for ever. At least 1, even in a window too narrow for any sheet: -1 or -2
 // would read as a mode request and block every later one.
-int TLeaves::WidthZoom() const {
-    const QSize full = maximumViewportSize();
-    const int zoom = Max(FitZoom(full.width() - 20, FDpiX, FPageWidth), 1);
-    if (int64_t{ToScreen(FPageHeight, FDpiY, zoom)} + 20 <= full.height()) return zoom;
-    const int bar = verticalScrollBar()->sizeHint().width();
-    return Max(FitZoom(full.width() - bar - 20, FDpiX, FPageWidth), 1);
+int TLeavesPrivate::WidthZoom() const {
+    const QSize full = q->maximumViewportSize();
+    const int zoom = Max(FitZoom(full.width() - 20, Device.Metrics.DpiX, Device.Metrics.PageWidth), 1);
+    if (int64_t{ToScreen(Device.Metrics.PageHeight, Device.Metrics.DpiY, zoom)} + 20 <= full.height()) return zoom;
+    const int bar = q->verticalScrollBar()->sizeHint().width();
+    return Max(FitZoom(full.width() - bar - 20, Device.Metrics.DpiX, Device.Metrics.PageWidth), 1);
 }
 
-void TLeaves::PositionPreviewBox() {
-    const int w = SaturateInt(int64_t{DeviceToScreenX(FPageWidth)} + 20);
-    const int h = SaturateInt(int64_t{DeviceToScreenY(FPageHeight)} + 20);
-    const int left = Max((ClientWidth() - w) / 2, 0) - HorzScrollBar().Position();
-    const int top = Max((ClientHeight() - h) / 2, 0) - VertScrollBar().Position();
-    SetChildBounds(left, top, w, h);
+void TLeavesPrivate::PositionPreviewBox() {
+    const int w = SaturateInt(int64_t{DeviceToScreenX(Device.Metrics.PageWidth)} + 20);
+    const int h = SaturateInt(int64_t{DeviceToScreenY(Device.Metrics.PageHeight)} + 20);
+    const int left = Max((q->ClientWidth() - w) / 2, 0) - q->HorzScrollBar().Position();
+    const int top = Max((q->ClientHeight() - h) / 2, 0) - q->VertScrollBar().Position();
+    q->SetChildBounds(left, top, w, h);
 }
 
 // Everything is filled as whole pixels of the box, so frame and shadow are
@@ -69,62 +70,63 @@ void TLeaves::PositionPreviewBox() {
 // never as a stretched bitmap, and unclipped (a clip costs a fifth of the
 // paint at 200 %): the border and shadow, painted after it, cover whatever it
 // draws beyond the sheet, as a clip to the sheet would.
-void TLeaves::PaintPreview(QPainter& painter) {
-    const int cw = FPreviewBox->width(), ch = FPreviewBox->height();
+void TLeavesPrivate::PaintPreview(QPainter& painter) {
+    const int cw = Preview.Box->width(), ch = Preview.Box->height();
     const QRect sheet = TRect{10, 10, cw - 10, ch - 10}.ToQRect();
     const QRect paper = sheet.adjusted(1, 1, -1, -1);
     FillBorder(painter, sheet, paper, kFrameGrey);
     painter.fillRect(paper, Qt::white);
     // Between BeginDoc and EndDoc the shown page may not exist yet.
-    if (FPreviewPage >= 1 && FPreviewPage <= PageCount()) {
-        if (!FShownPage) FShownPage = std::make_unique<TShownPage>();
-        FShownPage->PlayScaled(painter, *FPageList[static_cast<size_t>(FPreviewPage - 1)], sheet, false);
+    if (Preview.Page >= 1 && Preview.Page <= q->PageCount()) {
+        if (!Preview.Shown) Preview.Shown = std::make_unique<TShownPage>();
+        Preview.Shown->PlayScaled(painter, *Pages.List[static_cast<size_t>(Preview.Page - 1)], sheet, false);
     }
     PaintMatches(painter, sheet);
-    FillBorder(painter, QRect(0, 0, cw, ch), sheet, FColor);
+    FillBorder(painter, QRect(0, 0, cw, ch), sheet, Preview.Color);
     painter.fillRect(TRect{cw - 10, 13, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
     painter.fillRect(TRect{13, ch - 10, cw - 7, ch - 7}.ToQRect(), kFrameGrey);
 }
 
 void TLeaves::SetZoom(int value) {
     if (value == -2)
-        FZoomStatus = TZoomStatus::zsFit;
+        d->Preview.ZoomStatus = TZoomStatus::zsFit;
     else if (value == -1)
-        FZoomStatus = TZoomStatus::zsWidth;
+        d->Preview.ZoomStatus = TZoomStatus::zsWidth;
     else if (value >= 10 && value <= 200)
-        FZoomStatus = TZoomStatus::zsPercent;
+        d->Preview.ZoomStatus = TZoomStatus::zsPercent;
     else
         return;
-    if (!FWndCreated) {
+    if (!d->Preview.WndCreated) {
         // Kept for the window's creation, which lays the preview out.
-        if (FZoomStatus == TZoomStatus::zsPercent) FZoom = value;
+        if (d->Preview.ZoomStatus == TZoomStatus::zsPercent) d->Preview.Zoom = value;
         return;
     }
-    if (value == FZoom) return;
+    if (value == d->Preview.Zoom) return;
     // The box's new size may show or hide the scroll bars, and the client
     // area they resize computes the zoom again from inside ApplyZoom: only the
     // outermost call reports, once, with the zoom the layout settled at.
-    const bool outermost = !FApplyingZoom;
+    const bool outermost = !d->Preview.ApplyingZoom;
     {
-        const QScopedValueRollback applying(FApplyingZoom, true);
+        const QScopedValueRollback applying(d->Preview.ApplyingZoom, true);
         if (value == -2) {
-            FZoom = Max(
-                Min(FitZoom(ClientWidth() - 20, FDpiX, FPageWidth), FitZoom(ClientHeight() - 20, FDpiY, FPageHeight)),
-                10);
+            d->Preview.Zoom =
+                Max(Min(FitZoom(ClientWidth() - 20, d->Device.Metrics.DpiX, d->Device.Metrics.PageWidth),
+                        FitZoom(ClientHeight() - 20, d->Device.Metrics.DpiY, d->Device.Metrics.PageHeight)),
+                    10);
         } else if (value == -1) {
-            FZoom = WidthZoom();
+            d->Preview.Zoom = d->WidthZoom();
         } else {
-            FZoom = value;
+            d->Preview.Zoom = value;
         }
-        ApplyZoom();
+        d->ApplyZoom();
     }
-    if (outermost && OnZoomChanged) OnZoomChanged(this, FZoom, FZoomStatus);
+    if (outermost) d->Fire(d->Events.ZoomChanged, &TLeaves::zoomChanged, d->Preview.Zoom, d->Preview.ZoomStatus);
 }
 
-void TLeaves::ApplyZoom() {
+void TLeavesPrivate::ApplyZoom() {
     const int step = DeviceToScreenY(LineHeight());
-    HorzScrollBar().SetIncrement(step);
-    VertScrollBar().SetIncrement(step);
+    q->HorzScrollBar().SetIncrement(step);
+    q->VertScrollBar().SetIncrement(step);
     PositionPreviewBox();
 }
 
@@ -134,34 +136,38 @@ void TLeaves::SetPreviewPage(int page) {
         page = n;
     else if (page < 1)
         page = 1;
-    if (n == 0 || page == FPreviewPage) return;
-    FPreviewPage = page;
-    FPreviewBox->repaint();
-    if (OnPreviewPageChanged) OnPreviewPageChanged(this);
+    if (n == 0 || page == d->Preview.Page) return;
+    d->Preview.Page = page;
+    d->Preview.Box->repaint();
+    d->Fire(d->Events.PreviewPageChanged, &TLeaves::previewPageChanged);
 }
 
 // A percentage is laid out again as it stands (a new document may have a
 // sheet of another shape); fit and width are computed afresh and reported.
-void TLeaves::ApplyZoomMode() {
-    if (!FWndCreated) return;
-    switch (FZoomStatus) {
+void TLeavesPrivate::ApplyZoomMode() {
+    if (!Preview.WndCreated) return;
+    switch (Preview.ZoomStatus) {
         case TZoomStatus::zsPercent: ApplyZoom(); break;
-        case TZoomStatus::zsWidth: SetZoom(-1); break;
-        case TZoomStatus::zsFit: SetZoom(-2); break;
+        case TZoomStatus::zsWidth: q->SetZoom(-1); break;
+        case TZoomStatus::zsFit: q->SetZoom(-2); break;
     }
 }
 
 // The window exists from its first showing on; the zoom mode is applied then.
-void TLeaves::CreateWnd() {
-    FWndCreated = true;
+void TLeavesPrivate::CreateWnd() {
+    Preview.WndCreated = true;
     ApplyZoomMode();
 }
 
 void TLeaves::showEvent(QShowEvent* event) {
     TScrollBox::showEvent(event);
-    if (!FWndCreated) CreateWnd();
+    if (!d->Preview.WndCreated) d->CreateWnd();
 }
 
-void TLeaves::Resize() { ApplyZoomMode(); }
+void TLeaves::Resize() { d->ApplyZoomMode(); }
+
+int TLeaves::Zoom() const { return d->Preview.Zoom; }
+TZoomStatus TLeaves::ZoomStatus() const { return d->Preview.ZoomStatus; }
+int TLeaves::PreviewPage() const { return d->Preview.Page; }
 
 }  // namespace leaves

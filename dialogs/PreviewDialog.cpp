@@ -180,10 +180,12 @@ void TPreviewDialogPrivate::Create() {
     new QShortcut(QKeySequence(Qt::Key_F4), &q, &q, [this] { SetThumbnailsShown(!Thumbnails->isVisible()); });
 }
 
-// The one place the dialog hears the component's events.
+// The one place the dialog hears the component's events: through its signals,
+// so that the handlers stay free for the caller.
 void TPreviewDialogPrivate::ConnectLeaves() {
-    Leaves->OnPreviewPageChanged = [this](TLeaves*) { PreviewPageChanged(); };
-    Leaves->OnZoomChanged = [this](TLeaves*, int zoom, TZoomStatus status) { ZoomChanged(zoom, status); };
+    QObject::connect(Leaves, &TLeaves::previewPageChanged, &q, [this] { PreviewPageChanged(); });
+    QObject::connect(Leaves, &TLeaves::zoomChanged, &q,
+                     [this](int zoom, TZoomStatus status) { ZoomChanged(zoom, status); });
 }
 
 QAction* TPreviewDialogPrivate::AddButton(TPreviewAction action, const QString& caption, const QIcon& icon,

@@ -217,11 +217,11 @@ TEST_F(ColumnsTest, HeadingRowTakesAtMostTwentyTexts) {
 TEST_F(ColumnsTest, HeadingsRepeatOnEveryPageInTheirOwnStyle) {
     CreateLedger();
     int starts = 0, ends = 0;
-    Leaves->OnStartColumnHeader = [&](TLeaves* l) {
+    Leaves->SetOnStartColumnHeader([&](TLeaves* l) {
         ++starts;
         l->Font().SetSize(30);  // undone after the headings
-    };
-    Leaves->OnEndColumnHeader = [&](TLeaves*) { ++ends; };
+    });
+    Leaves->SetOnEndColumnHeader([&](TLeaves*) { ++ends; });
     Leaves->Font().SetSize(16);  // em 56: a heading line of 70 + 14 = 84 px
     Leaves->SetTextAlign(TTextAlign::taRight);
     Leaves->AddColumnHeader({"Item"});
@@ -331,9 +331,9 @@ TEST_F(ColumnsTest, HeadingsThatFitNoPageAsPagesComeAreNotRepeatedForEver) {
     // Every new page begins with a line of its own; below it the heading row
     // leaves no line for a row, though on an empty page it would.
     CreateLedger();
-    Leaves->OnNewPage = [](TLeaves* l, int page) {
+    Leaves->SetOnNewPage([](TLeaves* l, int page) {
         if (page > 1) l->WriteText("continued");
-    };
+    });
     Leaves->Font().SetSize(215);  // em 759: heading lines of 1137 px, a gap of 379
     Leaves->AddColumnHeader({"Big"});
     Leaves->AddColumnHeader({"Tall"});

@@ -77,9 +77,9 @@ TEST_F(LeavesTest, AGroupThatOverflowsMovesWholeBelowTheNextHeader) {
     const int bodyTop = Probe->TopMargin() + kLine + kLine / 2;
     const int limit = Probe->PageHeight() - Probe->BottomMargin() - Probe->FooterHeight();
     const int linesBefore = (limit - bodyTop) / kLine - 3;  // room for three lines after them
-    Leaves->OnNewPage = [](TLeaves* l, int page) {
+    Leaves->SetOnNewPage([](TLeaves* l, int page) {
         if (page == 2) l->WriteTextAt("DRAFT", 150);  // begins the page: header, then the stamp
-    };
+    });
     for (const QString& s : Numbered("b", 0, linesBefore)) Leaves->WriteText(s);
     Leaves->BeginGroup();
     for (const QString& s : Numbered("g", 0, 5)) Leaves->WriteText(s);
@@ -466,9 +466,9 @@ TEST_F(ColumnGroupsTest, TheRowAfterAGroupThatFillsThePageGetsItsOwnRoom) {
     Leaves->AddColumnHeader({"Item"});
     // A line stamped on every new page pushes the moved group down by as much
     // as the row above it took on the first page: the group fills page 2.
-    Leaves->OnNewPage = [](TLeaves* l, int page) {
+    Leaves->SetOnNewPage([](TLeaves* l, int page) {
         if (page > 1) l->WriteText("continued");
-    };
+    });
     Leaves->WriteColumns({"r0"});
     Leaves->BeginGroup();
     const QStringList group = Numbered("g", 0, 60);

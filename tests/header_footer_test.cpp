@@ -144,10 +144,10 @@ TEST_F(LeavesTest, HeaderAndFooterEventsSeeThePositionsAroundTheEntries) {
     Leaves->BeginDoc();
     std::vector<std::pair<const char*, int>> seen;
     auto note = [&](const char* what) { return [&, what](TLeaves*) { seen.push_back({what, Probe->YPos()}); }; };
-    Leaves->OnStartPageHeader = note("start header");
-    Leaves->OnEndPageHeader = note("end header");
-    Leaves->OnStartPageFooter = note("start footer");
-    Leaves->OnEndPageFooter = note("end footer");
+    Leaves->SetOnStartPageHeader(note("start header"));
+    Leaves->SetOnEndPageHeader(note("end header"));
+    Leaves->SetOnStartPageFooter(note("start footer"));
+    Leaves->SetOnEndPageFooter(note("end footer"));
     Leaves->WriteText("no entries, no events");
     Leaves->NewPage();
     EXPECT_TRUE(seen.empty());
@@ -281,9 +281,9 @@ TEST_F(LeavesTest, HandlerOutputOnANewPageBeginsIt) {
     Create();
     Leaves->BeginDoc();
     Leaves->AddHeaderText("Head");
-    Leaves->OnNewPage = [](TLeaves* l, int page) {
+    Leaves->SetOnNewPage([](TLeaves* l, int page) {
         if (page > 1) l->WriteTextAt("DRAFT", 150);
-    };
+    });
     Leaves->WriteText("one");
     Leaves->NewPage();
     Leaves->EndDoc();
@@ -295,7 +295,7 @@ TEST_F(LeavesTest, NewLineTakesTheLineHeightAfterTheHeader) {
     Create();
     Leaves->BeginDoc();
     Leaves->AddHeaderText("Head");
-    Leaves->OnEndPageHeader = [](TLeaves* l) { l->SetLineSpacing(TLineSpacing::lsDouble); };
+    Leaves->SetOnEndPageHeader([](TLeaves* l) { l->SetLineSpacing(TLineSpacing::lsDouble); });
     Leaves->NewLine();
     EXPECT_EQ(Probe->YPos(), Probe->TopMargin() + kLine + kLine / 2 + 2 * kLine);
     Leaves->NewPage();

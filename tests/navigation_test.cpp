@@ -185,12 +185,12 @@ TEST_F(NavigationTest, AssignedMouseDownSwitchesTheZoomOff) {
     QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(30, 30));  // a repeat is running
     ASSERT_TRUE(Probe->ZoomTimerActive());
     std::vector<QPoint> downs, ups;
-    Leaves->OnMouseDown = [&](TLeaves*, TMouseButton b, TShiftState s, int x, int y) {
+    Leaves->SetOnMouseDown([&](TLeaves*, TMouseButton b, TShiftState s, int x, int y) {
         EXPECT_EQ(b, TMouseButton::mbRight);
         EXPECT_EQ(s, ShiftSet(TShift::ssShift));
         downs.push_back({x, y});
-    };
-    Leaves->OnMouseUp = [&](TLeaves*, TMouseButton, TShiftState, int x, int y) { ups.push_back({x, y}); };
+    });
+    Leaves->SetOnMouseUp([&](TLeaves*, TMouseButton, TShiftState, int x, int y) { ups.push_back({x, y}); });
     const int zoom = Leaves->Zoom();
     QTest::mousePress(Box(), Qt::RightButton, Qt::ShiftModifier, QPoint(40, 50));
     EXPECT_EQ(Leaves->Zoom(), zoom);
@@ -316,7 +316,7 @@ TEST_F(NavigationTest, KeysArePassedOnTranslated) {
     Show(600, 400);
     WritePages(1);
     std::vector<std::pair<TKey, TShiftState>> seen;
-    Leaves->OnKeyDown = [&](TLeaves*, TKey& k, TShiftState s) { seen.push_back({k, s}); };
+    Leaves->SetOnKeyDown([&](TLeaves*, TKey& k, TShiftState s) { seen.push_back({k, s}); });
     const TShiftState ctrl = ShiftSet(TShift::ssCtrl);
     struct {
         Qt::Key Key;

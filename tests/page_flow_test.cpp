@@ -14,9 +14,9 @@ constexpr int kLine = 150;
 TEST_F(LeavesTest, BeginDocStartsOneEmptyPage) {
     Create();
     std::vector<int> newPages;
-    Leaves->OnNewPage = [&](TLeaves*, int n) { newPages.push_back(n); };
+    Leaves->SetOnNewPage([&](TLeaves*, int n) { newPages.push_back(n); });
     int previewChanges = 0;
-    Leaves->OnPreviewPageChanged = [&](TLeaves*) { ++previewChanges; };
+    Leaves->SetOnPreviewPageChanged([&](TLeaves*) { ++previewChanges; });
     Leaves->BeginDoc();
     EXPECT_EQ(Leaves->PageCount(), 1);
     EXPECT_EQ(Probe->PageNumber(), 1);

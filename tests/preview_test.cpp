@@ -24,7 +24,7 @@ QRect BoxRect(QWidget* box) { return box->geometry(); }
 class ZoomTest : public PreviewTest {
 protected:
     void Record() {
-        Leaves->OnZoomChanged = [this](TLeaves*, int zoom, TZoomStatus status) { Events.push_back({zoom, status}); };
+        Leaves->SetOnZoomChanged([this](TLeaves*, int zoom, TZoomStatus status) { Events.push_back({zoom, status}); });
     }
     std::vector<TZoomEvent> Events;
 };
@@ -355,7 +355,7 @@ TEST_F(PreviewPageTest, ClampedPaintedAtOnceAndReportedOnChange) {
     Settle();
     TPaintCounter paints(Box());
     std::vector<int> seen;  // page and paints so far, when the event fires
-    Leaves->OnPreviewPageChanged = [&](TLeaves* l) { seen.insert(seen.end(), {l->PreviewPage(), paints.Count}); };
+    Leaves->SetOnPreviewPageChanged([&](TLeaves* l) { seen.insert(seen.end(), {l->PreviewPage(), paints.Count}); });
     struct {
         int Write, Shown;
     } cases[] = {{2, 2}, {0, 1}, {8, 3}, {3, 3}, {-4, 1}, {1, 1}};
@@ -375,7 +375,7 @@ TEST_F(PreviewPageTest, ClampedPaintedAtOnceAndReportedOnChange) {
 TEST_F(PreviewPageTest, WithoutPagesNothingHappens) {
     Show(600, 400);
     int events = 0;
-    Leaves->OnPreviewPageChanged = [&](TLeaves*) { ++events; };
+    Leaves->SetOnPreviewPageChanged([&](TLeaves*) { ++events; });
     Leaves->SetPreviewPage(1);
     Leaves->SetPreviewPage(5);
     EXPECT_EQ(Leaves->PreviewPage(), 0);

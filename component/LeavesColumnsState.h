@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The columns and the heading rows drawn above them.
+#include <leaves/Leaves.h>
+#include <vector>
+
+namespace leaves {
+
+/// A column: edges in device pixels from the page's left edge.
+struct TColumnRec {
+    int Left = 0;                            ///< The left edge.
+    int Right = 0;                           ///< The right edge.
+    TColumnKind Kind = TColumnKind::ckLeft;  ///< How the text is placed.
+};
+
+/// A row of column headings: the texts, each followed by a NUL, and the style
+/// word in force when the row was added.
+struct TColumnHeaderRow {
+    QString Texts;  ///< The headings, each followed by a NUL.
+    int Style = 0;  ///< The style word.
+};
+
+struct TColumnsState {
+    std::vector<TColumnRec> List;
+    std::vector<TColumnHeaderRow> HeaderRows;
+    bool HeaderDone = false;
+    bool HeadersUnfit = false;  ///< the heading rows do not fit on a fresh page
+    bool NegsToParentheses = false;
+};
+
+}  // namespace leaves

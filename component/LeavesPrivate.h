@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// TLeaves's inside: its state, grouped by concern (each struct in the header
+// of the component files that own it), and the functions that work on it,
+// defined in the component's files by concern. The layout helpers the text
+// path calls for every line are inline here, as cheap as field reads. The
+// public TLeaves calls in through d; these reach the widget through q.
+#include "component/LeavesColumnsState.h"
+#include "component/LeavesDeviceState.h"
+#include "component/LeavesEvents.h"
+#include "component/LeavesFindState.h"
+#include "component/LeavesGroupState.h"
+#include "component/LeavesHeaderFooterState.h"
+#include "component/LeavesPageFlowState.h"
+#include "component/LeavesPreviewState.h"
+#include "component/LeavesTextStyle.h"
+#include "component/LeavesWordCheckState.h"
+#include <leaves/Leaves.h>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace leaves {
+
+class TLeavesPrivate {
+public:
+    explicit TLeavesPrivate(TLeaves* owner) : q(owner) {}
+
+    TLeaves* const q;
+    TPageRecording Pages;
+    TLayoutCursor Cursor;
+    TTextStyle Style;
+    TDeviceState Device;
+    THeaderFooterState HeaderFooter;
+    TColumnsState Columns;
+    TGroupState Group;
+    TWordCheckState Words;
+    TPreviewState Preview;
+    TFindState Find;
+    TLeavesEvents Events;
+
+    /// Calls an event's handler, when one is set, then emits its signal with
+    /// the same arguments: a handler that changes an argument passed by
+    /// reference (the key) is seen by the signal.
+    template <class Handler, class Signal, class... Args>
+    void Fire(const Handler& handler, Signal signal, Args&&... args) {
+        if (handler) handler(q, args...);
+        Q_EMIT(q->*signal)(args...);
+    }
+
+    /// Object and style word
+    void CMFontChanged();
+    int EncodeStyle() const;
+    void DecodeStyle(int style);
+
+    /// Metrics
+    void LoadPrinterMetrics();
+    void LoadScreenMetrics();
+    /// Products are formed in 64 bits; results saturate to the int range.
+    int MmToDeviceX(int64_t mm) const;
+    int MmToDeviceY(int64_t mm) const;
+    /// Pen width of rules and outlines: rule-width units scaled by the font
+    /// size, one pixel more for a bold font when WiderWhenBold.
+    int LinePenWidth(bool widerWhenBold) const;
+
+    /// Page flow
+    void RequireDocument() const;
+    /// Closes the current page (footer) and starts the next one.
+    void BreakPage();
+    void ClearDocument();
+    /// Opens the page canvas on Metafile, or moves the open one on to it.
+    void OpenPageCanvas(TMetafile& metafile);
+    /// Gives the open canvas the settings a newly opened page canvas has (the
+    /// component font, its pen width, the canvas defaults otherwise).
+    void RenewPageCanvas();
+    /// The pen width a page canvas opens with: a screen pixel in device pixels.
+    int PageCanvasPenWidth() const;
+    /// Closes the canvas; a page closed for good gives back its spare room.
+    void ClosePage();
+    void ApplyFont();
+    /// LineHeight when the base height is not known or spacing applies.
+    int MeasureLineHeight();
+    /// Whether the page position is below where a fresh page's body begins, so
+    /// that a page break gives more room.
+    bool BelowBodyTop() const;
+    /// EnsureLineFits's uncommon case: begins the page or breaks it.
+    void MakeRoomForLine();
+    /// Whether margins (device pixels) leave room for an average character of
+    /// the current font across and for one line down.
+    bool MarginsLeaveRoom(int left, int right, int top, int bottom);
+    /// Throws when the margins leave no room for text.
+    void RequireRoomForText();
+
+    /// Text primitives and lines
+    void WriteAligned(QStringView text);
+    void DrawRule(int x1, int x2, bool isDouble);
+    /// One line of text, or a rule, as Style says. MayHoldToken false: the
+    /// caller knows Text holds no '<', so no page-number token is looked for.
+    void WriteLineItem(QStringView text, int style, bool mayHoldToken = true);
+    void WriteWrapped(QStringView text);
+    /// Draws one line, measured as Brk says (its noted tabs in Notes), with
+    /// its tab stops; MoreFollows tells whether the paragraph goes on. Returns
+    /// the text that overflowed after a tab stop, which goes in front of the
+    /// paragraph's rest. Notes serves the searches made on the way.
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes, bool moreFollows,
+                             int left, int right);
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
+    void CheckAndDraw(int x, QStringView text);
+
+    /// Header and footer
+    void SaveStyle();
+    void RestoreStyle();
+    /// Begins the page: its header, refused (nothing drawn, the page not
+    /// begun) when the margins, or the header and footer, leave no line.
+    void DrawPageHeader();
+    /// The header's entries, with their events and the style around them.
+    void DrawHeaderEntries();
+    void DrawPageFooter();
+    void DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list);
+    void InitFooterGap();
+    /// An entry with the current style and margins, Flags or'ed with ExtraFlags.
+    THdrFtrEntry NewHdrFtrEntry(const QString& text, int extraFlags) const;
+    static int RuleFlag(bool isDouble);
+    void AddFooterEntry(THdrFtrEntry entry);
+
+    /// Groups
+    /// Takes the open group, recorded on its page so far, off the page into
+    /// its buffer, to be carried to the next page.
+    void TakeGroupOffPage();
+    /// Puts the group buffer on the new page below its header (and headings);
+    /// HeadingsCurrent: the headings the group drew are still the current ones.
+    void PlaceCarriedGroup(TMetafile& group, int height, bool headingsCurrent);
+    /// Lays a carried group that does not fit below the header out again
+    /// from its first operation, with ordinary page breaks.
+    void FlowCarriedGroup(TRecording rest, int height);
+    /// Begins a page that a carried group goes on: its header, and the
+    /// column headings its rows need unless HeadingsDrawn.
+    void BeginCarriedGroupPage(bool headingsDrawn);
+
+    /// Columns
+    void GetColumn(int index, TColumnRec& rec) const;
+    /// Makes sure a line fits and draws the heading rows when they are due on
+    /// this page, first breaking the page when they and two lines do not fit.
+    /// False when heading rows that fit on no page left the line below them
+    /// unchecked.
+    bool BeginColumnedLine();
+    void DrawColumnHeaders();
+    /// One columned row at the current position, then a line advance; unless
+    /// LineChecked, it first makes sure the line fits.
+    void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
+
+    /// Word check
+    void CollectUnknownWords(QStringView text);
+    /// Lists the held unknown words from index From on with the current page.
+    void ListHeldUnknownWords(size_t from = 0);
+
+    /// Printing
+    bool PrinterChanged();
+    /// Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
+    /// when First > Last.
+    struct TPageRange {
+        int First, Last;
+    };
+    TPageRange PageRange(int fromPage, int toPage) const;
+    std::vector<int> RangePages(int fromPage, int toPage) const;
+
+    /// Preview
+    int DeviceToScreenX(int value) const;
+    int DeviceToScreenY(int value) const;
+    void PositionPreviewBox();
+    int WidthZoom() const;
+    void PaintPreview(QPainter& painter);
+    void CreateWnd();
+    /// Lays the preview out again for the current mode: fit and width recompute
+    /// the zoom, a percentage keeps it.
+    void ApplyZoomMode();
+    /// The line step and the box for the zoom in FZoom.
+    void ApplyZoom();
+
+    /// Navigation
+    void GotoPage(int page, int vertPos);
+    void ZoomAt(int x, int y, bool zoomIn);
+    void ZoomTimerTick();
+    void PreviewMouseDown(QMouseEvent& event);
+    void PreviewMouseUp(QMouseEvent& event);
+
+    /// Find
+    /// Marks the matches of the shown page on the preview's Sheet, translucent,
+    /// the current one stronger; the page images never hold them.
+    void PaintMatches(QPainter& painter, const QRect& sheet) const;
+
+    /// Per-line layout, inline for the text path.
+    /// The height of a line in the current font and line spacing. The font's
+    /// base height is measured again after each font change; single spacing
+    /// (and the header and footer, which have no other) returns it as it is.
+    int LineHeight() {
+        const bool plain = HeaderFooter.InHeaderFooter || Style.LineSpacing == TLineSpacing::lsSingle;
+        return Cursor.BaseLineHeight != 0 && plain ? Cursor.BaseLineHeight : MeasureLineHeight();
+    }
+    /// The page position where the body ends and the footer's gap begins.
+    int ContentLimit() const {
+        // A footer reserve taller than the page would put the footer above the
+        // top margin, over the header: the limit, and the footer below it, stay
+        // at or below the top margin.
+        const int64_t limit = std::max<int64_t>(
+            int64_t{Device.Metrics.PageHeight} - Cursor.BottomMargin - HeaderFooter.FooterHeight, Cursor.TopMargin);
+        return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
+    }
+    bool LinesFit(int n) {
+        const int64_t bottom = int64_t{Cursor.YPos} + int64_t{n} * LineHeight();
+        // An open group counts from its top, and its limit is the room it had there.
+        return bottom < (Group.Metafile ? Group.Limit : ContentLimit());
+    }
+    /// Begins the page if needed and breaks it when the next line does not
+    /// fit; the common case, a begun page with room, is decided here.
+    void EnsureLineFits() {
+        if (HeaderFooter.InHeaderFooter || (Cursor.PageBegun && LinesFit(1))) return;
+        MakeRoomForLine();
+    }
+    void GetTextArea(int& left, int& right) const {
+        left = Cursor.LeftMargin;
+        right = static_cast<int>(
+            std::clamp<int64_t>(int64_t{Device.Metrics.PageWidth} - Cursor.RightMargin, INT_MIN, INT_MAX));
+    }
+    /// Begins the page if needed, then moves down Count lines.
+    void AdvanceLines(int count) {
+        // A footer's own line advances must not begin the page it finishes. The
+        // header comes before the line height is read: it may change the font.
+        if (!Cursor.PageBegun && !HeaderFooter.InHeaderFooter) DrawPageHeader();
+        Cursor.YPos =
+            static_cast<int>(std::clamp<int64_t>(Cursor.YPos + int64_t{count} * LineHeight(), INT_MIN, INT_MAX));
+    }
+};
+
+}  // namespace leaves
