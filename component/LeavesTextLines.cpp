@@ -2,9 +2,11 @@
 // Multi-line text: line splitting, the line dispatcher, left-aligned and
 // justified paragraphs with hanging indent and tab stops.
 #include "base/Rounding.h"
+#include "component/LineBreak.h"
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+
 #include <QVarLengthArray>
 #include <algorithm>
 #include <bit>
@@ -118,7 +120,7 @@ void TLeaves::WriteWrapped(QStringView text) {
     QString joined;
     // The tabs of a line, noted by the walk that breaks it (and read only as
     // far as it noted them).
-    TFontFace::TTabNotes notes;
+    TTabNotes notes;
     const int64_t indent = FHangIndent == 0 ? 0 : MmToDeviceX(FHangIndent);
     bool first = true;
     for (;;) {
@@ -164,8 +166,8 @@ void TLeaves::WriteWrapped(QStringView text) {
     AdvanceLines(1);
 }
 
-QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
-                                  bool moreFollows, int left, int right) {
+QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
+                                  int right) {
     // S is the part still to draw, Measure its width, its tabs and the first
     // of them, which is Notes[K] when noted; Measure's spaces are S's only
     // while SpacesKnown, else they are counted if the justification needs
@@ -182,7 +184,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
     int avail = SaturateInt(int64_t{right} - left);
     FPageCanvas->BkMode = TBkMode::bmTransparent;
     const TFontFace& face = FPageCanvas->Face();
-    const int spaceWidth = measure.FirstTab >= 0 ? face.Advance(u' ') : 0;
+    const int spaceWidth = measure.FirstTab >= 0 ? FaceAdvance(face, u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
@@ -226,8 +228,8 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFont
                 whole.TabCount = measure.TabCount - 1;
                 whole.NotedTabs = measure.NotedTabs - 1;
                 if (whole.TabCount > 0) {
-                    const TFontFace::TTab& here = notes[k];
-                    const TFontFace::TTab& after = notes[k + 1];
+                    const TTab& here = notes[k];
+                    const TTab& after = notes[k + 1];
                     whole.FirstTab = after.At - here.At - 1;
                     whole.TabX = static_cast<int>(after.X - here.X - tabWidth);
                 }

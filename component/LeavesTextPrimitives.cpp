@@ -2,8 +2,10 @@
 // Word wrap, right-aligned and centred paragraphs, text at a position, rotated
 // text and horizontal rules.
 #include "base/Rounding.h"
+#include "component/LineBreak.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -84,7 +86,7 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
 // the fit that also sums the advances of the word it cuts off: that word and
 // the spaces before it come off the walk's width and spaces, so the line part
 // is not walked again.
-TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFace::TFit& walk, qsizetype noted) {
+TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFit& walk, qsizetype noted) {
     const qsizetype n = text.size();
     const qsizetype fit = walk.Count;
     TLineBreak brk{n, n};
@@ -93,7 +95,7 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFac
     if (fit < n) {
         const char16_t* const units = text.utf16();
         qsizetype b = fit;
-        for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += face.Advance(units[b - 1]);
+        for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += FaceAdvance(face, units[b - 1]);
         if (b == 0) {  // no blank: the line breaks inside its word
             b = fit;
             cutWidth = 0;
@@ -101,7 +103,7 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFac
         brk = BreakAt(text, b);
         // Between the line's end and B there are only spaces.
         cutSpaces = static_cast<int>(b - brk.LineEnd);
-        if (cutSpaces > 0) cutWidth += int64_t{cutSpaces} * face.Advance(u' ');
+        if (cutSpaces > 0) cutWidth += int64_t{cutSpaces} * FaceAdvance(face, u' ');
     }
     brk.Width = static_cast<int>(walk.Width - cutWidth);
     brk.Spaces = walk.Spaces - cutSpaces;
@@ -123,13 +125,12 @@ QStringView TrimRightBlanks(QStringView s) {
 
 QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStringView(s)).size()); }
 
-TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                         TFontFace::TTabNotes* notes) {
+TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth, TTabNotes* notes) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
     const TFontFace& face = canvas.Face();
     if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
-    const TFontFace::TFit walk = face.Fit(text, maxWidth, notes);
+    const TFit walk = FitText(face, text, maxWidth, notes);
     if (walk.Additive) return AdditiveBreak(face, text, walk, notes ? static_cast<qsizetype>(notes->size()) : 0);
     const qsizetype fit = walk.Count;
     if (fit >= n) return Measured(canvas, text, {n, n});
@@ -143,8 +144,7 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     return Measured(canvas, text, BreakAt(text, b));
 }
 
-TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                                    TFontFace::TTabNotes* notes) {
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth, TTabNotes* notes) {
     // One result, built where the caller receives it: the break is not copied.
     TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart == 0 && !text.isEmpty()) {

@@ -4,6 +4,8 @@
 #include <leaves/Metafile.h>
 #include <leaves/MetafileCanvas.h>
 #include <leaves/testing/TestFontEngine.h>
+
+#include "text/FontFacePrivate.h"
 #include <QImage>
 #include <QPainter>
 #include <climits>
@@ -162,8 +164,7 @@ TEST(MetafileCanvas, FitOnAFreshFaceTakesEveryCharacterAtItsAdvance) {
         TTestFontEngine engine;  // its faces have measured nothing yet
         TMetafile page;
         TMetafileCanvas c(page, engine);
-        TFontFace::TFit fit;
-        ASSERT_TRUE(c.Fit(u"ab c", maxWidth, fit));
+        const TFit fit = FitText(c.Face(), u"ab c", maxWidth);
         EXPECT_EQ(fit.Count, 4) << maxWidth;
         EXPECT_EQ(fit.Width, c.TextWidth(u"ab c")) << maxWidth;
         EXPECT_EQ(fit.Spaces, 1) << maxWidth;
@@ -180,8 +181,7 @@ TEST(MetafileCanvas, FitStopsAtEveryCharacterWhateverItsPlaceInTheWalk) {
     const QString text = QString::fromUtf16(u"Quick \u0416brown fox jumps over");
     for (qsizetype n = 1; n <= text.size(); ++n) {
         const int width = c.TextExtent(text, n);
-        TFontFace::TFit fit;
-        ASSERT_TRUE(c.Fit(text, width, fit));
+        const TFit fit = FitText(c.Face(), text, width);
         EXPECT_EQ(fit.Count, n) << n;
         EXPECT_EQ(fit.Width, width) << n;
         qsizetype less = 0;

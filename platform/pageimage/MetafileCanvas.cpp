@@ -109,16 +109,9 @@ int TMetafileCanvas::TextExtent(QStringView text, qsizetype count) const {
 }
 
 bool TMetafileCanvas::FitCount(QStringView text, int maxWidth, qsizetype& fit) const {
-    TFontFace::TFit walk;
-    if (!Fit(text, maxWidth, walk)) return false;
-    fit = walk.Count;
-    return true;
-}
-
-bool TMetafileCanvas::Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const {
     const TFontFace& face = CurrentFace();
     if (!face.Valid()) return false;
-    fit = face.Fit(text, maxWidth);
+    fit = face.FitCount(text, maxWidth);
     return true;
 }
 

@@ -72,8 +72,6 @@ public:
     int TextExtent(QStringView text, qsizetype count) const;
     /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
-    /// The fit count with what the walk found on the way; False when the font cannot measure.
-    bool Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const;
 
     /// Text output spreads Extra pixels over Count spaces of each string drawn
     /// until switched off with (0, 0).
