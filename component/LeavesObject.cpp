@@ -30,7 +30,7 @@ TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)) {
     FFont.SetPixelsPerInch(Screen::PixelsPerInch());
     FFont.SetName(QStringLiteral("Courier New"));
     FFont.SetSize(12);
-    FFont.OnChange = [this] { CMFontChanged(); };
+    FFont.SetOnChange([this] { CMFontChanged(); });
     FLineSpacing = TLineSpacing::lsSingle;
     FPreviewPage = 0;
     FOrientation = TPrinterOrientation::poPortrait;

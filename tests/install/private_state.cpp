@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Compiled against the installed headers: each installed class with state
 // holds one pointer to it, beside what its base holds and its virtual table.
+#include <leaves/Font.h>
 #include <leaves/FontEngine.h>
+#include <leaves/Printer.h>
+#include <leaves/StringList.h>
+#include <leaves/testing/TestFontEngine.h>
+#include <leaves/testing/TestPrinter.h>
 #include <type_traits>
 
 namespace {
@@ -18,5 +23,10 @@ constexpr bool HoldsOnlyItsPointer() {
 
 static_assert(HoldsOnlyItsPointer<leaves::TFontFace>());
 static_assert(HoldsOnlyItsPointer<leaves::TFontEngine>());
+static_assert(HoldsOnlyItsPointer<leaves::TFont>());
+static_assert(HoldsOnlyItsPointer<leaves::TStringList>());
+static_assert(HoldsOnlyItsPointer<leaves::TPrinter>());
+static_assert(HoldsOnlyItsPointer<leaves::TTestFontEngine, leaves::TFontEngine>());
+static_assert(HoldsOnlyItsPointer<leaves::TTestPrinter, leaves::TPrinter>());
 
 }  // namespace
