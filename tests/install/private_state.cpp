@@ -3,6 +3,7 @@
 // holds one pointer to it, beside what its base holds and its virtual table.
 #include <leaves/Font.h>
 #include <leaves/FontEngine.h>
+#include <leaves/Metafile.h>
 #include <leaves/Printer.h>
 #include <leaves/StringList.h>
 #include <leaves/testing/TestFontEngine.h>
@@ -26,6 +27,7 @@ static_assert(HoldsOnlyItsPointer<leaves::TFontEngine>());
 static_assert(HoldsOnlyItsPointer<leaves::TFont>());
 static_assert(HoldsOnlyItsPointer<leaves::TStringList>());
 static_assert(HoldsOnlyItsPointer<leaves::TPrinter>());
+static_assert(HoldsOnlyItsPointer<leaves::TMetafile>());
 static_assert(HoldsOnlyItsPointer<leaves::TTestFontEngine, leaves::TFontEngine>());
 static_assert(HoldsOnlyItsPointer<leaves::TTestPrinter, leaves::TPrinter>());
 
