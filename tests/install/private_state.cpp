@@ -5,6 +5,7 @@
 #include <leaves/FontEngine.h>
 #include <leaves/Metafile.h>
 #include <leaves/Printer.h>
+#include <leaves/ScrollBox.h>
 #include <leaves/StringList.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <leaves/testing/TestPrinter.h>
@@ -28,6 +29,8 @@ static_assert(HoldsOnlyItsPointer<leaves::TFont>());
 static_assert(HoldsOnlyItsPointer<leaves::TStringList>());
 static_assert(HoldsOnlyItsPointer<leaves::TPrinter>());
 static_assert(HoldsOnlyItsPointer<leaves::TMetafile>());
+static_assert(HoldsOnlyItsPointer<leaves::TScrollBarModel>());
+static_assert(HoldsOnlyItsPointer<leaves::TScrollBox, QAbstractScrollArea>());
 static_assert(HoldsOnlyItsPointer<leaves::TTestFontEngine, leaves::TFontEngine>());
 static_assert(HoldsOnlyItsPointer<leaves::TTestPrinter, leaves::TPrinter>());
 
