@@ -35,10 +35,10 @@ void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoi
     const std::vector<QPoint> head{{toPt.X, toPt.Y},
                                    {offset(bx, headSize * nx, 1), offset(by, headSize * ny, 1)},
                                    {offset(bx, headSize * nx, -1), offset(by, headSize * ny, -1)}};
-    const TBrushSpec brush = canvas.Brush;
-    if (filled) canvas.Brush.Color = canvas.Pen.Color;
+    const TBrushSpec brush = canvas.Brush();
+    if (filled) canvas.Brush().Color = canvas.Pen().Color;
     canvas.Polygon(head);
-    canvas.Brush = brush;
+    canvas.Brush() = brush;
 }
 
 void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
@@ -46,14 +46,14 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
     if (!FPageBegun) DrawPageHeader();
     const int l = MmToDeviceX(leftMm), t = MmToDeviceY(topMm);
     const int r = MmToDeviceX(rightMm), b = MmToDeviceY(bottomMm);
-    FPageCanvas->Pen.Width = LinePenWidth(true);
+    FPageCanvas->Pen().Width = LinePenWidth(true);
     // The four sides, clockwise from the top-left corner, as one closed
     // outline so that the corners join instead of leaving notches; the inside
     // stays unpainted.
-    const TBrushSpec brush = FPageCanvas->Brush;
-    FPageCanvas->Brush.Style = TBrushStyle::bsClear;
+    const TBrushSpec brush = FPageCanvas->Brush();
+    FPageCanvas->Brush().Style = TBrushStyle::bsClear;
     FPageCanvas->Polygon({{l, t}, {r, t}, {r, b}, {l, b}});
-    FPageCanvas->Brush = brush;
+    FPageCanvas->Brush() = brush;
     FPageCanvas->MoveTo(l, t);  // where the outline ends
 }
 
@@ -73,7 +73,7 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     // The head size goes through the horizontal resolution whatever the
     // arrow's direction.
     const int head = MmToDeviceX(Max(headSizeMm, 0));
-    FPageCanvas->Pen.Width = LinePenWidth(false);
+    FPageCanvas->Pen().Width = LinePenWidth(false);
     DrawArrowOnCanvas(*FPageCanvas, from, to, head, filled);
 }
 

@@ -113,14 +113,14 @@ void TLeaves::OpenPageCanvas(TMetafile& metafile) {
     else
         FPageCanvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
     ApplyFont();
-    FPageCanvas->Pen.Width = PageCanvasPenWidth();
+    FPageCanvas->Pen().Width = PageCanvasPenWidth();
 }
 
 void TLeaves::RenewPageCanvas() {
     FPageCanvas->ResetState();
     // The component font is selected again only if another was meanwhile.
     if (FPageCanvas->FontSelections() != FAppliedFontSelections) ApplyFont();
-    FPageCanvas->Pen.Width = PageCanvasPenWidth();
+    FPageCanvas->Pen().Width = PageCanvasPenWidth();
 }
 
 int TLeaves::PageCanvasPenWidth() const { return FDpiY / Max(1, Screen::PixelsPerInch()); }

@@ -182,7 +182,7 @@ QString TLeaves::OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabN
     QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
+    FPageCanvas->SetBkMode(TBkMode::bmTransparent);
     const TFontFace& face = FPageCanvas->Face();
     const int spaceWidth = measure.FirstTab >= 0 ? FaceAdvance(face, u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;

@@ -200,9 +200,9 @@ void TLeaves::CheckAndDraw(int x, QStringView text) {
     if (FCheckWords) CollectUnknownWords(text);
     // A page-count token, replaced when the page is drawn, keeps the edge or
     // centre that the alignment placed the text by.
-    FPageCanvas->CountAnchor = FTextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
-                               : FTextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
-                                                                    : TCountAnchor::caLeft;
+    FPageCanvas->SetCountAnchor(FTextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                                : FTextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                     : TCountAnchor::caLeft);
     FPageCanvas->TextOut(x, FYPos, text);
 }
 
@@ -225,7 +225,7 @@ void TLeaves::WriteAligned(QStringView text) {
         const int x = FTextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
                                                         : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
-        FPageCanvas->BkMode = TBkMode::bmTransparent;
+        FPageCanvas->SetBkMode(TBkMode::bmTransparent);
         CheckAndDraw(x, s);
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
@@ -240,7 +240,7 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     const int64_t x = MmToDeviceX(xMm);
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, FPageNumber, substituted);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
+    FPageCanvas->SetBkMode(TBkMode::bmTransparent);
     const int64_t w = FPageCanvas->TextWidth(s);
     int64_t start = x;
     if (FTextAlign == TTextAlign::taRight)
@@ -255,7 +255,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     if (text.isEmpty()) return;
     EnsureLineFits();
     const int x = MmToDeviceX(xMm);
-    FPageCanvas->BkMode = TBkMode::bmTransparent;
+    FPageCanvas->SetBkMode(TBkMode::bmTransparent);
     TLogFont rotated = FPageCanvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
@@ -266,7 +266,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 
 void TLeaves::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
-    FPageCanvas->Pen.Width = p;
+    FPageCanvas->Pen().Width = p;
     const int64_t m = int64_t{LineHeight()} / 2 + FYPos;
     const int64_t y = isDouble ? m - p : m - p / 2;
     FPageCanvas->MoveTo(x1, SaturateInt(y));

@@ -95,7 +95,7 @@ TEST(MetafileCanvas, PositionsAtTheEndsOfTheIntRangeReplayWithAnOffset) {
         c.Polygon({{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}});
         c.MoveTo(INT_MIN, INT_MAX);
         c.LineTo(INT_MAX, INT_MIN);
-        c.BkMode = TBkMode::bmOpaque;
+        c.SetBkMode(TBkMode::bmOpaque);
         c.TextOut(INT_MIN, INT_MIN, "far");
         c.TextOut(INT_MAX, INT_MAX, "far");
     }
@@ -147,7 +147,7 @@ TEST(MetafileCanvas, PageCountTokenIsMarkedWhereverItStandsInTheRun) {
     }
     {
         TMetafileCanvas c(page, engine);
-        c.CountAnchor = TCountAnchor::caRight;
+        c.SetCountAnchor(TCountAnchor::caRight);
         for (const auto& run : runs) c.TextOut(0, 0, run.first);
     }
     ASSERT_EQ(page.Ops().size(), runs.size());
@@ -254,7 +254,7 @@ TEST(MetafileCanvas, AspectStretchesWidthsAndInkAlongTheDeviceXAxis) {
         {
             TMetafileCanvas c(page, engine);
             c.SetFont(Arial(40, aspect, escapement));
-            c.BkMode = TBkMode::bmTransparent;
+            c.SetBkMode(TBkMode::bmTransparent);
             c.TextOut(static_cast<int>(100 * aspect), 500, text);
         }
         QImage img(static_cast<int>(800 * aspect), 600, QImage::Format_RGB32);
@@ -285,7 +285,7 @@ TEST(MetafileCanvas, JustifiedTextEndsWhereMeasured) {
     {
         TMetafileCanvas c(page, RealFontEngine());
         c.SetFont(Arial(60));
-        c.BkMode = TBkMode::bmTransparent;
+        c.SetBkMode(TBkMode::bmTransparent);
         natural = c.TextWidth(text);
         c.SetTextJustification(1400 - natural, 3);
         c.TextOut(100, 10, text);
@@ -314,9 +314,9 @@ TEST(MetafileCanvas, TextRectFillsItsRectangleAndClipsTheTextWhereverItIsPlayed)
     {
         TMetafileCanvas c(cells, RealFontEngine());
         c.SetFont(Arial(60));
-        c.Brush.Color = qRgb(255, 255, 0);
+        c.Brush().Color = qRgb(255, 255, 0);
         c.TextRect({20, 0, 120, 70}, 0, 0, "WWWWWWWW");  // starts left of its rectangle
-        c.Brush.Style = TBrushStyle::bsClear;
+        c.Brush().Style = TBrushStyle::bsClear;
         c.TextRect({20, 100, 120, 170}, 20, 100, "WWWWWWWW");  // runs past its right
         c.TextRect({300, 0, 250, 70}, 250, 0, "WWW");          // inverted: nothing
     }

@@ -4,6 +4,7 @@
 #include <leaves/Font.h>
 #include <leaves/FontEngine.h>
 #include <leaves/Metafile.h>
+#include <leaves/MetafileCanvas.h>
 #include <leaves/Printer.h>
 #include <leaves/ScrollBox.h>
 #include <leaves/StringList.h>
@@ -29,6 +30,7 @@ static_assert(HoldsOnlyItsPointer<leaves::TFont>());
 static_assert(HoldsOnlyItsPointer<leaves::TStringList>());
 static_assert(HoldsOnlyItsPointer<leaves::TPrinter>());
 static_assert(HoldsOnlyItsPointer<leaves::TMetafile>());
+static_assert(HoldsOnlyItsPointer<leaves::TMetafileCanvas>());
 static_assert(HoldsOnlyItsPointer<leaves::TScrollBarModel>());
 static_assert(HoldsOnlyItsPointer<leaves::TScrollBox, QAbstractScrollArea>());
 static_assert(HoldsOnlyItsPointer<leaves::TTestFontEngine, leaves::TFontEngine>());
