@@ -140,6 +140,12 @@ qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
     return FPrivate->Fit(text, maxWidth, nullptr).Count;
 }
 
+int TFontFacePrivate::MeasuredAdvance(char32_t ch) {
+    if (ch >= Latin.size()) return OtherAdvance(ch);
+    Latin[ch] = Face.MeasureAdvance(ch);
+    return static_cast<int>(Latin[ch]);
+}
+
 int TFontFacePrivate::OtherAdvance(char32_t ch) {
     auto it = Other.constFind(ch);
     if (it != Other.constEnd()) return it.value();

@@ -40,14 +40,15 @@ public:
     /// The state of Face.
     static TFontFacePrivate& Of(const TFontFace& face) { return *face.FPrivate; }
 
-    /// As TFontFace::Advance, inline for the walks.
+    /// As TFontFace::Advance: a table read inline for the walks, the first
+    /// measurement of a unit and the code points beyond Latin-1 out of line.
     int Advance(char32_t ch) {
         if (ch < Latin.size()) {
-            int64_t& a = Latin[ch];
-            if (a == kUnmeasured) a = Face.MeasureAdvance(ch);
-            return static_cast<int>(a);
+            const int64_t a = Latin[ch];
+            if (a != kUnmeasured) [[likely]]
+                return static_cast<int>(a);
         }
-        return OtherAdvance(ch);
+        return MeasuredAdvance(ch);
     }
     int TextWidth(QStringView text);
     /// The leading units of Text that fit MaxWidth, with what the walk found on
@@ -70,6 +71,7 @@ public:
     const double Aspect;
 
 private:
+    int MeasuredAdvance(char32_t ch);
     int OtherAdvance(char32_t ch);
     int ShapedWidth(QStringView piece);
 
