@@ -84,7 +84,7 @@ void WriteRuleLine(TLeaves& leaves) {
     static const int pen = MmToDevice(1) / 4, drop = MmToDevice(2), margin = MmToDevice(10),
                      right = TTestPrinterSetup{}.Width - margin;
     TMetafileCanvas& canvas = *leaves.PageCanvas();
-    canvas.Pen.Width = pen;
+    canvas.Pen().Width = pen;
     const int y = MmToDevice(leaves.GetYPos()) + drop;
     canvas.MoveTo(margin, y);
     canvas.LineTo(right, y);

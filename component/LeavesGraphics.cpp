@@ -36,10 +36,10 @@ void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoi
     const std::vector<QPoint> head{{toPt.X, toPt.Y},
                                    {offset(bx, headSize * nx, 1), offset(by, headSize * ny, 1)},
                                    {offset(bx, headSize * nx, -1), offset(by, headSize * ny, -1)}};
-    const TBrushSpec brush = canvas.Brush;
-    if (filled) canvas.Brush.Color = canvas.Pen.Color;
+    const TBrushSpec brush = canvas.Brush();
+    if (filled) canvas.Brush().Color = canvas.Pen().Color;
     canvas.Polygon(head);
-    canvas.Brush = brush;
+    canvas.Brush() = brush;
 }
 
 void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
@@ -47,14 +47,14 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
     if (!d->Cursor.PageBegun) d->DrawPageHeader();
     const int l = d->MmToDeviceX(leftMm), t = d->MmToDeviceY(topMm);
     const int r = d->MmToDeviceX(rightMm), b = d->MmToDeviceY(bottomMm);
-    d->Pages.Canvas->Pen.Width = d->LinePenWidth(true);
+    d->Pages.Canvas->Pen().Width = d->LinePenWidth(true);
     // The four sides, clockwise from the top-left corner, as one closed
     // outline so that the corners join instead of leaving notches; the inside
     // stays unpainted.
-    const TBrushSpec brush = d->Pages.Canvas->Brush;
-    d->Pages.Canvas->Brush.Style = TBrushStyle::bsClear;
+    const TBrushSpec brush = d->Pages.Canvas->Brush();
+    d->Pages.Canvas->Brush().Style = TBrushStyle::bsClear;
     d->Pages.Canvas->Polygon({{l, t}, {r, t}, {r, b}, {l, b}});
-    d->Pages.Canvas->Brush = brush;
+    d->Pages.Canvas->Brush() = brush;
     d->Pages.Canvas->MoveTo(l, t);  // where the outline ends
 }
 
@@ -74,7 +74,7 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     // The head size goes through the horizontal resolution whatever the
     // arrow's direction.
     const int head = d->MmToDeviceX(Max(headSizeMm, 0));
-    d->Pages.Canvas->Pen.Width = d->LinePenWidth(false);
+    d->Pages.Canvas->Pen().Width = d->LinePenWidth(false);
     DrawArrowOnCanvas(*d->Pages.Canvas, from, to, head, filled);
 }
 

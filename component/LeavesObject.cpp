@@ -28,7 +28,7 @@ TLeaves::TLeaves(QWidget* owner) : TScrollBox(RequireWindow(owner)), d(std::make
     d->Style.Font.SetPixelsPerInch(Screen::PixelsPerInch());
     d->Style.Font.SetName(QStringLiteral("Courier New"));
     d->Style.Font.SetSize(12);
-    d->Style.Font.OnChange = [this] { d->CMFontChanged(); };
+    d->Style.Font.SetOnChange([this] { d->CMFontChanged(); });
 
     d->Preview.ZoomTimer = new QTimer(this);
     d->Preview.ZoomTimer->setInterval(200);

@@ -114,14 +114,14 @@ void TLeavesPrivate::OpenPageCanvas(TMetafile& metafile) {
     else
         Pages.Canvas = std::make_unique<TMetafileCanvas>(metafile, CurrentFontEngine());
     ApplyFont();
-    Pages.Canvas->Pen.Width = PageCanvasPenWidth();
+    Pages.Canvas->Pen().Width = PageCanvasPenWidth();
 }
 
 void TLeavesPrivate::RenewPageCanvas() {
     Pages.Canvas->ResetState();
     // The component font is selected again only if another was meanwhile.
     if (Pages.Canvas->FontSelections() != Pages.AppliedFontSelections) ApplyFont();
-    Pages.Canvas->Pen.Width = PageCanvasPenWidth();
+    Pages.Canvas->Pen().Width = PageCanvasPenWidth();
 }
 
 int TLeavesPrivate::PageCanvasPenWidth() const { return Device.Metrics.DpiY / Max(1, Screen::PixelsPerInch()); }

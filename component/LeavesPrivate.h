@@ -15,6 +15,7 @@
 #include "component/LeavesPreviewState.h"
 #include "component/LeavesTextStyle.h"
 #include "component/LeavesWordCheckState.h"
+#include "component/LineBreak.h"
 #include <leaves/Leaves.h>
 #include <algorithm>
 #include <climits>
@@ -102,8 +103,8 @@ public:
     /// its tab stops; MoreFollows tells whether the paragraph goes on. Returns
     /// the text that overflowed after a tab stop, which goes in front of the
     /// paragraph's rest. Notes serves the searches made on the way.
-    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes, bool moreFollows,
-                             int left, int right);
+    QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
+                             int right);
     /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
     void CheckAndDraw(int x, QStringView text);
 

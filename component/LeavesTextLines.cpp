@@ -7,6 +7,7 @@
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+
 #include <QVarLengthArray>
 #include <algorithm>
 #include <climits>
@@ -75,7 +76,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
     QString joined;
     // The tabs of a line, noted by the walk that breaks it (and read only as
     // far as it noted them).
-    TFontFace::TTabNotes notes;
+    TTabNotes notes;
     const int64_t indent = Style.HangIndent == 0 ? 0 : MmToDeviceX(Style.HangIndent);
     bool first = true;
     for (;;) {
@@ -122,8 +123,8 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
     AdvanceLines(1);
 }
 
-QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk, TFontFace::TTabNotes& notes,
-                                         bool moreFollows, int left, int right) {
+QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows,
+                                         int left, int right) {
     // S is the part still to draw, Measure its width, its tabs and the first
     // of them, which is Notes[K] when noted; Measure's spaces are S's only
     // while SpacesKnown, else they are counted if the justification needs
@@ -138,9 +139,9 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     QString joined, previous;
     int x = left;
     int avail = SaturateInt(int64_t{right} - left);
-    Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     const TFontFace& face = Pages.Canvas->Face();
-    const int spaceWidth = measure.FirstTab >= 0 ? face.Advance(u' ') : 0;
+    const int spaceWidth = measure.FirstTab >= 0 ? FaceAdvance(face, u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
@@ -184,8 +185,8 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
                 whole.TabCount = measure.TabCount - 1;
                 whole.NotedTabs = measure.NotedTabs - 1;
                 if (whole.TabCount > 0) {
-                    const TFontFace::TTab& here = notes[k];
-                    const TFontFace::TTab& after = notes[k + 1];
+                    const TTab& here = notes[k];
+                    const TTab& after = notes[k + 1];
                     whole.FirstTab = after.At - here.At - 1;
                     whole.TabX = static_cast<int>(after.X - here.X - tabWidth);
                 }

@@ -5,6 +5,7 @@
 #include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -85,7 +86,7 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
 // the fit that also sums the advances of the word it cuts off: that word and
 // the spaces before it come off the walk's width and spaces, so the line part
 // is not walked again.
-TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFace::TFit& walk, qsizetype noted) {
+TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFit& walk, qsizetype noted) {
     const qsizetype n = text.size();
     const qsizetype fit = walk.Count;
     TLineBreak brk{n, n};
@@ -94,7 +95,7 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFac
     if (fit < n) {
         const char16_t* const units = text.utf16();
         qsizetype b = fit;
-        for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += face.Advance(units[b - 1]);
+        for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += FaceAdvance(face, units[b - 1]);
         if (b == 0) {  // no blank: the line breaks inside its word
             b = fit;
             cutWidth = 0;
@@ -102,7 +103,7 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFontFac
         brk = BreakAt(text, b);
         // Between the line's end and B there are only spaces.
         cutSpaces = static_cast<int>(b - brk.LineEnd);
-        if (cutSpaces > 0) cutWidth += int64_t{cutSpaces} * face.Advance(u' ');
+        if (cutSpaces > 0) cutWidth += int64_t{cutSpaces} * FaceAdvance(face, u' ');
     }
     brk.Width = static_cast<int>(walk.Width - cutWidth);
     brk.Spaces = walk.Spaces - cutSpaces;
@@ -124,13 +125,12 @@ QStringView TrimRightBlanks(QStringView s) {
 
 QString TrimRightBlanks(const QString& s) { return s.left(TrimRightBlanks(QStringView(s)).size()); }
 
-TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                         TFontFace::TTabNotes* notes) {
+TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth, TTabNotes* notes) {
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
     const TFontFace& face = canvas.Face();
     if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
-    const TFontFace::TFit walk = face.Fit(text, maxWidth, notes);
+    const TFit walk = FitText(face, text, maxWidth, notes);
     if (walk.Additive) return AdditiveBreak(face, text, walk, notes ? static_cast<qsizetype>(notes->size()) : 0);
     const qsizetype fit = walk.Count;
     if (fit >= n) return Measured(canvas, text, {n, n});
@@ -144,8 +144,7 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     return Measured(canvas, text, BreakAt(text, b));
 }
 
-TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
-                                    TFontFace::TTabNotes* notes) {
+TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth, TTabNotes* notes) {
     // One result, built where the caller receives it: the break is not copied.
     TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart == 0 && !text.isEmpty()) {
@@ -201,9 +200,9 @@ void TLeavesPrivate::CheckAndDraw(int x, QStringView text) {
     if (Words.Check) CollectUnknownWords(text);
     // A page-count token, replaced when the page is drawn, keeps the edge or
     // centre that the alignment placed the text by.
-    Pages.Canvas->CountAnchor = Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
-                                : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
-                                                                          : TCountAnchor::caLeft;
+    Pages.Canvas->SetCountAnchor(Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
+                                 : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
+                                                                           : TCountAnchor::caLeft);
     Pages.Canvas->TextOut(x, Cursor.YPos, text);
 }
 
@@ -226,7 +225,7 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
         const int x = Style.TextAlign == TTextAlign::taRight ? SaturateInt(right - w - 1)
                                                              : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
-        Pages.Canvas->BkMode = TBkMode::bmTransparent;
+        Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
         CheckAndDraw(x, s);
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
@@ -241,7 +240,7 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     const int64_t x = d->MmToDeviceX(xMm);
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
-    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    d->Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     const int64_t w = d->Pages.Canvas->TextWidth(s);
     int64_t start = x;
     if (d->Style.TextAlign == TTextAlign::taRight)
@@ -256,7 +255,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     if (text.isEmpty()) return;
     d->EnsureLineFits();
     const int x = d->MmToDeviceX(xMm);
-    d->Pages.Canvas->BkMode = TBkMode::bmTransparent;
+    d->Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     TLogFont rotated = d->Pages.Canvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
@@ -267,7 +266,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 
 void TLeavesPrivate::DrawRule(int x1, int x2, bool isDouble) {
     const int p = LinePenWidth(true);
-    Pages.Canvas->Pen.Width = p;
+    Pages.Canvas->Pen().Width = p;
     const int64_t m = int64_t{LineHeight()} / 2 + Cursor.YPos;
     const int64_t y = isDouble ? m - p : m - p / 2;
     Pages.Canvas->MoveTo(x1, SaturateInt(y));

@@ -158,9 +158,9 @@ void WriteGraphics(TLeaves& leaves, int centre, const QImage& picture) {
     const int arrowHead = leaves.GetYPos();
     leaves.NewLines(3);
     const int arrowTail = leaves.GetYPos();
-    leaves.PageCanvas()->Pen.Color = Qt::red;
+    leaves.PageCanvas()->Pen().Color = Qt::red;
     leaves.DrawArrow(TPoint{centre + 22, arrowTail}, TPoint{centre + 12, arrowHead}, 3, true);
-    leaves.PageCanvas()->Pen.Color = Qt::black;
+    leaves.PageCanvas()->Pen().Color = Qt::black;
     leaves.WriteText(QString());
     leaves.EndGroup();
 }

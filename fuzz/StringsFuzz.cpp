@@ -4,7 +4,9 @@
 // routines NegToParentheses and PopField, and the unknown-word scanner.
 // Each must keep what it is given, not only survive it.
 #include "FuzzSupport.h"
+#include "component/LineBreak.h"
 #include <leaves/Leaves.h>
+
 #include <leaves/MetafileCanvas.h>
 #include <leaves/StringList.h>
 #include <leaves/testing/TestFontEngine.h>

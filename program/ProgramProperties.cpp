@@ -85,23 +85,23 @@ const std::map<QString, TCallBuilder> Properties = {
     {QStringLiteral("PageCanvas.Pen.Color"),
      [](A& r) -> TCallRun {
          const QColor v = r.Color(Value);
-         return [=](L& l, S&) { Canvas(l).Pen.Color = v; };
+         return [=](L& l, S&) { Canvas(l).Pen().Color = v; };
      }},
     {QStringLiteral("PageCanvas.Pen.Style"),
      [](A& r) -> TCallRun {
          const auto v = static_cast<TPenStyle>(r.Enum(Value, {QStringLiteral("psSolid"), QStringLiteral("psDash"),
                                                               QStringLiteral("psDot"), QStringLiteral("psClear")}));
-         return [=](L& l, S&) { Canvas(l).Pen.Style = v; };
+         return [=](L& l, S&) { Canvas(l).Pen().Style = v; };
      }},
     {QStringLiteral("PageCanvas.Brush.Color"),
      [](A& r) -> TCallRun {
          const QColor v = r.Color(Value);
-         return [=](L& l, S&) { Canvas(l).Brush.Color = v; };
+         return [=](L& l, S&) { Canvas(l).Brush().Color = v; };
      }},
     {QStringLiteral("PageCanvas.Brush.Style"),
      [](A& r) -> TCallRun {
          const auto v = static_cast<TBrushStyle>(r.Enum(Value, {QStringLiteral("bsSolid"), QStringLiteral("bsClear")}));
-         return [=](L& l, S&) { Canvas(l).Brush.Style = v; };
+         return [=](L& l, S&) { Canvas(l).Brush().Style = v; };
      }},
 };
 

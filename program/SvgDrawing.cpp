@@ -88,8 +88,8 @@ private:
         if (color.alpha() == 0 || FOpacity <= 0) return;
         color.setAlphaF(static_cast<float>(color.alphaF() * FOpacity));
         if (path.fillRule() == Qt::WindingFill) path = path.simplified();
-        FCanvas.Pen.Style = TPenStyle::psClear;
-        FCanvas.Brush = TBrushSpec{color, TBrushStyle::bsSolid};
+        FCanvas.Pen().Style = TPenStyle::psClear;
+        FCanvas.Brush() = TBrushSpec{color, TBrushStyle::bsSolid};
         for (const QPolygonF& polygon : path.toFillPolygons()) {
             std::vector<QPoint> points;
             points.reserve(static_cast<size_t>(polygon.size()));
@@ -140,15 +140,15 @@ private:
 }  // namespace
 
 void DrawSvgOnCanvas(TMetafileCanvas& canvas, const TRect& rect, QSvgRenderer& svg) {
-    const TPenSpec pen = canvas.Pen;
-    const TBrushSpec brush = canvas.Brush;
+    const TPenSpec pen = canvas.Pen();
+    const TBrushSpec brush = canvas.Brush();
     {
         TCanvasPaintDevice device(canvas);
         QPainter painter(&device);
         svg.render(&painter, rect.ToQRectF());
     }
-    canvas.Pen = pen;
-    canvas.Brush = brush;
+    canvas.Pen() = pen;
+    canvas.Brush() = brush;
 }
 
 }  // namespace leaves

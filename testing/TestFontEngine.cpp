@@ -5,6 +5,7 @@
 #include "text/FaceDrawing.h"
 #include "text/LoadedSize.h"
 #include <QFont>
+#include <QHash>
 #include <QRawFont>
 #include <algorithm>
 
@@ -95,8 +96,21 @@ private:
 
 }  // namespace
 
+// The advances set for the engine's faces, and whether they fail.
+class TTestFontEnginePrivate {
+public:
+    QHash<char32_t, int> Overrides;
+    bool Failing = false;
+};
+
+TTestFontEngine::TTestFontEngine() : FPrivate(std::make_unique<TTestFontEnginePrivate>()) {}
+TTestFontEngine::~TTestFontEngine() = default;
+
+void TTestFontEngine::SetAdvance(char32_t ch, int advance) { FPrivate->Overrides[ch] = advance; }
+void TTestFontEngine::SetFailing(bool failing) { FPrivate->Failing = failing; }
+
 std::shared_ptr<const TFontFace> TTestFontEngine::CreateFace(const TLogFont& font) {
-    return std::make_shared<TTestFontFace>(font, EmHeight(font), FOverrides, !FFailing);
+    return std::make_shared<TTestFontFace>(font, EmHeight(font), FPrivate->Overrides, !FPrivate->Failing);
 }
 
 }  // namespace leaves

@@ -25,6 +25,8 @@ struct TTestPrinterSetup {
     double RecordScale = 0.1;
 };
 
+class TTestPrinterPrivate;
+
 /// A printer for tests: reports what its setup says, records the pages of
 /// its jobs as images of the whole sheet, and fails its queries on demand.
 /// Install it with SetPrinter(std::make_unique<TTestPrinter>(setup)).
@@ -37,7 +39,7 @@ public:
     QStringList Printers() const override;
     QString PrinterName() const override;
     void SelectPrinter(const QString& name) override;
-    TPrinterOrientation Orientation() const override { return FOrientation; }
+    TPrinterOrientation Orientation() const override;
     void SetOrientation(TPrinterOrientation o) override;
     /// The portrait sheet becomes the paper's size at the printer's resolution.
     void SetPaper(const QPageSize& size) override;
@@ -53,41 +55,31 @@ public:
     void NewPage() override;
     void EndDoc() override;
     void Abort() override;
-    bool Printing() const override { return FPrinting; }
+    bool Printing() const override;
 
     /// Makes every query throw Exception, as a printer that cannot answer.
-    void SetFailQueries(bool fail) { FFail = fail; }
+    void SetFailQueries(bool fail);
     /// Makes the printer at Index of the setup's names the current one.
-    void SetCurrent(int index) { FCurrent = index; }
+    void SetCurrent(int index);
     /// Replaces resolution, sheet and offsets, keeping the names.
     void SetSheet(const TTestPrinterSetup& sheet);
     /// The title of the last job begun.
-    const QString& JobTitle() const { return FTitle; }
+    const QString& JobTitle() const;
     /// The orientation the last job was begun in.
-    TPrinterOrientation JobOrientation() const { return FJobOrientation; }
+    TPrinterOrientation JobOrientation() const;
     /// How many jobs were begun.
-    int JobsBegun() const { return FJobsBegun; }
+    int JobsBegun() const;
     /// How many jobs were ended (handed over; an aborted one is not).
-    int JobsEnded() const { return FJobsEnded; }
+    int JobsEnded() const;
     /// The pages of the last job, each an image of the whole sheet at RecordScale.
-    const std::vector<QImage>& Pages() const { return FPages; }
+    const std::vector<QImage>& Pages() const;
 
 private:
     void Check() const;
     void StartPage();
     void FinishPage();
 
-    TTestPrinterSetup FSetup;
-    TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
-    bool FFail = false;
-    int FCurrent = 0;
-    bool FPrinting = false;
-    QString FTitle;
-    TPrinterOrientation FJobOrientation = TPrinterOrientation::poPortrait;
-    int FJobsBegun = 0;
-    int FJobsEnded = 0;
-    std::vector<QImage> FPages;
-    std::unique_ptr<QPainter> FPainter;
+    std::unique_ptr<TTestPrinterPrivate> FPrivate;
 };
 
 }  // namespace leaves

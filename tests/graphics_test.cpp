@@ -99,8 +99,8 @@ TEST(DrawArrowOnCanvas, FilledHeadTakesThePenColourUnfilledTheBrushAndTheBrushIs
     TMetafile page;
     TMetafileCanvas canvas(page, engine);
     // Qt's named colours, as a caller sets them; not the enumerators' numbers.
-    canvas.Pen.Color = Qt::red;
-    canvas.Brush.Color = Qt::green;
+    canvas.Pen().Color = Qt::red;
+    canvas.Brush().Color = Qt::green;
     DrawArrowOnCanvas(canvas, {0, 0}, {100, 0}, 10, true);
     DrawArrowOnCanvas(canvas, {0, 50}, {100, 50}, 10, false);
     const auto heads = OpsOf<TPolygonOp>(canvas.Recording());
@@ -108,7 +108,7 @@ TEST(DrawArrowOnCanvas, FilledHeadTakesThePenColourUnfilledTheBrushAndTheBrushIs
     EXPECT_EQ(heads[0].Brush.Color, qRgb(255, 0, 0));
     EXPECT_EQ(heads[1].Brush.Color, qRgb(0, 255, 0));
     for (const TPolygonOp& h : heads) EXPECT_EQ(h.Pen.Color, qRgb(255, 0, 0));
-    EXPECT_EQ(canvas.Brush.Color, qRgb(0, 255, 0));
+    EXPECT_EQ(canvas.Brush().Color, qRgb(0, 255, 0));
 }
 
 TEST_F(LeavesTest, ArrowIsPlacedInMillimetresWithItsHeadThroughTheHorizontalResolution) {
@@ -130,7 +130,7 @@ TEST_F(LeavesTest, ArrowIsPlacedInMillimetresWithItsHeadThroughTheHorizontalReso
     EXPECT_EQ(heads[0].Brush.Color, qRgb(255, 255, 255));  // unfilled: the canvas brush
     const int width = MulDiv(Probe->LineUnit(), 12, 8);
     EXPECT_EQ(lines[0].Pen.Width, width);
-    EXPECT_EQ(Leaves->PageCanvas()->Pen.Width, width);  // stays set
+    EXPECT_EQ(Leaves->PageCanvas()->Pen().Width, width);  // stays set
 }
 
 TEST_F(LeavesTest, RectangleOutlineRunsClockwiseThroughTheCornersAsGivenAndBoldWidensIt) {
@@ -151,7 +151,7 @@ TEST_F(LeavesTest, RectangleOutlineRunsClockwiseThroughTheCornersAsGivenAndBoldW
     EXPECT_EQ(outlines[0].Pen.Width, width);
     EXPECT_EQ(outlines[1].Pen.Width, width + 1);
     for (const TPolygonOp& o : outlines) EXPECT_EQ(o.Brush.Style, TBrushStyle::bsClear);  // not filled
-    EXPECT_EQ(Leaves->PageCanvas()->Brush.Style, TBrushStyle::bsSolid);
+    EXPECT_EQ(Leaves->PageCanvas()->Brush().Style, TBrushStyle::bsSolid);
     EXPECT_EQ(Leaves->PageCanvas()->PenPos(), (TPoint{r, b}));  // where the last outline ends
 }
 

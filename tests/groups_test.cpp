@@ -114,21 +114,21 @@ TEST_F(LeavesTest, CanvasSettingsDoNotSurviveAGroupOrAPage) {
     Create();
     Leaves->BeginDoc();
     Leaves->WriteText("x");
-    const TPenSpec fresh = Leaves->PageCanvas()->Pen;
-    const TBrushSpec freshBrush = Leaves->PageCanvas()->Brush;
+    const TPenSpec fresh = Leaves->PageCanvas()->Pen();
+    const TBrushSpec freshBrush = Leaves->PageCanvas()->Brush();
     const TLogFont font = Leaves->PageCanvas()->Font().Log;
     const auto change = [&] {
-        Leaves->PageCanvas()->Pen.Color = 0xffff0000;
-        Leaves->PageCanvas()->Brush.Style = TBrushStyle::bsClear;
-        Leaves->PageCanvas()->BkMode = TBkMode::bmTransparent;
+        Leaves->PageCanvas()->Pen().Color = 0xffff0000;
+        Leaves->PageCanvas()->Brush().Style = TBrushStyle::bsClear;
+        Leaves->PageCanvas()->SetBkMode(TBkMode::bmTransparent);
         TLogFont other = font;
         other.Height *= 2;
         Leaves->PageCanvas()->SelectFont(other);
     };
     const auto expectFresh = [&](const char* when) {
-        EXPECT_EQ(Leaves->PageCanvas()->Pen, fresh) << when;
-        EXPECT_EQ(Leaves->PageCanvas()->Brush, freshBrush) << when;
-        EXPECT_EQ(Leaves->PageCanvas()->BkMode, TBkMode::bmOpaque) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->Pen(), fresh) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->Brush(), freshBrush) << when;
+        EXPECT_EQ(Leaves->PageCanvas()->BkMode(), TBkMode::bmOpaque) << when;
         EXPECT_EQ(Leaves->PageCanvas()->Font().Log, font) << when;
     };
     change();

@@ -58,7 +58,7 @@ protected:
         page.SetHeight(kHeight);
         {
             TMetafileCanvas canvas(page, RealFontEngine());
-            canvas.BkMode = TBkMode::bmTransparent;
+            canvas.SetBkMode(TBkMode::bmTransparent);
             int y = 20;
             for (const TLine& line : lines) {
                 TLogFont font;

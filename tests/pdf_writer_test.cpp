@@ -46,9 +46,9 @@ QImage HalfTransparentArrow() {
 // A page with an operation of every kind.
 void DrawEveryOp(TMetafile& page) {
     TMetafileCanvas canvas(page, RealFontEngine());
-    canvas.Brush = {0xfffff2b0, TBrushStyle::bsSolid};
+    canvas.Brush() = {0xfffff2b0, TBrushStyle::bsSolid};
     canvas.FillRect({0, 0, kWidth, 60});
-    canvas.BkMode = TBkMode::bmTransparent;
+    canvas.SetBkMode(TBkMode::bmTransparent);
     canvas.SetFont({SansFont(22), Qt::black});
     canvas.SetTextJustification(57, 3);
     canvas.TextOut(20, 10, QStringLiteral("Justified over four words"));
@@ -56,16 +56,16 @@ void DrawEveryOp(TMetafile& page) {
     canvas.SetFont(
         {SansFont(18, unsigned(TFontStyle::fsUnderline) | unsigned(TFontStyle::fsStrikeOut)), QColor(0, 0, 160)});
     canvas.TextOut(20, 70, QStringLiteral("Underlined, struck"));
-    canvas.BkMode = TBkMode::bmOpaque;
-    canvas.Brush.Color = 0xffb0e0ff;
+    canvas.SetBkMode(TBkMode::bmOpaque);
+    canvas.Brush().Color = 0xffb0e0ff;
     canvas.SetFont({SansFont(18, unsigned(TFontStyle::fsBold)), QColor(160, 0, 0)});
     canvas.TextOut(300, 70, QStringLiteral("Bold on blue"));
-    canvas.BkMode = TBkMode::bmTransparent;
+    canvas.SetBkMode(TBkMode::bmTransparent);
     canvas.SetFont({SansFont(16, unsigned(TFontStyle::fsUnderline), 900), Qt::black});
     canvas.TextOut(560, 380, QStringLiteral("Turned up"));
     canvas.SetFont({SansFont(16, 0, 300), QColor(0, 120, 0)});
     canvas.TextOut(380, 330, QStringLiteral("At thirty degrees"));
-    canvas.Brush = {0xffe0ffe0, TBrushStyle::bsSolid};
+    canvas.Brush() = {0xffe0ffe0, TBrushStyle::bsSolid};
     canvas.SetFont({SansFont(18), Qt::black});
     canvas.TextRect({20, 110, 150, 140}, 24, 114, QStringLiteral("A cell cut off here"));
     // The cell's font again: the font set inside the clip is gone after it.
@@ -76,20 +76,20 @@ void DrawEveryOp(TMetafile& page) {
                                               {{0xffff0000, 1, TPenStyle::psDot}, 188},
                                               {{0xff000000, 0, TPenStyle::psSolid}, 200}};
     for (const auto& [pen, y] : lines) {
-        canvas.Pen = pen;
+        canvas.Pen() = pen;
         canvas.MoveTo(20, y);
         canvas.LineTo(280, pen.Width == 0 ? y + 30 : y);  // the thinnest one slanted
     }
 
-    canvas.Pen = {0xff004000, 4, TPenStyle::psSolid};
-    canvas.Brush = {0xffa0d0a0, TBrushStyle::bsSolid};
+    canvas.Pen() = {0xff004000, 4, TPenStyle::psSolid};
+    canvas.Brush() = {0xffa0d0a0, TBrushStyle::bsSolid};
     canvas.Rectangle(300, 110, 420, 200);
-    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Brush().Style = TBrushStyle::bsClear;
     canvas.Rectangle(430, 110, 520, 200);
-    canvas.Pen = {0xff800080, 2, TPenStyle::psSolid};
-    canvas.Brush = {0xffffc0ff, TBrushStyle::bsSolid};
+    canvas.Pen() = {0xff800080, 2, TPenStyle::psSolid};
+    canvas.Brush() = {0xffffc0ff, TBrushStyle::bsSolid};
     canvas.Polygon({{40, 250}, {140, 250}, {90, 330}, {60, 300}});
-    canvas.Brush = {0x80ff0000, TBrushStyle::bsSolid};
+    canvas.Brush() = {0x80ff0000, TBrushStyle::bsSolid};
     canvas.FillRect({100, 280, 200, 360});
 
     const QImage arrow = HalfTransparentArrow();
@@ -160,7 +160,7 @@ TEST_F(PdfWriter, StretchedTextMatchesTheReplay) {
     page.SetHeight(kHeight);
     {
         TMetafileCanvas canvas(page, RealFontEngine());
-        canvas.BkMode = TBkMode::bmTransparent;
+        canvas.SetBkMode(TBkMode::bmTransparent);
         const unsigned lined = unsigned(TFontStyle::fsUnderline) | unsigned(TFontStyle::fsStrikeOut);
         canvas.SetFont({SansFont(22, lined, 0, kAspect), Qt::black});
         canvas.SetTextJustification(57 * kAspect, 3);
@@ -207,7 +207,7 @@ TEST_F(PdfWriter, HugeTextMatchesTheReplay) {
         page.SetHeight(side);
         {
             TMetafileCanvas canvas(page, RealFontEngine());
-            canvas.BkMode = TBkMode::bmTransparent;
+            canvas.SetBkMode(TBkMode::bmTransparent);
             canvas.SetFont({SansFont(em, unsigned(TFontStyle::fsUnderline)), Qt::black});
             canvas.TextOut(em / 10, em / 10, QStringLiteral("Hg"));
         }

@@ -4,6 +4,8 @@
 #include <leaves/Metafile.h>
 #include <leaves/MetafileCanvas.h>
 #include <leaves/testing/TestFontEngine.h>
+
+#include "text/FontFacePrivate.h"
 #include <QImage>
 #include <QPainter>
 #include <climits>
@@ -93,7 +95,7 @@ TEST(MetafileCanvas, PositionsAtTheEndsOfTheIntRangeReplayWithAnOffset) {
         c.Polygon({{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}});
         c.MoveTo(INT_MIN, INT_MAX);
         c.LineTo(INT_MAX, INT_MIN);
-        c.BkMode = TBkMode::bmOpaque;
+        c.SetBkMode(TBkMode::bmOpaque);
         c.TextOut(INT_MIN, INT_MIN, "far");
         c.TextOut(INT_MAX, INT_MAX, "far");
     }
@@ -145,7 +147,7 @@ TEST(MetafileCanvas, PageCountTokenIsMarkedWhereverItStandsInTheRun) {
     }
     {
         TMetafileCanvas c(page, engine);
-        c.CountAnchor = TCountAnchor::caRight;
+        c.SetCountAnchor(TCountAnchor::caRight);
         for (const auto& run : runs) c.TextOut(0, 0, run.first);
     }
     ASSERT_EQ(page.Ops().size(), runs.size());
@@ -162,8 +164,7 @@ TEST(MetafileCanvas, FitOnAFreshFaceTakesEveryCharacterAtItsAdvance) {
         TTestFontEngine engine;  // its faces have measured nothing yet
         TMetafile page;
         TMetafileCanvas c(page, engine);
-        TFontFace::TFit fit;
-        ASSERT_TRUE(c.Fit(u"ab c", maxWidth, fit));
+        const TFit fit = FitText(c.Face(), u"ab c", maxWidth);
         EXPECT_EQ(fit.Count, 4) << maxWidth;
         EXPECT_EQ(fit.Width, c.TextWidth(u"ab c")) << maxWidth;
         EXPECT_EQ(fit.Spaces, 1) << maxWidth;
@@ -180,8 +181,7 @@ TEST(MetafileCanvas, FitStopsAtEveryCharacterWhateverItsPlaceInTheWalk) {
     const QString text = QString::fromUtf16(u"Quick \u0416brown fox jumps over");
     for (qsizetype n = 1; n <= text.size(); ++n) {
         const int width = c.TextExtent(text, n);
-        TFontFace::TFit fit;
-        ASSERT_TRUE(c.Fit(text, width, fit));
+        const TFit fit = FitText(c.Face(), text, width);
         EXPECT_EQ(fit.Count, n) << n;
         EXPECT_EQ(fit.Width, width) << n;
         qsizetype less = 0;
@@ -254,7 +254,7 @@ TEST(MetafileCanvas, AspectStretchesWidthsAndInkAlongTheDeviceXAxis) {
         {
             TMetafileCanvas c(page, engine);
             c.SetFont(Arial(40, aspect, escapement));
-            c.BkMode = TBkMode::bmTransparent;
+            c.SetBkMode(TBkMode::bmTransparent);
             c.TextOut(static_cast<int>(100 * aspect), 500, text);
         }
         QImage img(static_cast<int>(800 * aspect), 600, QImage::Format_RGB32);
@@ -285,7 +285,7 @@ TEST(MetafileCanvas, JustifiedTextEndsWhereMeasured) {
     {
         TMetafileCanvas c(page, RealFontEngine());
         c.SetFont(Arial(60));
-        c.BkMode = TBkMode::bmTransparent;
+        c.SetBkMode(TBkMode::bmTransparent);
         natural = c.TextWidth(text);
         c.SetTextJustification(1400 - natural, 3);
         c.TextOut(100, 10, text);
@@ -314,9 +314,9 @@ TEST(MetafileCanvas, TextRectFillsItsRectangleAndClipsTheTextWhereverItIsPlayed)
     {
         TMetafileCanvas c(cells, RealFontEngine());
         c.SetFont(Arial(60));
-        c.Brush.Color = qRgb(255, 255, 0);
+        c.Brush().Color = qRgb(255, 255, 0);
         c.TextRect({20, 0, 120, 70}, 0, 0, "WWWWWWWW");  // starts left of its rectangle
-        c.Brush.Style = TBrushStyle::bsClear;
+        c.Brush().Style = TBrushStyle::bsClear;
         c.TextRect({20, 100, 120, 170}, 20, 100, "WWWWWWWW");  // runs past its right
         c.TextRect({300, 0, 250, 70}, 250, 0, "WWW");          // inverted: nothing
     }

@@ -42,9 +42,9 @@ protected:
             if (page > 1) Leaves->NewPage();
             Leaves->WriteText("text");  // begins the page
             TMetafileCanvas& canvas = *Leaves->PageCanvas();
-            canvas.Brush = {kGrey, TBrushStyle::bsSolid};
+            canvas.Brush() = {kGrey, TBrushStyle::bsSolid};
             canvas.FillRect({0, 0, Probe->PageWidth(), Probe->PageHeight()});
-            canvas.Brush = {kBlack, TBrushStyle::bsSolid};
+            canvas.Brush() = {kBlack, TBrushStyle::bsSolid};
             canvas.FillRect(Marker(page));
         }
         Leaves->EndDoc();

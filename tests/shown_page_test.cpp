@@ -34,9 +34,9 @@ void WriteMixedPage(TMetafile& page, const QString& words) {
     page.SetHeight(1600);
     TMetafileCanvas c(page, RealFontEngine());
     c.SetFont(Font("Arial", 60));
-    c.Brush.Color = qRgb(255, 255, 0);
+    c.Brush().Color = qRgb(255, 255, 0);
     c.TextOut(50, 20, words);
-    c.BkMode = TBkMode::bmTransparent;
+    c.SetBkMode(TBkMode::bmTransparent);
     c.SetTextJustification(300, 3);
     c.TextOut(50, 100, words + " over four spaces");
     c.SetTextJustification(0, 0);
@@ -53,7 +53,7 @@ void WriteMixedPage(TMetafile& page, const QString& words) {
     c.SetFont(Font("Arial", 60));
     c.TextRect({300, 420, 250, 490}, 250, 420, words);
     c.TextRect({50, 500, 400, 570}, 20, 500, words);
-    c.CountAnchor = TCountAnchor::caLeft;
+    c.SetCountAnchor(TCountAnchor::caLeft);
     c.TextOut(50, 600, "of <<pagecount>> " + words);
     c.MoveTo(50, 700);
     c.LineTo(1500, 700);

@@ -2,6 +2,7 @@
 // Line breaking, trailing-blank trimming and page-number substitution: the
 // free routines under every text output.
 #include "TestSupport.h"
+#include "component/LineBreak.h"
 #include <climits>
 
 using namespace leaves;
@@ -121,7 +122,7 @@ TEST(FindLineBreak, MeasuresTheLinePartItCuts) {
         const QString text = U(utf8);
         for (int maxWidth = -1; maxWidth <= 160; ++maxWidth) {
             for (const bool progressing : {false, true}) {
-                TFontFace::TTabNotes notes{};
+                TTabNotes notes{};
                 const TLineBreak brk = progressing ? FindProgressingLineBreak(canvas, text, maxWidth, &notes)
                                                    : FindLineBreak(canvas, text, maxWidth, &notes);
                 const QStringView line = QStringView(text).left(brk.LineEnd);

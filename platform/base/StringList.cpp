@@ -8,6 +8,7 @@
 #include <bit>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace leaves {
 
@@ -124,13 +125,50 @@ QString DecodeUtf8(const QByteArray& utf8) { return QStringDecoder(QStringDecode
 
 }  // namespace
 
-QString TStringList::Strings(qsizetype i) const { return Text(FItems.at(static_cast<size_t>(i))).toString(); }
+// The strings of a list, in one pool, and its items in list order.
+class TStringListPrivate {
+public:
+    struct Item {
+        uint64_t Key;  // the first characters, as the comparison sees them
+        qsizetype Start;
+        qsizetype Length;
+        intptr_t Object;
+    };
+    qsizetype Count() const { return static_cast<qsizetype>(FItems.size()); }
+    QString Strings(qsizetype i) const;
+    void SetSorted(bool sorted);
+    void SetCaseSensitive(bool cs);
+    qsizetype AddObject(const QString& s, intptr_t object);
+    void Delete(qsizetype i);
+    void Clear();
+    qsizetype IndexOf(const QString& s) const;
+    void LoadFromText(QByteArray utf8);
+    QStringList ToStringList() const;
 
-TStringList::Item TStringList::MakeItem(qsizetype start, qsizetype length, intptr_t object) const {
+    QStringView Text(const Item& e) const { return QStringView(FPool).sliced(e.Start, e.Length); }
+    Item MakeItem(qsizetype start, qsizetype length, intptr_t object) const;
+    qsizetype AddComposed(QStringView s, intptr_t object);
+    qsizetype IndexOfComposed(QStringView s) const;
+    int Compare(const Item& a, const Item& b) const;
+    bool Before(const Item& a, const Item& b) const;
+    void Sort();
+    void LoadLines(QString text);
+    void CompactPool();
+
+    std::vector<Item> FItems;
+    QString FPool;
+    qsizetype FDeleted = 0;  // characters in the pool that no item uses any more
+    bool FSorted = false;
+    bool FCaseSensitive = false;
+};
+
+QString TStringListPrivate::Strings(qsizetype i) const { return Text(FItems.at(static_cast<size_t>(i))).toString(); }
+
+TStringListPrivate::Item TStringListPrivate::MakeItem(qsizetype start, qsizetype length, intptr_t object) const {
     return {SortKey(QStringView(FPool).sliced(start, length), FCaseSensitive), start, length, object};
 }
 
-int TStringList::Compare(const Item& a, const Item& b) const {
+int TStringListPrivate::Compare(const Item& a, const Item& b) const {
     if (const int order = KeyOrder(a.Key, b.Key)) return order;
     // Equal keys that hold the whole of strings of one length: equal strings
     // (many short words repeat), found without reading them.
@@ -138,35 +176,35 @@ int TStringList::Compare(const Item& a, const Item& b) const {
     return CompareText(Text(a), Text(b), FCaseSensitive);
 }
 
-bool TStringList::Before(const Item& a, const Item& b) const {
+bool TStringListPrivate::Before(const Item& a, const Item& b) const {
     const int order = Compare(a, b);
     return order < 0 || (order == 0 && a.Start < b.Start);
 }
 
 // Equal strings by their place in the pool, so no buffer is needed for a
 // stable sort.
-void TStringList::Sort() {
+void TStringListPrivate::Sort() {
     std::sort(FItems.begin(), FItems.end(), [this](const Item& a, const Item& b) { return Before(a, b); });
 }
 
-void TStringList::SetSorted(bool sorted) {
+void TStringListPrivate::SetSorted(bool sorted) {
     if (sorted && !FSorted) Sort();
     FSorted = sorted;
 }
 
 // The case rule decides the keys and the order, so a sorted list is re-sorted for bisection.
-void TStringList::SetCaseSensitive(bool cs) {
+void TStringListPrivate::SetCaseSensitive(bool cs) {
     if (cs == FCaseSensitive) return;
     FCaseSensitive = cs;
     for (Item& e : FItems) e.Key = SortKey(Text(e), cs);
     if (FSorted) Sort();
 }
 
-qsizetype TStringList::AddObject(const QString& s, intptr_t object) {
+qsizetype TStringListPrivate::AddObject(const QString& s, intptr_t object) {
     return MayNeedComposing(s) ? AddComposed(Composed(s), object) : AddComposed(s, object);
 }
 
-qsizetype TStringList::AddComposed(QStringView s, intptr_t object) {
+qsizetype TStringListPrivate::AddComposed(QStringView s, intptr_t object) {
     const qsizetype start = FPool.size();
     FPool.append(s);
     FPool.append(kSeparator);
@@ -180,7 +218,7 @@ qsizetype TStringList::AddComposed(QStringView s, intptr_t object) {
     return inserted - FItems.begin();
 }
 
-void TStringList::Delete(qsizetype i) {
+void TStringListPrivate::Delete(qsizetype i) {
     if (i < 0 || i >= Count()) throw std::out_of_range("TStringList::Delete: index out of range");
     FDeleted += FItems[static_cast<size_t>(i)].Length + 1;
     FItems.erase(FItems.begin() + i);
@@ -188,7 +226,7 @@ void TStringList::Delete(qsizetype i) {
     if (FDeleted > 4096 && FDeleted > FPool.size() / 2) CompactPool();
 }
 
-void TStringList::Clear() {
+void TStringListPrivate::Clear() {
     std::vector<Item>().swap(FItems);
     FPool = QString();
     FDeleted = 0;
@@ -196,7 +234,7 @@ void TStringList::Clear() {
 
 // The characters still used, copied in pool order: the order strings were
 // added in stays.
-void TStringList::CompactPool() {
+void TStringListPrivate::CompactPool() {
     std::vector<size_t> order(FItems.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return FItems[a].Start < FItems[b].Start; });
@@ -214,11 +252,11 @@ void TStringList::CompactPool() {
     FDeleted = 0;
 }
 
-qsizetype TStringList::IndexOf(const QString& s) const {
+qsizetype TStringListPrivate::IndexOf(const QString& s) const {
     return MayNeedComposing(s) ? IndexOfComposed(Composed(s)) : IndexOfComposed(s);
 }
 
-qsizetype TStringList::IndexOfComposed(QStringView s) const {
+qsizetype TStringListPrivate::IndexOfComposed(QStringView s) const {
     const uint64_t key = SortKey(s, FCaseSensitive);
     // Negative, zero or positive as E sorts before, with or after S.
     const auto order = [&](const Item& e) {
@@ -241,7 +279,7 @@ void TStringList::LoadFromFile(const QString& path) {
     LoadFromText(file.readAll());
 }
 
-void TStringList::LoadFromText(QByteArray utf8) {
+void TStringListPrivate::LoadFromText(QByteArray utf8) {
     QString text = DecodeUtf8(utf8);
     utf8 = QByteArray();  // a moved-in content goes before the items are made
     LoadLines(std::move(text));
@@ -249,7 +287,7 @@ void TStringList::LoadFromText(QByteArray utf8) {
 
 // The text becomes the pool, each line an item over its characters; the
 // items are counted first, so that their vector is allocated once.
-void TStringList::LoadLines(QString text) {
+void TStringListPrivate::LoadLines(QString text) {
     // Composing keeps line ends where they are: none composes with anything.
     if (MayNeedComposing(text)) text = Composed(text);
     Clear();
@@ -262,11 +300,45 @@ void TStringList::LoadLines(QString text) {
     if (FSorted) Sort();
 }
 
-QStringList TStringList::ToStringList() const {
+QStringList TStringListPrivate::ToStringList() const {
     QStringList result;
     result.reserve(Count());
     for (const Item& e : FItems) result.append(Text(e).toString());
     return result;
 }
+
+TStringList::TStringList() : FPrivate(std::make_unique<TStringListPrivate>()) {}
+TStringList::~TStringList() = default;
+TStringList::TStringList(const TStringList& other) : FPrivate(std::make_unique<TStringListPrivate>(*other.FPrivate)) {}
+TStringList& TStringList::operator=(const TStringList& other) {
+    if (this != &other) *FPrivate = *other.FPrivate;
+    return *this;
+}
+TStringList::TStringList(TStringList&& other) : TStringList() { *this = std::move(other); }
+TStringList& TStringList::operator=(TStringList&& other) {
+    if (this == &other) return *this;
+    TStringListPrivate& from = *other.FPrivate;
+    FPrivate->FItems = std::exchange(from.FItems, {});
+    FPrivate->FPool = std::exchange(from.FPool, QString());
+    FPrivate->FDeleted = std::exchange(from.FDeleted, 0);
+    FPrivate->FSorted = from.FSorted;
+    FPrivate->FCaseSensitive = from.FCaseSensitive;
+    return *this;
+}
+
+qsizetype TStringList::Count() const { return FPrivate->Count(); }
+QString TStringList::Strings(qsizetype i) const { return FPrivate->Strings(i); }
+intptr_t TStringList::Objects(qsizetype i) const { return FPrivate->FItems.at(static_cast<size_t>(i)).Object; }
+bool TStringList::Sorted() const { return FPrivate->FSorted; }
+void TStringList::SetSorted(bool sorted) { FPrivate->SetSorted(sorted); }
+bool TStringList::CaseSensitive() const { return FPrivate->FCaseSensitive; }
+void TStringList::SetCaseSensitive(bool cs) { FPrivate->SetCaseSensitive(cs); }
+qsizetype TStringList::Add(const QString& s) { return FPrivate->AddObject(s, 0); }
+qsizetype TStringList::AddObject(const QString& s, intptr_t object) { return FPrivate->AddObject(s, object); }
+void TStringList::Delete(qsizetype i) { FPrivate->Delete(i); }
+void TStringList::Clear() { FPrivate->Clear(); }
+qsizetype TStringList::IndexOf(const QString& s) const { return FPrivate->IndexOf(s); }
+void TStringList::LoadFromText(QByteArray utf8) { FPrivate->LoadFromText(std::move(utf8)); }
+QStringList TStringList::ToStringList() const { return FPrivate->ToStringList(); }
 
 }  // namespace leaves

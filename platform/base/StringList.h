@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace leaves {
+
+class TStringListPrivate;
 
 /// A list of strings with an integer attached to each, as the component's word
 /// lists use it. A sorted list keeps its order on insert and finds by bisection;
@@ -20,25 +22,39 @@ namespace leaves {
 /// combining acute accent and "café" with its precomposed letter are one string.
 class LEAVES_EXPORT TStringList {
 public:
+    /// An empty list, unsorted, ignoring case.
+    TStringList();
+    ~TStringList();
+    /// A copy of Other's strings, objects and settings.
+    ///@{
+    TStringList(const TStringList& other);
+    TStringList& operator=(const TStringList& other);
+    ///@}
+    /// Takes Other's strings; Other is left empty, with its settings.
+    ///@{
+    TStringList(TStringList&& other);
+    TStringList& operator=(TStringList&& other);
+    ///@}
+
     /// The number of strings.
-    qsizetype Count() const { return static_cast<qsizetype>(FItems.size()); }
+    qsizetype Count() const;
     /// A copy of the string at index I (from 0).
     QString Strings(qsizetype i) const;
     /// The integer attached to the string at index I.
-    intptr_t Objects(qsizetype i) const { return FItems.at(static_cast<size_t>(i)).Object; }
+    intptr_t Objects(qsizetype i) const;
 
     /// Whether the list keeps its strings sorted.
-    bool Sorted() const { return FSorted; }
+    bool Sorted() const;
     /// Switching sorting on sorts the list.
     void SetSorted(bool sorted);
     /// Whether comparison tells upper from lower case (default no).
-    bool CaseSensitive() const { return FCaseSensitive; }
+    bool CaseSensitive() const;
     /// Changes the comparison; a sorted list is sorted again.
     void SetCaseSensitive(bool cs);
 
     /// Appends, or inserts at its sorted place in a sorted list; returns the index.
     /// The string is kept composed (NFC).
-    qsizetype Add(const QString& s) { return AddObject(s, 0); }
+    qsizetype Add(const QString& s);
     /// Add, with Object attached to the new string.
     qsizetype AddObject(const QString& s, intptr_t object);
     /// Removes the string at index I.
@@ -58,32 +74,7 @@ public:
     QStringList ToStringList() const;
 
 private:
-    // The characters of every string live in one pool, so that a list of
-    // millions of words is two bytes a character and one item a word. An
-    // item's place in the pool is also the order it was added in.
-    struct Item {
-        uint64_t Key;  // the first characters, as the comparison sees them
-        qsizetype Start;
-        qsizetype Length;
-        intptr_t Object;
-    };
-    QStringView Text(const Item& e) const { return QStringView(FPool).sliced(e.Start, e.Length); }
-    Item MakeItem(qsizetype start, qsizetype length, intptr_t object) const;
-    qsizetype AddComposed(QStringView s, intptr_t object);
-    qsizetype IndexOfComposed(QStringView s) const;
-    // Negative, zero or positive as A sorts before, with or after B.
-    int Compare(const Item& a, const Item& b) const;
-    // Before: A sorts before B, equal strings in the order they were added.
-    bool Before(const Item& a, const Item& b) const;
-    void Sort();
-    void LoadLines(QString text);
-    void CompactPool();
-
-    std::vector<Item> FItems;
-    QString FPool;
-    qsizetype FDeleted = 0;  // characters in the pool that no item uses any more
-    bool FSorted = false;
-    bool FCaseSensitive = false;
+    std::unique_ptr<TStringListPrivate> FPrivate;
 };
 
 }  // namespace leaves

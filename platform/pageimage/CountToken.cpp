@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pageimage/CountToken.h"
 #include "base/Rounding.h"
+#include "pageimage/MetafilePrivate.h"
 
 namespace leaves {
 
@@ -25,11 +26,11 @@ void BlankPageCountToken(QString& text) {
 void TMetafile::SetPageCount(int count) {
     // Most pages hold no token: their operations, long out of the cache by
     // the document's end, are not walked.
-    if (FContent.MayHoldPageCount)
-        for (TDrawOp& op : FContent.Ops)
+    if (FPrivate->Content.MayHoldPageCount)
+        for (TDrawOp& op : FPrivate->Content.Ops)
             if (auto* text = std::get_if<TTextOp>(&op); text && text->CountAnchor != TCountAnchor::caNone)
                 text->PageCount = count;
-    FStamp.Renew();
+    FPrivate->Stamp.Renew();
 }
 
 TDrawnRun DrawnRun(const TRecording& rec, const TTextOp& op) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "base/Rounding.h"
+#include "pageimage/MetafilePrivate.h"
 #include "pageimage/RecordingPlayer.h"
 #include <leaves/Metafile.h>
 #include <algorithm>
@@ -191,21 +192,67 @@ uint64_t TContentStamp::Next() {
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void TMetafile::Squeeze() {
-    FContent.Ops.shrink_to_fit();
-    FContent.TextPool.squeeze();
-    FContent.PointPool.shrink_to_fit();
-    FContent.Fonts.shrink_to_fit();
+TMetafile::TMetafile() : FPrivate(std::make_unique<TMetafilePrivate>()) {}
+TMetafile::TMetafile(int width, int height) : TMetafile() {
+    FPrivate->Width = width;
+    FPrivate->Height = height;
+}
+TMetafile::~TMetafile() = default;
+TMetafile::TMetafile(const TMetafile& other) : FPrivate(std::make_unique<TMetafilePrivate>(*other.FPrivate)) {}
+TMetafile& TMetafile::operator=(const TMetafile& other) {
+    if (this != &other) *FPrivate = *other.FPrivate;
+    return *this;
+}
+TMetafile::TMetafile(TMetafile&& other) : TMetafile() { *this = std::move(other); }
+TMetafile& TMetafile::operator=(TMetafile&& other) {
+    if (this == &other) return *this;
+    FPrivate->Width = other.FPrivate->Width;
+    FPrivate->Height = other.FPrivate->Height;
+    SetContent(other.TakeContent());
+    return *this;
 }
 
-QString TMetafile::TextOf(const TTextOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }
+int TMetafile::Width() const { return FPrivate->Width; }
+int TMetafile::Height() const { return FPrivate->Height; }
+void TMetafile::SetWidth(int w) {
+    FPrivate->Width = w;
+    FPrivate->Stamp.Renew();
+}
+void TMetafile::SetHeight(int h) {
+    FPrivate->Height = h;
+    FPrivate->Stamp.Renew();
+}
+uint64_t TMetafile::Stamp() const { return FPrivate->Stamp.Value(); }
+const TRecording& TMetafile::Content() const { return FPrivate->Content; }
+void TMetafile::SetContent(TRecording content) {
+    FPrivate->Content = std::move(content);
+    FPrivate->Stamp.Renew();
+}
+TRecording TMetafile::TakeContent() {
+    FPrivate->Stamp.Renew();
+    return std::exchange(FPrivate->Content, {});
+}
+const std::vector<TDrawOp>& TMetafile::Ops() const { return FPrivate->Content.Ops; }
+const TRecordedFont& TMetafile::FontOf(const TTextOp& op) const { return FPrivate->Content.Fonts[op.FontIndex]; }
+std::span<const QPoint> TMetafile::PointsOf(const TPolygonOp& op) const { return FPrivate->Content.PointsOf(op); }
 
-QString TMetafile::TextOf(const TTextRectOp& op) const { return FContent.PoolText(op.TextStart, op.TextLength); }
+void TMetafile::Squeeze() {
+    FPrivate->Content.Ops.shrink_to_fit();
+    FPrivate->Content.TextPool.squeeze();
+    FPrivate->Content.PointPool.shrink_to_fit();
+    FPrivate->Content.Fonts.shrink_to_fit();
+}
 
-void TMetafile::Play(QPainter& painter, int x, int y) const { PlayRecording(painter, FContent, x, y); }
+QString TMetafile::TextOf(const TTextOp& op) const { return FPrivate->Content.PoolText(op.TextStart, op.TextLength); }
+
+QString TMetafile::TextOf(const TTextRectOp& op) const {
+    return FPrivate->Content.PoolText(op.TextStart, op.TextLength);
+}
+
+void TMetafile::Play(QPainter& painter, int x, int y) const { PlayRecording(painter, FPrivate->Content, x, y); }
 
 void TMetafile::PlayScaled(QPainter& painter, const QRectF& dest, bool clip) const {
-    PlayRecordingScaled(painter, FContent, QSize(FWidth, FHeight), dest, clip, nullptr);
+    PlayRecordingScaled(painter, FPrivate->Content, QSize(FPrivate->Width, FPrivate->Height), dest, clip, nullptr);
 }
 
 }  // namespace leaves

@@ -262,60 +262,61 @@ private:
     uint64_t FValue = Next();
 };
 
+class TMetafilePrivate;
+
 /// A recorded page image: a list of drawing operations in device pixels,
 /// inspectable, and replayable onto any QPainter one to one or scaled.
 /// Record into it with a TMetafileCanvas.
 class LEAVES_EXPORT TMetafile {
 public:
     /// An empty image of no size.
-    TMetafile() = default;
+    TMetafile();
     /// An empty image of Width by Height device pixels.
-    TMetafile(int width, int height) : FWidth(width), FHeight(height) {}
+    TMetafile(int width, int height);
+    ~TMetafile();
+    /// A copy of Other's size and content, with a stamp of its own.
+    ///@{
+    TMetafile(const TMetafile& other);
+    TMetafile& operator=(const TMetafile& other);
+    ///@}
+    /// Takes Other's content, leaving it empty; both get new stamps.
+    ///@{
+    TMetafile(TMetafile&& other);
+    TMetafile& operator=(TMetafile&& other);
+    ///@}
     /// The image's width in device pixels.
-    int Width() const { return FWidth; }
+    int Width() const;
     /// The image's height in device pixels.
-    int Height() const { return FHeight; }
+    int Height() const;
     /// Sets the width.
-    void SetWidth(int w) {
-        FWidth = w;
-        FStamp.Renew();
-    }
+    void SetWidth(int w);
     /// Sets the height.
-    void SetHeight(int h) {
-        FHeight = h;
-        FStamp.Renew();
-    }
+    void SetHeight(int h);
     /// The number of what the image now draws: it changes with every change
     /// to size or content, and no other image state ever has it.
-    uint64_t Stamp() const { return FStamp.Value(); }
+    uint64_t Stamp() const;
 
     /// The recorded operations, fonts, texts and images.
-    const TRecording& Content() const { return FContent; }
+    const TRecording& Content() const;
     /// Replaces the content.
-    void SetContent(TRecording content) {
-        FContent = std::move(content);
-        FStamp.Renew();
-    }
+    void SetContent(TRecording content);
     /// Hands the content over, leaving the image empty.
-    TRecording TakeContent() {
-        FStamp.Renew();
-        return std::exchange(FContent, {});
-    }
+    TRecording TakeContent();
     /// Sets the document's page count on the texts that hold the page-count token.
     void SetPageCount(int count);
     /// Gives back the containers' spare room, for an image that is finished;
     /// what it draws is unchanged.
     void Squeeze();
     /// The operations, in drawing order.
-    const std::vector<TDrawOp>& Ops() const { return FContent.Ops; }
+    const std::vector<TDrawOp>& Ops() const;
     /// The text of a text operation of this image.
     QString TextOf(const TTextOp& op) const;
     /// The font of a text operation of this image.
-    const TRecordedFont& FontOf(const TTextOp& op) const { return FContent.Fonts[op.FontIndex]; }
+    const TRecordedFont& FontOf(const TTextOp& op) const;
     /// The text of a clipped text operation of this image.
     QString TextOf(const TTextRectOp& op) const;
     /// The corners of a polygon of this image.
-    std::span<const QPoint> PointsOf(const TPolygonOp& op) const { return FContent.PointsOf(op); }
+    std::span<const QPoint> PointsOf(const TPolygonOp& op) const;
 
     /// Plays the image one to one with its origin at (x, y).
     void Play(QPainter& painter, int x = 0, int y = 0) const;
@@ -324,10 +325,7 @@ public:
     void PlayScaled(QPainter& painter, const QRectF& dest, bool clip = true) const;
 
 private:
-    int FWidth = 0;
-    int FHeight = 0;
-    TRecording FContent;
-    TContentStamp FStamp;
+    std::unique_ptr<TMetafilePrivate> FPrivate;
 };
 
 }  // namespace leaves

@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +30,8 @@ struct TCanvasFont {
 /// content (taken over, not copied), so that drawing adds to what it holds.
 enum class TCanvasStart : unsigned char { csEmpty, csContinue };
 
+class TMetafileCanvasPrivate;
+
 /// Records drawing onto a TMetafile: text measured and drawn by the font
 /// engine's faces, lines, shapes and images. The recording becomes the
 /// image's content when the canvas is destroyed.
@@ -45,25 +46,38 @@ public:
     TMetafileCanvas& operator=(const TMetafileCanvas&) = delete;
 
     /// The current font and its colour.
-    const TCanvasFont& Font() const { return FFont; }
+    const TCanvasFont& Font() const;
     /// Selects a font and its colour.
     void SetFont(const TCanvasFont& font);
     /// How many fonts have been selected on this canvas (SetFont, SelectFont):
     /// while it stays the same, so does the font.
-    uint64_t FontSelections() const { return FFontSelections; }
+    uint64_t FontSelections() const;
     /// The logical font selected; returns the one selected before.
     TLogFont SelectFont(const TLogFont& font);
-    TPenSpec Pen;                        ///< The pen of lines and outlines.
-    TBrushSpec Brush;                    ///< The brush of fills.
-    TBkMode BkMode = TBkMode::bmOpaque;  ///< Whether text fills its background.
+    /// The pen of lines and outlines, to read or change.
+    ///@{
+    TPenSpec& Pen();
+    const TPenSpec& Pen() const;
+    ///@}
+    /// The brush of fills, to read or change.
+    ///@{
+    TBrushSpec& Brush();
+    const TBrushSpec& Brush() const;
+    ///@}
+    /// Whether text fills its background (opaque, the default).
+    TBkMode BkMode() const;
+    /// Sets whether text fills its background.
+    void SetBkMode(TBkMode mode);
     /// How a text holding the page-count token stays in place when the token
-    /// is replaced at replay (see DrawnRun).
-    TCountAnchor CountAnchor = TCountAnchor::caLeft;
+    /// is replaced at replay (see DrawnRun); left, the default.
+    TCountAnchor CountAnchor() const;
+    /// Sets how a text holding the page-count token stays in place.
+    void SetCountAnchor(TCountAnchor anchor);
 
     /// The face of the current font, which measures its text.
-    const TFontFace& Face() const { return CurrentFace(); }
+    const TFontFace& Face() const;
     /// The metrics of the current font.
-    const TTextMetrics& TextMetrics() const { return CurrentFace().Metrics(); }
+    const TTextMetrics& TextMetrics() const;
     /// Natural width of Text in the current font.
     int TextWidth(QStringView text) const;
     /// Natural width of Text in the current font.
@@ -72,15 +86,10 @@ public:
     int TextExtent(QStringView text, qsizetype count) const;
     /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
-    /// The fit count with what the walk found on the way; False when the font cannot measure.
-    bool Fit(QStringView text, int maxWidth, TFontFace::TFit& fit) const;
 
     /// Text output spreads Extra pixels over Count spaces of each string drawn
     /// until switched off with (0, 0).
-    void SetTextJustification(int extra, int count) {
-        FJustifyExtra = count > 0 ? extra : 0;
-        FJustifyCount = count > 0 ? count : 0;
-    }
+    void SetTextJustification(int extra, int count);
     /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, QStringView text);
     /// Draws Text with the top-left corner of its first cell at (X, Y).
@@ -96,7 +105,7 @@ public:
     /// Draws a line from the pen position to (X, Y), which becomes the pen position.
     void LineTo(int x, int y);
     /// The pen position.
-    TPoint PenPos() const { return FPenPos; }
+    TPoint PenPos() const;
     /// A closed polygon, outlined with the pen and filled with the brush.
     void Polygon(const std::vector<QPoint>& points);
     /// A rectangle (right and bottom exclusive), outlined and filled.
@@ -110,14 +119,14 @@ public:
     void StretchDraw(const TRect& rect, const QImage& image);
 
     /// The recording so far (for inspection while the canvas is open).
-    const TRecording& Recording() const { return FRecording; }
+    const TRecording& Recording() const;
     /// Makes room for as many operations, text bytes and fonts as Like holds,
     /// so that a page recorded after one like it does not grow step by step.
     void ReserveLike(const TRecording& like);
     /// Where the recording stands now.
-    TRecordingMark Mark() const { return FRecording.Mark(); }
+    TRecordingMark Mark() const;
     /// Moves what was recorded after Mark by (Dx, Dy).
-    void MoveSince(const TRecordingMark& mark, int dx, int dy) { FRecording.MoveSince(mark, dx, dy); }
+    void MoveSince(const TRecordingMark& mark, int dx, int dy);
     /// Takes what was recorded after Mark out (see TRecording::TakeSince).
     TRecording TakeSince(const TRecordingMark& mark);
     /// Puts the pen, brush, modes, justification and pen position back as a
@@ -130,44 +139,7 @@ public:
     void Reopen(TMetafile& next);
 
 private:
-    /// The face of the current font, looked up once per font.
-    const std::shared_ptr<const TFontFace>& FaceHandle() const { return FFace ? FFace : LookUpFace(); }
-    const std::shared_ptr<const TFontFace>& LookUpFace() const;
-    const TFontFace& CurrentFace() const { return *FaceHandle(); }
-    /// Puts Text into the recording's pool at byte Start, Length bytes long;
-    /// returns whether it holds a '<'.
-    bool AddPoolText(QStringView text, unsigned& start, unsigned& length);
-    /// The current font's entry in the recording's font table.
-    unsigned short CurrentFontIndex() {
-        return FFontIndex >= 0 ? static_cast<unsigned short>(FFontIndex) : AddCurrentFont();
-    }
-    unsigned short AddCurrentFont();
-    /// Forgets the used fonts' entries in the recording's font table (not their faces).
-    void ForgetFontEntries();
-    /// Keeps the current font's face and recorded entry among the used fonts.
-    void RememberFont();
-
-    TMetafile* FTarget;
-    TFontEngine& FEngine;
-    TRecording FRecording;
-    TCanvasFont FFont;
-    QRgb FTextColor = FFont.Color.rgba();  ///< FFont's colour as text operations record it
-    mutable std::shared_ptr<const TFontFace> FFace;
-    int FFontIndex = -1;  ///< recorded font entry of the current font, -1 until used
-    /// Fonts used before on this canvas with their faces and recorded entries:
-    /// a document that goes back and forth between a few fonts (headings,
-    /// body, notes) looks each up once.
-    struct TUsedFont {
-        TLogFont Log;
-        std::shared_ptr<const TFontFace> Face;
-        int Index = -1;
-    };
-    std::array<TUsedFont, 4> FUsedFonts;
-    size_t FNextUsedFont = 0;
-    uint64_t FFontSelections = 0;
-    int FJustifyExtra = 0;
-    int FJustifyCount = 0;
-    TPoint FPenPos;
+    std::unique_ptr<TMetafileCanvasPrivate> FPrivate;
 };
 
 }  // namespace leaves

@@ -27,12 +27,17 @@ struct TJobOptions {
     friend bool operator==(const TJobOptions&, const TJobOptions&) = default;  ///< Member-wise comparison.
 };
 
+class TPrinterPrivate;
+
 /// A printer: the printer list, the current printer, orientation, paper,
 /// device capabilities and a print job. Printer() holds the application's;
 /// TTestPrinter in Leaves::Testing is one for tests.
 class LEAVES_EXPORT TPrinter {
 public:
-    virtual ~TPrinter() = default;
+    TPrinter();
+    virtual ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
 
     /// Names of the printers the system knows; empty when none is installed.
     virtual QStringList Printers() const = 0;
@@ -61,9 +66,9 @@ public:
     virtual int PhysicalOffsetY() const = 0;
 
     /// Copies, collation and duplex of the jobs begun from now on.
-    const TJobOptions& JobOptions() const { return FJobOptions; }
+    const TJobOptions& JobOptions() const;
     /// Sets the options of the jobs begun from now on.
-    void SetJobOptions(const TJobOptions& options) { FJobOptions = options; }
+    void SetJobOptions(const TJobOptions& options);
 
     /// A print job: pages are painted in printer pixels with the corner of the
     /// printable area as origin, so the sheet's corner is at
@@ -82,7 +87,7 @@ public:
     virtual bool Printing() const = 0;
 
 private:
-    TJobOptions FJobOptions;
+    std::unique_ptr<TPrinterPrivate> FPrivate;
 };
 
 /// The printer object shared by the whole application (CUPS unless replaced).

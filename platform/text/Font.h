@@ -7,63 +7,58 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace leaves {
 
+class TFontPrivate;
+
 /// The component's font: name, size in points, style, colour, character set
-/// and pitch; OnChange tells its owner of every change.
+/// and pitch; the change handler tells its owner of every change.
 class LEAVES_EXPORT TFont {
 public:
+    TFont();
+    ~TFont();
+    TFont(const TFont&) = delete;
+    TFont& operator=(const TFont&) = delete;
+
     /// The face name (default "MS Sans Serif", substituted by fontconfig).
-    const QString& Name() const { return FName; }
+    const QString& Name() const;
     /// The size in points.
-    int Size() const { return FSize; }
+    int Size() const;
     /// The style bits.
-    TFontStyles Style() const { return FStyle; }
+    TFontStyles Style() const;
     /// The text colour.
-    const QColor& Color() const { return FColor; }
+    const QColor& Color() const;
     /// The character set number, kept with the font.
-    int CharSet() const { return FCharSet; }
+    int CharSet() const;
     /// The pitch number, kept with the font.
-    int Pitch() const { return FPitch; }
+    int Pitch() const;
     /// The pixels per inch in which Height is expressed (the screen's).
-    int PixelsPerInch() const { return FPixelsPerInch; }
+    int PixelsPerInch() const;
     /// Character height in pixels at PixelsPerInch, negative as in a logical font.
     int Height() const;
 
     /// Sets the face name.
-    void SetName(const QString& name) { Change(FName, name); }
+    void SetName(const QString& name);
     /// Sets the size in points.
-    void SetSize(int size) { Change(FSize, size); }
+    void SetSize(int size);
     /// Sets the style bits.
-    void SetStyle(TFontStyles style) { Change(FStyle, style); }
+    void SetStyle(TFontStyles style);
     /// Sets the text colour.
-    void SetColor(const QColor& color) { Change(FColor, color); }
+    void SetColor(const QColor& color);
     /// Sets the character set number.
-    void SetCharSet(int charSet) { Change(FCharSet, charSet); }
+    void SetCharSet(int charSet);
     /// Sets the pitch number.
-    void SetPitch(int pitch) { Change(FPitch, pitch); }
+    void SetPitch(int pitch);
     /// Sets the resolution Height is expressed in.
-    void SetPixelsPerInch(int ppi) { Change(FPixelsPerInch, ppi); }
+    void SetPixelsPerInch(int ppi);
 
-    /// Called after each change.
-    std::function<void()> OnChange;
+    /// Called after each change from now on; an empty handler calls nothing.
+    void SetOnChange(std::function<void()> onChange);
 
 private:
-    template <typename T>
-    void Change(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        if (OnChange) OnChange();
-    }
-
-    QString FName = QStringLiteral("MS Sans Serif");
-    int FSize = 8;
-    TFontStyles FStyle = 0;
-    QColor FColor = Qt::black;
-    int FCharSet = 1;
-    int FPitch = 0;
-    int FPixelsPerInch = 96;
+    std::unique_ptr<TFontPrivate> FPrivate;
 };
 
 }  // namespace leaves

@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
+#include "text/FontFacePrivate.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -94,33 +95,53 @@ std::unique_ptr<const TRunDrawing> TFontFace::LayOutDrawing(int x, int y, QStrin
     return std::make_unique<TDeferredDrawing>(*this, x, y, text, color, style, escapement, extra, breakCount);
 }
 
-struct TFontFace::TPiece {
-    qsizetype First, Count;
-    char32_t Code;  // the code point of a piece that is not shaped; 0 for a shaped one
-    int Width;
-};
+TFontFacePrivate::TFontFacePrivate(const TFontFace& face, const TTextMetrics& metrics, int em, double aspect)
+    : Face(face), Metrics(metrics), Em(em), Aspect(aspect) {
+    Latin.fill(kUnmeasured);
+    FitLatin.fill(kUnmeasured);
+}
 
-int TFontFace::OtherAdvance(char32_t ch) const {
-    auto it = FOther.constFind(ch);
-    if (it != FOther.constEnd()) return it.value();
-    const int a = MeasureAdvance(ch);
-    FOther.insert(ch, a);
+TFontFace::TFontFace(const TTextMetrics& metrics, int em, double aspect)
+    : FPrivate(std::make_unique<TFontFacePrivate>(*this, metrics, em, aspect)) {}
+
+TFontFace::~TFontFace() = default;
+
+const TTextMetrics& TFontFace::Metrics() const { return FPrivate->Metrics; }
+int TFontFace::Em() const { return FPrivate->Em; }
+double TFontFace::Aspect() const { return FPrivate->Aspect; }
+int TFontFace::Advance(char32_t ch) const { return FPrivate->Advance(ch); }
+int TFontFace::TextWidth(QStringView text) const { return FPrivate->TextWidth(text); }
+qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
+    return FPrivate->Fit(text, maxWidth, nullptr).Count;
+}
+
+int TFontFacePrivate::MeasuredAdvance(char32_t ch) {
+    if (ch >= Latin.size()) return OtherAdvance(ch);
+    Latin[ch] = Face.MeasureAdvance(ch);
+    return static_cast<int>(Latin[ch]);
+}
+
+int TFontFacePrivate::OtherAdvance(char32_t ch) {
+    auto it = Other.constFind(ch);
+    if (it != Other.constEnd()) return it.value();
+    const int a = Face.MeasureAdvance(ch);
+    Other.insert(ch, a);
     return a;
 }
 
-int TFontFace::ShapedWidth(QStringView piece) const {
+int TFontFacePrivate::ShapedWidth(QStringView piece) {
     const QString key = piece.toString();
-    auto it = FShaped.constFind(key);
-    if (it != FShaped.constEnd()) return it.value();
+    auto it = Shaped.constFind(key);
+    if (it != Shaped.constEnd()) return it.value();
     std::vector<TRunGlyph> glyphs;
-    const int width = RoundAway(Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs));
+    const int width = RoundAway(Face.Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs));
     // Words repeat; a document of endless distinct ones measures them again.
-    if (FShaped.size() > 65536) FShaped.clear();
-    FShaped.insert(key, width);
+    if (Shaped.size() > 65536) Shaped.clear();
+    Shaped.insert(key, width);
     return width;
 }
 
-std::vector<TFontFace::TPiece> TFontFace::Pieces(QStringView text, bool& mayRunRightToLeft) const {
+std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text, bool& mayRunRightToLeft) {
     std::vector<TPiece> pieces;
     pieces.reserve(static_cast<size_t>(text.size()));
     mayRunRightToLeft = false;
@@ -138,11 +159,11 @@ std::vector<TFontFace::TPiece> TFontFace::Pieces(QStringView text, bool& mayRunR
     return pieces;
 }
 
-int TFontFace::TextWidth(QStringView text) const {
+int TFontFacePrivate::TextWidth(QStringView text) {
     int64_t w = 0;
     const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
-    const int64_t* latin = FLatin.data();
+    const int64_t* latin = Latin.data();
     for (qsizetype i = 0; i < n;) {
         // Latin-1 measured before, the bulk of most text: table reads, four
         // units at a time while none of the four is unmeasured (any one makes
@@ -174,7 +195,7 @@ int TFontFace::TextWidth(QStringView text) const {
     return w > INT_MAX ? INT_MAX : static_cast<int>(w);
 }
 
-TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, TTabNotes* notes) const {
+TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
     TFit fit;
     // The walk sums advances alone, its state in registers: the room left on
     // the line (what fits is never wider than MaxWidth). Its table leaves the
@@ -186,7 +207,7 @@ TFontFace::TFit TFontFace::Fit(QStringView text, int maxWidth, TTabNotes* notes)
     const char16_t* const units = text.utf16();
     const char16_t* const end = units + text.size();
     const char16_t* p = units;
-    int64_t* const latin = FFitLatin.data();
+    int64_t* const latin = FitLatin.data();
     while (p != end) {
         // Latin-1, the bulk of most text: table reads, four units at a time
         // while all four are Latin-1 and fit together (advances are never
@@ -271,7 +292,7 @@ double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyp
 
 TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
     bool mayRunRightToLeft = false;
-    std::vector<TPiece> pieces = Pieces(text, mayRunRightToLeft);
+    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(text, mayRunRightToLeft);
     // Each break character gets Extra / Count pixels; the remainder goes one
     // pixel at a time to the first breaks, so the run ends exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
@@ -312,7 +333,7 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     int64_t x = 0;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const size_t p = order.empty() ? k : order[k];
-        const TPiece& piece = pieces[p];
+        const TFontFacePrivate::TPiece& piece = pieces[p];
         if (piece.Code != 0) {
             const TGlyphRef ref = GlyphFor(piece.Code);
             run.Glyphs.push_back(
@@ -334,13 +355,34 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     return run;
 }
 
+// The faces made so far, by what tells them apart.
+class TFontEnginePrivate {
+public:
+    struct TKey {
+        QString Face;
+        int Height;
+        bool Bold;
+        bool Italic;
+        double Aspect;
+        friend bool operator==(const TKey&, const TKey&) = default;
+        friend size_t qHash(const TKey& k, size_t seed) {
+            return qHashMulti(seed, k.Face, k.Height, k.Bold, k.Italic, k.Aspect);
+        }
+    };
+    QHash<TKey, std::shared_ptr<const TFontFace>> Faces;
+};
+
+TFontEngine::TFontEngine() : FPrivate(std::make_unique<TFontEnginePrivate>()) {}
+TFontEngine::~TFontEngine() = default;
+
 std::shared_ptr<const TFontFace> TFontEngine::Face(const TLogFont& font) {
-    const Key key{font.FaceName, font.Height, HasStyle(font.Style, TFontStyle::fsBold),
-                  HasStyle(font.Style, TFontStyle::fsItalic), font.Aspect};
-    auto it = FFaces.constFind(key);
-    if (it != FFaces.constEnd()) return it.value();
+    const TFontEnginePrivate::TKey key{font.FaceName, font.Height, HasStyle(font.Style, TFontStyle::fsBold),
+                                       HasStyle(font.Style, TFontStyle::fsItalic), font.Aspect};
+    auto& faces = FPrivate->Faces;
+    auto it = faces.constFind(key);
+    if (it != faces.constEnd()) return it.value();
     auto face = CreateFace(font);
-    FFaces.insert(key, face);
+    faces.insert(key, face);
     return face;
 }
 

@@ -7,15 +7,11 @@
 // character has been seen.
 #include <leaves/Export.h>
 #include <QColor>
-#include <QHash>
 #include <QRawFont>
 #include <QString>
 #include <QStringView>
-#include <array>
-#include <climits>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class QPainter;
@@ -109,64 +105,37 @@ struct TDecorationMetrics {
     double UnderlineOffset = 0;  ///< Below the baseline.
 };
 
+class TFontFacePrivate;
+
 /// One logical font at one size and resolution: integer advances, fit counts,
 /// metrics, and glyphs drawn exactly where they were measured. Faces come
 /// from a TFontEngine, which caches them.
 class LEAVES_EXPORT TFontFace {
 public:
-    virtual ~TFontFace() = default;
+    virtual ~TFontFace();
+    TFontFace(const TFontFace&) = delete;
+    TFontFace& operator=(const TFontFace&) = delete;
 
     /// The face's text metrics.
-    const TTextMetrics& Metrics() const { return FMetrics; }
+    const TTextMetrics& Metrics() const;
     /// The em height the glyphs are drawn at, vertical pixels.
-    int Em() const { return FEm; }
+    int Em() const;
     /// The logical font's Aspect: horizontal pixels per vertical pixel.
-    double Aspect() const { return FAspect; }
+    double Aspect() const;
     /// False when the font could not be loaded: it then measures nothing.
     virtual bool Valid() const { return true; }
     /// Advance of one code point, horizontal device pixels: the glyph of the
     /// face's own font, or of the font standing in where it has none.
-    int Advance(char32_t ch) const {
-        if (ch < FLatin.size()) {
-            int64_t& a = FLatin[ch];
-            if (a == kUnmeasured) a = MeasureAdvance(ch);
-            return static_cast<int>(a);
-        }
-        return OtherAdvance(ch);
-    }
+    int Advance(char32_t ch) const;
     /// Width of a whole text (no justification): the sum of its pieces'
     /// widths, a piece being a code point, or a run of a script that is
     /// shaped (Arabic, Hebrew, Indic, Thai), measured as shaped.
     int TextWidth(QStringView text) const;
     /// Width of the first Count UTF-16 units of text.
     int TextExtent(QStringView text, qsizetype count) const { return TextWidth(text.left(count)); }
-    /// A tab a walk passed: where it is, and the width before it. Left
-    /// uninitialised, so that a buffer of them costs nothing until written.
-    struct TTab {
-        qsizetype At;  ///< its place in the text
-        int64_t X;     ///< the width before it
-    };
-    /// Room for the first tabs a walk passes.
-    using TTabNotes = std::array<TTab, 8>;
-    /// What one walk over the leading pieces of a text that add up to at most
-    /// MaxWidth finds: a line break needs no second walk over the line.
-    struct TFit {
-        qsizetype Count = 0;      ///< UTF-16 units that fit; a surrogate pair or a shaped piece is never split
-        int64_t Width = 0;        ///< their width
-        int Spaces = 0;           ///< the spaces among them
-        qsizetype FirstTab = -1;  ///< the first tab among them, -1 when none
-        int64_t TabX = 0;         ///< the width before that tab
-        qsizetype TabCount = 0;   ///< the tabs among them
-        /// All of them below U+0590, a glyph each: the width of any part is
-        /// the sum of its units' advances.
-        bool Additive = true;
-    };
-    /// The leading units of Text that fit MaxWidth, with what the walk found on
-    /// the way; the first of their tabs go to Notes, when given, as many as it holds.
-    TFit Fit(QStringView text, int maxWidth, TTabNotes* notes = nullptr) const;
     /// Number of leading UTF-16 units whose pieces add up to at most MaxWidth.
     /// A surrogate pair or a shaped piece is never split.
-    qsizetype FitCount(QStringView text, int maxWidth) const { return Fit(text, maxWidth).Count; }
+    qsizetype FitCount(QStringView text, int maxWidth) const;
 
     /// Draws text with the top-left corner of its first character cell at (x, y),
     /// each glyph at its integer advance; Extra pixels are spread over the first
@@ -198,10 +167,7 @@ public:
 
 protected:
     /// A face with the given metrics, em height (vertical pixels) and aspect.
-    TFontFace(const TTextMetrics& metrics, int em, double aspect) : FMetrics(metrics), FEm(em), FAspect(aspect) {
-        FLatin.fill(kUnmeasured);
-        FFitLatin.fill(kUnmeasured);
-    }
+    TFontFace(const TTextMetrics& metrics, int em, double aspect);
     /// A glyph of one of the face's fonts.
     struct TGlyphRef {
         int Font = 0;       ///< As TRunGlyph::Font.
@@ -219,33 +185,20 @@ protected:
     virtual double Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const;
 
 private:
-    struct TPiece;
-    int OtherAdvance(char32_t ch) const;
-    /// The text's pieces in logical order, each with its width; notes whether
-    /// any could run right to left.
-    std::vector<TPiece> Pieces(QStringView text, bool& mayRunRightToLeft) const;
-    int ShapedWidth(QStringView piece) const;
-
-    TTextMetrics FMetrics;
-    int FEm;
-    double FAspect;
-    // Advances of the code units below 256; kUnmeasured, wider than any
-    // line (an int holds no wider advance), until first asked for.
-    static constexpr int64_t kUnmeasured = int64_t{INT_MAX} + 1;
-    mutable std::array<int64_t, 256> FLatin;
-    // The same advances as the fit walk reads them: a tab stays unmeasured,
-    // so that the walk's fast steps stop at it and the tab is noted. An entry
-    // is copied from FLatin when the walk first meets its unit.
-    mutable std::array<int64_t, 256> FFitLatin;
-    mutable QHash<char32_t, int> FOther;
-    mutable QHash<QString, int> FShaped;  ///< widths of shaped pieces
+    friend class TFontFacePrivate;
+    std::unique_ptr<TFontFacePrivate> FPrivate;
 };
+
+class TFontEnginePrivate;
 
 /// Makes and caches the faces of logical fonts. Subclass it (CreateFace) for
 /// faces of another kind; TTestFontEngine in Leaves::Testing is one.
 class LEAVES_EXPORT TFontEngine {
 public:
-    virtual ~TFontEngine() = default;
+    TFontEngine();
+    virtual ~TFontEngine();
+    TFontEngine(const TFontEngine&) = delete;
+    TFontEngine& operator=(const TFontEngine&) = delete;
     /// The face for a logical font; Height < 0 is the em height in pixels.
     std::shared_ptr<const TFontFace> Face(const TLogFont& font);
 
@@ -254,18 +207,7 @@ protected:
     virtual std::shared_ptr<const TFontFace> CreateFace(const TLogFont& font) = 0;
 
 private:
-    struct Key {
-        QString Face;
-        int Height;
-        bool Bold;
-        bool Italic;
-        double Aspect;
-        friend bool operator==(const Key&, const Key&) = default;  ///< Member-wise comparison.
-    };
-    friend size_t qHash(const Key& k, size_t seed) {
-        return qHashMulti(seed, k.Face, k.Height, k.Bold, k.Italic, k.Aspect);
-    }
-    QHash<Key, std::shared_ptr<const TFontFace>> FFaces;
+    std::unique_ptr<TFontEnginePrivate> FPrivate;
 };
 
 /// The engine on the real fonts of the machine (fontconfig substitution:

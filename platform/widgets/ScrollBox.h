@@ -6,11 +6,13 @@
 // by the difference. A bar shows only while Range exceeds the client size.
 #include <leaves/Export.h>
 #include <QAbstractScrollArea>
-#include <QPointer>
+#include <memory>
 
 namespace leaves {
 
 class TScrollBox;
+class TScrollBoxPrivate;
+class TScrollBarModelPrivate;
 
 /// One scroll bar of a TScrollBox as the component sees it: Range is the
 /// child's unscrolled right or bottom edge, Position is kept within 0 to
@@ -18,29 +20,29 @@ class TScrollBox;
 class LEAVES_EXPORT TScrollBarModel {
 public:
     /// The scrolled distance in pixels.
-    int Position() const { return FPosition; }
+    int Position() const;
     /// Scrolls to Position, clamped to what the range allows.
     void SetPosition(int position);
     /// The child's extent in pixels.
-    int Range() const { return FRange; }
+    int Range() const;
     /// The step of one line (arrow key, wheel).
-    int Increment() const { return FIncrement; }
+    int Increment() const;
     /// Sets the line step.
     void SetIncrement(int increment);
     /// Whether the content follows the thumb while it is dragged.
-    bool Tracking() const { return FTracking; }
+    bool Tracking() const;
     /// Sets whether the content follows the thumb.
     void SetTracking(bool tracking);
 
+    ~TScrollBarModel();
+    TScrollBarModel(const TScrollBarModel&) = delete;
+    TScrollBarModel& operator=(const TScrollBarModel&) = delete;
+
 private:
     friend class TScrollBox;
-    TScrollBarModel(TScrollBox& box, Qt::Orientation o) : FBox(box), FOrientation(o) {}
-    TScrollBox& FBox;
-    Qt::Orientation FOrientation;
-    int FPosition = 0;
-    int FRange = 0;
-    int FIncrement = 8;
-    bool FTracking = false;
+    friend class TScrollBoxPrivate;
+    TScrollBarModel(TScrollBox& box, Qt::Orientation o);
+    std::unique_ptr<TScrollBarModelPrivate> FPrivate;
 };
 
 /// A scroll area whose bars follow one child widget: the base of TLeaves.
@@ -48,15 +50,16 @@ class LEAVES_EXPORT TScrollBox : public QAbstractScrollArea {
 public:
     /// An empty scroll box on Parent.
     explicit TScrollBox(QWidget* parent = nullptr);
+    ~TScrollBox() override;
 
     /// The horizontal scroll bar.
-    TScrollBarModel& HorzScrollBar() { return FHorz; }
+    TScrollBarModel& HorzScrollBar();
     /// The vertical scroll bar.
-    TScrollBarModel& VertScrollBar() { return FVert; }
+    TScrollBarModel& VertScrollBar();
     /// The horizontal scroll bar.
-    const TScrollBarModel& HorzScrollBar() const { return FHorz; }
+    const TScrollBarModel& HorzScrollBar() const;
     /// The vertical scroll bar.
-    const TScrollBarModel& VertScrollBar() const { return FVert; }
+    const TScrollBarModel& VertScrollBar() const;
     /// The width of the area inside the bars.
     int ClientWidth() const;
     /// The height of the area inside the bars.
@@ -84,14 +87,7 @@ private:
     void ApplyPosition(TScrollBarModel& bar, int position);
     void LayOutBarsNow();
 
-    TScrollBarModel FHorz{*this, Qt::Horizontal};
-    TScrollBarModel FVert{*this, Qt::Vertical};
-    QPointer<QWidget> FChild;
-    bool FSyncing = false;
-    bool FLayingOut = false;
-    bool FLayoutAgain = false;     ///< the ranges changed during a layout
-    bool FSettlingResize = false;  ///< the box itself is being resized
-    bool FClientResized = false;   ///< the client area changed meanwhile
+    std::unique_ptr<TScrollBoxPrivate> FPrivate;
 };
 
 }  // namespace leaves

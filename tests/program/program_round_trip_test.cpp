@@ -138,11 +138,11 @@ std::vector<TRoundTrip> Cases() {
          [](TLeaves& l) {
              l.DrawRectangle(10, 20, 60, 40);
              l.DrawBitmap(TRect{70, 20, 110, 40}, Picture());
-             l.PageCanvas()->Pen.Color = QColor(255, 0, 0);
-             l.PageCanvas()->Pen.Style = TPenStyle::psDash;
-             l.PageCanvas()->Brush.Color = QColor(Qt::yellow);
+             l.PageCanvas()->Pen().Color = QColor(255, 0, 0);
+             l.PageCanvas()->Pen().Style = TPenStyle::psDash;
+             l.PageCanvas()->Brush().Color = QColor(Qt::yellow);
              l.DrawArrow(TPoint{20, 80}, TPoint{60, 50}, 4, false);
-             l.PageCanvas()->Brush.Style = TBrushStyle::bsClear;
+             l.PageCanvas()->Brush().Style = TBrushStyle::bsClear;
              l.DrawArrow(TPoint{80, 80}, TPoint{120, 50}, 4, true);
          }},
         {R"({"set": "TextAlign", "value": "taJustified"}, {"set": "LineSpacing", "value": "lsDouble"}, {"set": "HangIndent", "value": 15}, )" +

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::vector<TMetafile> pages(2);
     for (size_t p = 0; p < pages.size(); ++p) {
         TMetafileCanvas canvas(pages[p], RealFontEngine());
-        canvas.BkMode = TBkMode::bmTransparent;
+        canvas.SetBkMode(TBkMode::bmTransparent);
         canvas.StretchDraw({40, 40, 160, 120}, pictures[p]);
         canvas.StretchDraw({200, 40, 320, 120}, pictures[1 - p]);
         for (int f = 0; f < 4; ++f) {
