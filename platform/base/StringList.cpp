@@ -314,8 +314,8 @@ TStringList& TStringList::operator=(const TStringList& other) {
     if (this != &other) *FPrivate = *other.FPrivate;
     return *this;
 }
-TStringList::TStringList(TStringList&& other) : TStringList() { *this = std::move(other); }
-TStringList& TStringList::operator=(TStringList&& other) {
+TStringList::TStringList(TStringList&& other) noexcept : TStringList() { *this = std::move(other); }
+TStringList& TStringList::operator=(TStringList&& other) noexcept {
     if (this == &other) return *this;
     TStringListPrivate& from = *other.FPrivate;
     FPrivate->FItems = std::exchange(from.FItems, {});

@@ -30,10 +30,13 @@ public:
     TStringList(const TStringList& other);
     TStringList& operator=(const TStringList& other);
     ///@}
-    /// Takes Other's strings; Other is left empty, with its settings.
+    /// Takes Other's strings; Other is left empty, with its settings. Not
+    /// throwing, so that containers move lists rather than copy them: the
+    /// constructor's one allocation (the empty state left behind) failing ends
+    /// the program.
     ///@{
-    TStringList(TStringList&& other);
-    TStringList& operator=(TStringList&& other);
+    TStringList(TStringList&& other) noexcept;
+    TStringList& operator=(TStringList&& other) noexcept;
     ///@}
 
     /// The number of strings.

@@ -203,8 +203,8 @@ TMetafile& TMetafile::operator=(const TMetafile& other) {
     if (this != &other) *FPrivate = *other.FPrivate;
     return *this;
 }
-TMetafile::TMetafile(TMetafile&& other) : TMetafile() { *this = std::move(other); }
-TMetafile& TMetafile::operator=(TMetafile&& other) {
+TMetafile::TMetafile(TMetafile&& other) noexcept : TMetafile() { *this = std::move(other); }
+TMetafile& TMetafile::operator=(TMetafile&& other) noexcept {
     if (this == &other) return *this;
     FPrivate->Width = other.FPrivate->Width;
     FPrivate->Height = other.FPrivate->Height;

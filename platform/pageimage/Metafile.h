@@ -279,10 +279,13 @@ public:
     TMetafile(const TMetafile& other);
     TMetafile& operator=(const TMetafile& other);
     ///@}
-    /// Takes Other's content, leaving it empty; both get new stamps.
+    /// Takes Other's content, leaving it empty; both get new stamps. Not
+    /// throwing, so that containers move images rather than copy them: the
+    /// constructor's one allocation (the empty state left behind) failing ends
+    /// the program.
     ///@{
-    TMetafile(TMetafile&& other);
-    TMetafile& operator=(TMetafile&& other);
+    TMetafile(TMetafile&& other) noexcept;
+    TMetafile& operator=(TMetafile&& other) noexcept;
     ///@}
     /// The image's width in device pixels.
     int Width() const;
