@@ -22,7 +22,7 @@ target_link_libraries(leaves PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSu
           $<INSTALL_INTERFACE:fontconfig> $<INSTALL_INTERFACE:deflate>)
 target_compile_features(leaves INTERFACE cxx_std_20)
 # Before 1.0 a minor version may change the interface, so it is part of the
-# SONAME (libleaves.so.0.2), as the package's version file allows 0.2.x only.
+# SONAME (libleaves.so.0.3), as the package's version file allows 0.3.x only.
 if(PROJECT_VERSION_MAJOR EQUAL 0)
   set(leaves_soversion ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 else()
