@@ -79,4 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "Cannot write %1/out.pdf: there is no page 7."}),
     [](const ::testing::TestParamInfo<TMessageCase>& param) { return std::string(param.param.Name); });
 
+// The names of standard papers come from a table of UTF-8 sources, the half
+// sign among them; the name of any other size is built around its millimetres.
+TEST_F(LeavesTest, PaperNamesInGerman) {
+    const auto english = qScopeGuard([] { InstallTranslationsFrom(QLocale::c(), {}); });
+    InstallTranslationsFrom(QLocale(QLocale::German), {QStringLiteral(LEAVES_QM_DIR)});
+    const std::pair<TTestPrinterSetup, QString> sheets[] = {
+        {TTestPrinterSetup{{"P"}, 300, 300, 2550, 3300, 0, 0, 0.1}, "Letter (8½ x 11 Zoll)"},
+        {TTestPrinterSetup{{"P"}, 600, 600, 4961, 7016, 0, 0, 0.1}, "A4 (210 x 297 mm)"},
+        {TTestPrinterSetup{{"P"}, 600, 600, 5079, 6614, 0, 0, 0.1}, "Benutzerdefiniert (215 x 280 mm)"},
+    };
+    for (const auto& [setup, name] : sheets) {
+        SetPrinter(std::make_unique<TTestPrinter>(setup));
+        EXPECT_EQ(GetPaperName(), name);
+    }
+}
+
 }  // namespace
