@@ -6,6 +6,7 @@
 #include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <climits>
@@ -78,7 +79,7 @@ int TLeaves::AddColumn(int leftMm, int rightMm, TColumnKind kind) {
     const int left = d->MmToDeviceX(leftMm);
     const int right = d->MmToDeviceX(rightMm);
     if (!d->Columns.List.empty() && left < d->Columns.List.back().Right)
-        throw Exception(QStringLiteral("Columns overlap!"));
+        throw Exception(QCoreApplication::translate("Leaves", "Columns overlap!"));
     d->Columns.List.push_back({left, right, kind});
     return static_cast<int>(d->Columns.List.size() - 1);
 }

@@ -7,6 +7,7 @@
 #include "component/PreviewBox.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace leaves {
@@ -26,7 +27,8 @@ int Reveal(int position, int size, double start, double end) {
 
 const std::vector<TFindMatch>& TLeaves::FindText(const QString& text, const TFindOptions& options) {
     if (d->Pages.Canvas)
-        throw Exception(QStringLiteral("Cannot search a document that is being written: call EndDoc first."));
+        throw Exception(QCoreApplication::translate(
+            "Leaves", "Cannot search a document that is being written: call EndDoc first."));
     if (!d->Find.TextIndex) {
         d->Find.TextIndex = std::make_unique<TPageTextIndex>();
         d->Find.TextIndex->Build(d->Pages.List);

@@ -8,6 +8,7 @@
 #include "component/LeavesPrivate.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <type_traits>
@@ -55,7 +56,7 @@ TSpan SpanOf(const TRecording& rec, const TDrawOp& op) {
 void TLeaves::BeginGroup() {
     d->RequireDocument();
     if (!d->Cursor.PageBegun) return;  // nothing on the page yet: there is nothing to keep apart from
-    if (d->Group.Metafile) throw Exception(QStringLiteral("Group already started!"));
+    if (d->Group.Metafile) throw Exception(QCoreApplication::translate("Leaves", "Group already started!"));
     if (!d->LinesFit(2)) {
         // Too little room for a group here: start it on the next page instead,
         // unless this page is fresh and the next would be no roomier.

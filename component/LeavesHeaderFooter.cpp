@@ -6,6 +6,7 @@
 #include "component/StyleWord.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
 
 namespace leaves {
 
@@ -104,7 +105,7 @@ void TLeavesPrivate::DrawPageHeader() {
     Pages.Canvas->TakeSince(mark);
     Cursor.YPos = start;
     Cursor.PageBegun = false;
-    throw Exception(QStringLiteral("Header and footer leave no room for text"));
+    throw Exception(QCoreApplication::translate("Leaves", "Header and footer leave no room for text"));
 }
 
 void TLeavesPrivate::DrawHeaderEntries() {

@@ -7,6 +7,7 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QSizeF>
 #include <algorithm>
@@ -38,7 +39,7 @@ void TLeavesPrivate::LoadPrinterMetrics() {
             const int height = printer.PhysicalHeight();
             const int offsetY = printer.PhysicalOffsetY();
             if (dpiX <= 0 || dpiY <= 0 || width <= 0 || height <= 0)
-                throw Exception(QStringLiteral("The printer reported an unusable page."));
+                throw Exception(QCoreApplication::translate("Leaves", "The printer reported an unusable page."));
             Device.Metrics.DpiX = dpiX;
             Device.Metrics.DpiY = dpiY;
             Device.Metrics.PageWidth = width;
@@ -80,7 +81,7 @@ void TLeavesPrivate::LoadScreenMetrics() {
 }
 
 void TLeaves::SetScreenPaper(const QPageSize& paper) {
-    if (!paper.isValid()) throw Exception(QStringLiteral("The paper is not valid."));
+    if (!paper.isValid()) throw Exception(QCoreApplication::translate("Leaves", "The paper is not valid."));
     d->Device.ScreenPaper = paper;
 }
 

@@ -7,13 +7,15 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace leaves {
 
 namespace {
 QWidget* RequireWindow(QWidget* owner) {
-    if (!owner || !owner->isWindow()) throw Exception(QStringLiteral("TLeaves needs a window as its owner."));
+    if (!owner || !owner->isWindow())
+        throw Exception(QCoreApplication::translate("Leaves", "TLeaves needs a window as its owner."));
     return owner;
 }
 }  // namespace

@@ -15,11 +15,12 @@
 namespace leaves {
 
 namespace {
-const QString kNoRoomForText = QStringLiteral("Margins leave no room for text");
+QString NoRoomForText() { return QCoreApplication::translate("Leaves", "Margins leave no room for text"); }
 }  // namespace
 
 void TLeavesPrivate::RequireDocument() const {
-    if (!Pages.Canvas) throw Exception(QStringLiteral("No document is open: call BeginDoc first."));
+    if (!Pages.Canvas)
+        throw Exception(QCoreApplication::translate("Leaves", "No document is open: call BeginDoc first."));
 }
 
 void TLeaves::BeginDoc() {
@@ -207,16 +208,16 @@ bool TLeavesPrivate::MarginsLeaveRoom(int left, int right, int top, int bottom) 
 
 void TLeavesPrivate::RequireRoomForText() {
     if (!MarginsLeaveRoom(Cursor.LeftMargin, Cursor.RightMargin, Cursor.TopMargin, Cursor.BottomMargin))
-        throw Exception(kNoRoomForText);
+        throw Exception(NoRoomForText());
 }
 
 void TLeaves::SetMargins(const TRect& rectMm) {
     if (std::min({rectMm.Left, rectMm.Top, rectMm.Right, rectMm.Bottom}) < 0)
-        throw Exception(QStringLiteral("Margins must not be negative"));
+        throw Exception(QCoreApplication::translate("Leaves", "Margins must not be negative"));
     const int top = d->MmToDeviceY(rectMm.Top), bottom = d->MmToDeviceY(rectMm.Bottom);
     const int left = d->MmToDeviceX(rectMm.Left), right = d->MmToDeviceX(rectMm.Right);
     // Text that would go nowhere is refused; the margins stay as they were.
-    if (d->Pages.Canvas && !d->MarginsLeaveRoom(left, right, top, bottom)) throw Exception(kNoRoomForText);
+    if (d->Pages.Canvas && !d->MarginsLeaveRoom(left, right, top, bottom)) throw Exception(NoRoomForText());
     d->Cursor.TopMargin = top;
     d->Cursor.BottomMargin = bottom;
     d->Cursor.LeftMargin = left;

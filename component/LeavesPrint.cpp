@@ -18,18 +18,29 @@ namespace {
 
 struct TPaperName {
     int Width, Height;  // whole millimetres, in the orientation named
-    const char16_t* Name;
+    const char* Name;   // UTF-8, translated when it is given
 };
 
 // Sizes match exactly; the sheet's orientation is part of the name.
 constexpr TPaperName kPaperNames[] = {
-    {210, 148, u"A5 (210 x 148mm)"},  {297, 210, u"A4 (297 x 210mm)"},   {279, 216, u"Letter (11 x 8½\")"},
-    {356, 216, u"Legal (14 x 8½\")"}, {420, 297, u"A3 (420 x 297mm)"},   {148, 210, u"A5 (148 x 210mm)"},
-    {210, 297, u"A4 (210 x 297mm)"},  {216, 279, u"Letter (8½ x 11\")"}, {216, 356, u"Legal (8½ x 14\")"},
-    {297, 420, u"A3 (297 x 420mm)"},
+    {210, 148, QT_TRANSLATE_NOOP("Leaves", "A5 (210 x 148mm)")},
+    {297, 210, QT_TRANSLATE_NOOP("Leaves", "A4 (297 x 210mm)")},
+    {279, 216, QT_TRANSLATE_NOOP("Leaves", "Letter (11 x 8½\")")},
+    {356, 216, QT_TRANSLATE_NOOP("Leaves", "Legal (14 x 8½\")")},
+    {420, 297, QT_TRANSLATE_NOOP("Leaves", "A3 (420 x 297mm)")},
+    {148, 210, QT_TRANSLATE_NOOP("Leaves", "A5 (148 x 210mm)")},
+    {210, 297, QT_TRANSLATE_NOOP("Leaves", "A4 (210 x 297mm)")},
+    {216, 279, QT_TRANSLATE_NOOP("Leaves", "Letter (8½ x 11\")")},
+    {216, 356, QT_TRANSLATE_NOOP("Leaves", "Legal (8½ x 14\")")},
+    {297, 420, QT_TRANSLATE_NOOP("Leaves", "A3 (297 x 420mm)")},
 };
 
-QString JobTitle() { return QCoreApplication::applicationName() + QStringLiteral(" document"); }
+//: A print job's and a PDF's title: %1 is the application's name.
+QString JobTitle() {
+    return QCoreApplication::translate("Leaves", "%1 document").arg(QCoreApplication::applicationName());
+}
+
+QString NoPrinter() { return QCoreApplication::translate("Leaves", "No printer driver is currently installed."); }
 
 }  // namespace
 
@@ -39,16 +50,16 @@ QString GetPaperName() {
         const TPrinter& printer = Printer();
         const int dpiX = printer.DpiX();
         const int dpiY = printer.DpiY();
-        if (dpiX <= 0 || dpiY <= 0) return QStringLiteral("Unknown paper");
+        if (dpiX <= 0 || dpiY <= 0) return QCoreApplication::translate("Leaves", "Unknown paper");
         width = MulDiv(printer.PhysicalWidth(), 254, SaturateInt(int64_t{dpiX} * 10));
         height = MulDiv(printer.PhysicalHeight(), 254, SaturateInt(int64_t{dpiY} * 10));
     } catch (const Exception&) {
         // The name is shown to the user: a printer that cannot answer has no known paper.
-        return QStringLiteral("Unknown paper");
+        return QCoreApplication::translate("Leaves", "Unknown paper");
     }
     for (const TPaperName& paper : kPaperNames)
-        if (paper.Width == width && paper.Height == height) return QString::fromUtf16(paper.Name);
-    return QStringLiteral("Custom (%1 x %2mm)").arg(width).arg(height);
+        if (paper.Width == width && paper.Height == height) return QCoreApplication::translate("Leaves", paper.Name);
+    return QCoreApplication::translate("Leaves", "Custom (%1 x %2mm)").arg(width).arg(height);
 }
 
 // Another printer, or, in printer mode, the same one with another resolution or
@@ -82,17 +93,17 @@ std::vector<int> TLeavesPrivate::RangePages(int fromPage, int toPage) const {
 void TLeaves::Print(int fromPage, int toPage) { Print(d->RangePages(fromPage, toPage)); }
 
 void TLeaves::Print(const std::vector<int>& pages) {
-    const QString noPrinter = QStringLiteral("No printer driver is currently installed.");
-    if (!d->Device.HasPrinter) throw Exception(noPrinter);
+    if (!d->Device.HasPrinter) throw Exception(NoPrinter());
     if (d->PrinterChanged()) {
         d->LoadPrinterMetrics();
-        if (!d->Device.HasPrinter) throw Exception(noPrinter);  // the printer no longer answers
+        if (!d->Device.HasPrinter) throw Exception(NoPrinter());  // the printer no longer answers
     }
     // Pages go one to one only onto the device they were laid out for; any
     // other is filled with the whole sheet, however many prints ago it changed.
     const bool stretch = d->Device.LaidOutFor != d->Device.Metrics;
     for (const int number : pages)
-        if (number < 1 || number > PageCount()) throw Exception(QStringLiteral("There is no page %1.").arg(number));
+        if (number < 1 || number > PageCount())
+            throw Exception(QCoreApplication::translate("Leaves", "There is no page %1.").arg(number));
     TPrinter& printer = Printer();
     printer.SetOrientation(Orientation());
     printer.BeginDoc(JobTitle());
@@ -127,12 +138,13 @@ void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
 
 void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    const auto failure = [&](const QString& reason) {
-        return Exception(QStringLiteral("Cannot write %1: %2").arg(shownName, reason));
-    };
-    if (pages.empty()) throw failure(QStringLiteral("there are no pages in the range."));
+    if (pages.empty())
+        throw Exception(
+            QCoreApplication::translate("Leaves", "Cannot write %1: there are no pages in the range.").arg(shownName));
     for (const int number : pages)
-        if (number < 1 || number > PageCount()) throw failure(QStringLiteral("there is no page %1.").arg(number));
+        if (number < 1 || number > PageCount())
+            throw Exception(QCoreApplication::translate("Leaves", "Cannot write %1: there is no page %2.")
+                                .arg(shownName, QString::number(number)));
     try {
         // A regular file is replaced only when complete; a device or a pipe is written directly.
         TOutputFile file(fileName);
@@ -149,7 +161,7 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
         writer.Finish();
         file.Commit();
     } catch (const Exception& e) {
-        throw failure(e.Message());
+        throw Exception(QCoreApplication::translate("Leaves", "Cannot write %1: %2").arg(shownName, e.Message()));
     }
 }
 

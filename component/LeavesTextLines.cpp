@@ -8,6 +8,7 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <climits>
@@ -224,10 +225,11 @@ void TLeaves::SetTabstops(const std::vector<int>& tabs) {
     d->Style.TabCount = static_cast<int>(std::min<size_t>(tabs.size(), d->Style.TabStops.size()));
     while (d->Style.TabCount > 0 && tabs[static_cast<size_t>(d->Style.TabCount - 1)] == 0) --d->Style.TabCount;
     if (d->Style.TabCount > 1) {
-        if (tabs[0] <= 0) throw Exception(QStringLiteral("Tabs stops must be greater than 0."));
+        if (tabs[0] <= 0) throw Exception(QCoreApplication::translate("Leaves", "Tabs stops must be greater than 0."));
         d->Style.TabStops[0] = d->MmToDeviceX(tabs[0]);
         for (size_t i = 1; i < static_cast<size_t>(d->Style.TabCount); ++i) {
-            if (tabs[i] <= tabs[i - 1]) throw Exception(QStringLiteral("Tabs stops must be in ascending order"));
+            if (tabs[i] <= tabs[i - 1])
+                throw Exception(QCoreApplication::translate("Leaves", "Tabs stops must be in ascending order"));
             d->Style.TabStops[i] = d->MmToDeviceX(tabs[i]);
         }
         return;

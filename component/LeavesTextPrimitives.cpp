@@ -6,6 +6,7 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -129,7 +130,8 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     const qsizetype n = text.size();
     if (n == 0) return {0, 0};
     const TFontFace& face = canvas.Face();
-    if (!face.Valid()) throw Exception(QStringLiteral("GetTextExtentExPointA WinApi error in TLeaves"));
+    if (!face.Valid())
+        throw Exception(QCoreApplication::translate("Leaves", "GetTextExtentExPointA WinApi error in TLeaves"));
     const TFit walk = FitText(face, text, maxWidth, notes);
     if (walk.Additive) return AdditiveBreak(face, text, walk, notes ? static_cast<qsizetype>(notes->size()) : 0);
     const qsizetype fit = walk.Count;

@@ -20,7 +20,11 @@ namespace {
 
 // An image file is read whole up to 256 MB, more than any picture a report
 // draws; a named pipe or a device is refused at once.
-TReadBounds ImageBounds() { return {qint64{256} << 20, QStringLiteral("image"), false}; }
+TReadBounds ImageBounds() {
+    //: What a file too large is more than: "the file is larger than 256 MB, more than any image".
+    const QString content = QCoreApplication::translate("ReportProgram", "image");
+    return {qint64{256} << 20, content, false};
+}
 
 // Whether Data is XML whose first element is <svg>, whatever comes before it:
 // an XML declaration, comments, a document type, blanks.

@@ -20,7 +20,11 @@ namespace {
 // report needs (a 200 MB program of calls still reads), yet a device such as
 // /dev/zero or an endless stream ends with a message instead of filling memory.
 // A named pipe is read as the stream the user named.
-TReadBounds ProgramBounds() { return {qint64{1} << 30, QStringLiteral("report program"), true}; }
+TReadBounds ProgramBounds() {
+    //: What a file too large is more than: "the file is larger than 1024 MB, more than any report program".
+    const QString content = QCoreApplication::translate("ReportProgram", "report program");
+    return {qint64{1} << 30, content, true};
+}
 
 [[noreturn]] void Fail(const TReaderContext& context, TSourcePos pos, const QString& what) {
     throw TProgramError(ProgramMessage(context.FileName, pos, what));

@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Leaves</name>
+    <message>
+        <source>Columns overlap!</source>
+        <translation>Spalten überlappen sich!</translation>
+    </message>
+    <message>
+        <source>Cannot search a document that is being written: call EndDoc first.</source>
+        <translation>Ein Dokument, das noch geschrieben wird, kann nicht durchsucht werden: zuerst EndDoc aufrufen.</translation>
+    </message>
+    <message>
+        <source>Group already started!</source>
+        <translation>Gruppe bereits begonnen!</translation>
+    </message>
+    <message>
+        <source>Header and footer leave no room for text</source>
+        <translation>Kopf- und Fußzeile lassen keinen Platz für Text</translation>
+    </message>
+    <message>
+        <source>The printer reported an unusable page.</source>
+        <translation>Der Drucker hat eine unbrauchbare Seite gemeldet.</translation>
+    </message>
+    <message>
+        <source>The paper is not valid.</source>
+        <translation>Das Papierformat ist ungültig.</translation>
+    </message>
+    <message>
+        <source>TLeaves needs a window as its owner.</source>
+        <translation>TLeaves braucht ein Fenster als Besitzer.</translation>
+    </message>
+    <message>
+        <source>Margins leave no room for text</source>
+        <translation>Die Ränder lassen keinen Platz für Text</translation>
+    </message>
+    <message>
+        <source>No document is open: call BeginDoc first.</source>
+        <translation>Kein Dokument ist geöffnet: zuerst BeginDoc aufrufen.</translation>
+    </message>
+    <message>
+        <source>Margins must not be negative</source>
+        <translation>Ränder dürfen nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>A5 (210 x 148mm)</source>
+        <translation>A5 (210 x 148 mm)</translation>
+    </message>
+    <message>
+        <source>A4 (297 x 210mm)</source>
+        <translation>A4 (297 x 210 mm)</translation>
+    </message>
+    <message>
+        <source>Letter (11 x 8½&quot;)</source>
+        <translation>Letter (11 x 8½ Zoll)</translation>
+    </message>
+    <message>
+        <source>Legal (14 x 8½&quot;)</source>
+        <translation>Legal (14 x 8½ Zoll)</translation>
+    </message>
+    <message>
+        <source>A3 (420 x 297mm)</source>
+        <translation>A3 (420 x 297 mm)</translation>
+    </message>
+    <message>
+        <source>A5 (148 x 210mm)</source>
+        <translation>A5 (148 x 210 mm)</translation>
+    </message>
+    <message>
+        <source>A4 (210 x 297mm)</source>
+        <translation>A4 (210 x 297 mm)</translation>
+    </message>
+    <message>
+        <source>Letter (8½ x 11&quot;)</source>
+        <translation>Letter (8½ x 11 Zoll)</translation>
+    </message>
+    <message>
+        <source>Legal (8½ x 14&quot;)</source>
+        <translation>Legal (8½ x 14 Zoll)</translation>
+    </message>
+    <message>
+        <source>A3 (297 x 420mm)</source>
+        <translation>A3 (297 x 420 mm)</translation>
+    </message>
+    <message>
+        <source>%1 document</source>
+        <extracomment>A print job&apos;s and a PDF&apos;s title: %1 is the application&apos;s name.</extracomment>
+        <translation>Dokument von %1</translation>
+    </message>
+    <message>
+        <source>No printer driver is currently installed.</source>
+        <translation>Derzeit ist kein Druckertreiber installiert.</translation>
+    </message>
+    <message>
+        <source>Unknown paper</source>
+        <translation>Unbekanntes Papier</translation>
+    </message>
+    <message>
+        <source>Custom (%1 x %2mm)</source>
+        <translation>Benutzerdefiniert (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>There is no page %1.</source>
+        <translation>Es gibt keine Seite %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there are no pages in the range.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Bereich enthält keine Seiten.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there is no page %2.</source>
+        <translation>%1 kann nicht geschrieben werden: Es gibt keine Seite %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Tabs stops must be greater than 0.</source>
+        <translation>Tabulatorpositionen müssen größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Tabs stops must be in ascending order</source>
+        <translation>Tabulatorpositionen müssen in aufsteigender Reihenfolge stehen</translation>
+    </message>
+    <message>
+        <source>GetTextExtentExPointA WinApi error in TLeaves</source>
+        <translation>GetTextExtentExPointA-WinApi-Fehler in TLeaves</translation>
+    </message>
+</context>
+<context>
     <name>LeavesCommand</name>
     <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
@@ -332,6 +460,167 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
     </message>
 </context>
 <context>
+    <name>LeavesPlatform</name>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>die zu öffnende Datei ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>file to open is a named pipe</source>
+        <translation>die zu öffnende Datei ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>file to open is a character device</source>
+        <translation>die zu öffnende Datei ist ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>file to open is a block device</source>
+        <translation>die zu öffnende Datei ist ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>file to open is a socket</source>
+        <translation>die zu öffnende Datei ist ein Socket</translation>
+    </message>
+    <message>
+        <source>file to open is not a regular file</source>
+        <translation>die zu öffnende Datei ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, more than any %2</source>
+        <extracomment>%1 is a size in megabytes; %2 what the file holds (&quot;word list&quot;, &quot;image&quot;), as its translation gives it.</extracomment>
+        <translation>die Datei ist größer als %1 MB, mehr als %2 je braucht</translation>
+    </message>
+    <message>
+        <source>the input is larger than %1 MB, more than any %2</source>
+        <translation>die Eingabe ist größer als %1 MB, mehr als %2 je braucht</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <extracomment>What a file too large is more than: &quot;the file is larger than 256 MB, more than any word list&quot;.</extracomment>
+        <translation>eine Wortliste</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Datei &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use &quot;%1&quot; as the dictionary: %2</source>
+        <translation>&quot;%1&quot; kann nicht als Wörterbuch verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>es ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>line %1 is not UTF-8 text</source>
+        <translation>Zeile %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>no memory for the PDF stream compressor</source>
+        <translation>kein Speicher für den Kompressor der PDF-Datenströme</translation>
+    </message>
+    <message>
+        <source>its %1 table is cut short or malformed</source>
+        <translation>ihre Tabelle %1 ist abgeschnitten oder fehlerhaft</translation>
+    </message>
+    <message>
+        <source>an object of the document was never written</source>
+        <translation>ein Objekt des Dokuments wurde nie geschrieben</translation>
+    </message>
+    <message>
+        <source>the font %1 cannot be embedded: %2</source>
+        <translation>die Schrift %1 kann nicht eingebettet werden: %2</translation>
+    </message>
+    <message>
+        <source>The font %1 is embedded whole in the PDF: %2</source>
+        <translation>Die Schrift %1 wird vollständig in das PDF eingebettet: %2</translation>
+    </message>
+    <message>
+        <source>its outlines cannot be subset</source>
+        <translation>ihre Umrisse lassen sich nicht auf eine Teilmenge reduzieren</translation>
+    </message>
+    <message>
+        <source>it has no outlines</source>
+        <translation>sie hat keine Umrisse</translation>
+    </message>
+    <message>
+        <source>its outlines cannot be subset, and whole it would draw its default style, not %1</source>
+        <translation>ihre Umrisse lassen sich nicht auf eine Teilmenge reduzieren, und vollständig würde sie ihren Standardschnitt zeichnen, nicht %1</translation>
+    </message>
+    <message>
+        <source>a page has no size or no resolution</source>
+        <translation>eine Seite hat keine Größe oder keine Auflösung</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected.</source>
+        <translation>Derzeit ist kein Standarddrucker ausgewählt.</translation>
+    </message>
+    <message>
+        <source>A print job is already in progress.</source>
+        <translation>Ein Druckauftrag läuft bereits.</translation>
+    </message>
+    <message>
+        <source>There is no print queue &quot;%1&quot;.</source>
+        <translation>Es gibt keine Druckwarteschlange &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Printing is not in progress.</source>
+        <translation>Es läuft kein Druckvorgang.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the CUPS library %1 cannot be loaded (%2).</source>
+        <translation>Drucken nicht möglich: Die CUPS-Bibliothek %1 kann nicht geladen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot print: the print service does not answer</source>
+        <translation>Drucken nicht möglich: Der Druckdienst antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: the print service does not answer</source>
+        <translation>Drucken auf %1 nicht möglich: Der Druckdienst antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: the print service did not take the job (its spool may be full)</source>
+        <translation>Drucken auf %1 nicht möglich: Der Druckdienst hat den Auftrag nicht angenommen (sein Spool-Speicher ist womöglich voll)</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: %2</source>
+        <translation>Drucken auf %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Cannot start the PDF document.</source>
+        <translation>Das PDF-Dokument kann nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot start a new page of the PDF document.</source>
+        <translation>Im PDF-Dokument kann keine neue Seite begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot complete the PDF document.</source>
+        <translation>Das PDF-Dokument kann nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the print file %1: %2</source>
+        <translation>Die Druckdatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file %1: %2</source>
+        <translation>Die Druckdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in</source>
+        <translation>Die Schrift %1 %2 hat keine einbettbaren Umrisse: %3 %4 aus %5 springt ein</translation>
+    </message>
+    <message>
+        <source>No fonts are available on this display platform</source>
+        <translation>Auf dieser Anzeigeplattform sind keine Schriften verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>ReportProgram</name>
     <message>
         <source>expected an operator</source>
@@ -652,6 +941,16 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <extracomment>What a file too large is more than: &quot;the file is larger than 256 MB, more than any image&quot;.</extracomment>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>report program</source>
+        <extracomment>What a file too large is more than: &quot;the file is larger than 1024 MB, more than any report program&quot;.</extracomment>
+        <translation>ein Berichtsprogramm</translation>
     </message>
 </context>
 <context>

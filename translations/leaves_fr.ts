@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Leaves</name>
+    <message>
+        <source>Columns overlap!</source>
+        <translation>Les colonnes se chevauchent !</translation>
+    </message>
+    <message>
+        <source>Cannot search a document that is being written: call EndDoc first.</source>
+        <translation>Impossible de rechercher dans un document en cours d&apos;écriture : appelez d&apos;abord EndDoc.</translation>
+    </message>
+    <message>
+        <source>Group already started!</source>
+        <translation>Groupe déjà commencé !</translation>
+    </message>
+    <message>
+        <source>Header and footer leave no room for text</source>
+        <translation>L&apos;en-tête et le pied de page ne laissent pas de place pour le texte</translation>
+    </message>
+    <message>
+        <source>The printer reported an unusable page.</source>
+        <translation>L&apos;imprimante a signalé une page inutilisable.</translation>
+    </message>
+    <message>
+        <source>The paper is not valid.</source>
+        <translation>Le format de papier n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>TLeaves needs a window as its owner.</source>
+        <translation>TLeaves doit avoir une fenêtre pour propriétaire.</translation>
+    </message>
+    <message>
+        <source>Margins leave no room for text</source>
+        <translation>Les marges ne laissent pas de place pour le texte</translation>
+    </message>
+    <message>
+        <source>No document is open: call BeginDoc first.</source>
+        <translation>Aucun document n&apos;est ouvert : appelez d&apos;abord BeginDoc.</translation>
+    </message>
+    <message>
+        <source>Margins must not be negative</source>
+        <translation>Les marges ne doivent pas être négatives</translation>
+    </message>
+    <message>
+        <source>A5 (210 x 148mm)</source>
+        <translation>A5 (210 x 148 mm)</translation>
+    </message>
+    <message>
+        <source>A4 (297 x 210mm)</source>
+        <translation>A4 (297 x 210 mm)</translation>
+    </message>
+    <message>
+        <source>Letter (11 x 8½&quot;)</source>
+        <translation>Lettre (11 x 8½ po)</translation>
+    </message>
+    <message>
+        <source>Legal (14 x 8½&quot;)</source>
+        <translation>Légal (14 x 8½ po)</translation>
+    </message>
+    <message>
+        <source>A3 (420 x 297mm)</source>
+        <translation>A3 (420 x 297 mm)</translation>
+    </message>
+    <message>
+        <source>A5 (148 x 210mm)</source>
+        <translation>A5 (148 x 210 mm)</translation>
+    </message>
+    <message>
+        <source>A4 (210 x 297mm)</source>
+        <translation>A4 (210 x 297 mm)</translation>
+    </message>
+    <message>
+        <source>Letter (8½ x 11&quot;)</source>
+        <translation>Lettre (8½ x 11 po)</translation>
+    </message>
+    <message>
+        <source>Legal (8½ x 14&quot;)</source>
+        <translation>Légal (8½ x 14 po)</translation>
+    </message>
+    <message>
+        <source>A3 (297 x 420mm)</source>
+        <translation>A3 (297 x 420 mm)</translation>
+    </message>
+    <message>
+        <source>%1 document</source>
+        <extracomment>A print job&apos;s and a PDF&apos;s title: %1 is the application&apos;s name.</extracomment>
+        <translation>Document %1</translation>
+    </message>
+    <message>
+        <source>No printer driver is currently installed.</source>
+        <translation>Aucun pilote d&apos;imprimante n&apos;est installé actuellement.</translation>
+    </message>
+    <message>
+        <source>Unknown paper</source>
+        <translation>Papier inconnu</translation>
+    </message>
+    <message>
+        <source>Custom (%1 x %2mm)</source>
+        <translation>Personnalisé (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>There is no page %1.</source>
+        <translation>La page %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there are no pages in the range.</source>
+        <translation>Impossible d&apos;écrire %1 : la plage ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there is no page %2.</source>
+        <translation>Impossible d&apos;écrire %1 : la page %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tabs stops must be greater than 0.</source>
+        <translation>Les taquets de tabulation doivent être supérieurs à 0.</translation>
+    </message>
+    <message>
+        <source>Tabs stops must be in ascending order</source>
+        <translation>Les taquets de tabulation doivent être en ordre croissant</translation>
+    </message>
+    <message>
+        <source>GetTextExtentExPointA WinApi error in TLeaves</source>
+        <translation>Erreur WinApi GetTextExtentExPointA dans TLeaves</translation>
+    </message>
+</context>
+<context>
     <name>LeavesCommand</name>
     <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
@@ -332,6 +460,167 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
     </message>
 </context>
 <context>
+    <name>LeavesPlatform</name>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>le fichier à ouvrir est un dossier</translation>
+    </message>
+    <message>
+        <source>file to open is a named pipe</source>
+        <translation>le fichier à ouvrir est un tube nommé</translation>
+    </message>
+    <message>
+        <source>file to open is a character device</source>
+        <translation>le fichier à ouvrir est un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>file to open is a block device</source>
+        <translation>le fichier à ouvrir est un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>file to open is a socket</source>
+        <translation>le fichier à ouvrir est un socket</translation>
+    </message>
+    <message>
+        <source>file to open is not a regular file</source>
+        <translation>le fichier à ouvrir n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, more than any %2</source>
+        <extracomment>%1 is a size in megabytes; %2 what the file holds (&quot;word list&quot;, &quot;image&quot;), as its translation gives it.</extracomment>
+        <translation>le fichier dépasse %1 Mo, plus que n&apos;en contient jamais %2</translation>
+    </message>
+    <message>
+        <source>the input is larger than %1 MB, more than any %2</source>
+        <translation>l&apos;entrée dépasse %1 Mo, plus que n&apos;en contient jamais %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <extracomment>What a file too large is more than: &quot;the file is larger than 256 MB, more than any word list&quot;.</extracomment>
+        <translation>une liste de mots</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>Cannot use &quot;%1&quot; as the dictionary: %2</source>
+        <translation>Impossible d&apos;utiliser &quot;%1&quot; comme dictionnaire : %2</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>line %1 is not UTF-8 text</source>
+        <translation>la ligne %1 n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>no memory for the PDF stream compressor</source>
+        <translation>mémoire insuffisante pour le compresseur des flux PDF</translation>
+    </message>
+    <message>
+        <source>its %1 table is cut short or malformed</source>
+        <translation>sa table %1 est tronquée ou mal formée</translation>
+    </message>
+    <message>
+        <source>an object of the document was never written</source>
+        <translation>un objet du document n&apos;a jamais été écrit</translation>
+    </message>
+    <message>
+        <source>the font %1 cannot be embedded: %2</source>
+        <translation>la police %1 ne peut pas être incorporée : %2</translation>
+    </message>
+    <message>
+        <source>The font %1 is embedded whole in the PDF: %2</source>
+        <translation>La police %1 est incorporée entière dans le PDF : %2</translation>
+    </message>
+    <message>
+        <source>its outlines cannot be subset</source>
+        <translation>ses contours ne peuvent pas être réduits à un sous-ensemble</translation>
+    </message>
+    <message>
+        <source>it has no outlines</source>
+        <translation>elle n&apos;a pas de contours</translation>
+    </message>
+    <message>
+        <source>its outlines cannot be subset, and whole it would draw its default style, not %1</source>
+        <translation>ses contours ne peuvent pas être réduits à un sous-ensemble, et entière elle dessinerait son style par défaut, pas %1</translation>
+    </message>
+    <message>
+        <source>a page has no size or no resolution</source>
+        <translation>une page n&apos;a pas de taille ou pas de résolution</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected.</source>
+        <translation>Aucune imprimante par défaut n&apos;est sélectionnée actuellement.</translation>
+    </message>
+    <message>
+        <source>A print job is already in progress.</source>
+        <translation>Une impression est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>There is no print queue &quot;%1&quot;.</source>
+        <translation>Il n&apos;existe pas de file d&apos;impression &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Printing is not in progress.</source>
+        <translation>Aucune impression n&apos;est en cours.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the CUPS library %1 cannot be loaded (%2).</source>
+        <translation>Impossible d&apos;imprimer : la bibliothèque CUPS %1 ne peut pas être chargée (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot print: the print service does not answer</source>
+        <translation>Impossible d&apos;imprimer : le service d&apos;impression ne répond pas</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: the print service does not answer</source>
+        <translation>Impossible d&apos;imprimer sur %1 : le service d&apos;impression ne répond pas</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: the print service did not take the job (its spool may be full)</source>
+        <translation>Impossible d&apos;imprimer sur %1 : le service d&apos;impression n&apos;a pas accepté le travail (son spouleur est peut-être plein)</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: %2</source>
+        <translation>Impossible d&apos;imprimer sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot start the PDF document.</source>
+        <translation>Impossible de commencer le document PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot start a new page of the PDF document.</source>
+        <translation>Impossible de commencer une nouvelle page du document PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot complete the PDF document.</source>
+        <translation>Impossible de terminer le document PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot create the print file %1: %2</source>
+        <translation>Impossible de créer le fichier d&apos;impression %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;impression %1 : %2</translation>
+    </message>
+    <message>
+        <source>The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in</source>
+        <translation>La police %1 %2 n&apos;a pas de contours incorporables : %3 %4 de %5 la remplace</translation>
+    </message>
+    <message>
+        <source>No fonts are available on this display platform</source>
+        <translation>Aucune police n&apos;est disponible sur cette plateforme d&apos;affichage</translation>
+    </message>
+</context>
+<context>
     <name>ReportProgram</name>
     <message>
         <source>expected an operator</source>
@@ -652,6 +941,16 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <extracomment>What a file too large is more than: &quot;the file is larger than 256 MB, more than any image&quot;.</extracomment>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>report program</source>
+        <extracomment>What a file too large is more than: &quot;the file is larger than 1024 MB, more than any report program&quot;.</extracomment>
+        <translation>un programme de rapport</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BoundedRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -29,22 +30,24 @@ private:
     int FDescriptor;
 };
 
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("a directory");
-    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
-    if (S_ISCHR(mode)) return QStringLiteral("a character device");
-    if (S_ISBLK(mode)) return QStringLiteral("a block device");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+// Why a file of this kind is refused.
+QString NotRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return QCoreApplication::translate("LeavesPlatform", "file to open is a directory");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("LeavesPlatform", "file to open is a named pipe");
+    if (S_ISCHR(mode)) return QCoreApplication::translate("LeavesPlatform", "file to open is a character device");
+    if (S_ISBLK(mode)) return QCoreApplication::translate("LeavesPlatform", "file to open is a block device");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("LeavesPlatform", "file to open is a socket");
+    return QCoreApplication::translate("LeavesPlatform", "file to open is not a regular file");
 }
 
 TReadError SystemError() { return TReadError(qt_error_string(errno)); }
 
 TReadError TooLarge(const TReadBounds& bounds, bool regular) {
-    return TReadError(QStringLiteral("the %1 is larger than %2 MB, more than any %3")
-                          .arg(regular ? QStringLiteral("file") : QStringLiteral("input"))
-                          .arg(bounds.MaxBytes >> 20)
-                          .arg(bounds.Content));
+    //: %1 is a size in megabytes; %2 what the file holds ("word list", "image"), as its translation gives it.
+    const QString text =
+        regular ? QCoreApplication::translate("LeavesPlatform", "the file is larger than %1 MB, more than any %2")
+                : QCoreApplication::translate("LeavesPlatform", "the input is larger than %1 MB, more than any %2");
+    return TReadError(text.arg(QString::number(bounds.MaxBytes >> 20), bounds.Content));
 }
 
 // Waits until Descriptor, which was left in non-blocking mode by whoever
@@ -97,7 +100,7 @@ QByteArray ReadBoundedFile(const QString& path, const TReadBounds& bounds) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) throw SystemError();
     if (!S_ISREG(status.st_mode) && !(bounds.PipeIsStream && S_ISFIFO(status.st_mode)))
-        throw TReadError(QStringLiteral("file to open is ") + KindOf(status.st_mode));
+        throw TReadError(NotRegular(status.st_mode));
     return ReadOpen(descriptor, status, bounds);
 }
 

@@ -15,7 +15,8 @@ struct TReadBounds {
     /// The most bytes the content may hold. More is refused: by the file's
     /// size before anything is read, and while reading should it grow.
     qint64 MaxBytes = 0;
-    /// What the content is, for the message of one too large: "word list".
+    /// What the content is, for the message of one too large: "word list",
+    /// translated as that message's translation needs it.
     QString Content;
     /// Whether a named pipe is read as a stream (its open waits for a writer,
     /// as the user who names one expects) rather than refused.

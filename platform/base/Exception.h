@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The component's one error type: a fixed English message, raised and not caught
+// The component's one error type: a message for the user, raised and not caught
 // by the component itself.
 #include <leaves/Export.h>
 #include <QString>
@@ -8,8 +8,10 @@
 
 namespace leaves {
 
-/// The component's one error type: a fixed English message for the user.
-/// Everything the library raises for a reason it can name is an Exception.
+/// The component's one error type: a message for the user, in English or in
+/// the language whose catalogue InstallTranslations installed when it was
+/// raised. Everything the library raises for a reason it can name is an
+/// Exception.
 class LEAVES_EXPORT Exception : public std::runtime_error {
 public:
     /// An error with Message as its text (also what() in UTF-8).

@@ -2,6 +2,7 @@
 #include <leaves/StringList.h>
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -275,7 +276,8 @@ qsizetype TStringListPrivate::IndexOfComposed(QStringView s) const {
 
 void TStringList::LoadFromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Cannot open file %1").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "Cannot open file %1").arg(path));
     LoadFromText(file.readAll());
 }
 

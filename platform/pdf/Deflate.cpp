@@ -2,6 +2,7 @@
 #include "pdf/Deflate.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <libdeflate.h>
 #include <system_error>
 
@@ -10,7 +11,8 @@ namespace leaves {
 void TDeflater::TFree::operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 
 TDeflater::TDeflater(int level) : FCompressor(libdeflate_alloc_compressor(level)) {
-    if (!FCompressor) throw Exception(QStringLiteral("no memory for the PDF stream compressor"));
+    if (!FCompressor)
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "no memory for the PDF stream compressor"));
 }
 
 TDeflater::~TDeflater() = default;

@@ -2,6 +2,7 @@
 #include "pdf/FontTables.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 
 namespace leaves {
 
@@ -22,7 +23,8 @@ void TFontTable::Require(qsizetype offset, qsizetype length) const {
 }
 
 void TFontTable::Malformed() const {
-    throw Exception(QStringLiteral("its %1 table is cut short or malformed").arg(QString::fromLatin1(FTag).trimmed()));
+    throw Exception(QCoreApplication::translate("LeavesPlatform", "its %1 table is cut short or malformed")
+                        .arg(QString::fromLatin1(FTag).trimmed()));
 }
 
 void PutU16(QByteArray& data, qsizetype offset, uint16_t value) {

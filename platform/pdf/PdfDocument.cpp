@@ -4,6 +4,7 @@
 #include "pdf/Deflate.h"
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <thread>
 
@@ -107,7 +108,9 @@ void TPdfDocument::Finish(int catalog, int info) {
     AppendInt(FBuffer, static_cast<int64_t>(FOffsets.size()) + 1);
     FBuffer.append("\n0000000000 65535 f \n");
     for (const qint64 offset : FOffsets) {
-        if (offset < 0) throw Exception(QStringLiteral("an object of the document was never written"));
+        if (offset < 0)
+            throw Exception(
+                QCoreApplication::translate("LeavesPlatform", "an object of the document was never written"));
         // Ten digits, zero-padded: every entry is 20 bytes.
         char entry[] = "0000000000 00000 n \n";
         qint64 rest = offset;

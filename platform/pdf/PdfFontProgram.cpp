@@ -7,6 +7,7 @@
 #include "pdf/PdfFontSubset.h"
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace leaves {
@@ -97,7 +98,8 @@ void TPdfFontProgram::Write(TPdfDocument& document) {
         fontFile = document.ReserveObject();
         FDescriptorEntries = DescriptorEntries(fontFile);
     } catch (const Exception& e) {
-        throw Exception(QStringLiteral("the font %1 cannot be embedded: %2").arg(FRaw.familyName(), e.Message()));
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "the font %1 cannot be embedded: %2")
+                            .arg(FRaw.familyName(), e.Message()));
     }
     QByteArray dictionary = FCff ? QByteArray(" /Subtype /OpenType") : QByteArray(" /Length1 ");
     if (!FCff) AppendInt(dictionary, file.size());
@@ -119,8 +121,8 @@ QByteArray TPdfFontProgram::FontFile(const std::vector<uint16_t>& used) const {
         file = WholeFont(TablesOf(FRaw), used, FRaw.styleName());
         qCWarning(
             LeavesLog, "%s",
-            qPrintable(
-                QStringLiteral("The font %1 is embedded whole in the PDF: %2").arg(FRaw.familyName(), e.Message())));
+            qPrintable(QCoreApplication::translate("LeavesPlatform", "The font %1 is embedded whole in the PDF: %2")
+                           .arg(FRaw.familyName(), e.Message())));
     }
     FSubsetIds.assign(FTextOf.size(), 0);
     for (size_t i = 0; i < used.size(); ++i) FSubsetIds[used[i]] = file.NewIds[i];

@@ -2,6 +2,7 @@
 #include "pdf/PdfFontSubset.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <hb-ot.h>
 #include <hb-subset.h>
 #include <memory>
@@ -124,8 +125,10 @@ TOutlineKind OutlinesOf(const TFontTableSource& tables) {
 
 TFontSubset SubsetFont(const TFontTableSource& tables, const std::vector<uint16_t>& used, const QString& styleName) {
     const TOutlineKind kind = OutlinesOf(tables);
-    const QString failure = QStringLiteral("its outlines cannot be subset");
-    if (kind == TOutlineKind::okNone) throw Exception(failure);
+    const auto failure = [] {
+        return Exception(QCoreApplication::translate("LeavesPlatform", "its outlines cannot be subset"));
+    };
+    if (kind == TOutlineKind::okNone) throw failure();
     const QByteArray file = AssembledFile(tables, kind);
     const TFace face = FaceOf(file);
     // The subsetter gives up on a table whose subset outgrows the room it
@@ -136,19 +139,21 @@ TFontSubset SubsetFont(const TFontTableSource& tables, const std::vector<uint16_
     for (const bool keepCmap : {true, false})
         if (std::optional<TFontSubset> subset = Subset(face.get(), used, styleName, keepCmap))
             return std::move(*subset);
-    throw Exception(failure);
+    throw failure();
 }
 
 TFontSubset WholeFont(const TFontTableSource& tables, const std::vector<uint16_t>& used, const QString& styleName) {
     const TOutlineKind kind = OutlinesOf(tables);
-    if (kind == TOutlineKind::okNone) throw Exception(QStringLiteral("it has no outlines"));
+    if (kind == TOutlineKind::okNone)
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "it has no outlines"));
     TFontSubset whole{AssembledFile(tables, kind), used};
     const TFace face = FaceOf(whole.File);
     for (const TAxisLocation& axis : InstanceLocation(face.get(), styleName))
         if (axis.Value != axis.Default)
-            throw Exception(
-                QStringLiteral("its outlines cannot be subset, and whole it would draw its default style, not %1")
-                    .arg(styleName));
+            throw Exception(QCoreApplication::translate(
+                                "LeavesPlatform",
+                                "its outlines cannot be subset, and whole it would draw its default style, not %1")
+                                .arg(styleName));
     return whole;
 }
 

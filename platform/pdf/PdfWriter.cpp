@@ -21,7 +21,7 @@ TPdfWriter::~TPdfWriter() = default;
 
 void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY) {
     if (dpiX <= 0 || dpiY <= 0 || !(size.width() > 0) || !(size.height() > 0))
-        throw Exception(QStringLiteral("a page has no size or no resolution"));
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "a page has no size or no resolution"));
     // Pixels to points, y turned downwards from the sheet's top edge.
     QByteArray content;
     AppendNumberSp(content, 72.0 / dpiX);

@@ -101,8 +101,10 @@ QPrinter& TCupsPrinter::Device() const {
         if (name.isEmpty()) name = QPrinterInfo::availablePrinterNames().value(0);
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         if (name.isEmpty() || info.isNull())
-            throw Exception(PrintServiceAnswers() ? QStringLiteral("There is no default printer currently selected.")
-                                                  : QStringLiteral("Cannot print: %1").arg(PrintServiceSilence()));
+            throw Exception(
+                PrintServiceAnswers()
+                    ? QCoreApplication::translate("LeavesPlatform", "There is no default printer currently selected.")
+                    : PrintServiceSilence(QString()));
         OpenDevice(info);
     }
     return *FDevice;
@@ -110,12 +112,12 @@ QPrinter& TCupsPrinter::Device() const {
 
 void TCupsPrinter::SelectPrinter(const QString& name) {
     if (FDevice && FDevice->printerName() == name) return;
-    if (FSpool) throw Exception(QStringLiteral("A print job is already in progress."));
+    if (FSpool) throw Exception(QCoreApplication::translate("LeavesPlatform", "A print job is already in progress."));
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (name.isEmpty() || info.isNull())
         throw Exception(PrintServiceAnswers()
-                            ? QStringLiteral("There is no print queue \"%1\".").arg(name)
-                            : QStringLiteral("Cannot print on %1: %2").arg(name, PrintServiceSilence()));
+                            ? QCoreApplication::translate("LeavesPlatform", "There is no print queue \"%1\".").arg(name)
+                            : PrintServiceSilence(name));
     OpenDevice(info);
 }
 
@@ -142,12 +144,12 @@ void TCupsPrinter::SetOrientation(TPrinterOrientation o) {
 }
 
 TCupsPrinter::TSpool& TCupsPrinter::RequireJob() const {
-    if (!FSpool) throw Exception(QStringLiteral("Printing is not in progress."));
+    if (!FSpool) throw Exception(QCoreApplication::translate("LeavesPlatform", "Printing is not in progress."));
     return *FSpool;
 }
 
 void TCupsPrinter::BeginDoc(const QString& title) {
-    if (FSpool) throw Exception(QStringLiteral("A print job is already in progress."));
+    if (FSpool) throw Exception(QCoreApplication::translate("LeavesPlatform", "A print job is already in progress."));
     QPrinter& device = Device();
     const TSheet sheet = Sheet();
     const QPageLayout layout = device.pageLayout();

@@ -2,6 +2,7 @@
 #include "printing/CupsSubmit.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -39,8 +40,9 @@ TCups LoadCups() {
     void* library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
     const auto failure = [] {
         const char* reason = dlerror();
-        return Exception(QStringLiteral("Cannot print: the CUPS library %1 cannot be loaded (%2).")
-                             .arg(QLatin1String(kCupsLibrary), QString::fromLocal8Bit(reason ? reason : "")));
+        return Exception(
+            QCoreApplication::translate("LeavesPlatform", "Cannot print: the CUPS library %1 cannot be loaded (%2).")
+                .arg(QLatin1String(kCupsLibrary), QString::fromLocal8Bit(reason ? reason : "")));
     };
     if (!library) throw failure();
     // Each function under its own name, of the type the header declares.
@@ -123,7 +125,12 @@ bool PrintServiceAnswers() {
     return true;
 }
 
-QString PrintServiceSilence() { return QStringLiteral("the print service does not answer"); }
+QString PrintServiceSilence(const QString& queue) {
+    if (queue.isEmpty())
+        return QCoreApplication::translate("LeavesPlatform", "Cannot print: the print service does not answer");
+    return QCoreApplication::translate("LeavesPlatform", "Cannot print on %1: the print service does not answer")
+        .arg(queue);
+}
 
 int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     const TCups& cups = Cups();
@@ -133,12 +140,14 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job) {
     const QByteArray instance = job.Queue.section('/', 1).toUtf8();
     const auto refused = [&job] {
         const char* reason = Cups().LastErrorString();
-        QString why = QString::fromUtf8(reason);
-        if (!PrintServiceAnswers())
-            why = PrintServiceSilence();
-        else if (DocumentRefused(Cups().LastError(), reason))
-            why = QStringLiteral("the print service did not take the job (its spool may be full)");
-        return Exception(QStringLiteral("Cannot print on %1: %2").arg(job.Queue, why));
+        if (!PrintServiceAnswers()) return Exception(PrintServiceSilence(job.Queue));
+        if (DocumentRefused(Cups().LastError(), reason))
+            return Exception(QCoreApplication::translate(
+                                 "LeavesPlatform",
+                                 "Cannot print on %1: the print service did not take the job (its spool may be full)")
+                                 .arg(job.Queue));
+        return Exception(QCoreApplication::translate("LeavesPlatform", "Cannot print on %1: %2")
+                             .arg(job.Queue, QString::fromUtf8(reason)));
     };
     TCupsOptions options;
     if (cups_dest_t* dest = cups.GetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),

@@ -24,7 +24,8 @@ int SubmitPdfJob(const QString& fileName, const TCupsJob& job);
 // Whether the CUPS scheduler takes connections at all: without it, libcups
 // says that no queue exists, or gives the reason of the failed connection.
 bool PrintServiceAnswers();
-// What messages say when it does not: "the print service does not answer".
-QString PrintServiceSilence();
+// The message when it does not, naming Queue unless it is empty: "Cannot
+// print on Office: the print service does not answer".
+QString PrintServiceSilence(const QString& queue);
 
 }  // namespace leaves

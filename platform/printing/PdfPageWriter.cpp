@@ -25,7 +25,8 @@ TPdfPageWriter::TPdfPageWriter(QIODevice& out, const TPdfSheet& sheet, const QSt
     FWriter.setResolution(sheet.DpiX);
     FWriter.setTitle(title);
     FWriter.setCreator(QCoreApplication::applicationName());
-    if (!FPainter.begin(&FWriter)) throw Exception(QStringLiteral("Cannot start the PDF document."));
+    if (!FPainter.begin(&FWriter))
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "Cannot start the PDF document."));
     // Bitmaps of a report (logos, charts) are kept exact rather than JPEG-compressed.
     FPainter.setRenderHint(QPainter::LosslessImageRendering);
     // One writer resolution: vertical pixels are scaled to it.
@@ -37,11 +38,13 @@ TPdfPageWriter::~TPdfPageWriter() {
 }
 
 void TPdfPageWriter::NewPage() {
-    if (!FWriter.newPage()) throw Exception(QStringLiteral("Cannot start a new page of the PDF document."));
+    if (!FWriter.newPage())
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "Cannot start a new page of the PDF document."));
 }
 
 void TPdfPageWriter::Finish() {
-    if (!FPainter.end()) throw Exception(QStringLiteral("Cannot complete the PDF document."));
+    if (!FPainter.end())
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "Cannot complete the PDF document."));
 }
 
 }  // namespace leaves

@@ -2,6 +2,7 @@
 #include "printing/SpoolFile.h"
 
 #include <leaves/Exception.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,14 +15,15 @@ QString SpoolFolder() {
 
 TSpoolFile::TSpoolFile() : FFile(QDir::cleanPath(SpoolFolder() + QStringLiteral("/leaves-print-XXXXXX.pdf"))) {
     if (!FFile.open())
-        throw Exception(
-            QStringLiteral("Cannot create the print file %1: %2").arg(FFile.fileTemplate(), FFile.errorString()));
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "Cannot create the print file %1: %2")
+                            .arg(FFile.fileTemplate(), FFile.errorString()));
     FWriter = std::make_unique<TDescriptorWriter>(FFile.handle());
 }
 
 void TSpoolFile::CheckWritten() const {
     if (!FWriter->Failure().isEmpty())
-        throw Exception(QStringLiteral("Cannot write the print file %1: %2").arg(FFile.fileName(), FWriter->Failure()));
+        throw Exception(QCoreApplication::translate("LeavesPlatform", "Cannot write the print file %1: %2")
+                            .arg(FFile.fileName(), FWriter->Failure()));
 }
 
 }  // namespace leaves

@@ -14,6 +14,7 @@
 #include "text/SystemFonts.h"
 #include <leaves/Exception.h>
 #include <leaves/FontEngine.h>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -38,10 +39,12 @@ QRawFont EmbeddableFace(QRawFont raw, int pixelSize) {
     const TFontRequest request{raw.familyName(), raw.weight() >= QFont::DemiBold, raw.style() != QFont::StyleNormal};
     const TStandIn standIn = EmbeddableStandIn(request, pixelSize);
     if (!standIn.Raw.isValid()) return raw;
-    qCWarning(LeavesLog, "%s",
-              qPrintable(QStringLiteral("The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
-                             .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
-                                  standIn.File)));
+    qCWarning(
+        LeavesLog, "%s",
+        qPrintable(QCoreApplication::translate(
+                       "LeavesPlatform", "The font %1 %2 has no outlines that can be embedded: %3 %4 from %5 stands in")
+                       .arg(raw.familyName(), raw.styleName(), standIn.Raw.familyName(), standIn.Raw.styleName(),
+                            standIn.File)));
     return standIn.Raw;
 }
 
@@ -317,7 +320,8 @@ void RequireSystemFonts() {
     static bool found = false;
     if (found) return;
     if (QFontDatabase::families().isEmpty())
-        throw Exception(QStringLiteral("No fonts are available on this display platform"));
+        throw Exception(
+            QCoreApplication::translate("LeavesPlatform", "No fonts are available on this display platform"));
     found = true;
 }
 
