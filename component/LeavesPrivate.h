@@ -207,14 +207,14 @@ public:
             int64_t{Device.Metrics.PageHeight} - Cursor.BottomMargin - HeaderFooter.FooterHeight, Cursor.TopMargin);
         return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
     }
-    bool LinesFit(int n) {
+    Q_ALWAYS_INLINE bool LinesFit(int n) {
         const int64_t bottom = int64_t{Cursor.YPos} + int64_t{n} * LineHeight();
         // An open group counts from its top, and its limit is the room it had there.
         return bottom < (Group.Metafile ? Group.Limit : ContentLimit());
     }
     /// Begins the page if needed and breaks it when the next line does not
     /// fit; the common case, a begun page with room, is decided here.
-    void EnsureLineFits() {
+    Q_ALWAYS_INLINE void EnsureLineFits() {
         if (HeaderFooter.InHeaderFooter || (Cursor.PageBegun && LinesFit(1))) return;
         MakeRoomForLine();
     }
