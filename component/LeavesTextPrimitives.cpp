@@ -3,46 +3,50 @@
 // text and horizontal rules.
 #include "base/Rounding.h"
 #include "component/LeavesPrivate.h"
+#include "text/TextBoundaries.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <vector>
 
 namespace leaves {
 
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
 
-// Ideographs, kana, Hangul, CJK punctuation and full-width forms (and the
-// surrogates of the ideograph planes): text that breaks between characters.
-bool IsCjk(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff) ||
-           (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef) || (u >= 0xd840 && u <= 0xd87f);
+// The last place after From where the Unicode rules let a line of Text
+// break beside text that breaks without blanks (ideographs, Thai, ...) and
+// that fits: at or before Fit, where the walk stopped, or inside the piece
+// there, whose part up to the place must fit Room; From when there is none.
+// A place beside a blank is left to the blank-based rules.
+qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, qsizetype fit,
+                             qsizetype pieceEnd, int64_t room) {
+    std::vector<qsizetype> places;
+    LineBreakOpportunities(text, from, pieceEnd, places);
+    std::erase_if(places, [&](qsizetype at) {
+        if (at >= text.size() || IsBlank(text[at - 1]) || IsBlank(text[at])) return true;
+        const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
+        return !HoldsBreaksWithoutBlanks(text, before, std::min(text.size(), at + 1));
+    });
+    const qsizetype inPiece = CutPiece(face, text, fit, room, places);
+    if (inPiece > fit) return inPiece;
+    const auto last = std::find_if(places.rbegin(), places.rend(), [&](qsizetype at) { return at <= fit; });
+    return last == places.rend() ? from : *last;
 }
 
-// The last place after From and at or before Fit where the line-breaking
-// rules allow a break beside CJK text; 0 when there is none, and always for
-// text without any there, which keeps its breaks at blanks.
-qsizetype LastCjkBreak(QStringView text, qsizetype from, qsizetype fit) {
-    bool cjk = false;
-    for (qsizetype i = std::max<qsizetype>(0, from - 1); i <= fit && i < text.size() && !cjk; ++i) cjk = IsCjk(text[i]);
-    if (!cjk) return 0;
-    // The rules decide a place from a few characters around it, so the finder
-    // reads up to a little past Fit, not the paragraph's whole rest: that kept
-    // each line's cost proportional to what followed it.
-    constexpr qsizetype kContextAfterFit = 64;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.first(std::min(text.size(), fit + kContextAfterFit)));
-    finder.setPosition(fit);
-    for (qsizetype at = finder.isAtBoundary() ? fit : finder.toPreviousBoundary(); at > from;
-         at = finder.toPreviousBoundary()) {
-        if (IsBlank(text[at - 1]) || IsBlank(text[at])) continue;
-        const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
-        if (IsCjk(text[before]) || IsCjk(text[at])) return at;
+// Where a line that no break opportunity fits breaks: after the last
+// grapheme cluster that fits, in the piece the walk stopped at or before it.
+qsizetype ForcedBreak(const TFontFace& face, QStringView text, qsizetype fit, int64_t room) {
+    const qsizetype pieceEnd = PieceEnd(text, fit);
+    if (pieceEnd - fit > 1) {
+        std::vector<qsizetype> clusters;
+        ClusterBoundaries(text, fit, pieceEnd, clusters);
+        const qsizetype inPiece = CutPiece(face, text, fit, room, clusters);
+        if (inPiece > fit) return inPiece;
     }
-    return 0;
+    return ClusterBoundaryAtOrBefore(text, fit);
 }
 const QString kPageNumberToken = QStringLiteral("<<pagenumber>>");
 
@@ -97,9 +101,10 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFit& wa
         const char16_t* const units = text.utf16();
         qsizetype b = fit;
         for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += FaceAdvance(face, units[b - 1]);
-        if (b == 0) {  // no blank: the line breaks inside its word
-            b = fit;
+        if (b == 0) {  // no blank: the line breaks inside its word, between clusters
+            b = ClusterBoundaryAtOrBefore(text, fit);
             cutWidth = 0;
+            for (qsizetype i = b; i < fit; ++i) cutWidth += FaceAdvance(face, units[i]);
         }
         brk = BreakAt(text, b);
         // Between the line's end and B there are only spaces.
@@ -139,10 +144,15 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
-    // Between ideographs a line may break where there is no blank.
-    const qsizetype cjk = LastCjkBreak(text, b, fit);
-    if (cjk > b) return Measured(canvas, text, {cjk, cjk});
-    if (b == 0) b = fit;
+    // Between ideographs, and between the words of Thai and the like, a line
+    // may break where there is no blank.
+    const qsizetype pieceEnd = PieceEnd(text, fit);
+    const int64_t room = int64_t{maxWidth} - walk.Width;
+    if (HoldsBreaksWithoutBlanks(text, std::max<qsizetype>(0, b - 1), pieceEnd)) {
+        const qsizetype at = LastUnblankedBreak(face, text, b, fit, pieceEnd, room);
+        if (at > b) return Measured(canvas, text, {at, at});
+    }
+    if (b == 0) b = ForcedBreak(face, text, fit, room);
     return Measured(canvas, text, BreakAt(text, b));
 }
 
@@ -150,7 +160,7 @@ TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView t
     // One result, built where the caller receives it: the break is not copied.
     TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart == 0 && !text.isEmpty()) {
-        const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
+        const qsizetype one = FirstClusterEnd(text);
         // A blank right after the forced character is the break, as anywhere
         // else: the next line does not begin with it.
         brk = Measured(canvas, text, one < text.size() && IsBlank(text[one]) ? BreakAt(text, one + 1)

@@ -35,6 +35,18 @@ double AdjustmentStep(double pixels) {
     return step;
 }
 
+// Whether Glyph draws a combining mark, in a left-to-right run, right after
+// the characters of the glyph Base: Thai, Lao and Khmer vowels and tone marks
+// above or below their letter have their origin past it, where a reader
+// that orders a page's glyphs by position would put them after the next
+// letter, so the mark's text goes with its letter's.
+bool MarksBase(const TRunGlyph& base, qsizetype baseEnd, const TRunGlyph& glyph) {
+    if (glyph.RightToLeft || base.RightToLeft || glyph.Font != base.Font || glyph.First != baseEnd) return false;
+    const auto category = QChar::category(glyph.Code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 // The id a glyph is shown with: glyph 0, the missing-glyph box, past the two bytes a code holds.
 uint16_t GlyphId(const TRunGlyph& glyph) { return glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph); }
 
@@ -266,9 +278,16 @@ private:
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
         const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
         for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
-            // A cluster: the glyphs drawn for the same characters.
+            // A cluster: the glyphs drawn for the same characters, and for
+            // the marks drawn after them.
             const TRunGlyph* end = first + 1;
             while (end != last && end->First == first->First) ++end;
+            qsizetype count = first->Count;
+            while (end != last && MarksBase(*first, first->First + count, *end)) {
+                const qsizetype mark = end->First;
+                count += end->Count;
+                while (end != last && end->First == mark) ++end;
+            }
             if (first->Code < 32) {
                 first = end;
                 continue;
@@ -286,14 +305,20 @@ private:
             }
             // The page holds glyphs in the order they are shown, and so does
             // the text of each: a right-to-left glyph's characters reversed.
-            QStringView characters(text.constData() + first->First, first->Count);
+            QStringView characters(text.constData() + first->First, count);
             if (first->RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
             // One glyph for several characters maps back through the Unicode
             // map; several glyphs for them, or a glyph the map gives other
             // characters for, carry the characters as their actual text.
+            // Each glyph that begins a cluster maps to that cluster's characters.
             bool mapped = true;
-            for (const TRunGlyph* g = first; g != end; ++g)
-                mapped = font->Use(GlyphId(*g), g->Advance, g == first ? characters : QStringView()) && mapped;
+            for (const TRunGlyph* g = first; g != end; ++g) {
+                const bool begins = g == first || g->First != g[-1].First;
+                const QStringView own = g == first && count == first->Count ? characters
+                                        : begins ? QStringView(text.constData() + g->First, g->Count)
+                                                 : QStringView();
+                mapped = font->Use(GlyphId(*g), g->Advance, own) && mapped;
+            }
             const bool actual = end - first > 1 || !mapped;
             if (actual) writer.BeginActualText(characters);
             for (const TRunGlyph* g = first; g != end; ++g) {

@@ -268,6 +268,41 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
     return fit;
 }
 
+qsizetype PieceEnd(QStringView text, qsizetype at) {
+    qsizetype next = at;
+    const char32_t ch = NextCodePoint(text, next);
+    const int script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
+qsizetype TFontFacePrivate::CutPiece(QStringView text, qsizetype from, int64_t room,
+                                     const std::vector<qsizetype>& ends) {
+    if (ends.empty() || room <= 0) return from;
+    qsizetype next = from;
+    const int script = ShapedScript(NextCodePoint(text, next));
+    if (!script) return from;
+    const qsizetype end = ShapedPieceEnd(text, next, script);
+    // The whole piece shaped once tells, from its glyphs' advances, about how
+    // wide each part of it is; only the part chosen is shaped again, to know
+    // its width exactly, and a part after all too wide gives way to the end
+    // before it.
+    const QStringView piece = text.mid(from, end - from);
+    std::vector<TRunGlyph> glyphs;
+    Face.Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs);
+    std::vector<double> before(static_cast<size_t>(piece.size()) + 1, 0.0);
+    for (const TRunGlyph& g : glyphs)
+        if (g.First >= 0 && g.First < piece.size()) before[static_cast<size_t>(g.First) + 1] += g.Advance;
+    for (size_t i = 1; i < before.size(); ++i) before[i] += before[i - 1];
+    for (size_t k = ends.size(); k > 0; --k) {
+        const qsizetype at = ends[k - 1];
+        if (at <= from || at >= end) continue;
+        // A pixel of slack: the exact width decides.
+        if (before[static_cast<size_t>(at - from)] > double(room) + 1) continue;
+        if (ShapedWidth(text.mid(from, at - from)) <= room) return at;
+    }
+    return from;
+}
+
 double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {
     const size_t start = glyphs.size();
     int64_t x = 0;
