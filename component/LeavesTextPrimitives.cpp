@@ -21,8 +21,8 @@ bool IsBlank(QChar c) { return c.unicode() <= 32; }
 // that fits: at or before Fit, where the walk stopped, or inside the piece
 // there, whose part up to the place must fit Room; From when there is none.
 // A place beside a blank is left to the blank-based rules.
-qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, qsizetype fit,
-                             qsizetype pieceEnd, int64_t room) {
+qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, qsizetype fit, qsizetype pieceEnd,
+                             int64_t room) {
     std::vector<qsizetype> places;
     LineBreakOpportunities(text, from, pieceEnd, places);
     std::erase_if(places, [&](qsizetype at) {

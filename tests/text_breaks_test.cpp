@@ -109,12 +109,13 @@ TEST_F(LineBreakOnPaper, SentencesWrapBetweenWordsAndGiveTheirTextBack) {
                         "ត្រូវប្រើវចនានុក្រមដើម្បីកាត់បន្ទាត់ឱ្យបានត្រឹមត្រូវ"),
          2, 3},
         {"Lao", QStringLiteral("ພາສາລາວແມ່ນພາສາທາງການຂອງປະເທດລາວແລະຂຽນໂດຍບໍ່ມີຍະຫວ່າງລະຫວ່າງຄຳສັບໃນປະໂຫຍກ"), 1, 2},
-        {"Myanmar", QStringLiteral("မြန်မာဘာသာစကားသည်မြန်မာနိုင်ငံ၏ရုံးသုံးဘာသာစကားဖြစ်ပြီးစကားလုံးများကြားတွင်နေရာလွတ်မထားပါ"),
-         1, 3},
-        {"Chinese", QStringLiteral("中文的句子之间没有空格，所以排版程序必须在汉字之间换行，而且标点符号不能出现在行首。"), 1, 2},
+        {"Myanmar", QStringLiteral("မြန်မာဘာသာစကားသည်မြန်မာနိုင်ငံ၏ရုံးသုံးဘာသာစကားဖြစ်ပြီးစကားလုံးများကြားတွင်နေရာလွတ်မထားပါ"), 1, 3},
+        {"Chinese",
+         QStringLiteral("中文的句子之间没有空格，所以排版程序必须在汉字之间换行，而且标点符号不能出现在行首。"), 1, 2},
         {"Japanese",
-         QStringLiteral("日本語の文章には単語の間に空白がないので、組版プログラムは文字の間で改行しなければなりません。"), 1,
-         2},
+         QStringLiteral(
+             "日本語の文章には単語の間に空白がないので、組版プログラムは文字の間で改行しなければなりません。"),
+         1, 2},
     };
     QTemporaryDir dir;
     for (const TCase& c : cases) {
@@ -137,8 +138,8 @@ TEST_F(LineBreakOnPaper, SentencesWrapBetweenWordsAndGiveTheirTextBack) {
         for (const TDrawnText& line : drawn) {
             EXPECT_LE(line.X + line.Width, right) << line.Text.toStdString();
             joined += line.Text;
-            EXPECT_TRUE(IsClusterBoundary(c.Text, joined.size())) << "line ends inside a cluster: "
-                                                                  << line.Text.toStdString();
+            EXPECT_TRUE(IsClusterBoundary(c.Text, joined.size()))
+                << "line ends inside a cluster: " << line.Text.toStdString();
         }
         EXPECT_EQ(joined, c.Text);
         const QString pdf = dir.filePath(QString::fromLatin1(c.Script) + ".pdf");

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "text/TextBoundaries.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/uchar.h>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 
 namespace leaves {
 
@@ -39,8 +39,7 @@ UBreakIterator* Iterator(UBreakIteratorType type, QStringView text) {
 // The code point that ends right before At.
 char32_t CodePointBefore(QStringView text, qsizetype at) {
     const QChar c = text[at - 1];
-    if (c.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[at - 2], c);
+    if (c.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate()) return QChar::surrogateToUcs4(text[at - 2], c);
     return c.unicode();
 }
 
@@ -58,19 +57,19 @@ bool PlainlySeparate(QStringView text, qsizetype at) {
 
 bool BreaksWithoutBlanks(char32_t ch) {
     if (ch < 0x0e00) return false;
-    return (ch >= 0x0e00 && ch < 0x0f00) ||    // Thai, Lao
-           (ch >= 0x1000 && ch < 0x10a0) ||    // Myanmar
-           (ch >= 0x1780 && ch < 0x1800) ||    // Khmer
-           (ch >= 0x1950 && ch < 0x1a00) ||    // Tai Le, New Tai Lue, Khmer symbols
-           (ch >= 0x1a20 && ch < 0x1ab0) ||    // Tai Tham
-           (ch >= 0x2e80 && ch < 0xa000) ||    // CJK radicals, punctuation, kana, ideographs
-           (ch >= 0xa9e0 && ch < 0xaa80) ||    // Myanmar extensions
-           (ch >= 0xaa80 && ch < 0xaae0) ||    // Tai Viet
-           (ch >= 0xac00 && ch < 0xd7b0) ||    // Hangul syllables
-           (ch >= 0xf900 && ch < 0xfb00) ||    // compatibility ideographs
-           (ch >= 0xfe30 && ch < 0xfe50) ||    // CJK compatibility forms
-           (ch >= 0xff00 && ch < 0xfff0) ||    // full-width and half-width forms
-           (ch >= 0x20000 && ch < 0x40000);    // the ideograph planes
+    return (ch >= 0x0e00 && ch < 0x0f00) ||  // Thai, Lao
+           (ch >= 0x1000 && ch < 0x10a0) ||  // Myanmar
+           (ch >= 0x1780 && ch < 0x1800) ||  // Khmer
+           (ch >= 0x1950 && ch < 0x1a00) ||  // Tai Le, New Tai Lue, Khmer symbols
+           (ch >= 0x1a20 && ch < 0x1ab0) ||  // Tai Tham
+           (ch >= 0x2e80 && ch < 0xa000) ||  // CJK radicals, punctuation, kana, ideographs
+           (ch >= 0xa9e0 && ch < 0xaa80) ||  // Myanmar extensions
+           (ch >= 0xaa80 && ch < 0xaae0) ||  // Tai Viet
+           (ch >= 0xac00 && ch < 0xd7b0) ||  // Hangul syllables
+           (ch >= 0xf900 && ch < 0xfb00) ||  // compatibility ideographs
+           (ch >= 0xfe30 && ch < 0xfe50) ||  // CJK compatibility forms
+           (ch >= 0xff00 && ch < 0xfff0) ||  // full-width and half-width forms
+           (ch >= 0x20000 && ch < 0x40000);  // the ideograph planes
 }
 
 bool HoldsBreaksWithoutBlanks(QStringView text, qsizetype from, qsizetype to) {
@@ -88,16 +87,14 @@ bool HoldsBreaksWithoutBlanks(QStringView text, qsizetype from, qsizetype to) {
 void LineBreakOpportunities(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
     UBreakIterator* it = Iterator(UBRK_LINE, text);
     if (!it) return;
-    for (int32_t at = ubrk_following(it, static_cast<int32_t>(from)); at != UBRK_DONE && at <= to;
-         at = ubrk_next(it))
+    for (int32_t at = ubrk_following(it, static_cast<int32_t>(from)); at != UBRK_DONE && at <= to; at = ubrk_next(it))
         out.push_back(at);
 }
 
 void ClusterBoundaries(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
     UBreakIterator* it = Iterator(UBRK_CHARACTER, text);
     if (!it) return;
-    for (int32_t at = ubrk_following(it, static_cast<int32_t>(from)); at != UBRK_DONE && at <= to;
-         at = ubrk_next(it))
+    for (int32_t at = ubrk_following(it, static_cast<int32_t>(from)); at != UBRK_DONE && at <= to; at = ubrk_next(it))
         if (at == text.size() || !JoinsNext(text, at)) out.push_back(at);
 }
 
@@ -108,7 +105,7 @@ qsizetype ClusterBoundaryAtOrBefore(QStringView text, qsizetype at) {
     UBreakIterator* it = Iterator(UBRK_CHARACTER, text);
     if (!it) return at;
     int32_t b = ubrk_isBoundary(it, static_cast<int32_t>(at)) ? static_cast<int32_t>(at)
-                                                               : ubrk_preceding(it, static_cast<int32_t>(at));
+                                                              : ubrk_preceding(it, static_cast<int32_t>(at));
     while (b > 0 && JoinsNext(text, b)) b = ubrk_preceding(it, b);
     return b == UBRK_DONE ? 0 : b;
 }
