@@ -23,13 +23,22 @@ bool IsBlank(QChar c) { return c.unicode() <= 32; }
 // A place beside a blank is left to the blank-based rules.
 qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, qsizetype fit, qsizetype pieceEnd,
                              int64_t room) {
+    // The rules read the word from From (after a blank, or the line's start)
+    // to its end, or a little past the piece where the word runs on: they
+    // decide a place from a few characters around it, and a line's cost
+    // stays in proportion to the line, not to the paragraph's rest.
+    constexpr qsizetype kContextAfterPiece = 64;
+    const qsizetype limit = std::min(text.size(), pieceEnd + kContextAfterPiece);
+    qsizetype wordEnd = pieceEnd;
+    while (wordEnd < limit && !IsBlank(text[wordEnd])) ++wordEnd;
     std::vector<qsizetype> places;
-    LineBreakOpportunities(text, from, pieceEnd, places);
-    std::erase_if(places, [&](qsizetype at) {
-        if (at >= text.size() || IsBlank(text[at - 1]) || IsBlank(text[at])) return true;
+    for (const qsizetype inside : LineBreaksInside(text.mid(from, wordEnd - from))) {
+        const qsizetype at = from + inside;
+        if (at > pieceEnd) break;
+        if (IsBlank(text[at - 1]) || IsBlank(text[at])) continue;
         const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
-        return !HoldsBreaksWithoutBlanks(text, before, std::min(text.size(), at + 1));
-    });
+        if (HoldsBreaksWithoutBlanks(text, before, at + 1)) places.push_back(at);
+    }
     const qsizetype inPiece = CutPiece(face, text, fit, room, places);
     if (inPiece > fit) return inPiece;
     const auto last = std::find_if(places.rbegin(), places.rend(), [&](qsizetype at) { return at <= fit; });

@@ -81,6 +81,10 @@ private:
     int MeasuredAdvance(char32_t ch);
     int OtherAdvance(char32_t ch);
     int ShapedWidth(QStringView piece);
+    /// About how wide the leading parts of a shaped piece are, from its
+    /// glyphs' advances: entry i for its first i units.
+    const std::vector<double>& LeadingWidths(QStringView piece);
+    const std::vector<double>& KeepLeadingWidths(const QString& piece, const std::vector<TRunGlyph>& glyphs);
 
     // Advances of the code units below 256; kUnmeasured, wider than any
     // line (an int holds no wider advance), until first asked for.
@@ -92,6 +96,7 @@ private:
     std::array<int64_t, 256> FitLatin;
     QHash<char32_t, int> Other;
     QHash<QString, int> Shaped;  ///< widths of shaped pieces
+    QHash<QString, std::vector<double>> Leading;  ///< leading widths of shaped pieces a line was cut in
 };
 
 /// The end of the piece of Text that starts at At: a shaped run or a code point.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <QHash>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
@@ -84,11 +85,18 @@ bool HoldsBreaksWithoutBlanks(QStringView text, qsizetype from, qsizetype to) {
     return false;
 }
 
-void LineBreakOpportunities(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
-    UBreakIterator* it = Iterator(UBRK_LINE, text);
-    if (!it) return;
-    for (int32_t at = ubrk_following(it, static_cast<int32_t>(from)); at != UBRK_DONE && at <= to; at = ubrk_next(it))
-        out.push_back(at);
+const std::vector<qsizetype>& LineBreaksInside(QStringView word) {
+    thread_local QHash<QString, std::vector<qsizetype>> known;
+    const QString key = word.toString();
+    auto it = known.constFind(key);
+    if (it != known.constEnd()) return it.value();
+    std::vector<qsizetype> places;
+    if (UBreakIterator* line = Iterator(UBRK_LINE, word))
+        for (int32_t at = ubrk_following(line, 0); at != UBRK_DONE && at < word.size(); at = ubrk_next(line))
+            places.push_back(at);
+    // A document of endless distinct words reads them again.
+    if (known.size() > 16384) known.clear();
+    return known.insert(key, std::move(places)).value();
 }
 
 void ClusterBoundaries(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {

@@ -4,6 +4,7 @@
 // end, with ICU's dictionaries for the scripts written without blanks
 // between their words (Thai, Lao, Khmer, Myanmar) and the rules of
 // ideographs, kana and Hangul.
+#include <QString>
 #include <QStringView>
 #include <vector>
 
@@ -15,9 +16,11 @@ namespace leaves {
 bool BreaksWithoutBlanks(char32_t ch);
 /// Whether Text[From, To) holds a character that breaks without blanks.
 bool HoldsBreaksWithoutBlanks(QStringView text, qsizetype from, qsizetype to);
-/// The places in (From, To] where a line of Text may end by the Unicode line
-/// breaking rules, ascending, appended to Out; Text is the context.
-void LineBreakOpportunities(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out);
+/// The places inside Word (a word, or the start of one, read alone) where a line
+/// may end by the Unicode line-breaking rules, ascending, each in (0, Word's
+/// size). Words repeat: the places are kept by word, so a word is read by
+/// the rules (and its dictionary) once.
+const std::vector<qsizetype>& LineBreaksInside(QStringView word);
 /// The grapheme cluster boundaries in (From, To] of Text, ascending, appended
 /// to Out. A cluster here also holds the letter after a virama or coeng,
 /// which is drawn joined to the letter before it.
