@@ -16,6 +16,10 @@ namespace leaves {
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
 
+// A line cut inside a piece takes at most this many of its units: the places
+// looked for, and the rules read, stay in proportion to a line.
+constexpr qsizetype kPieceReach = 4096;
+
 // The last place after From where the Unicode rules let a line of Text
 // break beside text that breaks without blanks (ideographs, Thai, ...) and
 // that fits: at or before Fit, where the walk stopped, or inside the piece
@@ -24,17 +28,18 @@ bool IsBlank(QChar c) { return c.unicode() <= 32; }
 qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, qsizetype fit, qsizetype pieceEnd,
                              int64_t room) {
     // The rules read the word from From (after a blank, or the line's start)
-    // to its end, or a little past the piece where the word runs on: they
-    // decide a place from a few characters around it, and a line's cost
+    // to its end, or a little past the places wanted where the word runs on:
+    // they decide a place from a few characters around it, and a line's cost
     // stays in proportion to the line, not to the paragraph's rest.
-    constexpr qsizetype kContextAfterPiece = 64;
-    const qsizetype limit = std::min(text.size(), pieceEnd + kContextAfterPiece);
-    qsizetype wordEnd = pieceEnd;
+    constexpr qsizetype kContextAfter = 64;
+    const qsizetype reach = std::min(pieceEnd, fit + kPieceReach);
+    const qsizetype limit = std::min(text.size(), reach + kContextAfter);
+    qsizetype wordEnd = reach;
     while (wordEnd < limit && !IsBlank(text[wordEnd])) ++wordEnd;
     std::vector<qsizetype> places;
     for (const qsizetype inside : LineBreaksInside(text.mid(from, wordEnd - from))) {
         const qsizetype at = from + inside;
-        if (at > pieceEnd) break;
+        if (at > reach) break;
         if (IsBlank(text[at - 1]) || IsBlank(text[at])) continue;
         const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
         if (HoldsBreaksWithoutBlanks(text, before, at + 1)) places.push_back(at);
@@ -51,7 +56,7 @@ qsizetype ForcedBreak(const TFontFace& face, QStringView text, qsizetype fit, in
     const qsizetype pieceEnd = PieceEnd(text, fit);
     if (pieceEnd - fit > 1) {
         std::vector<qsizetype> clusters;
-        ClusterBoundaries(text, fit, pieceEnd, clusters);
+        ClusterBoundaries(text, fit, std::min(pieceEnd, fit + kPieceReach), clusters);
         const qsizetype inPiece = CutPiece(face, text, fit, room, clusters);
         if (inPiece > fit) return inPiece;
     }

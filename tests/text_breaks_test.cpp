@@ -69,6 +69,11 @@ TEST(LineBreakWithoutBlanks, BreaksBetweenWordsElseBetweenClusters) {
         EXPECT_EQ(brk.RestStart, brk.LineEnd) << text.toStdString();
         EXPECT_EQ(brk.Width, c.Canvas.TextWidth(text.left(brk.LineEnd))) << text.toStdString();
     }
+    // A piece longer than a line is read in windows: the line fills up.
+    const QString longPiece = QStringLiteral("กำลังทำงาน").repeated(60);
+    const TLineBreak full = FindLineBreak(c.Canvas, longPiece, 400 * kAdvance);
+    EXPECT_GT(full.LineEnd, 390);
+    EXPECT_LE(full.Width, 400 * kAdvance);
     // Nothing fits: the line that must take something takes the first cluster.
     for (const char16_t* text : {u"ที่นี่", u"ក្សត្រ", u"e\u0301te"}) {
         const QString s = QString::fromUtf16(text);
