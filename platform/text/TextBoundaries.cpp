@@ -58,7 +58,7 @@ bool PlainlySeparate(QStringView text, qsizetype at) {
 
 bool BreaksWithoutBlanks(char32_t ch) {
     if (ch < 0x0e00) return false;
-    return (ch >= 0x0e00 && ch < 0x0f00) ||  // Thai, Lao
+    return ch < 0x0f00 ||                    // Thai, Lao
            (ch >= 0x1000 && ch < 0x10a0) ||  // Myanmar
            (ch >= 0x1780 && ch < 0x1800) ||  // Khmer
            (ch >= 0x1950 && ch < 0x1a00) ||  // Tai Le, New Tai Lue, Khmer symbols
@@ -111,7 +111,7 @@ qsizetype ClusterBoundaryAtOrBefore(QStringView text, qsizetype at) {
     if (at >= text.size()) return text.size();
     if (PlainlySeparate(text, at)) return at;
     UBreakIterator* it = Iterator(UBRK_CHARACTER, text);
-    if (!it) return at;
+    if (!it) return text[at].isLowSurrogate() && text[at - 1].isHighSurrogate() ? at - 1 : at;
     int32_t b = ubrk_isBoundary(it, static_cast<int32_t>(at)) ? static_cast<int32_t>(at)
                                                               : ubrk_preceding(it, static_cast<int32_t>(at));
     while (b > 0 && JoinsNext(text, b)) b = ubrk_preceding(it, b);
@@ -122,7 +122,7 @@ qsizetype FirstClusterEnd(QStringView text) {
     if (text.isEmpty()) return 0;
     if (text.size() == 1 || PlainlySeparate(text, 1)) return 1;
     UBreakIterator* it = Iterator(UBRK_CHARACTER, text);
-    if (!it) return 1;
+    if (!it) return text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
     int32_t at = ubrk_following(it, 0);
     while (at != UBRK_DONE && at < text.size() && JoinsNext(text, at)) at = ubrk_next(it);
     return at == UBRK_DONE ? text.size() : at;
