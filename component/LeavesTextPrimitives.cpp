@@ -22,11 +22,12 @@ constexpr qsizetype kPieceReach = 4096;
 
 // The last place after From where the Unicode rules let a line of Text
 // break beside text that breaks without blanks (ideographs, Thai, ...) and
-// that fits: at or before Fit, where the walk stopped, or inside the piece
-// there, whose part up to the place must fit Room; From when there is none.
-// A place beside a blank is left to the blank-based rules.
-qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, qsizetype fit, qsizetype pieceEnd,
-                             int64_t room) {
+// where the line fits MaxWidth: inside the piece where the walk stopped, or
+// before it; From when there is none. A place beside a blank is left to the
+// blank-based rules.
+qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, const TFit& walk, int maxWidth) {
+    const qsizetype fit = walk.Count, pieceEnd = PieceEnd(text, fit);
+    const int64_t room = int64_t{maxWidth} - walk.Width;
     // The rules read the word from From (after a blank, or the line's start)
     // to its end, or a little past the places wanted where the word runs on:
     // they decide a place from a few characters around it, and a line's cost
@@ -46,8 +47,11 @@ qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype 
     }
     const qsizetype inPiece = CutPiece(face, text, fit, room, places);
     if (inPiece > fit) return inPiece;
-    const auto last = std::find_if(places.rbegin(), places.rend(), [&](qsizetype at) { return at <= fit; });
-    return last == places.rend() ? from : *last;
+    // A place inside a shaped piece before Fit cuts it too: that line is
+    // measured as drawn, and one after all too wide gives way.
+    for (auto at = places.rbegin(); at != places.rend(); ++at)
+        if (*at <= fit && face.TextWidth(text.left(*at)) <= maxWidth) return *at;
+    return from;
 }
 
 // Where a line that no break opportunity fits breaks: after the last
@@ -160,13 +164,11 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     while (b > 0 && !IsBlank(text[b - 1])) --b;
     // Between ideographs, and between the words of Thai and the like, a line
     // may break where there is no blank.
-    const qsizetype pieceEnd = PieceEnd(text, fit);
-    const int64_t room = int64_t{maxWidth} - walk.Width;
-    if (HoldsBreaksWithoutBlanks(text, std::max<qsizetype>(0, b - 1), pieceEnd)) {
-        const qsizetype at = LastUnblankedBreak(face, text, b, fit, pieceEnd, room);
+    if (HoldsBreaksWithoutBlanks(text, std::max<qsizetype>(0, b - 1), PieceEnd(text, fit))) {
+        const qsizetype at = LastUnblankedBreak(face, text, b, walk, maxWidth);
         if (at > b) return Measured(canvas, text, {at, at});
     }
-    if (b == 0) b = ForcedBreak(face, text, fit, room);
+    if (b == 0) b = ForcedBreak(face, text, fit, int64_t{maxWidth} - walk.Width);
     return Measured(canvas, text, BreakAt(text, b));
 }
 
