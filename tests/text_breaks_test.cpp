@@ -103,6 +103,10 @@ TEST_F(LineBreakOnPaper, SentencesWrapBetweenWordsAndGiveTheirTextBack) {
         const char* Script;
         QString Text;
         int MinLines, MaxLines;
+        // pdftotext puts a blank after a Khmer cluster that ends in a subscript
+        // drawn back under its letter (the span of its text ends short of the
+        // cluster): there only the letters are compared.
+        bool BlanksExact = true;
     };
     const TCase cases[] = {
         {"Thai",
@@ -112,15 +116,15 @@ TEST_F(LineBreakOnPaper, SentencesWrapBetweenWordsAndGiveTheirTextBack) {
         {"Khmer",
          QStringLiteral("ភាសាខ្មែរជាភាសាផ្លូវការនៃប្រទេសកម្ពុជាហើយត្រូវបានសរសេរដោយគ្មានចន្លោះរវាងពាក្យដូច្នេះកម្មវិធី"
                         "ត្រូវប្រើវចនានុក្រមដើម្បីកាត់បន្ទាត់ឱ្យបានត្រឹមត្រូវ"),
-         2, 3},
-        {"Lao", QStringLiteral("ພາສາລາວແມ່ນພາສາທາງການຂອງປະເທດລາວແລະຂຽນໂດຍບໍ່ມີຍະຫວ່າງລະຫວ່າງຄຳສັບໃນປະໂຫຍກ"), 1, 2},
-        {"Myanmar", QStringLiteral("မြန်မာဘာသာစကားသည်မြန်မာနိုင်ငံ၏ရုံးသုံးဘာသာစကားဖြစ်ပြီးစကားလုံးများကြားတွင်နေရာလွတ်မထားပါ"), 1, 3},
+         2, 3, false},
+        {"Lao", QStringLiteral("ພາສາລາວແມ່ນພາສາທາງການຂອງປະເທດລາວແລະຂຽນໂດຍບໍ່ມີຍະຫວ່າງລະຫວ່າງຄຳສັບໃນປະໂຫຍກ"), 2, 2},
+        {"Myanmar", QStringLiteral("မြန်မာဘာသာစကားသည်မြန်မာနိုင်ငံ၏ရုံးသုံးဘာသာစကားဖြစ်ပြီးစကားလုံးများကြားတွင်နေရာလွတ်မထားပါ"), 2, 3},
         {"Chinese",
-         QStringLiteral("中文的句子之间没有空格，所以排版程序必须在汉字之间换行，而且标点符号不能出现在行首。"), 1, 2},
+         QStringLiteral("中文的句子之间没有空格，所以排版程序必须在汉字之间换行，而且标点符号不能出现在行首。"), 2, 2},
         {"Japanese",
          QStringLiteral(
              "日本語の文章には単語の間に空白がないので、組版プログラムは文字の間で改行しなければなりません。"),
-         1, 2},
+         2, 2},
     };
     QTemporaryDir dir;
     for (const TCase& c : cases) {
@@ -149,7 +153,12 @@ TEST_F(LineBreakOnPaper, SentencesWrapBetweenWordsAndGiveTheirTextBack) {
         EXPECT_EQ(joined, c.Text);
         const QString pdf = dir.filePath(QString::fromLatin1(c.Script) + ".pdf");
         Leaves->ExportPdf(pdf, 1, 0);
-        EXPECT_EQ(WithoutBlanks(PdfPageTexts(pdf).join(QString())), c.Text);
+        // Each line comes back as drawn, a blank between lines.
+        const QString extracted = PdfPageTexts(pdf).join(u' ');
+        if (c.BlanksExact)
+            EXPECT_EQ(extracted, TextsOf(drawn).join(u' '));
+        else
+            EXPECT_EQ(WithoutBlanks(extracted), c.Text);
     }
 }
 
