@@ -371,6 +371,17 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
     </message>
 </context>
 <context>
+    <name>LeavesData</name>
+    <message>
+        <source>A decimal result is too large: it has more than 18 digits.</source>
+        <translation>Ein Dezimalergebnis ist zu groß: Es hat mehr als 18 Stellen.</translation>
+    </message>
+    <message>
+        <source>A decimal is divided by zero.</source>
+        <translation>Eine Dezimalzahl wird durch null geteilt.</translation>
+    </message>
+</context>
+<context>
     <name>LeavesDemo</name>
     <message>
         <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and

@@ -371,6 +371,17 @@ Un fichier de sortie apparaît complet ou pas du tout.
     </message>
 </context>
 <context>
+    <name>LeavesData</name>
+    <message>
+        <source>A decimal result is too large: it has more than 18 digits.</source>
+        <translation>Un résultat décimal est trop grand : il a plus de 18 chiffres.</translation>
+    </message>
+    <message>
+        <source>A decimal is divided by zero.</source>
+        <translation>Un nombre décimal est divisé par zéro.</translation>
+    </message>
+</context>
+<context>
     <name>LeavesDemo</name>
     <message>
         <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
