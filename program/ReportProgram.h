@@ -7,6 +7,7 @@
 // line, column and call.
 #include "Expression.h"
 #include "Json.h"
+#include "ProgramData.h"
 #include "ProgramImages.h"
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>
@@ -47,6 +48,7 @@ struct TReportProgram {
     int CallCount = 0;                  // its entries
     TSourcePos LastCallPos;             // of the last entry; the page settings' when there is none
     std::vector<TProgramImage> Images;  // each DrawBitmap call's image, in call order
+    TProgramData Data;                  // its parameters' values and its sources' rows
 };
 
 // A faulty program; the message reads FILE:LINE:COLUMN: call N (Name): what.
