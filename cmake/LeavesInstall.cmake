@@ -42,6 +42,9 @@ if(BUILD_SHARED_LIBS)
 else()
   set(LEAVES_PC_LIBS "leaves -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate")
 endif()
+# The prefix as the pkg-config files find it from their own folder, however
+# deep the library folder is (lib/x86_64-linux-gnu on Debian).
+file(RELATIVE_PATH LEAVES_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/leaves.pc.in ${CMAKE_CURRENT_BINARY_DIR}/leaves.pc @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/leaves-testing.pc.in ${CMAKE_CURRENT_BINARY_DIR}/leaves-testing.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/leaves.pc ${CMAKE_CURRENT_BINARY_DIR}/leaves-testing.pc

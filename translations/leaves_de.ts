@@ -462,12 +462,12 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
-        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;words.txt&quot; nicht gefunden ...</translation>
-    </message>
-    <message>
         <source>%1 on page %2</source>
         <translation>%1 auf Seite %2</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;%1&quot; dictionary ...</source>
+        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;%1&quot; nicht gefunden ...</translation>
     </message>
 </context>
 <context>

@@ -462,12 +462,12 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
-        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;words.txt&quot; ...</translation>
-    </message>
-    <message>
         <source>%1 on page %2</source>
         <translation>%1 en page %2</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;%1&quot; dictionary ...</source>
+        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;%1&quot; ...</translation>
     </message>
 </context>
 <context>
