@@ -13,6 +13,7 @@ inline QStringList InstalledWordLists() {
     const QDir programs(QCoreApplication::applicationDirPath());
     QStringList paths = {QDir::cleanPath(programs.filePath(QStringLiteral("words.txt"))),
                          QDir::cleanPath(programs.filePath(QStringLiteral("../share/leaves/words.txt")))};
-    if (const QString system = QStringLiteral(LEAVES_SYSTEM_WORD_LIST); !system.isEmpty()) paths.append(system);
+    if (const QString systemList = QStringLiteral(LEAVES_SYSTEM_WORD_LIST); !systemList.isEmpty())
+        paths.append(systemList);
     return paths;
 }
