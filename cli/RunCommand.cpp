@@ -5,6 +5,7 @@
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
+#include "resources/InstalledWordLists.h"
 #include <leaves/FontEngine.h>
 #include <leaves/Leaves.h>
 #include <leaves/PreviewDialog.h>
@@ -39,13 +40,10 @@ QString PdfName(const TCommandLine& line) {
     return QFileInfo(line.Program).completeBaseName() + QStringLiteral(".pdf");
 }
 
-// The word list installed with the programs: beside the program in a build
-// tree, else in share/leaves of the installation prefix; empty when neither is.
+// The first installed word list that exists; empty when none does.
 QString InstalledWordList() {
-    const QDir programs(QCoreApplication::applicationDirPath());
-    for (const QString& path : {programs.filePath(QStringLiteral("words.txt")),
-                                programs.filePath(QStringLiteral("../share/leaves/words.txt"))})
-        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+    for (const QString& path : InstalledWordLists())
+        if (QFileInfo::exists(path)) return path;
     return {};
 }
 

@@ -384,16 +384,6 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
 <context>
     <name>LeavesDemo</name>
     <message>
-        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
-printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
-The dictionary is read from the current folder, else from the copy beside the program or in
-../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
-        <translation>Zeigt die Berichtskomponente TLeaves: erstellt einen Beispielbericht, zeigt ihn in der Seitenansicht mit
-Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die das Wörterbuch &quot;words.txt&quot; nicht enthält.
-Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben dem Programm oder aus
-../share/leaves/ vom Ordner des Programms aus, wohin die Installation des Programms es legt.</translation>
-    </message>
-    <message>
         <source>Write the sample report to &lt;file&gt; as PDF and list its unknown words, without opening a window (works without a display).</source>
         <translation>Den Beispielbericht als PDF nach &lt;file&gt; schreiben und seine unbekannten Wörter auflisten, ohne ein Fenster zu öffnen (geht ohne Anzeige).</translation>
     </message>
@@ -462,12 +452,22 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
-        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;words.txt&quot; nicht gefunden ...</translation>
-    </message>
-    <message>
         <source>%1 on page %2</source>
         <translation>%1 auf Seite %2</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;%1&quot; dictionary ...</source>
+        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;%1&quot; nicht gefunden ...</translation>
+    </message>
+    <message>
+        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
+printing, and lists the report&apos;s words that its dictionary does not hold.
+The dictionary is &quot;words.txt&quot; in the current folder, else the first of these that exists:
+%1</source>
+        <translation>Zeigt die Berichtskomponente TLeaves: erstellt einen Beispielbericht, zeigt ihn in der Seitenansicht mit
+Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die sein Wörterbuch nicht enthält.
+Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste dieser Dateien, die es gibt:
+%1</translation>
     </message>
 </context>
 <context>

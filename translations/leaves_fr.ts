@@ -384,16 +384,6 @@ Un fichier de sortie apparaît complet ou pas du tout.
 <context>
     <name>LeavesDemo</name>
     <message>
-        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
-printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
-The dictionary is read from the current folder, else from the copy beside the program or in
-../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
-        <translation>Présente le composant de rapports TLeaves : construit un rapport d&apos;exemple, l&apos;affiche en aperçu avec
-pagination, zoom et impression, et liste les mots du rapport absents du dictionnaire &quot;words.txt&quot;.
-Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du programme ou dans
-../share/leaves/ à partir du dossier du programme, où l&apos;installation du programme le place.</translation>
-    </message>
-    <message>
         <source>Write the sample report to &lt;file&gt; as PDF and list its unknown words, without opening a window (works without a display).</source>
         <translation>Écrire le rapport d&apos;exemple en PDF dans &lt;file&gt; et lister ses mots inconnus, sans ouvrir de fenêtre (fonctionne sans affichage).</translation>
     </message>
@@ -462,12 +452,22 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
-        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;words.txt&quot; ...</translation>
-    </message>
-    <message>
         <source>%1 on page %2</source>
         <translation>%1 en page %2</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;%1&quot; dictionary ...</source>
+        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;%1&quot; ...</translation>
+    </message>
+    <message>
+        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
+printing, and lists the report&apos;s words that its dictionary does not hold.
+The dictionary is &quot;words.txt&quot; in the current folder, else the first of these that exists:
+%1</source>
+        <translation>Présente le composant de rapports TLeaves : construit un rapport d&apos;exemple, l&apos;affiche en aperçu avec
+pagination, zoom et impression, et liste les mots du rapport absents de son dictionnaire.
+Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le premier de ces fichiers qui existe :
+%1</translation>
     </message>
 </context>
 <context>
