@@ -17,12 +17,12 @@ QString DecodeUtf8(const QByteArray& bytes, const QString& file) {
     QString text = decoder(bytes);
     if (decoder.hasError()) {
         // The line of the first byte that does not decode, for the message.
-        QStringDecoder probe(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         int line = 1;
         for (qsizetype start = 0; start < bytes.size();) {
             const qsizetype end = bytes.indexOf('\n', start);
             const qsizetype stop = end < 0 ? bytes.size() : end;
-            (void)probe(QByteArrayView(bytes).sliced(start, stop - start));
+            QStringDecoder probe(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString decoded = probe(QByteArrayView(bytes).sliced(start, stop - start));
             if (probe.hasError()) break;
             ++line;
             start = stop + 1;
