@@ -98,12 +98,16 @@ std::optional<TDataValue> FromVariant(const QVariant& v, TDataType type) {
     return std::nullopt;
 }
 
-QVariant ToVariant(const TDataValue& value) {
+// A value to bind. A decimal goes to PostgreSQL as its digits, which it reads
+// as numeric; SQLite has no decimal type and compares a text with a number as
+// different kinds, so it gets the decimal as the number SQLite itself keeps.
+QVariant ToVariant(const TDataValue& value, bool sqlite) {
+    if (const auto* d = std::get_if<TDecimal>(&value); d && sqlite)
+        return d->Scale() == 0 ? QVariant(qlonglong(d->Units())) : QVariant(d->ToDouble());
     struct TVisit {
         QVariant operator()(std::monostate) const { return QVariant(); }
         QVariant operator()(const QString& v) const { return v; }
         QVariant operator()(std::int64_t v) const { return qlonglong(v); }
-        // As its digits: a decimal is never bound as a binary real.
         QVariant operator()(const TDecimal& v) const { return v.ToString(); }
         QVariant operator()(double v) const { return v; }
         QVariant operator()(const QDate& v) const { return v; }
@@ -126,11 +130,12 @@ TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& sql,
     const QString name = QStringLiteral("leaves-data-%1").arg(++serial);
     TDataTable table;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
+        // Removed after the last handle on it, db, has gone.
         struct TRemove {
             QString Name;
             ~TRemove() { QSqlDatabase::removeDatabase(Name); }
         } remove{name};
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
         if (!db.isValid())
             throw TDataError(QCoreApplication::translate("LeavesData", "the Qt SQL driver %1 is not installed").arg(driver));
         setUp(db);
@@ -147,7 +152,7 @@ TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& sql,
                 if (given == parameters.end())
                     throw TDataError(
                         QCoreApplication::translate("LeavesData", "the query uses :%1, which is no parameter").arg(parameter));
-                query.bindValue(u':' + parameter, ToVariant(given->second));
+                query.bindValue(u':' + parameter, ToVariant(given->second, driver == QStringLiteral("QSQLITE")));
             }
             if (!query.exec())
                 DatabaseFailed(QCoreApplication::translate("LeavesData", "the query failed"), query.lastError());
