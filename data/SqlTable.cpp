@@ -11,7 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 namespace leaves {
 
@@ -260,9 +261,15 @@ TDataTable QueryPostgres(const QString& connection, const QString& sql,
                          const std::map<QString, TDataValue>& parameters,
                          const std::map<QString, TDataType>& declared) {
     if (const QString fault = ConnectionStringFault(connection); !fault.isEmpty()) throw TDataError(fault);
+    // libpq waits for a server that does not answer as long as TCP does
+    // (minutes); a report gives up after 10 seconds unless told otherwise.
+    QString options = connection;
+    const auto pairs = ConnectionPairs(connection);
+    const bool timed = std::any_of(pairs->begin(), pairs->end(),
+                                   [](const auto& pair) { return pair.first == QStringLiteral("connect_timeout"); });
+    if (!timed && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT")) options += QStringLiteral(" connect_timeout=10");
     return RunQuery(
-        QStringLiteral("QPSQL"), [&](QSqlDatabase& db) { db.setConnectOptions(connection); }, sql, parameters,
-        declared);
+        QStringLiteral("QPSQL"), [&](QSqlDatabase& db) { db.setConnectOptions(options); }, sql, parameters, declared);
 }
 
 QString ConnectionStringFault(const QString& connection) {

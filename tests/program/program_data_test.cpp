@@ -282,3 +282,33 @@ TEST_F(ProgramData, FaultsNameTheirPlace) {
         EXPECT_TRUE(error.startsWith(QString::fromUtf8(message))) << error.toStdString() << "\n" << message;
     }
 }
+
+TEST_F(ProgramData, TheCommandTakesParameters) {
+    Write("p.json", R"({"parameters": {"customer": {"type": "integer"}},
+        "sources": {"s": {"type": "sqlite", "file": "sales.db", "query": "SELECT * FROM sales WHERE id = :customer"}},
+        "calls": [{"call": "WriteText", "text": "Invoice"}]})");
+    const std::pair<QStringList, const char*> faults[] = {
+        {{}, "leaves: p.json:1:17: parameter \"customer\": no value given and no \"default\"; give one with --param "
+             "customer=VALUE"},
+        {{"--param", "customer=4x"},
+         "leaves: p.json:1:17: parameter \"customer\": the value given, \"4x\", is not of type integer"},
+        {{"--param", "customer=1", "--param=custmer=1"},
+         "leaves: p.json:1:16: a value is given for parameter \"custmer\", which the program does not declare; it "
+         "declares customer"},
+        {{"--param", "customer"}, "leaves: --param needs NAME=VALUE, not \"customer\""},
+        {{"--param", "=1"}, "leaves: --param needs NAME=VALUE, not \"=1\""},
+        {{"--param", "customer=1", "--param", "customer=2"}, "leaves: --param customer is given twice"},
+    };
+    for (const auto& [arguments, message] : faults) {
+        const TCommandRun run = RunLeaves(QStringList{"pdf", "p.json", "-o", "out.pdf"} + arguments, Folder.path());
+        EXPECT_EQ(run.Exit, 2) << message;
+        EXPECT_EQ(run.Err.split(u'\n').first().toStdString(), message);
+        EXPECT_FALSE(QFileInfo::exists(Folder.filePath("out.pdf")));
+    }
+    const TCommandRun run = RunLeaves({"pdf", "p.json", "-o", "out.pdf", "--param", "customer=2; DROP TABLE sales"},
+                                      Folder.path());
+    EXPECT_EQ(run.Exit, 2);  // not a whole number, so never near the query
+    const TCommandRun good = RunLeaves({"pdf", "p.json", "-o", "out.pdf", "--param", "customer=42"}, Folder.path());
+    EXPECT_EQ(good.Exit, 0) << good.Err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Folder.filePath("out.pdf")));
+}
