@@ -222,7 +222,8 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         const qsizetype equals = given.indexOf(u'=');
         const QString name = given.left(equals);
         if (equals <= 0)
-            return fail(QCoreApplication::translate("LeavesCommand", "--param needs NAME=VALUE, not \"%1\"").arg(given));
+            return fail(
+                QCoreApplication::translate("LeavesCommand", "--param needs NAME=VALUE, not \"%1\"").arg(given));
         if (line.Parameters.count(name))
             return fail(QCoreApplication::translate("LeavesCommand", "--param %1 is given twice").arg(name));
         line.Parameters[name] = given.mid(equals + 1);

@@ -43,20 +43,20 @@ std::optional<QDateTime> DateTime(QStringView text) {
 // The type a cell's value reads as by itself.
 TDataType NaturalType(const TRawCell& cell) {
     switch (cell.Kind) {
-    case TRawCell::TKind::Boolean: return TDataType::dtBoolean;
-    case TRawCell::TKind::Number:
-        if (Integer(cell.Text)) return TDataType::dtInteger;
-        if (TDecimal::Parse(cell.Text)) return TDataType::dtDecimal;
-        return TDataType::dtReal;
-    case TRawCell::TKind::Field:
-        if (Integer(cell.Text)) return TDataType::dtInteger;
-        if (TDecimal::Parse(cell.Text)) return TDataType::dtDecimal;
-        [[fallthrough]];
-    case TRawCell::TKind::String:
-        if (Date(cell.Text)) return TDataType::dtDate;
-        if (DateTime(cell.Text)) return TDataType::dtDateTime;
-        return TDataType::dtText;
-    case TRawCell::TKind::Missing: break;
+        case TRawCell::TKind::Boolean: return TDataType::dtBoolean;
+        case TRawCell::TKind::Number:
+            if (Integer(cell.Text)) return TDataType::dtInteger;
+            if (TDecimal::Parse(cell.Text)) return TDataType::dtDecimal;
+            return TDataType::dtReal;
+        case TRawCell::TKind::Field:
+            if (Integer(cell.Text)) return TDataType::dtInteger;
+            if (TDecimal::Parse(cell.Text)) return TDataType::dtDecimal;
+            [[fallthrough]];
+        case TRawCell::TKind::String:
+            if (Date(cell.Text)) return TDataType::dtDate;
+            if (DateTime(cell.Text)) return TDataType::dtDateTime;
+            return TDataType::dtText;
+        case TRawCell::TKind::Missing: break;
     }
     return TDataType::dtText;
 }
@@ -94,11 +94,12 @@ TDataType ColumnType(const TRawTable& raw, std::size_t column) {
         }
         const std::optional<TDataType> joined = Joined(*type, natural, allText);
         if (!joined)
-            throw TDataError(QCoreApplication::translate(
-                                 "LeavesData", "%1: column \"%2\" holds a value of type %3 here and of type %4 at %5; "
-                                               "declare its type under \"columns\"")
-                                 .arg(Place(raw, cell), raw.Columns[column], DataTypeName(natural),
-                                      DataTypeName(*type), Place(raw, *first)));
+            throw TDataError(
+                QCoreApplication::translate("LeavesData",
+                                            "%1: column \"%2\" holds a value of type %3 here and of type %4 at %5; "
+                                            "declare its type under \"columns\"")
+                    .arg(Place(raw, cell), raw.Columns[column], DataTypeName(natural), DataTypeName(*type),
+                         Place(raw, *first)));
         type = joined;
     }
     return type.value_or(TDataType::dtText);
@@ -115,26 +116,26 @@ std::optional<TDataType> DataTypeByName(QStringView name) {
 
 std::optional<TDataValue> ValueFromText(QStringView text, TDataType type) {
     switch (type) {
-    case TDataType::dtText: return TDataValue(text.toString());
-    case TDataType::dtInteger:
-        if (const auto v = Integer(text)) return TDataValue(*v);
-        break;
-    case TDataType::dtDecimal:
-        if (const auto v = TDecimal::Parse(text)) return TDataValue(*v);
-        break;
-    case TDataType::dtReal:
-        if (const auto v = Real(text)) return TDataValue(*v);
-        break;
-    case TDataType::dtDate:
-        if (const auto v = Date(text)) return TDataValue(*v);
-        break;
-    case TDataType::dtDateTime:
-        if (const auto v = DateTime(text)) return TDataValue(*v);
-        break;
-    case TDataType::dtBoolean:
-        if (text == u"true") return TDataValue(true);
-        if (text == u"false") return TDataValue(false);
-        break;
+        case TDataType::dtText: return TDataValue(text.toString());
+        case TDataType::dtInteger:
+            if (const auto v = Integer(text)) return TDataValue(*v);
+            break;
+        case TDataType::dtDecimal:
+            if (const auto v = TDecimal::Parse(text)) return TDataValue(*v);
+            break;
+        case TDataType::dtReal:
+            if (const auto v = Real(text)) return TDataValue(*v);
+            break;
+        case TDataType::dtDate:
+            if (const auto v = Date(text)) return TDataValue(*v);
+            break;
+        case TDataType::dtDateTime:
+            if (const auto v = DateTime(text)) return TDataValue(*v);
+            break;
+        case TDataType::dtBoolean:
+            if (text == u"true") return TDataValue(true);
+            if (text == u"false") return TDataValue(false);
+            break;
     }
     return std::nullopt;
 }
@@ -163,8 +164,9 @@ TDataTable TypeColumns(const TRawTable& raw, const std::map<QString, TDataType>&
             const TDataColumn& column = table.Columns[c];
             std::optional<TDataValue> value = CellValue(row[c], column.Type);
             if (!value)
-                throw TDataError(QCoreApplication::translate("LeavesData", "%1: column \"%2\": \"%3\" is not of type %4")
-                                     .arg(Place(raw, row[c]), column.Name, row[c].Text, DataTypeName(column.Type)));
+                throw TDataError(
+                    QCoreApplication::translate("LeavesData", "%1: column \"%2\": \"%3\" is not of type %4")
+                        .arg(Place(raw, row[c]), column.Name, row[c].Text, DataTypeName(column.Type)));
             values.push_back(*std::move(value));
         }
         table.Rows.push_back(std::move(values));

@@ -79,7 +79,8 @@ std::vector<TCsvRecord> ReadCsv(const QByteArray& bytes, QChar separator, const 
                     ++i;
                 }
                 if (i < n && text[i] == u'\r' && !(i + 1 == n || text[i + 1] == u'\n'))
-                    Fail(file, line, QCoreApplication::translate("LeavesData", "a carriage return inside an unquoted field"));
+                    Fail(file, line,
+                         QCoreApplication::translate("LeavesData", "a carriage return inside an unquoted field"));
                 field.Text = text.sliced(start, i - start);
             }
             record.Fields.push_back(std::move(field));

@@ -10,8 +10,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace leaves {
@@ -46,7 +46,7 @@ TDataType ValuesType(const std::vector<std::vector<QVariant>>& rows, std::size_t
         const QVariant& v = row[column];
         if (v.isNull()) continue;
         const int id = v.typeId();
-        const TDataType own = IsWholeType(id)                                   ? TDataType::dtInteger
+        const TDataType own = IsWholeType(id)                                     ? TDataType::dtInteger
                               : id == QMetaType::Double || id == QMetaType::Float ? TDataType::dtReal
                                                                                   : TDataType::dtText;
         if (!type)
@@ -64,36 +64,36 @@ std::optional<TDataValue> FromVariant(const QVariant& v, TDataType type) {
     const bool real = id == QMetaType::Double || id == QMetaType::Float;
     bool ok = false;
     switch (type) {
-    case TDataType::dtText: return TDataValue(v.toString());
-    case TDataType::dtInteger:
-        if (id == QMetaType::ULongLong) {
-            const qulonglong u = v.toULongLong();
-            if (u > qulonglong(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-            return TDataValue(std::int64_t(u));
-        }
-        if (whole) return TDataValue(std::int64_t(v.toLongLong()));
-        break;
-    case TDataType::dtDecimal:
-        if (whole && id != QMetaType::ULongLong) return TDataValue(TDecimal::FromInteger(v.toLongLong()));
-        // A real that SQLite stored: its shortest text is the decimal that was written.
-        if (real) return ValueFromText(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest), type);
-        break;
-    case TDataType::dtReal:
-        if (whole || real) {
-            const double d = v.toDouble(&ok);
-            if (ok) return TDataValue(d);
-        }
-        break;
-    case TDataType::dtDate:
-        if (id == QMetaType::QDate) return TDataValue(v.toDate());
-        break;
-    case TDataType::dtDateTime:
-        if (id == QMetaType::QDateTime) return TDataValue(v.toDateTime());
-        break;
-    case TDataType::dtBoolean:
-        if (id == QMetaType::Bool) return TDataValue(v.toBool());
-        if (whole && (v.toLongLong() == 0 || v.toLongLong() == 1)) return TDataValue(v.toLongLong() == 1);
-        break;
+        case TDataType::dtText: return TDataValue(v.toString());
+        case TDataType::dtInteger:
+            if (id == QMetaType::ULongLong) {
+                const qulonglong u = v.toULongLong();
+                if (u > qulonglong(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+                return TDataValue(std::int64_t(u));
+            }
+            if (whole) return TDataValue(std::int64_t(v.toLongLong()));
+            break;
+        case TDataType::dtDecimal:
+            if (whole && id != QMetaType::ULongLong) return TDataValue(TDecimal::FromInteger(v.toLongLong()));
+            // A real that SQLite stored: its shortest text is the decimal that was written.
+            if (real) return ValueFromText(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest), type);
+            break;
+        case TDataType::dtReal:
+            if (whole || real) {
+                const double d = v.toDouble(&ok);
+                if (ok) return TDataValue(d);
+            }
+            break;
+        case TDataType::dtDate:
+            if (id == QMetaType::QDate) return TDataValue(v.toDate());
+            break;
+        case TDataType::dtDateTime:
+            if (id == QMetaType::QDateTime) return TDataValue(v.toDateTime());
+            break;
+        case TDataType::dtBoolean:
+            if (id == QMetaType::Bool) return TDataValue(v.toBool());
+            if (whole && (v.toLongLong() == 0 || v.toLongLong() == 1)) return TDataValue(v.toLongLong() == 1);
+            break;
     }
     if (id == QMetaType::QString) return ValueFromText(v.toString(), type);
     return std::nullopt;
@@ -138,7 +138,8 @@ TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& sql,
         } remove{name};
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
         if (!db.isValid())
-            throw TDataError(QCoreApplication::translate("LeavesData", "the Qt SQL driver %1 is not installed").arg(driver));
+            throw TDataError(
+                QCoreApplication::translate("LeavesData", "the Qt SQL driver %1 is not installed").arg(driver));
         setUp(db);
         if (!db.open())
             DatabaseFailed(QCoreApplication::translate("LeavesData", "cannot open the database"), db.lastError());
@@ -152,7 +153,8 @@ TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& sql,
                 const auto given = parameters.find(parameter);
                 if (given == parameters.end())
                     throw TDataError(
-                        QCoreApplication::translate("LeavesData", "the query uses :%1, which is no parameter").arg(parameter));
+                        QCoreApplication::translate("LeavesData", "the query uses :%1, which is no parameter")
+                            .arg(parameter));
                 query.bindValue(u':' + parameter, ToVariant(given->second, driver == QStringLiteral("QSQLITE")));
             }
             if (!query.exec())
@@ -257,8 +259,7 @@ TDataTable QuerySqlite(const QString& file, const QString& sql, const std::map<Q
         sql, parameters, declared);
 }
 
-TDataTable QueryPostgres(const QString& connection, const QString& sql,
-                         const std::map<QString, TDataValue>& parameters,
+TDataTable QueryPostgres(const QString& connection, const QString& sql, const std::map<QString, TDataValue>& parameters,
                          const std::map<QString, TDataType>& declared) {
     if (const QString fault = ConnectionStringFault(connection); !fault.isEmpty()) throw TDataError(fault);
     // libpq waits for a server that does not answer as long as TCP does

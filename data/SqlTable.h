@@ -25,8 +25,7 @@ TDataTable QuerySqlite(const QString& file, const QString& sql, const std::map<Q
 // keyword=value pairs ("host=/run/postgresql dbname=sales"); what it leaves
 // out comes from the PG* environment variables, and the password from
 // ~/.pgpass (or PGPASSWORD).
-TDataTable QueryPostgres(const QString& connection, const QString& sql,
-                         const std::map<QString, TDataValue>& parameters,
+TDataTable QueryPostgres(const QString& connection, const QString& sql, const std::map<QString, TDataValue>& parameters,
                          const std::map<QString, TDataType>& declared = {});
 
 // Why Connection may not be used, empty when it may: it is no list of

@@ -15,7 +15,8 @@ QString DecimalText(const TDecimal& value, const QLocale& locale) {
     const QString digits = value.ToString();  // "-1234.50"
     const bool negative = digits.startsWith(u'-');
     const qsizetype point = digits.indexOf(u'.');
-    const QStringView whole = QStringView(digits).sliced(negative ? 1 : 0, (point < 0 ? digits.size() : point) - (negative ? 1 : 0));
+    const QStringView whole =
+        QStringView(digits).sliced(negative ? 1 : 0, (point < 0 ? digits.size() : point) - (negative ? 1 : 0));
     // The whole part of a 64-bit count of units always fits a qulonglong.
     QString text = locale.toString(whole.toULongLong());
     if (negative) text.prepend(locale.negativeSign());
@@ -34,7 +35,8 @@ QString NumberText(const TDataValue& value, int digits, const QLocale& locale, c
     if (const auto* i = std::get_if<std::int64_t>(&value))
         return digits < 0 ? locale.toString(qlonglong(*i))
                           : DecimalText(TDecimal::FromInteger(*i).Rescaled(digits), locale);
-    if (const auto* d = std::get_if<TDecimal>(&value)) return DecimalText(digits < 0 ? *d : d->Rescaled(digits), locale);
+    if (const auto* d = std::get_if<TDecimal>(&value))
+        return DecimalText(digits < 0 ? *d : d->Rescaled(digits), locale);
     if (const auto* r = std::get_if<double>(&value))
         return digits < 0 ? locale.toString(*r, 'f', QLocale::FloatingPointShortest) : locale.toString(*r, 'f', digits);
     CannotPrint(value, kind);
@@ -85,10 +87,10 @@ std::optional<TValueFormat> ParseValueFormat(const QString& name, QString* error
             bool ok = false;
             const int digits = argument.toInt(&ok);
             if (!ok || digits < 0 || digits > MaxDigits || argument.startsWith(u'+'))
-                return fail(QCoreApplication::translate("LeavesData",
-                                                        "\"%1\": the digits after the point must be 0 to %2")
-                                .arg(name)
-                                .arg(MaxDigits));
+                return fail(
+                    QCoreApplication::translate("LeavesData", "\"%1\": the digits after the point must be 0 to %2")
+                        .arg(name)
+                        .arg(MaxDigits));
             format.Digits = digits;
         }
         return format;
@@ -109,16 +111,15 @@ std::optional<TValueFormat> ParseValueFormat(const QString& name, QString* error
 QString FormatDataValue(const TDataValue& value, const TValueFormat& format, const QLocale& locale) {
     if (IsNull(value)) return {};
     switch (format.Kind) {
-    case TValueFormat::TKind::Text: return PlainText(value, locale);
-    case TValueFormat::TKind::Number: return NumberText(value, format.Digits, locale, QStringLiteral("number"));
-    case TValueFormat::TKind::Money:
-    {
-        // A negative amount in parentheses, as accounts print it: "(1,234.50)".
-        const QString text = NumberText(value, format.Digits, locale, QStringLiteral("money"));
-        const QString minus = locale.negativeSign();
-        return text.startsWith(minus) ? u'(' + text.mid(minus.size()) + u')' : text;
-    }
-    case TValueFormat::TKind::Date: return DateText(value, format.Pattern, locale);
+        case TValueFormat::TKind::Text: return PlainText(value, locale);
+        case TValueFormat::TKind::Number: return NumberText(value, format.Digits, locale, QStringLiteral("number"));
+        case TValueFormat::TKind::Money: {
+            // A negative amount in parentheses, as accounts print it: "(1,234.50)".
+            const QString text = NumberText(value, format.Digits, locale, QStringLiteral("money"));
+            const QString minus = locale.negativeSign();
+            return text.startsWith(minus) ? u'(' + text.mid(minus.size()) + u')' : text;
+        }
+        case TValueFormat::TKind::Date: return DateText(value, format.Pattern, locale);
     }
     return {};
 }

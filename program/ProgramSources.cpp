@@ -13,8 +13,6 @@ namespace leaves {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ReportProgram", text); }
-
 [[noreturn]] void Fail(const TReaderContext& context, TSourcePos pos, const QString& what) {
     throw TProgramError(ProgramMessage(context.FileName, pos, what));
 }
@@ -43,21 +41,21 @@ std::optional<TRawCell> JsonCell(const QByteArray& text, const TJsonValue& v) {
     cell.Line = v.Pos.Line;
     cell.Column = v.Pos.Column;
     switch (v.Kind) {
-    case TJsonValue::TKind::Null: cell.Kind = TRawCell::TKind::Missing; break;
-    case TJsonValue::TKind::Bool:
-        cell.Kind = TRawCell::TKind::Boolean;
-        cell.Text = v.Bool ? QStringLiteral("true") : QStringLiteral("false");
-        break;
-    case TJsonValue::TKind::Number:
-        cell.Kind = TRawCell::TKind::Number;
-        cell.Text = NumberLiteral(text, v);
-        break;
-    case TJsonValue::TKind::String:
-        cell.Kind = TRawCell::TKind::String;
-        cell.Text = v.String;
-        break;
-    case TJsonValue::TKind::Array:
-    case TJsonValue::TKind::Object: return std::nullopt;
+        case TJsonValue::TKind::Null: cell.Kind = TRawCell::TKind::Missing; break;
+        case TJsonValue::TKind::Bool:
+            cell.Kind = TRawCell::TKind::Boolean;
+            cell.Text = v.Bool ? QStringLiteral("true") : QStringLiteral("false");
+            break;
+        case TJsonValue::TKind::Number:
+            cell.Kind = TRawCell::TKind::Number;
+            cell.Text = NumberLiteral(text, v);
+            break;
+        case TJsonValue::TKind::String:
+            cell.Kind = TRawCell::TKind::String;
+            cell.Text = v.String;
+            break;
+        case TJsonValue::TKind::Array:
+        case TJsonValue::TKind::Object: return std::nullopt;
     }
     return cell;
 }
@@ -65,7 +63,8 @@ std::optional<TRawCell> JsonCell(const QByteArray& text, const TJsonValue& v) {
 void ReadLocale(const TJsonValue& v, const TReaderContext& context, TProgramData& data) {
     const auto refuse = [&] {
         Fail(context, v.Pos,
-             Tr("\"locale\" must name a locale such as \"de_DE\", \"en_US\" or \"C\""));
+             QCoreApplication::translate("ReportProgram",
+                                         "\"locale\" must name a locale such as \"de_DE\", \"en_US\" or \"C\""));
     };
     if (v.Kind != TJsonValue::TKind::String) refuse();
     const QLocale locale(v.String);
@@ -87,39 +86,51 @@ std::optional<TDataValue> GivenValue(const TDataValue& given, TDataType type) {
 
 QString GivenText(const TDataValue& given) {
     if (const auto* text = std::get_if<QString>(&given)) return *text;
-    return Tr("a value of another type");
+    return QCoreApplication::translate("ReportProgram", "a value of another type");
 }
 
 void ReadParameters(const TJsonValue& v, TReaderContext& context, const TGivenParameters& given, TProgramData& data) {
     if (v.Kind != TJsonValue::TKind::Object)
         Fail(context, v.Pos,
-             Tr("\"parameters\" must be an object of name: {\"type\": ..., \"default\": ...}"));
+             QCoreApplication::translate(
+                 "ReportProgram", "\"parameters\" must be an object of name: {\"type\": ..., \"default\": ...}"));
     for (const TJsonValue::TMember& m : v.Members) {
-        const QString prefix = Tr("parameter \"%1\"").arg(m.Key);
+        const QString prefix = QCoreApplication::translate("ReportProgram", "parameter \"%1\"").arg(m.Key);
         if (!IsPlainName(m.Key))
             Fail(context, m.KeyPos,
-                 Tr("%1: a name is letters, digits and '_', not starting with a digit").arg(prefix));
+                 QCoreApplication::translate("ReportProgram",
+                                             "%1: a name is letters, digits and '_', not starting with a digit")
+                     .arg(prefix));
         if (m.Value.Kind != TJsonValue::TKind::Object)
-            Fail(context, m.Value.Pos, Tr("%1: must be an object with \"type\" and \"default\"").arg(prefix));
+            Fail(context, m.Value.Pos,
+                 QCoreApplication::translate("ReportProgram", "%1: must be an object with \"type\" and \"default\"")
+                     .arg(prefix));
         TArgumentReader r(m.Value, context, prefix);
         const TJsonValue& typeValue = r.Require(QStringLiteral("type"));
         const std::optional<TDataType> type =
             typeValue.Kind == TJsonValue::TKind::String ? DataTypeByName(typeValue.String) : std::nullopt;
-        if (!type) r.Fail(typeValue.Pos, Tr("\"type\" must be one of %1").arg(TypeNames()));
+        if (!type)
+            r.Fail(typeValue.Pos,
+                   QCoreApplication::translate("ReportProgram", "\"type\" must be one of %1").arg(TypeNames()));
         const TJsonValue* fallback = r.Take(QStringLiteral("default"));
         r.Finish();
         std::optional<TDataValue> value;
         if (const auto g = given.find(m.Key); g != given.end()) {
             value = GivenValue(g->second, *type);
             if (!value)
-                r.Fail(m.KeyPos, Tr("the value given, \"%1\", is not of type %2")
-                                     .arg(GivenText(g->second), DataTypeName(*type)));
+                r.Fail(m.KeyPos,
+                       QCoreApplication::translate("ReportProgram", "the value given, \"%1\", is not of type %2")
+                           .arg(GivenText(g->second), DataTypeName(*type)));
         } else if (fallback) {
             const std::optional<TRawCell> cell = JsonCell(context.Text, *fallback);
             if (cell) value = CellValue(*cell, *type);
-            if (!value) r.Fail(fallback->Pos, Tr("\"default\" is not of type %1").arg(DataTypeName(*type)));
+            if (!value)
+                r.Fail(fallback->Pos, QCoreApplication::translate("ReportProgram", "\"default\" is not of type %1")
+                                          .arg(DataTypeName(*type)));
         } else {
-            r.Fail(m.KeyPos, Tr("no value given and no \"default\"; give one with --param %1=VALUE").arg(m.Key));
+            r.Fail(m.KeyPos, QCoreApplication::translate(
+                                 "ReportProgram", "no value given and no \"default\"; give one with --param %1=VALUE")
+                                 .arg(m.Key));
         }
         data.Parameters[m.Key] = *std::move(value);
     }
@@ -130,9 +141,9 @@ QByteArray ReadSourceFile(const TArgumentReader& r, const TReaderContext& contex
                           TSourcePos pos) {
     try {
         return ReadBoundedFile(QDir(context.BaseFolder).absoluteFilePath(file),
-                               {qint64{1} << 30, Tr("data source"), false});
+                               {qint64{1} << 30, QCoreApplication::translate("ReportProgram", "data source"), false});
     } catch (const TReadError& e) {
-        r.Fail(pos, Tr("cannot read %1: %2").arg(file, e.Message()));
+        r.Fail(pos, QCoreApplication::translate("ReportProgram", "cannot read %1: %2").arg(file, e.Message()));
     }
 }
 
@@ -142,16 +153,21 @@ TRawTable CsvTable(TArgumentReader& r, const TReaderContext& context) {
     const TJsonValue* separatorValue = r.Take(QStringLiteral("separator"));
     const QString separator = r.String(QStringLiteral("separator"), QStringLiteral(","));
     if (separator.size() != 1 || separator == u"\"" || separator == u"\r" || separator == u"\n")
-        r.Fail(separatorValue->Pos, Tr("\"separator\" must be one character other than a quote or line break"));
+        r.Fail(separatorValue->Pos,
+               QCoreApplication::translate("ReportProgram",
+                                           "\"separator\" must be one character other than a quote or line break"));
     r.Finish();
-    const std::vector<TCsvRecord> records =
-        ReadCsv(ReadSourceFile(r, context, path, file.Pos), separator[0], path);
-    if (records.empty()) throw TDataError(Tr("%1: the file is empty; a CSV source starts with a header row").arg(path));
+    const std::vector<TCsvRecord> records = ReadCsv(ReadSourceFile(r, context, path, file.Pos), separator[0], path);
+    if (records.empty())
+        throw TDataError(
+            QCoreApplication::translate("ReportProgram", "%1: the file is empty; a CSV source starts with a header row")
+                .arg(path));
     TRawTable raw;
     raw.File = path;
     for (const TCsvField& field : records.front().Fields) {
         if (field.Text.isEmpty() || std::find(raw.Columns.begin(), raw.Columns.end(), field.Text) != raw.Columns.end())
-            throw TDataError(Tr("%1:%2: the header names column \"%3\" twice or not at all")
+            throw TDataError(QCoreApplication::translate("ReportProgram",
+                                                         "%1:%2: the header names column \"%3\" twice or not at all")
                                  .arg(path)
                                  .arg(records.front().Line)
                                  .arg(field.Text));
@@ -162,7 +178,7 @@ TRawTable CsvTable(TArgumentReader& r, const TReaderContext& context) {
         for (const TCsvField& field : records[i].Fields) {
             TRawCell cell;
             // An empty field is a missing value; "" in quotes an empty text.
-            cell.Kind = field.Quoted ? TRawCell::TKind::String
+            cell.Kind = field.Quoted           ? TRawCell::TKind::String
                         : field.Text.isEmpty() ? TRawCell::TKind::Missing
                                                : TRawCell::TKind::Field;
             cell.Text = field.Text;
@@ -202,13 +218,18 @@ const TJsonValue* AtPointer(const TJsonValue& root, const QString& path) {
 TRawTable JsonRows(const TJsonValue& array, const QByteArray& text, const QString& file) {
     TRawTable raw;
     raw.File = file;
-    const auto place = [&](TSourcePos pos) { return QStringLiteral("%1:%2:%3").arg(file).arg(pos.Line).arg(pos.Column); };
+    const auto place = [&](TSourcePos pos) {
+        return QStringLiteral("%1:%2:%3").arg(file).arg(pos.Line).arg(pos.Column);
+    };
     if (array.Kind != TJsonValue::TKind::Array)
-        throw TDataError(Tr("%1: the rows must be an array of objects").arg(place(array.Pos)));
+        throw TDataError(QCoreApplication::translate("ReportProgram", "%1: the rows must be an array of objects")
+                             .arg(place(array.Pos)));
     std::map<QString, std::size_t> index;
     for (const TJsonValue& item : array.Items) {
         if (item.Kind != TJsonValue::TKind::Object)
-            throw TDataError(Tr("%1: a row must be an object of column: value").arg(place(item.Pos)));
+            throw TDataError(
+                QCoreApplication::translate("ReportProgram", "%1: a row must be an object of column: value")
+                    .arg(place(item.Pos)));
         for (const TJsonValue::TMember& m : item.Members)
             if (index.emplace(m.Key, raw.Columns.size()).second) raw.Columns.push_back(m.Key);
     }
@@ -218,7 +239,9 @@ TRawTable JsonRows(const TJsonValue& array, const QByteArray& text, const QStrin
         for (const TJsonValue::TMember& m : item.Members) {
             const std::optional<TRawCell> cell = JsonCell(text, m.Value);
             if (!cell)
-                throw TDataError(Tr("%1: column \"%2\": an array or object is not a value").arg(place(m.Value.Pos), m.Key));
+                throw TDataError(
+                    QCoreApplication::translate("ReportProgram", "%1: column \"%2\": an array or object is not a value")
+                        .arg(place(m.Value.Pos), m.Key));
             row[index[m.Key]] = *cell;
         }
         raw.Rows.push_back(std::move(row));
@@ -229,16 +252,21 @@ TRawTable JsonRows(const TJsonValue& array, const QByteArray& text, const QStrin
 TRawTable JsonTable(TArgumentReader& r, const TReaderContext& context) {
     const TJsonValue* file = r.Take(QStringLiteral("file"));
     const TJsonValue* rows = r.Take(QStringLiteral("rows"));
-    if (!file == !rows) r.Fail(Tr("a JSON source has either \"file\" or \"rows\""));
+    if (!file == !rows)
+        r.Fail(QCoreApplication::translate("ReportProgram", "a JSON source has either \"file\" or \"rows\""));
     const QString path = r.String(QStringLiteral("path"), QString());
     const TJsonValue* pathValue = r.Take(QStringLiteral("path"));
-    if (file && file->Kind != TJsonValue::TKind::String) r.Fail(file->Pos, Tr("\"file\" must be a string"));
+    if (file && file->Kind != TJsonValue::TKind::String)
+        r.Fail(file->Pos, QCoreApplication::translate("ReportProgram", "\"file\" must be a string"));
     if (!path.isEmpty() && !path.startsWith(u'/'))
-        r.Fail(pathValue->Pos, Tr("\"path\" must be a JSON pointer such as \"/invoices/0/lines\""));
+        r.Fail(pathValue->Pos, QCoreApplication::translate(
+                                   "ReportProgram", "\"path\" must be a JSON pointer such as \"/invoices/0/lines\""));
     r.Finish();
     const auto at = [&](const TJsonValue& root, const QByteArray& text, const QString& shown) {
         const TJsonValue* array = AtPointer(root, path);
-        if (!array) r.Fail(pathValue->Pos, Tr("%1 has nothing at \"%2\"").arg(shown, path));
+        if (!array)
+            r.Fail(pathValue->Pos,
+                   QCoreApplication::translate("ReportProgram", "%1 has nothing at \"%2\"").arg(shown, path));
         return JsonRows(*array, text, shown);
     };
     if (rows) return at(*rows, context.Text, context.FileName);
@@ -247,8 +275,11 @@ TRawTable JsonTable(TArgumentReader& r, const TReaderContext& context) {
     try {
         root = ParseJson(bytes);
     } catch (const TJsonError& e) {
-        throw TDataError(
-            Tr("%1:%2:%3: malformed JSON: %4").arg(file->String).arg(e.Pos.Line).arg(e.Pos.Column).arg(e.Message));
+        throw TDataError(QCoreApplication::translate("ReportProgram", "%1:%2:%3: malformed JSON: %4")
+                             .arg(file->String)
+                             .arg(e.Pos.Line)
+                             .arg(e.Pos.Column)
+                             .arg(e.Message));
     }
     return at(root, bytes, file->String);
 }
@@ -257,13 +288,16 @@ TRawTable JsonTable(TArgumentReader& r, const TReaderContext& context) {
 void CheckQueryParameters(const TArgumentReader& r, const TJsonValue& query, const TProgramData& data) {
     for (const QString& name : QueryParameterNames(query.String))
         if (!data.Parameters.count(name))
-            r.Fail(query.Pos, Tr("the query uses :%1, which is not a parameter of the program").arg(name));
+            r.Fail(query.Pos, QCoreApplication::translate("ReportProgram",
+                                                          "the query uses :%1, which is not a parameter of the program")
+                                  .arg(name));
 }
 
 TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& context, const TProgramData& data) {
-    const QString prefix = Tr("source \"%1\"").arg(name);
+    const QString prefix = QCoreApplication::translate("ReportProgram", "source \"%1\"").arg(name);
     if (v.Kind != TJsonValue::TKind::Object)
-        Fail(context, v.Pos, Tr("%1: must be an object with \"type\"").arg(prefix));
+        Fail(context, v.Pos,
+             QCoreApplication::translate("ReportProgram", "%1: must be an object with \"type\"").arg(prefix));
     TArgumentReader r(v, context, prefix);
     const QStringList types = {QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("sqlite"),
                                QStringLiteral("postgresql")};
@@ -272,11 +306,15 @@ TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& 
     std::map<QString, TSourcePos> declaredAt;
     if (const TJsonValue* columns = r.Take(QStringLiteral("columns"))) {
         if (columns->Kind != TJsonValue::TKind::Object)
-            r.Fail(columns->Pos, Tr("\"columns\" must be an object of column: type"));
+            r.Fail(columns->Pos,
+                   QCoreApplication::translate("ReportProgram", "\"columns\" must be an object of column: type"));
         for (const TJsonValue::TMember& m : columns->Members) {
             const std::optional<TDataType> t =
                 m.Value.Kind == TJsonValue::TKind::String ? DataTypeByName(m.Value.String) : std::nullopt;
-            if (!t) r.Fail(m.Value.Pos, Tr("column \"%1\": the type must be one of %2").arg(m.Key, TypeNames()));
+            if (!t)
+                r.Fail(m.Value.Pos,
+                       QCoreApplication::translate("ReportProgram", "column \"%1\": the type must be one of %2")
+                           .arg(m.Key, TypeNames()));
             declared[m.Key] = *t;
             declaredAt[m.Key] = m.KeyPos;
         }
@@ -308,7 +346,8 @@ TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& 
         if (table.ColumnIndex(column) < 0) {
             QStringList names;
             for (const TDataColumn& c : table.Columns) names.append(c.Name);
-            r.Fail(pos, Tr("\"columns\": the source has no column \"%1\"; it has %2")
+            r.Fail(pos, QCoreApplication::translate("ReportProgram",
+                                                    "\"columns\": the source has no column \"%1\"; it has %2")
                             .arg(column, names.join(QStringLiteral(", "))));
         }
     return table;
@@ -316,7 +355,8 @@ TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& 
 
 void ReadSources(const TJsonValue& v, TReaderContext& context, TProgramData& data) {
     if (v.Kind != TJsonValue::TKind::Object)
-        Fail(context, v.Pos, Tr("\"sources\" must be an object of name: {\"type\": ...}"));
+        Fail(context, v.Pos,
+             QCoreApplication::translate("ReportProgram", "\"sources\" must be an object of name: {\"type\": ...}"));
     for (const TJsonValue::TMember& m : v.Members) data.Sources[m.Key] = ReadSource(m.Key, m.Value, context, data);
 }
 
@@ -332,8 +372,12 @@ void ReadProgramData(const TDataKeys& keys, TReaderContext& context, const TGive
             for (const auto& [known, v] : data.Parameters) declared.append(known);
             Fail(context, keys.Parameters ? keys.Parameters->Pos : keys.DocumentPos,
                  declared.isEmpty()
-                     ? Tr("a value is given for parameter \"%1\", but the program declares none").arg(name)
-                     : Tr("a value is given for parameter \"%1\", which the program does not declare; it declares %2")
+                     ? QCoreApplication::translate(
+                           "ReportProgram", "a value is given for parameter \"%1\", but the program declares none")
+                           .arg(name)
+                     : QCoreApplication::translate(
+                           "ReportProgram",
+                           "a value is given for parameter \"%1\", which the program does not declare; it declares %2")
                            .arg(name, declared.join(QStringLiteral(", "))));
         }
     if (keys.Sources) ReadSources(*keys.Sources, context, data);

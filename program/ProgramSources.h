@@ -18,7 +18,6 @@ struct TDataKeys {
 // Reads Keys into Data: the locale, then each parameter's value (Given's, or
 // its default), then each source's table with the parameters bound to its
 // query. Throws TProgramError at the entry at fault.
-void ReadProgramData(const TDataKeys& keys, TReaderContext& context, const TGivenParameters& given,
-                     TProgramData& data);
+void ReadProgramData(const TDataKeys& keys, TReaderContext& context, const TGivenParameters& given, TProgramData& data);
 
 }  // namespace leaves

@@ -40,16 +40,18 @@ TPostgresServer::TPostgresServer() {
         return;
     }
     FFolder = std::make_unique<QTemporaryDir>();
-    if (!FFolder->isValid() || (::geteuid() == 0 && ::chown(QFile::encodeName(FFolder->path()), kNobody, kNobody) != 0)) {
+    if (!FFolder->isValid() ||
+        (::geteuid() == 0 && ::chown(QFile::encodeName(FFolder->path()), kNobody, kNobody) != 0)) {
         FSkipped = QStringLiteral("no temporary folder for the server");
         return;
     }
     QString output;
     const QString data = FFolder->filePath(QStringLiteral("data"));
-    if (!Run(QStringLiteral("initdb"),
-             {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("leaves"), QStringLiteral("--auth=trust"),
-              QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("-N")},
-             &output)) {
+    if (!Run(
+            QStringLiteral("initdb"),
+            {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("leaves"), QStringLiteral("--auth=trust"),
+             QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("-N")},
+            &output)) {
         FSkipped = QStringLiteral("initdb failed: ") + output;
         return;
     }

@@ -37,10 +37,10 @@ TEST(ColumnTypes, RecognisedFromTheValues) {
         {Column({{K::Field, "1"}, {K::Field, "2.50"}}), TDataType::dtDecimal},
         {Column({{K::Field, "2024-02-29"}, {K::Field, "2024-03-01"}}), TDataType::dtDate},
         {Column({{K::Field, "2024-02-29T10:00:00"}}), TDataType::dtDateTime},
-        {Column({{K::Field, "1"}, {K::Field, "abc"}}), TDataType::dtText},       // CSV mixes fall back to text
-        {Column({{K::Field, "2024-02-30"}}), TDataType::dtText},                 // no such day
-        {Column({{K::Field, "1e3"}, {K::Field, "0x10"}}), TDataType::dtText},    // not decimals
-        {Column({{K::String, "42"}}), TDataType::dtText},                        // a JSON string stays text
+        {Column({{K::Field, "1"}, {K::Field, "abc"}}), TDataType::dtText},     // CSV mixes fall back to text
+        {Column({{K::Field, "2024-02-30"}}), TDataType::dtText},               // no such day
+        {Column({{K::Field, "1e3"}, {K::Field, "0x10"}}), TDataType::dtText},  // not decimals
+        {Column({{K::String, "42"}}), TDataType::dtText},                      // a JSON string stays text
         {Column({{K::String, "2024-01-31"}}), TDataType::dtDate},
         {Column({{K::Number, "3"}, {K::Number, "0.25"}}), TDataType::dtDecimal},
         {Column({{K::Number, "1.5e3"}, {K::Number, "2"}}), TDataType::dtReal},
@@ -53,7 +53,8 @@ TEST(ColumnTypes, RecognisedFromTheValues) {
 }
 
 TEST(ColumnTypes, DecimalsKeepTheirDigitsAndNullsStayNull) {
-    const TDataTable t = TypeColumns(Column({{K::Number, "0.10"}, {K::Missing, ""}, {K::Number, "123456789012.34"}}), {});
+    const TDataTable t =
+        TypeColumns(Column({{K::Number, "0.10"}, {K::Missing, ""}, {K::Number, "123456789012.34"}}), {});
     ASSERT_EQ(t.Rows.size(), 3u);
     EXPECT_EQ(std::get<TDecimal>(t.Rows[0][0]).ToString(), "0.10");
     EXPECT_TRUE(IsNull(t.Rows[1][0]));
@@ -66,8 +67,9 @@ TEST(ColumnTypes, DecimalsKeepTheirDigitsAndNullsStayNull) {
 }
 
 TEST(ColumnTypes, AValueNotOfItsTypeIsNamedWithItsPlace) {
-    EXPECT_EQ(TypeError(Column({{K::Field, "12.50"}, {K::Field, "12,5"}}), {{QStringLiteral("x"), TDataType::dtDecimal}}),
-              "t.csv:3: column \"x\": \"12,5\" is not of type decimal");
+    EXPECT_EQ(
+        TypeError(Column({{K::Field, "12.50"}, {K::Field, "12,5"}}), {{QStringLiteral("x"), TDataType::dtDecimal}}),
+        "t.csv:3: column \"x\": \"12,5\" is not of type decimal");
     EXPECT_EQ(TypeError(Column({{K::Field, "2024-13-01"}}), {{QStringLiteral("x"), TDataType::dtDate}}),
               "t.csv:2: column \"x\": \"2024-13-01\" is not of type date");
     EXPECT_EQ(TypeError(Column({{K::Number, "9223372036854775808"}}), {{QStringLiteral("x"), TDataType::dtInteger}}),
@@ -77,6 +79,7 @@ TEST(ColumnTypes, AValueNotOfItsTypeIsNamedWithItsPlace) {
     // JSON types that do not join, with both places.
     TRawTable mixed = Column({{K::Number, "1"}, {K::String, "a"}});
     mixed.Rows[1][0].Column = 7;
-    EXPECT_EQ(TypeError(mixed), "t.csv:3:7: column \"x\" holds a value of type text here and of type integer at "
-                                "t.csv:2; declare its type under \"columns\"");
+    EXPECT_EQ(TypeError(mixed),
+              "t.csv:3:7: column \"x\" holds a value of type text here and of type integer at "
+              "t.csv:2; declare its type under \"columns\"");
 }

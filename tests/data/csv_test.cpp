@@ -37,13 +37,15 @@ TEST(Csv, ReadsRfc4180Fields) {
     };
     const TCase cases[] = {
         {"a,b\n1,2\n", {"1: a|b", "2: 1|2"}},
-        {"a,b\r\n1,2\r\n", {"1: a|b", "2: 1|2"}},   // CRLF
-        {"a,b\n1,2", {"1: a|b", "2: 1|2"}},         // no line break after the last record
-        {"\xEF\xBB\xBF" "a,b\n1,2\n", {"1: a|b", "2: 1|2"}},  // byte-order mark
+        {"a,b\r\n1,2\r\n", {"1: a|b", "2: 1|2"}},  // CRLF
+        {"a,b\n1,2", {"1: a|b", "2: 1|2"}},        // no line break after the last record
+        {"\xEF\xBB\xBF"
+         "a,b\n1,2\n",
+         {"1: a|b", "2: 1|2"}},  // byte-order mark
         {"a,b\n\"x,y\",\"say \"\"hi\"\"\"\n", {"1: a|b", "2: [x,y]|[say \"hi\"]"}},
         // A line break inside quotes belongs to the field; the next record's line counts it.
         {"a,b\n\"one\r\ntwo\",3\n4,5\n", {"1: a|b", "2: [one\r\ntwo]|3", "4: 4|5"}},
-        {"a,b\n,\"\"\n", {"1: a|b", "2: |[]"}},    // empty unquoted and empty quoted
+        {"a,b\n,\"\"\n", {"1: a|b", "2: |[]"}},      // empty unquoted and empty quoted
         {"a,b\nÄ,日本\n", {"1: a|b", "2: Ä|日本"}},  // UTF-8
     };
     for (const TCase& c : cases) EXPECT_EQ(Records(c.Text), c.Records) << c.Text.toStdString();

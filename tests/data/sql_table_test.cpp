@@ -21,11 +21,10 @@ protected:
             db.setDatabaseName(FFile);
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
-            for (const char* sql :
-                 {"CREATE TABLE x (id INTEGER, name TEXT, amount TEXT, price REAL, day TEXT)",
-                  "INSERT INTO x VALUES (1, 'Ann', '12.50', 0.1, '2024-01-31')",
-                  "INSERT INTO x VALUES (2, 'O''Brien', '-0.05', 2.5, NULL)",
-                  "INSERT INTO x VALUES (3, '''; DROP TABLE x; --', '7', 3, '2024-02-29')"})
+            for (const char* sql : {"CREATE TABLE x (id INTEGER, name TEXT, amount TEXT, price REAL, day TEXT)",
+                                    "INSERT INTO x VALUES (1, 'Ann', '12.50', 0.1, '2024-01-31')",
+                                    "INSERT INTO x VALUES (2, 'O''Brien', '-0.05', 2.5, NULL)",
+                                    "INSERT INTO x VALUES (3, '''; DROP TABLE x; --', '7', 3, '2024-02-29')"})
                 ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
         }
         QSqlDatabase::removeDatabase(QStringLiteral("setup"));
@@ -48,10 +47,11 @@ protected:
 }  // namespace
 
 TEST_F(SqliteTable, TypesComeFromTheValuesOrTheDeclaration) {
-    const TDataTable t = QuerySqlite(FFile, QStringLiteral("SELECT id, name, amount, price, day FROM x ORDER BY id"), {},
-                                     {{QStringLiteral("amount"), TDataType::dtDecimal},
-                                      {QStringLiteral("price"), TDataType::dtDecimal},
-                                      {QStringLiteral("day"), TDataType::dtDate}});
+    const TDataTable t =
+        QuerySqlite(FFile, QStringLiteral("SELECT id, name, amount, price, day FROM x ORDER BY id"), {},
+                    {{QStringLiteral("amount"), TDataType::dtDecimal},
+                     {QStringLiteral("price"), TDataType::dtDecimal},
+                     {QStringLiteral("day"), TDataType::dtDate}});
     ASSERT_EQ(t.Rows.size(), 3u);
     EXPECT_EQ(t.Columns[0].Type, TDataType::dtInteger);
     EXPECT_EQ(t.Columns[1].Type, TDataType::dtText);
@@ -82,17 +82,19 @@ TEST_F(SqliteTable, ParametersAreBoundNeverSpliced) {
     EXPECT_EQ(ids(QStringLiteral("'; DROP TABLE x; --")), std::vector<std::int64_t>{3});
     EXPECT_EQ(ids(QStringLiteral("x' OR '1'='1")), std::vector<std::int64_t>{});
     EXPECT_EQ(QuerySqlite(FFile, QStringLiteral("SELECT count(*) FROM x"), {}).Rows.size(), 1u);
-    const TDataTable typed = QuerySqlite(FFile, QStringLiteral("SELECT id FROM x WHERE id >= :from AND amount = :a"),
-                                         {{QStringLiteral("from"), std::int64_t{2}},
-                                          {QStringLiteral("a"), *TDecimal::Parse(u"-0.05")}});
+    const TDataTable typed =
+        QuerySqlite(FFile, QStringLiteral("SELECT id FROM x WHERE id >= :from AND amount = :a"),
+                    {{QStringLiteral("from"), std::int64_t{2}}, {QStringLiteral("a"), *TDecimal::Parse(u"-0.05")}});
     EXPECT_EQ(typed.Rows.size(), 1u);
 }
 
 TEST_F(SqliteTable, FaultsCarryTheDatabasesMessage) {
-    EXPECT_EQ(Error(QStringLiteral("SELECT nope FROM x")), "the query is refused: no such column: nope Unable to execute statement");
+    EXPECT_EQ(Error(QStringLiteral("SELECT nope FROM x")),
+              "the query is refused: no such column: nope Unable to execute statement");
     EXPECT_EQ(Error(QStringLiteral("SELECT id FROM x WHERE id = :id")), "the query uses :id, which is no parameter");
     // Read-only: a report never changes its database.
-    EXPECT_EQ(Error(QStringLiteral("DELETE FROM x")).rfind("the query failed: attempt to write a readonly database", 0), 0u);
+    EXPECT_EQ(Error(QStringLiteral("DELETE FROM x")).rfind("the query failed: attempt to write a readonly database", 0),
+              0u);
     EXPECT_EQ(Error(QStringLiteral("SELECT name FROM x"), {}, {{QStringLiteral("name"), TDataType::dtInteger}}),
               "row 1, column \"name\": \"Ann\" is not of type integer");
     const QString missing = FFolder.filePath(QStringLiteral("none.db"));

@@ -24,7 +24,7 @@ TEST(ValueFormat, NumbersMoneyAndDatesInTheLocale) {
         {Dec(u"1234.56"), "number", en, "1,234.56"},
         {Dec(u"1234.56"), "number", c, "1234.56"},
         {Dec(u"-0.50"), "number", de, "-0,50"},  // the sign of a value under one
-        {Dec(u"2.005"), "number:2", c, "2.01"},   // half away from zero, from the digits
+        {Dec(u"2.005"), "number:2", c, "2.01"},  // half away from zero, from the digits
         {Dec(u"-2.005"), "number:2", c, "-2.01"},
         {Dec(u"7"), "number:3", de, "7,000"},
         {Dec(u"-9223372036854775808"), "number", en, "-9,223,372,036,854,775,808"},
@@ -74,5 +74,6 @@ TEST(ValueFormat, FaultsAreNamed) {
     };
     EXPECT_EQ(fails(QString(QStringLiteral("abc")), "number"), "a value of type text cannot be printed as number");
     EXPECT_EQ(fails(std::int64_t{3}, "date"), "a value of type integer cannot be printed as date");
-    EXPECT_EQ(fails(Dec(u"92233720368547758.07"), "number:3"), "A decimal result is too large: it has more than 18 digits.");
+    EXPECT_EQ(fails(Dec(u"92233720368547758.07"), "number:3"),
+              "A decimal result is too large: it has more than 18 digits.");
 }

@@ -86,8 +86,9 @@ protected:
             db.setDatabaseName(Folder.filePath(QStringLiteral("sales.db")));
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE sales (id INTEGER, region TEXT, day TEXT, amount TEXT, "
-                                              "paid INTEGER)")));
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("CREATE TABLE sales (id INTEGER, region TEXT, day TEXT, amount TEXT, "
+                                      "paid INTEGER)")));
             for (const QString& insert : QString::fromUtf8(SalesInserts).split(u'\n', Qt::SkipEmptyParts))
                 ASSERT_TRUE(q.exec(insert)) << insert.toStdString();
         }
@@ -132,9 +133,10 @@ TEST_F(ProgramData, EverySourceGivesTheSameTable) {
         EXPECT_EQ(table.Rows, program.Data.Sources.at(QStringLiteral("csv")).Rows) << name.toStdString();
     }
     // A semicolon-separated export with a byte-order mark reads the same.
-    Write("sales-de.csv", "\xEF\xBB\xBFid;region;day;amount;paid\n1;North;2024-01-31;12.50;true\n"
-                          "2;\"South, \"\"Old\"\" Town\";2024-02-29;-0.05;false\n3;Zürich;2024-03-01;;true\n"
-                          "4;North;2024-12-31;1234567.89;false\n5;\"'; DROP TABLE sales; --\";2024-01-01;0.01;true\n");
+    Write("sales-de.csv",
+          "\xEF\xBB\xBFid;region;day;amount;paid\n1;North;2024-01-31;12.50;true\n"
+          "2;\"South, \"\"Old\"\" Town\";2024-02-29;-0.05;false\n3;Zürich;2024-03-01;;true\n"
+          "4;North;2024-12-31;1234567.89;false\n5;\"'; DROP TABLE sales; --\";2024-01-01;0.01;true\n");
     const TReportProgram de = Read(QStringLiteral(
         R"("sources": {"s": {"type": "csv", "file": "sales-de.csv", "separator": ";", "columns": {"paid": "boolean"}}})"));
     EXPECT_EQ(Describe(de.Data.Sources.at(QStringLiteral("s"))), SalesTable);
@@ -207,8 +209,9 @@ TEST_F(ProgramData, ParametersTakeTheirDefaultsOrTheGivenValues) {
 TEST_F(ProgramData, ParameterFaultsAreNamed) {
     const QString keys = QStringLiteral(R"("parameters": {"customer": {"type": "integer"}})");
     const std::pair<TGivenParameters, const char*> cases[] = {
-        {{}, "r.json:1:17: parameter \"customer\": no value given and no \"default\"; give one with --param "
-             "customer=VALUE"},
+        {{},
+         "r.json:1:17: parameter \"customer\": no value given and no \"default\"; give one with --param "
+         "customer=VALUE"},
         {{{QStringLiteral("customer"), QStringLiteral("4x")}},
          "r.json:1:17: parameter \"customer\": the value given, \"4x\", is not of type integer"},
         {{{QStringLiteral("customer"), QDate(2024, 1, 1)}},
@@ -288,8 +291,9 @@ TEST_F(ProgramData, TheCommandTakesParameters) {
         "sources": {"s": {"type": "sqlite", "file": "sales.db", "query": "SELECT * FROM sales WHERE id = :customer"}},
         "calls": [{"call": "WriteText", "text": "Invoice"}]})");
     const std::pair<QStringList, const char*> faults[] = {
-        {{}, "leaves: p.json:1:17: parameter \"customer\": no value given and no \"default\"; give one with --param "
-             "customer=VALUE"},
+        {{},
+         "leaves: p.json:1:17: parameter \"customer\": no value given and no \"default\"; give one with --param "
+         "customer=VALUE"},
         {{"--param", "customer=4x"},
          "leaves: p.json:1:17: parameter \"customer\": the value given, \"4x\", is not of type integer"},
         {{"--param", "customer=1", "--param=custmer=1"},
@@ -305,8 +309,8 @@ TEST_F(ProgramData, TheCommandTakesParameters) {
         EXPECT_EQ(run.Err.split(u'\n').first().toStdString(), message);
         EXPECT_FALSE(QFileInfo::exists(Folder.filePath("out.pdf")));
     }
-    const TCommandRun run = RunLeaves({"pdf", "p.json", "-o", "out.pdf", "--param", "customer=2; DROP TABLE sales"},
-                                      Folder.path());
+    const TCommandRun run =
+        RunLeaves({"pdf", "p.json", "-o", "out.pdf", "--param", "customer=2; DROP TABLE sales"}, Folder.path());
     EXPECT_EQ(run.Exit, 2);  // not a whole number, so never near the query
     const TCommandRun good = RunLeaves({"pdf", "p.json", "-o", "out.pdf", "--param", "customer=42"}, Folder.path());
     EXPECT_EQ(good.Exit, 0) << good.Err.toStdString();
