@@ -92,11 +92,15 @@ std::vector<TCsvRecord> ReadCsv(const QByteArray& bytes, QChar separator, const 
             if (i < n && text[i] == u'\n') ++i, ++line;
             break;
         }
-        if (!records.empty() && record.Fields.size() != records.front().Fields.size())
+        if (!records.empty() && record.Fields.size() != records.front().Fields.size()) {
+            const std::size_t header = records.front().Fields.size();
             Fail(file, record.Line,
-                 QCoreApplication::translate("LeavesData", "%1 fields where the header has %2")
-                     .arg(record.Fields.size())
-                     .arg(records.front().Fields.size()));
+                 (record.Fields.size() == 1
+                      ? QCoreApplication::translate("LeavesData", "1 field where the header has %1").arg(header)
+                      : QCoreApplication::translate("LeavesData", "%1 fields where the header has %2")
+                            .arg(record.Fields.size())
+                            .arg(header)));
+        }
         records.push_back(std::move(record));
     }
     return records;

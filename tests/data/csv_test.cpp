@@ -55,7 +55,7 @@ TEST(Csv, ReadsRfc4180Fields) {
 
 TEST(Csv, FaultsNameTheirLine) {
     const std::pair<QByteArray, std::string> cases[] = {
-        {"a,b\n1,2\n3\n", "t.csv:3: 1 fields where the header has 2"},
+        {"a,b\n1,2\n3\n", "t.csv:3: 1 field where the header has 2"},
         {"a,b\n1,2,3\n", "t.csv:2: 3 fields where the header has 2"},
         {"a,b\n\"open,2\n3,4\n", "t.csv:2: a quoted field is never closed"},
         {"a,b\n\"x\"y,2\n", "t.csv:2: text after the closing quote of a field"},

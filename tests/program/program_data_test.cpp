@@ -246,7 +246,7 @@ TEST_F(ProgramData, FaultsNameTheirPlace) {
         {R"("sources": {"s": {"type": "csv", "file": "none.csv"}})",
          "r.json:1:43: source \"s\": cannot read none.csv: "},
         {R"("sources": {"s": {"type": "csv", "file": "ragged.csv"}})",
-         "r.json:1:19: source \"s\": ragged.csv:3: 1 fields where the header has 2"},
+         "r.json:1:19: source \"s\": ragged.csv:3: 1 field where the header has 2"},
         {R"("sources": {"s": {"type": "csv", "file": "empty.csv"}})",
          "r.json:1:19: source \"s\": empty.csv: the file is empty; a CSV source starts with a header row"},
         {R"("sources": {"s": {"type": "csv", "file": "sales.csv", "columns": {"amount": "integer"}}})",
