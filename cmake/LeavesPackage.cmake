@@ -23,4 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
 # libcups2 is loaded when a job is printed, so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fontconfig")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-base-dev, libcups2-dev")
+# Qt SQL loads its drivers as plugins, which dpkg-shlibdeps does not see: report
+# programs read SQLite and PostgreSQL sources through them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-sqlite, libqt6sql6-psql")
 include(CPack)

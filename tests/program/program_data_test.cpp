@@ -166,6 +166,9 @@ TEST_F(ProgramData, PostgresGivesTheSameTableWithItsParametersBound) {
                                     {QStringLiteral("from"), QDate(2023, 1, 1)}};
     EXPECT_EQ(Describe(Read(keys, given).Data.Sources.at(QStringLiteral("some"))),
               (std::vector<std::string>{"id integer", "5"}));
+    const TGivenParameters backslash = {{QStringLiteral("region"), QStringLiteral("North\\' OR true --")}};
+    EXPECT_EQ(Describe(Read(keys, backslash).Data.Sources.at(QStringLiteral("some"))),
+              (std::vector<std::string>{"id integer"}));
     EXPECT_EQ(Read(keys).Data.Sources.at(QStringLiteral("all")).Rows.size(), 5u);
     // The database's own message names what it refused.
     EXPECT_EQ(Error(QStringLiteral(R"("sources": {"x": {"type": "postgresql", "connection": "%1",
@@ -235,6 +238,7 @@ TEST_F(ProgramData, FaultsNameTheirPlace) {
     Write("ragged.csv", "a,b\n1,2\n3\n");
     Write("bad.json", "{\"rows\": [1,]}");
     Write("empty.csv", "");
+    Write("twice.csv", "a,b,a\n1,2,3\n");
     const std::pair<const char*, const char*> cases[] = {
         {R"("locale": "xx_QQ")", "r.json:1:12: \"locale\" must name a locale such as \"de_DE\", \"en_US\" or \"C\""},
         {R"("parameters": {"2x": {"type": "text", "default": ""}})",
@@ -277,6 +281,12 @@ TEST_F(ProgramData, FaultsNameTheirPlace) {
         {R"("sources": {"s": {"type": "postgresql", "connection": "host=db password=x", "query": "SELECT 1"}})",
          "r.json:1:56: source \"s\": the connection holds a password, which a report program must not carry: put it "
          "in ~/.pgpass or PGPASSWORD instead"},
+        {R"("sources": {"s": {"type": "csv", "file": "twice.csv"}})",
+         "r.json:1:19: source \"s\": twice.csv:1: the header names column \"a\" twice or not at all"},
+        {R"("sources": {"s": {"type": "json", "rows": [{"a": 1}, 2]}})",
+         "r.json:1:19: source \"s\": r.json:1:55: a row must be an object of column: value"},
+        {R"("sources": {"s": {"type": "json", "rows": [], "file": "sales.json"}})",
+         "r.json:1:19: source \"s\": a JSON source has either \"file\" or \"rows\""},
         {R"("sources": {"s": {"type": "excel", "file": "x.xls"}})",
          "r.json:1:28: source \"s\": \"type\" must be one of csv, json, sqlite, postgresql"},
     };
@@ -284,6 +294,16 @@ TEST_F(ProgramData, FaultsNameTheirPlace) {
         const QString error = Error(QString::fromUtf8(keys));
         EXPECT_TRUE(error.startsWith(QString::fromUtf8(message))) << error.toStdString() << "\n" << message;
     }
+    EXPECT_EQ(Error(QStringLiteral(R"("sources": {"s": {"type": "sqlite", "file": "none.db", "query": "SELECT 1"}})")),
+              QStringLiteral("r.json:1:19: source \"s\": %1: no such database file")
+                  .arg(Folder.filePath(QStringLiteral("none.db"))));
+    // A server that is not there: the driver's own message follows.
+    const QString unreachable = Error(
+        QStringLiteral(R"("sources": {"s": {"type": "postgresql", "connection": "host=%1", "query": "SELECT 1"}})")
+            .arg(Folder.path()));
+    EXPECT_TRUE(unreachable.startsWith(QStringLiteral("r.json:1:19: source \"s\": cannot open the database: ")))
+        << unreachable.toStdString();
+    EXPECT_TRUE(unreachable.contains(Folder.filePath(QStringLiteral(".s.PGSQL.5432")))) << unreachable.toStdString();
 }
 
 TEST_F(ProgramData, TheCommandTakesParameters) {
