@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <cctype>
 
 namespace leaves {
 
@@ -84,9 +85,13 @@ std::optional<TDataValue> GivenValue(const TDataValue& given, TDataType type) {
     return std::nullopt;
 }
 
-QString GivenText(const TDataValue& given) {
-    if (const auto* text = std::get_if<QString>(&given)) return *text;
-    return QCoreApplication::translate("ReportProgram", "a value of another type");
+// Why Given is not a value of Type.
+QString GivenFault(const TDataValue& given, TDataType type) {
+    if (const auto* text = std::get_if<QString>(&given))
+        return QCoreApplication::translate("ReportProgram", "the value given, \"%1\", is not of type %2")
+            .arg(*text, DataTypeName(type));
+    return QCoreApplication::translate("ReportProgram", "the value given is of type %1, not %2")
+        .arg(DataTypeName(static_cast<TDataType>(given.index() - 1)), DataTypeName(type));
 }
 
 void ReadParameters(const TJsonValue& v, TReaderContext& context, const TGivenParameters& given, TProgramData& data) {
@@ -117,10 +122,7 @@ void ReadParameters(const TJsonValue& v, TReaderContext& context, const TGivenPa
         std::optional<TDataValue> value;
         if (const auto g = given.find(m.Key); g != given.end()) {
             value = GivenValue(g->second, *type);
-            if (!value)
-                r.Fail(m.KeyPos,
-                       QCoreApplication::translate("ReportProgram", "the value given, \"%1\", is not of type %2")
-                           .arg(GivenText(g->second), DataTypeName(*type)));
+            if (!value) r.Fail(m.KeyPos, GivenFault(g->second, *type));
         } else if (fallback) {
             const std::optional<TRawCell> cell = JsonCell(context.Text, *fallback);
             if (cell) value = CellValue(*cell, *type);

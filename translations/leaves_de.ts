@@ -1074,10 +1074,6 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>&quot;locale&quot; muss ein Gebietsschema nennen, etwa &quot;de_DE&quot;, &quot;en_US&quot; oder &quot;C&quot;</translation>
     </message>
     <message>
-        <source>a value of another type</source>
-        <translation>ein Wert eines anderen Typs</translation>
-    </message>
-    <message>
         <source>&quot;parameters&quot; must be an object of name: {&quot;type&quot;: ..., &quot;default&quot;: ...}</source>
         <translation>&quot;parameters&quot; muss ein Objekt aus Name: {&quot;type&quot;: ..., &quot;default&quot;: ...} sein</translation>
     </message>
@@ -1196,6 +1192,10 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
     <message>
         <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
         <translation>für den Parameter „%1“ ist ein Wert angegeben, den das Programm nicht deklariert; es deklariert %2</translation>
+    </message>
+    <message>
+        <source>the value given is of type %1, not %2</source>
+        <translation>der angegebene Wert ist vom Typ %1, nicht %2</translation>
     </message>
 </context>
 <context>

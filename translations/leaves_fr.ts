@@ -1074,10 +1074,6 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <translation>&quot;locale&quot; doit nommer des paramètres régionaux comme &quot;de_DE&quot;, &quot;en_US&quot; ou &quot;C&quot;</translation>
     </message>
     <message>
-        <source>a value of another type</source>
-        <translation>une valeur d&apos;un autre type</translation>
-    </message>
-    <message>
         <source>&quot;parameters&quot; must be an object of name: {&quot;type&quot;: ..., &quot;default&quot;: ...}</source>
         <translation>&quot;parameters&quot; doit être un objet de nom : {&quot;type&quot;: ..., &quot;default&quot;: ...}</translation>
     </message>
@@ -1196,6 +1192,10 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
     <message>
         <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
         <translation>une valeur est donnée pour le paramètre « %1 », que le programme ne déclare pas ; il déclare %2</translation>
+    </message>
+    <message>
+        <source>the value given is of type %1, not %2</source>
+        <translation>la valeur donnée est de type %1, pas %2</translation>
     </message>
 </context>
 <context>

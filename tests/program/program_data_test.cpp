@@ -218,7 +218,7 @@ TEST_F(ProgramData, ParameterFaultsAreNamed) {
         {{{QStringLiteral("customer"), QStringLiteral("4x")}},
          "r.json:1:17: parameter \"customer\": the value given, \"4x\", is not of type integer"},
         {{{QStringLiteral("customer"), QDate(2024, 1, 1)}},
-         "r.json:1:17: parameter \"customer\": the value given, \"a value of another type\", is not of type integer"},
+         "r.json:1:17: parameter \"customer\": the value given is of type date, not integer"},
         {{{QStringLiteral("customer"), QStringLiteral("1")}, {QStringLiteral("costumer"), QStringLiteral("1")}},
          "r.json:1:16: a value is given for parameter \"costumer\", which the program does not declare; it declares "
          "customer"},
