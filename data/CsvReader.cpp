@@ -36,7 +36,9 @@ QString DecodeUtf8(const QByteArray& bytes, const QString& file) {
 }  // namespace
 
 std::vector<TCsvRecord> ReadCsv(const QByteArray& bytes, QChar separator, const QString& file) {
-    const QString text = DecodeUtf8(bytes, file);
+    QString text = DecodeUtf8(bytes, file);
+    // Blank lines after the last record are no records: editors leave them.
+    while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
     std::vector<TCsvRecord> records;
     int line = 1;
     const qsizetype n = text.size();

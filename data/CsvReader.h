@@ -2,7 +2,8 @@
 #pragma once
 // CSV as RFC 4180 writes it: records of fields split by a separator, a field
 // in double quotes holding separators, line breaks and doubled quotes; lines
-// end in CRLF or LF. The text is UTF-8, a byte-order mark before it skipped.
+// end in CRLF or LF, and blank lines after the last record are none. The text
+// is UTF-8, a byte-order mark before it skipped.
 #include <QByteArray>
 #include <QChar>
 #include <QString>
