@@ -20,7 +20,11 @@ QString DecimalText(const TDecimal& value, const QLocale& locale) {
     // The whole part of a 64-bit count of units always fits a qulonglong.
     QString text = locale.toString(whole.toULongLong());
     if (negative) text.prepend(locale.negativeSign());
-    if (point >= 0) text += locale.decimalPoint() + digits.sliced(point + 1);
+    if (point >= 0) {
+        text += locale.decimalPoint();
+        // Each digit in the locale's own digits, as the whole part has them.
+        for (const QChar digit : QStringView(digits).sliced(point + 1)) text += locale.toString(digit.unicode() - u'0');
+    }
     return text;
 }
 

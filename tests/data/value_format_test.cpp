@@ -51,6 +51,19 @@ TEST(ValueFormat, NumbersMoneyAndDatesInTheLocale) {
             << t.Format << " " << t.Printed;
 }
 
+// Decimals print from their digits exactly as Qt prints the same number, in
+// any locale's separators, grouping and digits.
+TEST(ValueFormat, DecimalsMatchTheLocalesOwnNumbers) {
+    for (const char* name : {"de_DE", "en_US", "fr_FR", "de_CH", "hi_IN", "ar_EG", "fa_IR"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        for (const char16_t* text : {u"1234567.25", u"-0.50", u"1234.05", u"-98765432.10", u"0.00"}) {
+            const TDecimal d = *TDecimal::Parse(QStringView(text));
+            EXPECT_EQ(FormatDataValue(d, QStringLiteral("number:2"), locale), locale.toString(d.ToDouble(), 'f', 2))
+                << name << " " << QString::fromUtf16(text).toStdString();
+        }
+    }
+}
+
 TEST(ValueFormat, FaultsAreNamed) {
     const std::pair<const char*, const char*> names[] = {
         {"numbr", "unknown format \"numbr\"; known are text, number, number:N, money, money:N, date, date:PATTERN"},
