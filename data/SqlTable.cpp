@@ -119,13 +119,15 @@ QVariant ToVariant(const TDataValue& value, bool sqlite) {
 }
 
 [[noreturn]] void DatabaseFailed(const QString& what, const QSqlError& error) {
-    const QString said = error.text().trimmed();
+    // One line: PostgreSQL's messages break lines and pad with spaces.
+    const QString said = error.text().simplified();
     throw TDataError(said.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, said));
 }
 
-// A connection of its own for each query, closed and removed after it.
+// A connection of its own for each query, closed and removed after it;
+// Opening, when there is one, runs on it first.
 template <class TSetUp>
-TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& sql,
+TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& opening, const QString& sql,
                     const std::map<QString, TDataValue>& parameters, const std::map<QString, TDataType>& declared) {
     static std::atomic<int> serial{0};
     const QString name = QStringLiteral("leaves-data-%1").arg(++serial);
@@ -143,6 +145,12 @@ TDataTable RunQuery(const QString& driver, TSetUp&& setUp, const QString& sql,
         setUp(db);
         if (!db.open())
             DatabaseFailed(QCoreApplication::translate("LeavesData", "cannot open the database"), db.lastError());
+        if (!opening.isEmpty()) {
+            QSqlQuery first(db);
+            if (!first.exec(opening))
+                DatabaseFailed(QCoreApplication::translate("LeavesData", "cannot open the database"),
+                               first.lastError());
+        }
         {
             QSqlQuery query(db);
             query.setForwardOnly(true);
@@ -256,7 +264,7 @@ TDataTable QuerySqlite(const QString& file, const QString& sql, const std::map<Q
             db.setDatabaseName(file);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         },
-        sql, parameters, declared);
+        QString(), sql, parameters, declared);
 }
 
 TDataTable QueryPostgres(const QString& connection, const QString& sql, const std::map<QString, TDataValue>& parameters,
@@ -269,8 +277,10 @@ TDataTable QueryPostgres(const QString& connection, const QString& sql, const st
     const bool timed = std::any_of(pairs->begin(), pairs->end(),
                                    [](const auto& pair) { return pair.first == QStringLiteral("connect_timeout"); });
     if (!timed && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT")) options += QStringLiteral(" connect_timeout=10");
+    // A report reads: the session refuses to change the database, as SQLite's read-only file does.
     return RunQuery(
-        QStringLiteral("QPSQL"), [&](QSqlDatabase& db) { db.setConnectOptions(options); }, sql, parameters, declared);
+        QStringLiteral("QPSQL"), [&](QSqlDatabase& db) { db.setConnectOptions(options); },
+        QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), sql, parameters, declared);
 }
 
 QString ConnectionStringFault(const QString& connection) {

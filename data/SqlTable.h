@@ -21,7 +21,7 @@ TDataTable TableFromQuery(QSqlQuery& query, const std::map<QString, TDataType>& 
 TDataTable QuerySqlite(const QString& file, const QString& sql, const std::map<QString, TDataValue>& parameters,
                        const std::map<QString, TDataType>& declared = {});
 
-// The same on PostgreSQL. Connection is a libpq connection string of
+// The same on PostgreSQL, in a read-only session. Connection is a libpq connection string of
 // keyword=value pairs ("host=/run/postgresql dbname=sales"); what it leaves
 // out comes from the PG* environment variables, and the password from
 // ~/.pgpass (or PGPASSWORD).

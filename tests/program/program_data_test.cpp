@@ -169,14 +169,21 @@ TEST_F(ProgramData, PostgresGivesTheSameTableWithItsParametersBound) {
     const TGivenParameters backslash = {{QStringLiteral("region"), QStringLiteral("North\\' OR true --")}};
     EXPECT_EQ(Describe(Read(keys, backslash).Data.Sources.at(QStringLiteral("some"))),
               (std::vector<std::string>{"id integer"}));
+    // A report only reads.
+    EXPECT_EQ(Error(QStringLiteral(R"("sources": {"x": {"type": "postgresql", "connection": "%1",
+                                                        "query": "DELETE FROM sales RETURNING id"}})")
+                        .arg(server.Connection()))
+                  .toStdString(),
+              "r.json:1:19: source \"x\": the query failed: ERROR: cannot execute DELETE in a read-only transaction "
+              "(25006) QPSQL: Unable to create query");
     EXPECT_EQ(Read(keys).Data.Sources.at(QStringLiteral("all")).Rows.size(), 5u);
     // The database's own message names what it refused.
     EXPECT_EQ(Error(QStringLiteral(R"("sources": {"x": {"type": "postgresql", "connection": "%1",
                                                         "query": "SELECT nope FROM sales"}})")
                         .arg(server.Connection()))
-                  .left(73)
+                  .left(72)
                   .toStdString(),
-              "r.json:1:19: source \"x\": the query is refused: ERROR:  column \"nope\" does");
+              "r.json:1:19: source \"x\": the query is refused: ERROR: column \"nope\" does");
 }
 
 TEST_F(ProgramData, ParametersTakeTheirDefaultsOrTheGivenValues) {
