@@ -2,10 +2,14 @@
 #include "data/ColumnTypes.h"
 #include "data/DataError.h"
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace leaves {
 
 namespace {
+
+constexpr TDataType AllTypes[] = {TDataType::dtText, TDataType::dtInteger,  TDataType::dtDecimal, TDataType::dtReal,
+                                  TDataType::dtDate, TDataType::dtDateTime, TDataType::dtBoolean};
 
 std::optional<std::int64_t> Integer(QStringView text) {
     // Digits only (after a sign): toLongLong would also take spaces and "0x".
@@ -108,10 +112,15 @@ TDataType ColumnType(const TRawTable& raw, std::size_t column) {
 }  // namespace
 
 std::optional<TDataType> DataTypeByName(QStringView name) {
-    for (const TDataType type : {TDataType::dtText, TDataType::dtInteger, TDataType::dtDecimal, TDataType::dtReal,
-                                 TDataType::dtDate, TDataType::dtDateTime, TDataType::dtBoolean})
+    for (const TDataType type : AllTypes)
         if (DataTypeName(type) == name) return type;
     return std::nullopt;
+}
+
+QString DataTypeNames() {
+    QStringList names;
+    for (const TDataType type : AllTypes) names.append(DataTypeName(type));
+    return names.join(QStringLiteral(", "));
 }
 
 std::optional<TDataValue> ValueFromText(QStringView text, TDataType type) {

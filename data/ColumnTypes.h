@@ -34,6 +34,8 @@ struct TRawTable {
 // The type a format name gives: "text", "integer", "decimal", "real", "date",
 // "datetime", "boolean".
 std::optional<TDataType> DataTypeByName(QStringView name);
+// Those names, for messages: "text, integer, ...".
+QString DataTypeNames();
 
 // Text read as a value of Type: an integer of 64 bits, a decimal of at most 18
 // digits after the point, a real, an ISO 8601 date (2024-03-31) or date-time

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// A program's data sources, each read once into a table: CSV and JSON files,
+// inline rows, SQLite and PostgreSQL queries with the parameters bound.
 #include "ProgramSources.h"
 #include "data/ColumnTypes.h"
 #include "data/CsvReader.h"
@@ -7,25 +9,11 @@
 #include <leaves/BoundedRead.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <cctype>
 
 namespace leaves {
 
 namespace {
-
-[[noreturn]] void Fail(const TReaderContext& context, TSourcePos pos, const QString& what) {
-    throw TProgramError(ProgramMessage(context.FileName, pos, what));
-}
-
-QString TypeNames() { return QStringLiteral("text, integer, decimal, real, date, datetime, boolean"); }
-
-// Parameters are bound to queries as ":name" and named in expressions: a
-// plain name.
-bool IsPlainName(const QString& name) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return plain.match(name).hasMatch();
-}
 
 // The number as written at its offset in Text: its digits are the exact value.
 QString NumberLiteral(const QByteArray& text, const TJsonValue& v) {
@@ -36,7 +24,12 @@ QString NumberLiteral(const QByteArray& text, const TJsonValue& v) {
     return QString::fromLatin1(text.mid(v.Offset, end - v.Offset));
 }
 
-// A JSON value as a cell; empty for an array or object.
+}  // namespace
+
+void FailAt(const TReaderContext& context, TSourcePos pos, const QString& what) {
+    throw TProgramError(ProgramMessage(context.FileName, pos, what));
+}
+
 std::optional<TRawCell> JsonCell(const QByteArray& text, const TJsonValue& v) {
     TRawCell cell;
     cell.Line = v.Pos.Line;
@@ -61,82 +54,7 @@ std::optional<TRawCell> JsonCell(const QByteArray& text, const TJsonValue& v) {
     return cell;
 }
 
-void ReadLocale(const TJsonValue& v, const TReaderContext& context, TProgramData& data) {
-    const auto refuse = [&] {
-        Fail(context, v.Pos,
-             QCoreApplication::translate("ReportProgram",
-                                         "\"locale\" must name a locale such as \"de_DE\", \"en_US\" or \"C\""));
-    };
-    if (v.Kind != TJsonValue::TKind::String) refuse();
-    const QLocale locale(v.String);
-    // QLocale falls back to C for a name it does not know.
-    if (v.String != QStringLiteral("C") && locale.language() == QLocale::C) refuse();
-    data.Locale = locale;
-}
-
-// A value given for a parameter of Type; empty when it is not of that type.
-std::optional<TDataValue> GivenValue(const TDataValue& given, TDataType type) {
-    if (const auto* text = std::get_if<QString>(&given)) return ValueFromText(*text, type);
-    if (IsNull(given) || given.index() == std::size_t(type) + 1) return given;
-    if (const auto* whole = std::get_if<std::int64_t>(&given)) {
-        if (type == TDataType::dtDecimal) return TDataValue(TDecimal::FromInteger(*whole));
-        if (type == TDataType::dtReal) return TDataValue(double(*whole));
-    }
-    return std::nullopt;
-}
-
-// Why Given is not a value of Type.
-QString GivenFault(const TDataValue& given, TDataType type) {
-    if (const auto* text = std::get_if<QString>(&given))
-        return QCoreApplication::translate("ReportProgram", "the value given, \"%1\", is not of type %2")
-            .arg(*text, DataTypeName(type));
-    return QCoreApplication::translate("ReportProgram", "the value given is of type %1, not %2")
-        .arg(DataTypeName(static_cast<TDataType>(given.index() - 1)), DataTypeName(type));
-}
-
-void ReadParameters(const TJsonValue& v, TReaderContext& context, const TGivenParameters& given, TProgramData& data) {
-    if (v.Kind != TJsonValue::TKind::Object)
-        Fail(context, v.Pos,
-             QCoreApplication::translate(
-                 "ReportProgram", "\"parameters\" must be an object of name: {\"type\": ..., \"default\": ...}"));
-    for (const TJsonValue::TMember& m : v.Members) {
-        const QString prefix = QCoreApplication::translate("ReportProgram", "parameter \"%1\"").arg(m.Key);
-        if (!IsPlainName(m.Key))
-            Fail(context, m.KeyPos,
-                 QCoreApplication::translate("ReportProgram",
-                                             "%1: a name is letters, digits and '_', not starting with a digit")
-                     .arg(prefix));
-        if (m.Value.Kind != TJsonValue::TKind::Object)
-            Fail(context, m.Value.Pos,
-                 QCoreApplication::translate("ReportProgram", "%1: must be an object with \"type\" and \"default\"")
-                     .arg(prefix));
-        TArgumentReader r(m.Value, context, prefix);
-        const TJsonValue& typeValue = r.Require(QStringLiteral("type"));
-        const std::optional<TDataType> type =
-            typeValue.Kind == TJsonValue::TKind::String ? DataTypeByName(typeValue.String) : std::nullopt;
-        if (!type)
-            r.Fail(typeValue.Pos,
-                   QCoreApplication::translate("ReportProgram", "\"type\" must be one of %1").arg(TypeNames()));
-        const TJsonValue* fallback = r.Take(QStringLiteral("default"));
-        r.Finish();
-        std::optional<TDataValue> value;
-        if (const auto g = given.find(m.Key); g != given.end()) {
-            value = GivenValue(g->second, *type);
-            if (!value) r.Fail(m.KeyPos, GivenFault(g->second, *type));
-        } else if (fallback) {
-            const std::optional<TRawCell> cell = JsonCell(context.Text, *fallback);
-            if (cell) value = CellValue(*cell, *type);
-            if (!value)
-                r.Fail(fallback->Pos, QCoreApplication::translate("ReportProgram", "\"default\" is not of type %1")
-                                          .arg(DataTypeName(*type)));
-        } else {
-            r.Fail(m.KeyPos, QCoreApplication::translate(
-                                 "ReportProgram", "no value given and no \"default\"; give one with --param %1=VALUE")
-                                 .arg(m.Key));
-        }
-        data.Parameters[m.Key] = *std::move(value);
-    }
-}
+namespace {
 
 // A source's file, relative to the program's folder.
 QByteArray ReadSourceFile(const TArgumentReader& r, const TReaderContext& context, const QString& file,
@@ -298,8 +216,8 @@ void CheckQueryParameters(const TArgumentReader& r, const TJsonValue& query, con
 TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& context, const TProgramData& data) {
     const QString prefix = QCoreApplication::translate("ReportProgram", "source \"%1\"").arg(name);
     if (v.Kind != TJsonValue::TKind::Object)
-        Fail(context, v.Pos,
-             QCoreApplication::translate("ReportProgram", "%1: must be an object with \"type\"").arg(prefix));
+        FailAt(context, v.Pos,
+               QCoreApplication::translate("ReportProgram", "%1: must be an object with \"type\"").arg(prefix));
     TArgumentReader r(v, context, prefix);
     const QStringList types = {QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("sqlite"),
                                QStringLiteral("postgresql")};
@@ -316,7 +234,7 @@ TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& 
             if (!t)
                 r.Fail(m.Value.Pos,
                        QCoreApplication::translate("ReportProgram", "column \"%1\": the type must be one of %2")
-                           .arg(m.Key, TypeNames()));
+                           .arg(m.Key, DataTypeNames()));
             declared[m.Key] = *t;
             declaredAt[m.Key] = m.KeyPos;
         }
@@ -357,8 +275,8 @@ TDataTable ReadSource(const QString& name, const TJsonValue& v, TReaderContext& 
 
 void ReadSources(const TJsonValue& v, TReaderContext& context, TProgramData& data) {
     if (v.Kind != TJsonValue::TKind::Object)
-        Fail(context, v.Pos,
-             QCoreApplication::translate("ReportProgram", "\"sources\" must be an object of name: {\"type\": ...}"));
+        FailAt(context, v.Pos,
+               QCoreApplication::translate("ReportProgram", "\"sources\" must be an object of name: {\"type\": ...}"));
     for (const TJsonValue::TMember& m : v.Members) data.Sources[m.Key] = ReadSource(m.Key, m.Value, context, data);
 }
 
@@ -366,22 +284,7 @@ void ReadSources(const TJsonValue& v, TReaderContext& context, TProgramData& dat
 
 void ReadProgramData(const TDataKeys& keys, TReaderContext& context, const TGivenParameters& given,
                      TProgramData& data) {
-    if (keys.Locale) ReadLocale(*keys.Locale, context, data);
-    if (keys.Parameters) ReadParameters(*keys.Parameters, context, given, data);
-    for (const auto& [name, value] : given)
-        if (!data.Parameters.count(name)) {
-            QStringList declared;
-            for (const auto& [known, v] : data.Parameters) declared.append(known);
-            Fail(context, keys.Parameters ? keys.Parameters->Pos : keys.DocumentPos,
-                 declared.isEmpty()
-                     ? QCoreApplication::translate(
-                           "ReportProgram", "a value is given for parameter \"%1\", but the program declares none")
-                           .arg(name)
-                     : QCoreApplication::translate(
-                           "ReportProgram",
-                           "a value is given for parameter \"%1\", which the program does not declare; it declares %2")
-                           .arg(name, declared.join(QStringLiteral(", "))));
-        }
+    ReadProgramParameters(keys, context, given, data);
     if (keys.Sources) ReadSources(*keys.Sources, context, data);
 }
 
