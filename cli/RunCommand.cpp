@@ -29,8 +29,9 @@ constexpr int BadInput = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "leaves: %s\n", qPrintable(text)); }
 
-TReportProgram ReadProgram(const QString& name) {
-    return name == QStringLiteral("-") ? ReadReportProgramStandardInput() : ReadReportProgramFile(name);
+TReportProgram ReadProgram(const TCommandLine& line) {
+    return line.Program == QStringLiteral("-") ? ReadReportProgramStandardInput(line.Parameters)
+                                               : ReadReportProgramFile(line.Program, line.Parameters);
 }
 
 // The PDF file: -o, else the program's name with .pdf in the current folder.
@@ -92,7 +93,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     }
     TReportProgram& program = run.Program;
     try {
-        program = ReadProgram(line.Program);
+        program = ReadProgram(line);
     } catch (const TProgramError& e) {
         Say(e.Message());
         return BadInput;

@@ -30,7 +30,9 @@ const TErrorCase ReadErrors[] = {
     // The document's shape
     {R"([])", "r.json:1:1: a report program is a JSON object with \"page\" and \"calls\""},
     {R"({"page": {}})", "r.json:1:1: missing \"calls\""},
-    {R"({"calls": [], "pages": {}})", "r.json:1:15: unknown key \"pages\"; a program has \"page\" and \"calls\""},
+    {R"({"calls": [], "pages": {}})",
+     "r.json:1:15: unknown key \"pages\"; a program has \"page\", \"locale\", \"parameters\", \"sources\" and "
+     "\"calls\""},
     {R"({"calls": [42]})", "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
     {R"({"calls": [{"call": "NewLine", "set": "TextAlign"}]})",
      "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
