@@ -123,8 +123,13 @@ void TLeavesPrivate::GetColumn(int index, TColumnRec& rec) const {
 void TLeaves::WriteColumns(const QStringList& fields) {
     d->RequireDocument();
     if (!d->BeginColumnedLine()) d->EnsureRowFits();
-    d->ShadeColumnRow();
+    if (!d->ShadeColumnRow()) return d->WriteColumnCells(fields, true);
+    // The cells of a shaded row leave the fill under their texts.
+    TMetafileCanvas& canvas = *d->Pages.Canvas;
+    const TBrushStyle style = canvas.Brush().Style;
+    canvas.Brush().Style = TBrushStyle::bsClear;
     d->WriteColumnCells(fields, true);
+    canvas.Brush().Style = style;
 }
 
 void TLeaves::DrawColumnLines(bool isDouble) {
@@ -161,10 +166,10 @@ std::pair<int, int> TLeavesPrivate::ColumnsSpan() const {
     return {left, right};
 }
 
-void TLeavesPrivate::ShadeColumnRow() {
-    const bool shaded = Columns.RowsWritten % 2 == 1;
+bool TLeavesPrivate::ShadeColumnRow() {
+    const bool second = Columns.RowsWritten % 2 == 1;
     ++Columns.RowsWritten;
-    if (!shaded || Columns.Shading.alpha() == 0 || Columns.List.empty()) return;
+    if (!second || Columns.Shading.alpha() == 0 || Columns.List.empty()) return false;
     const auto [left, right] = ColumnsSpan();
     const int64_t bottom = int64_t{Cursor.YPos} + LineHeight() + RowExtra();
     TMetafileCanvas& canvas = *Pages.Canvas;
@@ -172,6 +177,7 @@ void TLeavesPrivate::ShadeColumnRow() {
     canvas.Brush() = {Columns.Shading, TBrushStyle::bsSolid};
     canvas.FillRect({left, Cursor.YPos, right, SaturateInt(bottom)});
     canvas.Brush() = brush;
+    return true;
 }
 
 void TLeavesPrivate::DrawTableLine(int x1, int x2, int y, int width) {

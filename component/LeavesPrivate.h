@@ -156,8 +156,9 @@ public:
     int64_t RowExtra() const;
     /// As EnsureLineFits, for a columned row with its padding.
     void EnsureRowFits();
-    /// Counts a body row and fills it when it is one of the shaded ones.
-    void ShadeColumnRow();
+    /// Counts a body row and fills it when it is one of the shaded ones;
+    /// returns whether it did.
+    bool ShadeColumnRow();
     /// The leftmost and rightmost edges of the columns.
     std::pair<int, int> ColumnsSpan() const;
     /// Draws a line from (X1, Y) to (X2, Y) with the canvas's pen at Width,

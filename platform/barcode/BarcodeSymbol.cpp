@@ -43,6 +43,9 @@ TBarcodeSymbol EncodeBarcode(TBarcodeType type, const QString& data) {
         if (data.size() != 12 && data.size() != 13)
             throw Exception(QCoreApplication::translate("Leaves", "An EAN-13 barcode needs 12 or 13 digits"));
     }
+    // Data Matrix, like QR Code, in its square sizes only: a rectangle keeps
+    // a 2-D symbol's modules square, and a square symbol fills it best.
+    if (type == TBarcodeType::btDataMatrix) symbol->option_3 = DM_SQUARE;
     const QByteArray utf8 = data.toUtf8();
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), static_cast<int>(utf8.size()), 0);
