@@ -316,9 +316,7 @@ void TLeaves::SetColumnGrid(bool v) { d->Columns.Grid = v; }
 bool TLeaves::ColumnHeadingRule() const { return d->Columns.HeadingRule; }
 void TLeaves::SetColumnHeadingRule(bool v) { d->Columns.HeadingRule = v; }
 QColor TLeaves::ColumnShading() const { return d->Columns.Shading; }
-void TLeaves::SetColumnShading(const QColor& c) {
-    d->Columns.Shading = c.isValid() ? c : QColor(Qt::transparent);
-}
+void TLeaves::SetColumnShading(const QColor& c) { d->Columns.Shading = c.isValid() ? c : QColor(Qt::transparent); }
 int TLeaves::ColumnPadding() const { return d->Columns.PaddingMm; }
 void TLeaves::SetColumnPadding(int mm) {
     if (mm < 0 || mm > kMaxPaddingMm)

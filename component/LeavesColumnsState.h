@@ -29,8 +29,8 @@ struct TColumnsState {
     bool HeadersUnfit = false;  ///< the heading rows do not fit on a fresh page
     bool NegsToParentheses = false;
     // How the rows look as a table; all off unless set.
-    bool Grid = false;         ///< lines around every cell
-    bool HeadingRule = false;  ///< a rule under the heading rows
+    bool Grid = false;                 ///< lines around every cell
+    bool HeadingRule = false;          ///< a rule under the heading rows
     QColor Shading = Qt::transparent;  ///< the fill of every second row
     int PaddingMm = 0;                 ///< between a cell's edges and its text
     /// The rows written since the columns were cleared: the shading's parity

@@ -107,7 +107,8 @@ void TLeaves::DrawBarcode(TBarcodeType type, const QString& text, const TRect& r
     canvas.Brush() = {canvas.Pen().Color, TBrushStyle::bsSolid};
     for (const TBarcodeBox& box : symbol.Boxes)
         canvas.FillRect({RoundEven(left + box.X * scaleX), RoundEven(top + box.Y * scaleY),
-                         RoundEven(left + (box.X + box.Width) * scaleX), RoundEven(top + (box.Y + box.Height) * scaleY)});
+                         RoundEven(left + (box.X + box.Width) * scaleX),
+                         RoundEven(top + (box.Y + box.Height) * scaleY)});
     canvas.Brush() = brush;
 }
 

@@ -52,13 +52,17 @@ struct TBarcodeCase {
 };
 
 const TBarcodeCase kDecodable[] = {
-    {TBarcodeType::btQrCode, QStringLiteral("Zahlung an Grüne Blätter, Rechnung 4711: 12,50 €"),
-     QStringLiteral("Zahlung an Grüne Blätter, Rechnung 4711: 12,50 €"), {20, 20, 70, 70}},
+    {TBarcodeType::btQrCode,
+     QStringLiteral("Zahlung an Grüne Blätter, Rechnung 4711: 12,50 €"),
+     QStringLiteral("Zahlung an Grüne Blätter, Rechnung 4711: 12,50 €"),
+     {20, 20, 70, 70}},
     {TBarcodeType::btCode128, QStringLiteral("Leaves-2027 abc"), QStringLiteral("Leaves-2027 abc"), {20, 20, 120, 45}},
     {TBarcodeType::btEan13, QStringLiteral("400638133393"), QStringLiteral("4006381333931"), {20, 20, 70, 45}},
     {TBarcodeType::btEan13, QStringLiteral("4006381333931"), QStringLiteral("4006381333931"), {20, 20, 70, 45}},
-    {TBarcodeType::btDataMatrix, QStringLiteral("Leaves Data Matrix 0123456789"),
-     QStringLiteral("Leaves Data Matrix 0123456789"), {20, 20, 50, 50}},
+    {TBarcodeType::btDataMatrix,
+     QStringLiteral("Leaves Data Matrix 0123456789"),
+     QStringLiteral("Leaves Data Matrix 0123456789"),
+     {20, 20, 50, 50}},
 };
 
 class BarcodeTest : public LeavesTest {};
@@ -73,9 +77,9 @@ TEST_F(BarcodeTest, WhatIsDrawnDecodesToItsText) {
         Leaves->EndDoc();
         // The symbol's rectangle and a margin, played at the page's resolution.
         const QImage page = PagePicture(Leaves->Page(0), 1);
-        const QImage symbol = page.copy(c.RectMm.Left * 10 - 50, c.RectMm.Top * 10 - 50,
-                                        (c.RectMm.Right - c.RectMm.Left) * 10 + 100,
-                                        (c.RectMm.Bottom - c.RectMm.Top) * 10 + 100);
+        const QImage symbol =
+            page.copy(c.RectMm.Left * 10 - 50, c.RectMm.Top * 10 - 50, (c.RectMm.Right - c.RectMm.Left) * 10 + 100,
+                      (c.RectMm.Bottom - c.RectMm.Top) * 10 + 100);
         EXPECT_EQ(Decode(c.Type, symbol, folder), c.Decoded) << c.Text.toStdString();
     }
 }
@@ -96,7 +100,7 @@ TEST_F(BarcodeTest, ALinearCodeFillsItsRectangleAndASquareOneIsCentred) {
     Leaves->DrawBarcode(TBarcodeType::btQrCode, "Leaves", TRect{20, 30, 120, 50});
     const TRect modules = FilledBounds(Leaves->PageCanvas()->Recording());
     EXPECT_EQ(modules.Right - modules.Left, modules.Bottom - modules.Top);  // square modules
-    EXPECT_LT(modules.Bottom - modules.Top, 200);                            // inside its quiet zone
+    EXPECT_LT(modules.Bottom - modules.Top, 200);                           // inside its quiet zone
     EXPECT_NEAR(modules.Left + modules.Right, 200 + 1200, 1);
     EXPECT_NEAR(modules.Top + modules.Bottom, 300 + 500, 1);
 }
@@ -108,14 +112,23 @@ TEST_F(BarcodeTest, RefusedDataOrAnEmptyRectangleDrawsNothing) {
         TRect RectMm;
         QString Message;
     } cases[] = {
-        {TBarcodeType::btEan13, "40063813339x", {10, 10, 60, 30},
+        {TBarcodeType::btEan13,
+         "40063813339x",
+         {10, 10, 60, 30},
          "The barcode data is refused: Error 284: Invalid character in data (digits and \"+\" only)"},
-        {TBarcodeType::btEan13, "4006381333932", {10, 10, 60, 30},
+        {TBarcodeType::btEan13,
+         "4006381333932",
+         {10, 10, 60, 30},
          "The barcode data is refused: Error 275: Invalid check digit '2', expecting '1'"},
         {TBarcodeType::btEan13, "40063813", {10, 10, 60, 30}, "An EAN-13 barcode needs 12 or 13 digits"},
-        {TBarcodeType::btCode128, "5 €", {10, 10, 60, 30},
+        {TBarcodeType::btCode128,
+         "5 €",
+         {10, 10, 60, 30},
          "The barcode data is refused: Error 204: Invalid character in input data (ISO/IEC 8859-1 only)"},
-        {TBarcodeType::btQrCode, "", {10, 10, 60, 60}, "The barcode data is refused: Error 778: No input data (segment 0 empty)"},
+        {TBarcodeType::btQrCode,
+         "",
+         {10, 10, 60, 60},
+         "The barcode data is refused: Error 778: No input data (segment 0 empty)"},
         {TBarcodeType::btQrCode, "x", {10, 10, 10, 60}, "The barcode's rectangle is empty"},
         {TBarcodeType::btDataMatrix, "x", {10, 60, 60, 10}, "The barcode's rectangle is empty"},
     };

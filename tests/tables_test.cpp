@@ -58,8 +58,9 @@ TEST_F(TablesTest, EachPropertyDrawsItsPartAndMovesTheTextsByThePadding) {
     };
     const QColor grey(0xdd, 0xdd, 0xdd);
     const Case cases[] = {
-        {false, false, Qt::transparent, 0}, {true, false, Qt::transparent, 0}, {false, true, Qt::transparent, 0},
-        {false, false, grey, 0},            {false, false, Qt::transparent, 2}, {true, true, grey, 3},
+        {false, false, Qt::transparent, 0}, {true, false, Qt::transparent, 0},
+        {false, true, Qt::transparent, 0},  {false, false, grey, 0},
+        {false, false, Qt::transparent, 2}, {true, true, grey, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "grid " << c.grid << " rule " << c.rule << " shaded "
@@ -179,12 +180,13 @@ TEST_F(TablesTest, PageBreaksKeepRowsWholeUnderTheHeadingsAndTheParityOfTheRowsW
                 return r.Top == top && r.Bottom == top + rowHeight;
             });
             EXPECT_EQ(outlined, 2) << cell.Text.toStdString();
-            const bool shaded = std::any_of(marks.Shades.begin(), marks.Shades.end(),
-                                            [&](const TRect& r) { return r.Top == top; });
+            const bool shaded =
+                std::any_of(marks.Shades.begin(), marks.Shades.end(), [&](const TRect& r) { return r.Top == top; });
             EXPECT_EQ(shaded, k % 2 == 1) << cell.Text.toStdString();
         }
         // The grid has no cell more than the headings' and the rows'.
-        const auto rows = std::count_if(cells.begin(), cells.end(), [](const TDrawnCell& c) { return c.Text.startsWith('r'); });
+        const auto rows =
+            std::count_if(cells.begin(), cells.end(), [](const TDrawnCell& c) { return c.Text.startsWith('r'); });
         EXPECT_EQ(marks.Cells.size(), static_cast<size_t>(2 * (rows + 1)));
         if (p == 1) {
             EXPECT_EQ(cells[3].Text, "r25") << "the group leads page 2";

@@ -13,10 +13,10 @@ namespace leaves {
 namespace {
 int Symbology(TBarcodeType type) {
     switch (type) {
-    case TBarcodeType::btCode128: return BARCODE_CODE128;
-    case TBarcodeType::btEan13: return BARCODE_EANX;
-    case TBarcodeType::btQrCode: return BARCODE_QRCODE;
-    case TBarcodeType::btDataMatrix: return BARCODE_DATAMATRIX;
+        case TBarcodeType::btCode128: return BARCODE_CODE128;
+        case TBarcodeType::btEan13: return BARCODE_EANX;
+        case TBarcodeType::btQrCode: return BARCODE_QRCODE;
+        case TBarcodeType::btDataMatrix: return BARCODE_DATAMATRIX;
     }
     return BARCODE_CODE128;
 }
