@@ -148,8 +148,8 @@ public:
     /// unchecked.
     bool BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance; unless
-    /// LineChecked, it first makes sure the line fits.
+    /// One columned row at the current position, then its advance (a line and
+    /// its padding); unless LineChecked, it first makes sure the row fits.
     void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
     TCellPadding CellPadding() const;
     /// What a columned row needs beyond one line: its padding above and below.
