@@ -128,6 +128,22 @@
         <source>GetTextExtentExPointA WinApi error in TLeaves</source>
         <translation>GetTextExtentExPointA-WinApi-Fehler in TLeaves</translation>
     </message>
+    <message>
+        <source>The cell padding must be 0 to %1 millimetres</source>
+        <translation>Der Zellenabstand muss 0 bis %1 Millimeter betragen</translation>
+    </message>
+    <message>
+        <source>The barcode&apos;s rectangle is empty</source>
+        <translation>Das Rechteck des Strichcodes ist leer</translation>
+    </message>
+    <message>
+        <source>An EAN-13 barcode needs 12 or 13 digits</source>
+        <translation>Ein EAN-13-Strichcode braucht 12 oder 13 Ziffern</translation>
+    </message>
+    <message>
+        <source>The barcode data is refused: %1</source>
+        <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>

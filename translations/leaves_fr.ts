@@ -128,6 +128,22 @@
         <source>GetTextExtentExPointA WinApi error in TLeaves</source>
         <translation>Erreur WinApi GetTextExtentExPointA dans TLeaves</translation>
     </message>
+    <message>
+        <source>The cell padding must be 0 to %1 millimetres</source>
+        <translation>La marge intérieure des cellules doit être de 0 à %1 millimètres</translation>
+    </message>
+    <message>
+        <source>The barcode&apos;s rectangle is empty</source>
+        <translation>Le rectangle du code-barres est vide</translation>
+    </message>
+    <message>
+        <source>An EAN-13 barcode needs 12 or 13 digits</source>
+        <translation>Un code-barres EAN-13 demande 12 ou 13 chiffres</translation>
+    </message>
+    <message>
+        <source>The barcode data is refused: %1</source>
+        <translation>Les données du code-barres sont refusées : %1</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>

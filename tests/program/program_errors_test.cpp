@@ -185,6 +185,9 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
          "r.json:1:46: call 2 (SetYPos): \"y\" must be from -10000 to 10000 (it is 20010)"},
         {R"x({"calls": [{"call": "GetYPos", "into": "y"}, {"call": "SetYPos", "y": "10 / (y - y)"}]})x",
          "r.json:1:46: call 2 (SetYPos): division by zero"},
+        {R"({"calls": [{"call": "DrawBarcode", "type": "btEan13", "text": "40063813339x", "rect": [10, 10, 60, 30]}]})",
+         "r.json:1:12: call 1 (DrawBarcode): The barcode data is refused: Error 284: Invalid character in data "
+         "(digits and \"+\" only)"},
     };
     for (const TErrorCase& c : cases) {
         const TReportProgram program = ReadProgram(c.Text);
