@@ -9,7 +9,7 @@ _leaves() {
     _init_completion -s || return
 
     local commands="pdf png print preview words"
-    local common="--pages --paper --landscape -q --quiet -h --help --version"
+    local common="--pages --paper --landscape --param -q --quiet -h --help --version"
     local command="" word
     for word in "${words[@]:1:cword-1}"; do
         case " $commands " in *" $word "*) command=$word; break ;; esac
@@ -28,7 +28,7 @@ _leaves() {
         --paper)
             COMPREPLY=($(compgen -W "A3 A4 A5 A6 B4 B5 Letter Legal Executive Tabloid" -- "$cur"))
             return ;;
-        --pages | --dpi | --copies) return ;;
+        --pages | --dpi | --copies | --param) return ;;
     esac
     $split && return
 
