@@ -18,12 +18,13 @@
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
 //   LeavesGroups.cpp       keep-together groups
-//   LeavesGraphics.cpp     rectangles, bitmaps and arrows
+//   LeavesGraphics.cpp     rectangles, bitmaps, arrows and barcodes
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 //   LeavesFind.cpp         finding text on every page, the preview's highlight
+#include <leaves/BarcodeType.h>
 #include <leaves/Export.h>
 #include <leaves/Font.h>
 #include <leaves/Geometry.h>
@@ -154,6 +155,29 @@ public:
     bool NegsToParenthesesInCurrCols() const;
     /// Sets whether negative amounts get parentheses.
     void SetNegsToParenthesesInCurrCols(bool v);
+    /// Whether columned rows, heading rows too, draw grid lines around every
+    /// column's cell (thin lines in the canvas's pen colour); a grid also joins
+    /// the heading rows to the rows below without the gap between them. False
+    /// unless set.
+    bool ColumnGrid() const;
+    /// Sets whether columned rows get grid lines.
+    void SetColumnGrid(bool v);
+    /// Whether a rule is drawn under the column heading rows, across the
+    /// columns, each time they are drawn. False unless set.
+    bool ColumnHeadingRule() const;
+    /// Sets whether the heading rows get a rule under them.
+    void SetColumnHeadingRule(bool v);
+    /// The fill of every second columned row (the 2nd, 4th, ... row written
+    /// since the columns were cleared, however the rows fall on pages; heading
+    /// rows are not counted); transparent, the default, shades none.
+    QColor ColumnShading() const;
+    /// Sets the fill of every second row; an invalid colour shades none.
+    void SetColumnShading(const QColor& c);
+    /// The room between a cell's edges and its text on every side, in
+    /// millimetres; a padded row is that much taller above and below. 0 unless set.
+    int ColumnPadding() const;
+    /// Sets the cell padding, 0 to 100 mm; anything else is refused with an Exception.
+    void SetColumnPadding(int mm);
     /// The hanging indent of wrapped text in millimetres (negative: the first line sticks out); BeginDoc sets 0.
     int HangIndent() const;
     /// Sets the hanging indent, millimetres.
@@ -367,6 +391,11 @@ public:
     /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
     /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
+    /// Draws Text as a barcode of Type into RectMm, its quiet zones included, as
+    /// filled rectangles in the pen colour: a linear code fills the rectangle,
+    /// a 2-D one is the largest square that fits, centred. Text the symbology
+    /// refuses, and an empty rectangle, throw an Exception and draw nothing.
+    void DrawBarcode(TBarcodeType type, const QString& text, const TRect& rectMm);
 
     // --- Find, in a finished document ---------------------------------------------
     /// Every match of Text on every page (case-insensitive unless MatchCase),

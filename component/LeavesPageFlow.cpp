@@ -175,14 +175,14 @@ bool TLeavesPrivate::BelowBodyTop() const {
     return pagePos > Cursor.BodyTop;
 }
 
-void TLeavesPrivate::MakeRoomForLine() {
+void TLeavesPrivate::MakeRoomForLine(int64_t extra) {
     if (!Cursor.PageBegun) DrawPageHeader();
     // A line that does not fit below a fresh page's header fits on no page:
     // it goes here rather than leaving empty pages behind. A second break is
     // taken only when a group carried over by the first stands above the
     // line with no room left below it: the group keeps that page.
     for (int breaks = 0; breaks < 2; ++breaks) {
-        if (LinesFit(1) || !BelowBodyTop()) return;
+        if (LinesFit(1, extra) || !BelowBodyTop()) return;
         BreakPage();
         if (!Cursor.PageBegun) DrawPageHeader();
     }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 namespace leaves {
 
@@ -85,7 +86,8 @@ public:
     /// that a page break gives more room.
     bool BelowBodyTop() const;
     /// EnsureLineFits's uncommon case: begins the page or breaks it.
-    void MakeRoomForLine();
+    /// Extra: device pixels a row needs beyond one line (its padding).
+    void MakeRoomForLine(int64_t extra = 0);
     /// Whether margins (device pixels) leave room for an average character of
     /// the current font across and for one line down.
     bool MarginsLeaveRoom(int left, int right, int top, int bottom);
@@ -146,9 +148,24 @@ public:
     /// unchecked.
     bool BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance; unless
-    /// LineChecked, it first makes sure the line fits.
+    /// One columned row at the current position, then its advance (a line and
+    /// its padding); unless LineChecked, it first makes sure the row fits.
     void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
+    TCellPadding CellPadding() const;
+    /// What a columned row needs beyond one line: its padding above and below.
+    int64_t RowExtra() const;
+    /// As EnsureLineFits, for a columned row with its padding.
+    void EnsureRowFits();
+    /// Counts a body row and fills it when it is one of the shaded ones;
+    /// returns whether it did.
+    bool ShadeColumnRow();
+    /// The leftmost and rightmost edges of the columns.
+    std::pair<int, int> ColumnsSpan() const;
+    /// Draws a line from (X1, Y) to (X2, Y) with the canvas's pen at Width,
+    /// leaving the pen as it was.
+    void DrawTableLine(int x1, int x2, int y, int width);
+    /// Outlines every column's cell between Top and Bottom.
+    void DrawCellGrid(int top, int bottom);
 
     /// Word check
     void CollectUnknownWords(QStringView text);
@@ -207,8 +224,9 @@ public:
             int64_t{Device.Metrics.PageHeight} - Cursor.BottomMargin - HeaderFooter.FooterHeight, Cursor.TopMargin);
         return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
     }
-    Q_ALWAYS_INLINE bool LinesFit(int n) {
-        const int64_t bottom = int64_t{Cursor.YPos} + int64_t{n} * LineHeight();
+    /// Whether N lines, and Extra device pixels more, fit below the position.
+    Q_ALWAYS_INLINE bool LinesFit(int n, int64_t extra = 0) {
+        const int64_t bottom = int64_t{Cursor.YPos} + int64_t{n} * LineHeight() + extra;
         // An open group counts from its top, and its limit is the room it had there.
         return bottom < (Group.Metafile ? Group.Limit : ContentLimit());
     }

@@ -192,6 +192,15 @@ const std::map<QString, TCallBuilder> Calls = {
          const bool filled = r.Bool(QStringLiteral("filled"), false);
          return [=](L& l, S& s) { l.DrawArrow(PointOf(from, s), PointOf(to, s), head.Value(s), filled); };
      }},
+    {QStringLiteral("DrawBarcode"),
+     [](A& r) -> TCallRun {
+         const auto type = static_cast<TBarcodeType>(
+             r.Enum(QStringLiteral("type"), {QStringLiteral("btCode128"), QStringLiteral("btEan13"),
+                                             QStringLiteral("btQrCode"), QStringLiteral("btDataMatrix")}));
+         TTextArg text = r.Text(QStringLiteral("text"));
+         std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
+         return [=](L& l, S& s) { l.DrawBarcode(type, text.Value(s), RectOf(rect, s)); };
+     }},
 };
 
 }  // namespace

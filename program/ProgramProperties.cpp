@@ -60,6 +60,26 @@ const std::map<QString, TCallBuilder> Properties = {
          const bool v = r.Bool(Value);
          return [=](L& l, S&) { l.SetNegsToParenthesesInCurrCols(v); };
      }},
+    {QStringLiteral("ColumnGrid"),
+     [](A& r) -> TCallRun {
+         const bool v = r.Bool(Value);
+         return [=](L& l, S&) { l.SetColumnGrid(v); };
+     }},
+    {QStringLiteral("ColumnHeadingRule"),
+     [](A& r) -> TCallRun {
+         const bool v = r.Bool(Value);
+         return [=](L& l, S&) { l.SetColumnHeadingRule(v); };
+     }},
+    {QStringLiteral("ColumnShading"),
+     [](A& r) -> TCallRun {
+         const QColor v = r.Color(Value);
+         return [=](L& l, S&) { l.SetColumnShading(v); };
+     }},
+    {QStringLiteral("ColumnPadding"),
+     [](A& r) -> TCallRun {
+         TIntArg v = r.Int(Value, 0, 100);
+         return [=](L& l, S& s) { l.SetColumnPadding(v.Value(s)); };
+     }},
     {QStringLiteral("Font.Name"),
      [](A& r) -> TCallRun {
          const QString v = r.String(Value);

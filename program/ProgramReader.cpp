@@ -4,6 +4,7 @@
 // file is known good, and then each call is read again just before it runs.
 #include "PaperNames.h"
 #include "ProgramCatalog.h"
+#include "ProgramSources.h"
 #include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
@@ -167,7 +168,8 @@ QString ProgramMessage(const QString& file, TSourcePos pos, const QString& what)
     return QStringLiteral("%1:%2:%3: %4").arg(file).arg(pos.Line).arg(pos.Column).arg(what);
 }
 
-TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder) {
+TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+                                 const TGivenParameters& given) {
     TReaderContext context{shownName, baseFolder, text, {}, {}, {}};
     // The whole text first, so that a fault of its JSON anywhere comes before any other.
     try {
@@ -185,25 +187,26 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
     program.FileName = shownName;
     program.Text = text;
     program.BaseFolder = baseFolder;
-    bool hasCalls = false;
+    std::optional<TJsonMark> calls;
+    TDataKeys dataKeys;
+    dataKeys.DocumentPos = documentPos;
     QString key;
     TSourcePos keyPos;
     for (cursor.Enter(); cursor.NextMember(key, keyPos);) {
         if (key == QStringLiteral("page")) {
-            // Page settings come before any call, wherever the key stands: they see no stored value.
-            const std::set<QString> known = std::exchange(context.KnownValues, {});
             ReadPage(cursor.Take(), context, program.Page);
-            context.KnownValues = known;
         } else if (key == QStringLiteral("calls")) {
-            const TJsonMark calls = cursor.Mark();
+            // Read after the data, which the calls may name.
+            calls = cursor.Mark();
             if (cursor.Kind() != TJsonValue::TKind::Array)
-                Fail(context, calls.Pos, QCoreApplication::translate("ReportProgram", "\"calls\" must be an array"));
-            program.Calls = calls;
-            hasCalls = true;
-            ReadCalls(cursor, context, [&](const TProgramCall& call) {
-                program.CallCount = call.Number;
-                program.LastCallPos = call.Pos;
-            });
+                Fail(context, calls->Pos, QCoreApplication::translate("ReportProgram", "\"calls\" must be an array"));
+            cursor.Skip();
+        } else if (key == QStringLiteral("locale")) {
+            dataKeys.Locale = cursor.Take();
+        } else if (key == QStringLiteral("parameters")) {
+            dataKeys.Parameters = cursor.Take();
+        } else if (key == QStringLiteral("sources")) {
+            dataKeys.Sources = cursor.Take();
         } else if (key == QStringLiteral("$schema")) {
             if (cursor.Kind() != TJsonValue::TKind::String)
                 Fail(context, cursor.Mark().Pos,
@@ -212,27 +215,36 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
         } else {
             Fail(
                 context, keyPos,
-                QCoreApplication::translate("ReportProgram", "unknown key \"%1\"; a program has \"page\" and \"calls\"")
+                QCoreApplication::translate(
+                    "ReportProgram",
+                    "unknown key \"%1\"; a program has \"page\", \"locale\", \"parameters\", \"sources\" and \"calls\"")
                     .arg(key));
         }
     }
-    if (!hasCalls) Fail(context, documentPos, QCoreApplication::translate("ReportProgram", "missing \"calls\""));
+    if (!calls) Fail(context, documentPos, QCoreApplication::translate("ReportProgram", "missing \"calls\""));
+    ReadProgramData(dataKeys, context, given, program.Data);
+    program.Calls = *calls;
+    TJsonCursor callCursor(text, *calls);
+    ReadCalls(callCursor, context, [&](const TProgramCall& call) {
+        program.CallCount = call.Number;
+        program.LastCallPos = call.Pos;
+    });
     if (program.CallCount == 0) program.LastCallPos = program.Page.Pos;
     program.Images = std::move(context.CallImages);
     return program;
 }
 
-TReportProgram ReadReportProgramFile(const QString& path) {
+TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given) {
     QByteArray text;
     try {
         text = ReadBoundedFile(path, ProgramBounds());
     } catch (const TReadError& e) {
         throw TProgramError(QCoreApplication::translate("ReportProgram", "%1: cannot read: %2").arg(path, e.Message()));
     }
-    return ReadReportProgram(text, path, QFileInfo(path).absolutePath());
+    return ReadReportProgram(text, path, QFileInfo(path).absolutePath(), given);
 }
 
-TReportProgram ReadReportProgramStandardInput() {
+TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given) {
     QByteArray text;
     try {
         text = ReadBoundedStream(STDIN_FILENO, ProgramBounds());
@@ -240,7 +252,7 @@ TReportProgram ReadReportProgramStandardInput() {
         throw TProgramError(
             QCoreApplication::translate("ReportProgram", "cannot read standard input: %1").arg(e.Message()));
     }
-    return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath());
+    return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath(), given);
 }
 
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {

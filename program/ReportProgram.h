@@ -7,6 +7,7 @@
 // line, column and call.
 #include "Expression.h"
 #include "Json.h"
+#include "ProgramData.h"
 #include "ProgramImages.h"
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>
@@ -47,6 +48,7 @@ struct TReportProgram {
     int CallCount = 0;                  // its entries
     TSourcePos LastCallPos;             // of the last entry; the page settings' when there is none
     std::vector<TProgramImage> Images;  // each DrawBitmap call's image, in call order
+    TProgramData Data;                  // its parameters' values and its sources' rows
 };
 
 // A faulty program; the message reads FILE:LINE:COLUMN: call N (Name): what.
@@ -56,14 +58,17 @@ public:
 };
 
 // Reads a program from Text. ShownName names it in messages; relative image
-// paths resolve against BaseFolder. Throws TProgramError.
-TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder);
+// and data-source paths resolve against BaseFolder. Given holds the values of
+// parameters the program declares, by name; it reads its sources then, with
+// them bound. Throws TProgramError.
+TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+                                 const TGivenParameters& given = {});
 // Reads the program file at Path (a regular file or a named pipe, of at most
-// 1 GiB); its images resolve against its folder.
-TReportProgram ReadReportProgramFile(const QString& path);
+// 1 GiB); its images and sources resolve against its folder.
+TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given = {});
 // Reads the program on standard input, shown as "<stdin>", to its end (at most
-// 1 GiB); its images resolve against the current folder.
-TReportProgram ReadReportProgramStandardInput();
+// 1 GiB); its images and sources resolve against the current folder.
+TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given = {});
 
 // Lays the program out into Leaves from BeginDoc to EndDoc on the printer
 // installed (see CreateLayoutPrinter). An Exception the component raises comes

@@ -172,6 +172,26 @@ std::vector<TRoundTrip> Cases() {
              l.AddColumn(10, 60, TColumnKind::ckCurrency);
              l.WriteColumns({"-12.50"});
          }},
+        {R"({"set": "ColumnGrid", "value": true}, {"set": "ColumnHeadingRule", "value": true},
+            {"set": "ColumnShading", "value": "#e0e0e0"}, {"set": "ColumnPadding", "value": 2},
+            {"call": "AddColumn", "left": 10, "right": 60}, {"call": "AddColumnHeader", "texts": ["Item"]},
+            {"call": "WriteColumns", "values": ["a"]}, {"call": "WriteColumns", "values": ["b"]})",
+         [](TLeaves& l) {
+             l.SetColumnGrid(true);
+             l.SetColumnHeadingRule(true);
+             l.SetColumnShading(QColor(0xe0, 0xe0, 0xe0));
+             l.SetColumnPadding(2);
+             l.AddColumn(10, 60, TColumnKind::ckLeft);
+             l.AddColumnHeader({"Item"});
+             l.WriteColumns({"a"});
+             l.WriteColumns({"b"});
+         }},
+        {R"({"call": "DrawBarcode", "type": "btQrCode", "text": "Leaves", "rect": [10, 10, 40, 40]},
+            {"call": "DrawBarcode", "type": "btEan13", "text": "400638133393", "rect": [50, 10, 90, 30]})",
+         [](TLeaves& l) {
+             l.DrawBarcode(TBarcodeType::btQrCode, "Leaves", TRect{10, 10, 40, 40});
+             l.DrawBarcode(TBarcodeType::btEan13, "400638133393", TRect{50, 10, 90, 30});
+         }},
     };
 }
 
