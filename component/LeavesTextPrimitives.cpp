@@ -177,7 +177,7 @@ TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView t
     TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart == 0 && !text.isEmpty()) {
         const qsizetype one = FirstClusterEnd(text);
-        // A blank right after the forced character is the break, as anywhere
+        // A blank right after the forced cluster is the break, as anywhere
         // else: the next line does not begin with it.
         brk = Measured(canvas, text, one < text.size() && IsBlank(text[one]) ? BreakAt(text, one + 1)
                                                                                 : TLineBreak{one, one});
