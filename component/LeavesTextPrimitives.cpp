@@ -49,9 +49,10 @@ qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype 
     if (inPiece > fit) return inPiece;
     // A place inside a shaped piece before Fit cuts it too: that line is
     // measured as drawn, and one after all too wide gives way.
-    for (auto at = places.rbegin(); at != places.rend(); ++at)
-        if (*at <= fit && face.TextWidth(text.left(*at)) <= maxWidth) return *at;
-    return from;
+    const auto fits = std::find_if(places.rbegin(), places.rend(), [&](qsizetype at) {
+        return at <= fit && face.TextWidth(text.left(at)) <= maxWidth;
+    });
+    return fits == places.rend() ? from : *fits;
 }
 
 // Where a line that no break opportunity fits breaks: after the last
