@@ -57,10 +57,12 @@ qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     return i;
 }
 
-// Whether a combining mark starts at I.
+// Whether a combining mark that shows starts at I (a variation selector or
+// the grapheme joiner alone shows nothing and changes no letter).
 bool MarkAt(QStringView text, qsizetype i) {
     if (text[i].unicode() < 0x0300) return false;
-    return IsMark(NextCodePoint(text, i));
+    const char32_t ch = NextCodePoint(text, i);
+    return IsMark(ch) && !IsDefaultIgnorable(ch);
 }
 
 // A combining mark at I, the marks and joiners after it and the letter before
@@ -78,7 +80,9 @@ TMarkedPiece MarkedPiece(QStringView text, qsizetype i) {
     if (text[base].isLowSurrogate() && base > 0 && text[base - 1].isHighSurrogate()) --base;
     qsizetype after = base;
     const char32_t code = NextCodePoint(text, after);
-    if (code <= 32) return piece;  // a mark after a blank stands alone: the blank stays a break
+    // A mark after a blank stands alone, so that the blank stays a break, and
+    // so does one after a character that shows nothing.
+    if (code <= 32 || IsDefaultIgnorable(code)) return piece;
     return {base, code, piece.End};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "text/HarfBuzzFont.h"
 
+#include "text/Invisible.h"
 #include <QByteArray>
 #include <algorithm>
 #include <hb.h>
@@ -63,6 +64,13 @@ double THarfBuzzFont::Shape(QStringView text, qsizetype first, qsizetype count, 
         const char32_t code =
             unit.isHighSurrogate() && at + 1 < end ? QChar::surrogateToUcs4(unit, text[at + 1]) : unit.unicode();
         const double advance = position[g].x_advance * scale;
+        // A character that shows nothing gets no glyph; the joiners keep
+        // theirs (blank, without advance), so that text taken from the page
+        // keeps them between the letters they keep apart or together.
+        if (IsDefaultIgnorable(code) && code != 0x200c && code != 0x200d) {
+            pen += advance;
+            continue;
+        }
         glyphs.push_back({info[g].codepoint, font, pen + position[g].x_offset * scale,
                           -position[g].y_offset * FPixelsPerUnit, advance, code, qsizetype{at}, qsizetype{end} - at,
                           rtl});
