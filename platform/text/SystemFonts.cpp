@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "text/SystemFonts.h"
 
-#include <fontconfig/fontconfig.h>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <map>
 #include <memory>
 #include <tuple>
