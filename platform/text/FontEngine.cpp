@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace leaves {
 
@@ -57,33 +58,28 @@ qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     return i;
 }
 
-// Whether a combining mark that shows starts at I (a variation selector or
-// the grapheme joiner alone shows nothing and changes no letter).
-bool MarkAt(QStringView text, qsizetype i) {
-    if (text[i].unicode() < 0x0300) return false;
-    const char32_t ch = NextCodePoint(text, i);
-    return IsMark(ch) && !IsDefaultIgnorable(ch);
-}
-
-// A combining mark at I, the marks and joiners after it and the letter before
-// them (its base, unless that is a control character or I is the start) are
-// one piece, shaped so that the marks sit on their base or compose with it.
+// A combining mark that shows (a variation selector or the grapheme joiner
+// alone changes no letter), the marks and joiners after it and the letter
+// before them (their base) are one piece, shaped so that the marks sit on
+// their base or compose with it. A mark at the start, after a blank (which
+// stays a break) or after a character that shows nothing has no base and is
+// a code point of its own.
 struct TMarkedPiece {
-    qsizetype Base;  // the base's start; I when there is none
+    qsizetype Base;  // the base's start
     char32_t BaseCode;
     qsizetype End;
 };
-TMarkedPiece MarkedPiece(QStringView text, qsizetype i) {
-    TMarkedPiece piece{i, 0, ShapedPieceEnd(text, i, kMarksOnly)};
-    if (i == 0) return piece;
+std::optional<TMarkedPiece> MarkedPieceAt(QStringView text, qsizetype i) {
+    if (text[i].unicode() < 0x0300 || i == 0) return std::nullopt;
+    qsizetype after = i;
+    const char32_t mark = NextCodePoint(text, after);
+    if (!IsMark(mark) || IsDefaultIgnorable(mark)) return std::nullopt;
     qsizetype base = i - 1;
     if (text[base].isLowSurrogate() && base > 0 && text[base - 1].isHighSurrogate()) --base;
-    qsizetype after = base;
+    after = base;
     const char32_t code = NextCodePoint(text, after);
-    // A mark after a blank stands alone, so that the blank stays a break, and
-    // so does one after a character that shows nothing.
-    if (code <= 32 || IsDefaultIgnorable(code)) return piece;
-    return {base, code, piece.End};
+    if (code <= 32 || IsDefaultIgnorable(code)) return std::nullopt;
+    return TMarkedPiece{base, code, ShapedPieceEnd(text, i, kMarksOnly)};
 }
 
 // A run of a face that keeps no glyphs: its arguments, drawn through the face each time.
@@ -174,11 +170,10 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
     mayRunRightToLeft = false;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype first = i;
-        if (MarkAt(text, i)) {
-            const TMarkedPiece marked = MarkedPiece(text, i);
-            if (marked.Base < i) pieces.pop_back();
-            i = marked.End;
-            pieces.push_back({marked.Base, i - marked.Base, 0, ShapedWidth(text.mid(marked.Base, i - marked.Base))});
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            pieces.pop_back();
+            i = marked->End;
+            pieces.push_back({marked->Base, i - marked->Base, 0, ShapedWidth(text.mid(marked->Base, i - marked->Base))});
             continue;
         }
         const char32_t ch = NextCodePoint(text, i);
@@ -210,11 +205,9 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         for (; i < n && units[i] < 256 && latin[units[i]] != kUnmeasured; ++i) w += latin[units[i]];
         if (i >= n) break;
-        if (MarkAt(text, i)) {
-            const TMarkedPiece marked = MarkedPiece(text, i);
-            if (marked.Base < i) w -= Advance(marked.BaseCode);
-            w += ShapedWidth(text.mid(marked.Base, marked.End - marked.Base));
-            i = marked.End;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            w += ShapedWidth(text.mid(marked->Base, marked->End - marked->Base)) - Advance(marked->BaseCode);
+            i = marked->End;
             continue;
         }
         // Latin, Greek and Cyrillic: a glyph each, added up.
@@ -279,12 +272,11 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
         // A mark joins the piece of its base, which the walk has counted already.
         qsizetype start = i;
         int64_t counted = 0;
-        if (MarkAt(text, i)) {
+        if (const auto marked = MarkedPieceAt(text, i)) {
             fit.Additive = false;
-            const TMarkedPiece marked = MarkedPiece(text, i);
-            start = marked.Base;
-            if (start < i) counted = Advance(marked.BaseCode);
-            next = marked.End;
+            start = marked->Base;
+            counted = Advance(marked->BaseCode);
+            next = marked->End;
             a = ShapedWidth(text.mid(start, next - start));
         } else if (unit < 0x0590) {
             a = Advance(unit);

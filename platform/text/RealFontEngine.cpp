@@ -25,6 +25,7 @@
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -316,24 +317,25 @@ private:
         const QString key = text.toString();
         auto known = FCoveringFonts.constFind(key);
         if (known != FCoveringFonts.constEnd()) return known.value();
+        // The characters that show, as written and composed.
+        std::array<std::vector<char32_t>, 2> forms;
+        for (size_t f = 0; f < forms.size(); ++f)
+            for (const char32_t ch : (f == 0 ? key : key.normalized(QString::NormalizationForm_C)).toUcs4())
+                if (!IsDefaultIgnorable(ch)) forms[f].push_back(ch);
+        const auto covers = [this](int font, const std::vector<char32_t>& shown) {
+            const QRawFont& raw = FFonts[static_cast<size_t>(font)].Raw;
+            return std::all_of(shown.begin(), shown.end(), [&raw](char32_t ch) { return GlyphIn(raw, ch) != 0; });
+        };
         int found = -1;
-        for (const QString& form : {key, key.normalized(QString::NormalizationForm_C)}) {
-            std::vector<char32_t> shown;
-            for (const char32_t ch : form.toUcs4())
-                if (!IsDefaultIgnorable(ch)) shown.push_back(ch);
-            const auto covers = [&shown, this](int font) {
-                const QRawFont& raw = FFonts[static_cast<size_t>(font)].Raw;
-                return std::all_of(shown.begin(), shown.end(), [&raw](char32_t ch) { return GlyphIn(raw, ch) != 0; });
-            };
-            if (covers(0)) {
-                found = 0;
-                break;
-            }
-            if (!FFonts[0].Raw.isValid() || shown.empty()) continue;
-            const int font = FallbackFont(shown);
-            if (font > 0 && covers(font)) {
-                found = font;
-                break;
+        if (covers(0, forms[0]) || covers(0, forms[1])) {
+            found = 0;
+        } else if (FFonts[0].Raw.isValid()) {
+            for (const std::vector<char32_t>& shown : forms) {
+                const int font = FallbackFont(shown);
+                if (font > 0 && covers(font, shown)) {
+                    found = font;
+                    break;
+                }
             }
         }
         // Words repeat; a document of endless distinct ones looks them up again.
