@@ -7,6 +7,7 @@
 #include "PdfTools.h"
 #include "TestSupport.h"
 #include "pdf/PdfWriter.h"
+#include "text/FontFacePrivate.h"
 #include <leaves/Leaves.h>
 #include <leaves/MetafileCanvas.h>
 #include <QFile>
@@ -92,6 +93,12 @@ TEST(TextClusters, DecomposedWordsDrawAsTheirPrecomposedForms) {
     const QString text = QStringLiteral("ao\u0308\u0301b");
     const int a = face->Advance(U'a');
     EXPECT_EQ(face->FitCount(text, a), 1);
+    // A spacing mark widens its letter: a line that has room for the letter alone ends before it.
+    const QString spacing = QStringLiteral("xa\u0903");
+    const int x = face->Advance(U'x');
+    const TFit fit = FitText(*face, spacing, x + a);
+    EXPECT_EQ(fit.Count, 1);
+    EXPECT_EQ(fit.Width, x);
     EXPECT_EQ(face->FitCount(text, face->TextWidth(text.left(4))), 4);
 }
 

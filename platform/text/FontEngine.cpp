@@ -69,8 +69,7 @@ struct TMarkedPiece {
     char32_t BaseCode;
     qsizetype End;
 };
-std::optional<TMarkedPiece> MarkedPieceAt(QStringView text, qsizetype i) {
-    if (text[i].unicode() < 0x0300 || i == 0) return std::nullopt;
+std::optional<TMarkedPiece> MarkedPieceFrom(QStringView text, qsizetype i) {
     qsizetype after = i;
     const char32_t mark = NextCodePoint(text, after);
     if (!IsMark(mark) || IsDefaultIgnorable(mark)) return std::nullopt;
@@ -80,6 +79,11 @@ std::optional<TMarkedPiece> MarkedPieceAt(QStringView text, qsizetype i) {
     const char32_t code = NextCodePoint(text, after);
     if (code <= 32 || IsDefaultIgnorable(code)) return std::nullopt;
     return TMarkedPiece{base, code, ShapedPieceEnd(text, i, kMarksOnly)};
+}
+// The same, with a look at the unit inline first: most units start no mark.
+inline std::optional<TMarkedPiece> MarkedPieceAt(QStringView text, qsizetype i) {
+    if (i == 0 || !MayStartMark(text[i].unicode())) return std::nullopt;
+    return MarkedPieceFrom(text, i);
 }
 
 // A run of a face that keeps no glyphs: its arguments, drawn through the face each time.
@@ -297,6 +301,8 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             }
         }
         if (a - counted > room) {
+            // The line ends before the base.
+            room += counted;
             p = units + start;
             break;
         }
