@@ -152,7 +152,8 @@ TEST(TextClusters, InvisibleCharactersTakeNoRoomAndDrawNothing) {
     }
     // Shaped, a mark's variation selector and a grapheme joiner show nothing either.
     const TRunLayout hebrew = face->LayOutRun(QStringLiteral("\u05e9\u05b8\ufe00\u034f\u05dc\u200f"), 0, 0);
-    for (const TRunGlyph& g : hebrew.Glyphs) EXPECT_TRUE(g.Code >= 0x0591 && g.Code < 0x05f5) << std::hex << unsigned(g.Code);
+    for (const TRunGlyph& g : hebrew.Glyphs)
+        EXPECT_TRUE(g.Code >= 0x0591 && g.Code < 0x05f5) << std::hex << unsigned(g.Code);
     if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
     EXPECT_EQ(PdfTextOf(lines), QStringLiteral("ab ").repeated(lines.size()).trimmed());
 }

@@ -177,7 +177,8 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
         if (const auto marked = MarkedPieceAt(text, i)) {
             pieces.pop_back();
             i = marked->End;
-            pieces.push_back({marked->Base, i - marked->Base, 0, ShapedWidth(text.mid(marked->Base, i - marked->Base))});
+            pieces.push_back(
+                {marked->Base, i - marked->Base, 0, ShapedWidth(text.mid(marked->Base, i - marked->Base))});
             continue;
         }
         const char32_t ch = NextCodePoint(text, i);
