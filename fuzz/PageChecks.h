@@ -3,12 +3,12 @@
 // Checks on a finished document that the fuzz targets share: every recorded
 // coordinate within a bound, and the visible characters of its text.
 #include "FuzzSupport.h"
-#include <algorithm>
 #include <leaves/Leaves.h>
 #include <leaves/Screen.h>
 #include <leaves/testing/TestFontEngine.h>
 #include <leaves/testing/TestPrinter.h>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +58,7 @@ inline void Check(bool condition) {
 // a soft hyphen may be drawn as a hyphen (at the end of a line that breaks there).
 inline void CheckSameText(const QString& written, const QString& recorded) {
     const auto same = [](QChar w, QChar r) { return w == r || (w == QChar(0x00ad) && r == u'-'); };
-    if (written.size() == recorded.size() && std::equal(written.begin(), written.end(), recorded.begin(), same))
-        return;
+    if (written.size() == recorded.size() && std::equal(written.begin(), written.end(), recorded.begin(), same)) return;
     std::fprintf(stderr, "written:  %s\nrecorded: %s\n", qPrintable(written), qPrintable(recorded));
     std::abort();
 }
