@@ -326,7 +326,9 @@ public:
     /// Writes Text at XMm turned Angle degrees counter-clockwise about its top-left corner.
     void WriteAngledText(const QString& text, int xMm, int angle);
     /// Writes Text as paragraphs (split at CR, LF and CR LF): wrapped and aligned
-    /// between the margins, with tab stops, page breaks and the word check.
+    /// between the margins, with tab stops, page breaks and the word check. A
+    /// soft hyphen (U+00AD) lets a word break there, and shows as a hyphen only
+    /// at the end of a line that breaks after it.
     void WriteText(const QString& text);
     /// Tab stops in millimetres from the sheet's left edge (at most 20).
     void SetTabstops(std::initializer_list<int> tabs) { SetTabstops(std::vector<int>(tabs)); }

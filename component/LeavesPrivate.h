@@ -107,8 +107,9 @@ public:
     /// paragraph's rest. Notes serves the searches made on the way.
     QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
                              int right);
-    /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
-    void CheckAndDraw(int x, QStringView text);
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos);
+    /// with HyphenAtEnd, the soft hyphen that ends Text as a hyphen.
+    void CheckAndDraw(int x, QStringView text, bool hyphenAtEnd = false);
 
     /// Header and footer
     void SaveStyle();

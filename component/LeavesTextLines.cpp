@@ -110,7 +110,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
             OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
-            rest += u' ';
+            if (!brk.SoftHyphen) rest += u' ';  // after a soft hyphen the word goes on
             rest += paragraph.mid(brk.RestStart);
             joined = std::move(rest);
             paragraph = joined;
@@ -207,15 +207,17 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     }
     // Most lines carry nothing: no string is made for them.
     const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
+    // The line ends in a hyphen where it breaks after a soft hyphen.
+    const bool hyphen = measure.SoftHyphen || (brk.SoftHyphen && carry.isEmpty());
     if (Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
-        CheckAndDraw(x, s);
+        CheckAndDraw(x, s, hyphen);
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
     const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
     if (spaces > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
-    CheckAndDraw(x, s);
+    CheckAndDraw(x, s, hyphen);
     Pages.Canvas->SetTextJustification(0, 0);
     return carried();
 }

@@ -5,9 +5,11 @@
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
 #include "text/FontFacePrivate.h"
+#include "text/Invisible.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace leaves {
 
@@ -41,14 +43,11 @@ int ShapedScript(char32_t ch) {
 }
 
 // Joiners and combining marks stay with the shaped piece before them.
-bool ExtendsPiece(char32_t ch) {
-    if (ch == 0x200c || ch == 0x200d) return true;
-    const auto category = QChar::category(ch);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
+bool ExtendsPiece(char32_t ch) { return ch == 0x200c || ch == 0x200d || IsMark(ch); }
 
-// The end of the shaped piece that starts at i (its first code point of script Script).
+// The end of the shaped piece that starts at i (its first code point of script
+// Script; kMarksOnly for the marks after a letter of a script shaped otherwise not).
+constexpr int kMarksOnly = -1;
 qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     while (i < text.size()) {
         qsizetype next = i;
@@ -57,6 +56,34 @@ qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
         i = next;
     }
     return i;
+}
+
+// A combining mark that shows (a variation selector or the grapheme joiner
+// alone changes no letter), the marks and joiners after it and the letter
+// before them (their base) are one piece, shaped so that the marks sit on
+// their base or compose with it. A mark at the start, after a blank (which
+// stays a break) or after a character that shows nothing has no base and is
+// a code point of its own.
+struct TMarkedPiece {
+    qsizetype Base;  // the base's start
+    char32_t BaseCode;
+    qsizetype End;
+};
+std::optional<TMarkedPiece> MarkedPieceFrom(QStringView text, qsizetype i) {
+    qsizetype after = i;
+    const char32_t mark = NextCodePoint(text, after);
+    if (!IsMark(mark) || IsDefaultIgnorable(mark)) return std::nullopt;
+    qsizetype base = i - 1;
+    if (text[base].isLowSurrogate() && base > 0 && text[base - 1].isHighSurrogate()) --base;
+    after = base;
+    const char32_t code = NextCodePoint(text, after);
+    if (code <= 32 || IsDefaultIgnorable(code)) return std::nullopt;
+    return TMarkedPiece{base, code, ShapedPieceEnd(text, i, kMarksOnly)};
+}
+// The same, with a look at the unit inline first: most units start no mark.
+inline std::optional<TMarkedPiece> MarkedPieceAt(QStringView text, qsizetype i) {
+    if (i == 0 || !MayStartMark(text[i].unicode())) return std::nullopt;
+    return MarkedPieceFrom(text, i);
 }
 
 // A run of a face that keeps no glyphs: its arguments, drawn through the face each time.
@@ -117,14 +144,14 @@ qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
 
 int TFontFacePrivate::MeasuredAdvance(char32_t ch) {
     if (ch >= Latin.size()) return OtherAdvance(ch);
-    Latin[ch] = Face.MeasureAdvance(ch);
+    Latin[ch] = IsDefaultIgnorable(ch) ? 0 : Face.MeasureAdvance(ch);
     return static_cast<int>(Latin[ch]);
 }
 
 int TFontFacePrivate::OtherAdvance(char32_t ch) {
     auto it = Other.constFind(ch);
     if (it != Other.constEnd()) return it.value();
-    const int a = Face.MeasureAdvance(ch);
+    const int a = IsDefaultIgnorable(ch) ? 0 : Face.MeasureAdvance(ch);
     Other.insert(ch, a);
     return a;
 }
@@ -147,6 +174,13 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
     mayRunRightToLeft = false;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype first = i;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            pieces.pop_back();
+            i = marked->End;
+            pieces.push_back(
+                {marked->Base, i - marked->Base, 0, ShapedWidth(text.mid(marked->Base, i - marked->Base))});
+            continue;
+        }
         const char32_t ch = NextCodePoint(text, i);
         mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
         if (const int script = ShapedScript(ch)) {
@@ -176,6 +210,11 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         for (; i < n && units[i] < 256 && latin[units[i]] != kUnmeasured; ++i) w += latin[units[i]];
         if (i >= n) break;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            w += ShapedWidth(text.mid(marked->Base, marked->End - marked->Base)) - Advance(marked->BaseCode);
+            i = marked->End;
+            continue;
+        }
         // Latin, Greek and Cyrillic: a glyph each, added up.
         const char16_t unit = units[i];
         if (unit < 0x0590) {
@@ -235,9 +274,22 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
         const qsizetype i = p - units;
         qsizetype next = i + 1;
         int64_t a;
-        if (unit < 0x0590) {
+        // A mark joins the piece of its base, which the walk has counted already.
+        qsizetype start = i;
+        int64_t counted = 0;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            fit.Additive = false;
+            start = marked->Base;
+            counted = Advance(marked->BaseCode);
+            next = marked->End;
+            a = ShapedWidth(text.mid(start, next - start));
+        } else if (unit < 0x0590) {
             a = Advance(unit);
-            if (unit < 256 && unit != u'\t') latin[unit] = a;
+            // A soft hyphen is a break opportunity: text with one is broken by the general rules.
+            if (unit == 0x00ad)
+                fit.Additive = false;
+            else if (unit < 256 && unit != u'\t')
+                latin[unit] = a;
         } else {
             fit.Additive = false;
             next = i;
@@ -249,7 +301,12 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
                 a = Advance(ch);
             }
         }
-        if (a > room) break;
+        if (a - counted > room) {
+            // The line ends before the base.
+            room += counted;
+            p = units + start;
+            break;
+        }
         if (unit == u'\t') {
             // A tab is a piece of its own: what comes before it is whole pieces.
             if (fit.TabCount == 0) {
@@ -259,7 +316,7 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             if (fit.TabCount < kept) (*notes)[static_cast<size_t>(fit.TabCount)] = {i, maxWidth - room};
             ++fit.TabCount;
         }
-        room -= a;
+        room -= a - counted;
         p = units + next;
     }
     fit.Count = p - units;
@@ -334,7 +391,9 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     for (size_t k = 0; k < pieces.size(); ++k) {
         const size_t p = order.empty() ? k : order[k];
         const TFontFacePrivate::TPiece& piece = pieces[p];
-        if (piece.Code != 0) {
+        if (IsDefaultIgnorable(piece.Code)) {
+            // Takes no room and shows nothing.
+        } else if (piece.Code != 0) {
             const TGlyphRef ref = GlyphFor(piece.Code);
             run.Glyphs.push_back(
                 {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First, piece.Count});
