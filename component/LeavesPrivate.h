@@ -105,8 +105,21 @@ public:
     /// paragraph's rest. Notes serves the searches made on the way.
     QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
                              int right);
-    /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos),
+    /// as a run of a right-to-left paragraph when Style.RightToLeft.
     void CheckAndDraw(int x, QStringView text);
+
+    /// Paragraph direction
+    /// Whether Text runs right to left by Style.BiDiMode.
+    bool RunsRightToLeft(QStringView text) const;
+    /// Draws a segment of a wrapped line that begins at X of the line's own
+    /// frame and is Width wide (measured when negative): the page's frame left
+    /// to right; right to left, the same mirrored about the text area, so
+    /// that the line begins at the right edge.
+    void DrawLineSegment(int x, QStringView text, int64_t width);
+    /// What turns a tab stop into the line's own frame: 0 left to right;
+    /// right to left, where a stop counts from the sheet's right edge.
+    int64_t TabStopShift() const;
 
     /// Header and footer
     void SaveStyle();

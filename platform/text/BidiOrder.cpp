@@ -2,6 +2,7 @@
 #include "text/BidiOrder.h"
 
 #include <QChar>
+#include <QList>
 #include <algorithm>
 #include <fribidi.h>
 #include <numeric>
@@ -20,7 +21,20 @@ bool CanRunRightToLeft(char32_t ch) {
     }
 }
 
-std::vector<uint8_t> BidiLevels(const std::vector<char32_t>& codes) {
+bool FirstStrongIsRightToLeft(QStringView text) {
+    const QList<uint> codes = text.toUcs4();
+    std::vector<FriBidiCharType> types(static_cast<size_t>(codes.size()));
+    const auto n = static_cast<FriBidiStrIndex>(codes.size());
+    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(codes.constData()), n, types.data());
+    return fribidi_get_par_direction(types.data(), n) == FRIBIDI_PAR_RTL;
+}
+
+char32_t Mirrored(char32_t ch) {
+    FriBidiChar mirror = ch;
+    return fribidi_get_mirror_char(ch, &mirror) ? mirror : ch;
+}
+
+std::vector<uint8_t> BidiLevels(const std::vector<char32_t>& codes, bool rightToLeft) {
     const auto n = static_cast<FriBidiStrIndex>(codes.size());
     std::vector<FriBidiChar> text(codes.begin(), codes.end());
     std::vector<FriBidiCharType> types(codes.size());
@@ -28,13 +42,15 @@ std::vector<uint8_t> BidiLevels(const std::vector<char32_t>& codes) {
     std::vector<FriBidiLevel> levels(codes.size());
     fribidi_get_bidi_types(text.data(), n, types.data());
     fribidi_get_bracket_types(text.data(), n, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_LTR;
-    std::vector<uint8_t> result(codes.size(), 0);
+    FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    const uint8_t paragraph = rightToLeft ? 1 : 0;
+    std::vector<uint8_t> result(codes.size(), paragraph);
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, levels.data()) == 0)
         return result;
     for (size_t i = 0; i < codes.size(); ++i) result[i] = static_cast<uint8_t>(levels[i] < 0 ? 0 : levels[i]);
     // White space at the end of the line goes back to the paragraph's level.
-    for (size_t i = codes.size(); i > 0 && (FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[i - 1])); --i) result[i - 1] = 0;
+    for (size_t i = codes.size(); i > 0 && (FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[i - 1])); --i)
+        result[i - 1] = paragraph;
     return result;
 }
 

@@ -154,7 +154,10 @@ public:
                                                              int breakCount) const;
     /// The glyphs Draw draws for text: Extra pixels spread over the first
     /// BreakCount spaces (in the text's order), the remainder one pixel each
-    /// to the first. A lone surrogate is drawn as U+FFFD.
+    /// to the first. A lone surrogate is drawn as U+FFFD. The run is ordered
+    /// as a line of a left-to-right paragraph, or of a right-to-left one when
+    /// it starts with U+200F (RLM, which is not drawn and takes no room, in
+    /// TextWidth neither); brackets in right-to-left runs show mirrored.
     TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
 
     /// What a writer that embeds the font programs needs to place the glyphs
