@@ -26,7 +26,18 @@ bool FirstStrongIsRightToLeft(QStringView text) {
     std::vector<FriBidiCharType> types(static_cast<size_t>(codes.size()));
     const auto n = static_cast<FriBidiStrIndex>(codes.size());
     fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(codes.constData()), n, types.data());
-    return fribidi_get_par_direction(types.data(), n) == FRIBIDI_PAR_RTL;
+    // What an isolate holds, up to its matching PDI, is passed over.
+    int isolates = 0;
+    for (const FriBidiCharType type : types) {
+        if (type == FRIBIDI_TYPE_PDI) {
+            if (isolates > 0) --isolates;
+        } else if (FRIBIDI_IS_ISOLATE(type)) {
+            ++isolates;
+        } else if (isolates == 0 && FRIBIDI_IS_LETTER(type)) {
+            return FRIBIDI_IS_RTL(type);
+        }
+    }
+    return false;
 }
 
 char32_t Mirrored(char32_t ch) {
