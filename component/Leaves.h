@@ -17,6 +17,7 @@
 //   LeavesTextLines.cpp    multi-line text, tab stops, justification
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
+//   LeavesDirection.cpp    paragraph direction and the right-to-left line frame
 //   LeavesGroups.cpp       keep-together groups
 //   LeavesGraphics.cpp     rectangles, bitmaps and arrows
 //   LeavesWordCheck.cpp    unknown-word collection

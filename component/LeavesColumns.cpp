@@ -60,9 +60,9 @@ int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, QStringView tex
             x += paren;
         }
     }
-    canvas.SetRightToLeft(rightToLeft);
-    canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), top, text);
-    canvas.SetRightToLeft(false);
+    DrawInDirection(canvas, rightToLeft, [&] {
+        canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), top, text);
+    });
     return std::max<int64_t>(x, col.Left);
 }
 }  // namespace

@@ -11,13 +11,8 @@ namespace leaves {
 TBiDiMode TLeaves::BiDiMode() const { return d->Style.BiDiMode; }
 void TLeaves::SetBiDiMode(TBiDiMode v) { d->Style.BiDiMode = v; }
 
-bool TLeavesPrivate::RunsRightToLeft(QStringView text) const {
-    switch (Style.BiDiMode) {
-        case TBiDiMode::bdRightToLeft: return true;
-        case TBiDiMode::bdAuto: return FirstStrongIsRightToLeft(text);
-        case TBiDiMode::bdLeftToRight: break;
-    }
-    return false;
+bool TLeavesPrivate::ResolvesRightToLeft(QStringView text) const {
+    return Style.BiDiMode == TBiDiMode::bdRightToLeft || FirstStrongIsRightToLeft(text);
 }
 
 void TLeavesPrivate::DrawLineSegment(int x, QStringView text, int64_t width) {

@@ -23,6 +23,19 @@
 
 namespace leaves {
 
+/// Runs Draw, which draws text on Canvas, as runs of a right-to-left
+/// paragraph when RightToLeft; the canvas is left to right again after it.
+template <class TDraw>
+Q_ALWAYS_INLINE void DrawInDirection(TMetafileCanvas& canvas, bool rightToLeft, TDraw draw) {
+    if (!rightToLeft) {
+        draw();
+        return;
+    }
+    canvas.SetRightToLeft(true);
+    draw();
+    canvas.SetRightToLeft(false);
+}
+
 class TLeavesPrivate {
 public:
     explicit TLeavesPrivate(TLeaves* owner) : q(owner) {}
@@ -111,7 +124,10 @@ public:
 
     /// Paragraph direction
     /// Whether Text runs right to left by Style.BiDiMode.
-    bool RunsRightToLeft(QStringView text) const;
+    bool RunsRightToLeft(QStringView text) const {
+        return Style.BiDiMode != TBiDiMode::bdLeftToRight && ResolvesRightToLeft(text);
+    }
+    bool ResolvesRightToLeft(QStringView text) const;
     /// Draws a segment of a wrapped line that begins at X of the line's own
     /// frame and is Width wide (measured when negative): the page's frame left
     /// to right; right to left, the same mirrored about the text area, so

@@ -205,13 +205,7 @@ void TLeavesPrivate::CheckAndDraw(int x, QStringView text) {
     Pages.Canvas->SetCountAnchor(Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
                                  : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
                                                                            : TCountAnchor::caLeft);
-    if (!Style.RightToLeft) {
-        Pages.Canvas->TextOut(x, Cursor.YPos, text);
-        return;
-    }
-    Pages.Canvas->SetRightToLeft(true);
-    Pages.Canvas->TextOut(x, Cursor.YPos, text);
-    Pages.Canvas->SetRightToLeft(false);
+    DrawInDirection(*Pages.Canvas, Style.RightToLeft, [&] { Pages.Canvas->TextOut(x, Cursor.YPos, text); });
 }
 
 void TLeavesPrivate::WriteAligned(QStringView text) {
