@@ -40,9 +40,9 @@ QStringView ShownCellText(QStringView text, bool parenthesise, QVarLengthArray<Q
 // may reach up to NextText, where the next drawn text begins. Returns where
 // this cell's drawn text begins: its X, or its rectangle's left edge where
 // that cuts the text. A left-aligned text starts at its column's edge and is
-// clipped, so only right-aligned ones are measured.
-// A right-to-left text starts at its right end: one too wide for its cell
-// is set against the cell's right edge, so that its end is what is cut.
+// clipped, so only right-aligned ones are measured, and right-to-left ones:
+// they start at their right end, and one too wide for its cell is set
+// against the cell's right edge, so that its end is what is cut.
 int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, QStringView text, int top, int bottom, int clipRight,
                  int64_t nextText, bool rightToLeft) {
     int64_t right = col.Right;

@@ -73,6 +73,7 @@ void TLeavesPrivate::SaveStyle() {
     HeaderFooter.SavedFontName = Style.Font.Name();
     HeaderFooter.SavedTextAlign = Style.TextAlign;
     HeaderFooter.SavedBiDiMode = Style.BiDiMode;
+    HeaderFooter.SavedRightToLeft = Style.RightToLeft;  // of a paragraph that a page break cuts
     HeaderFooter.SavedLeftMargin = Cursor.LeftMargin;
     HeaderFooter.SavedRightMargin = Cursor.RightMargin;
 }
@@ -82,6 +83,7 @@ void TLeavesPrivate::RestoreStyle() {
     Style.Font.SetName(HeaderFooter.SavedFontName);
     Style.TextAlign = HeaderFooter.SavedTextAlign;
     Style.BiDiMode = HeaderFooter.SavedBiDiMode;
+    Style.RightToLeft = HeaderFooter.SavedRightToLeft;
     Cursor.LeftMargin = HeaderFooter.SavedLeftMargin;
     Cursor.RightMargin = HeaderFooter.SavedRightMargin;
 }

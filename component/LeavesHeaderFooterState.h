@@ -34,6 +34,7 @@ struct THeaderFooterState {
     QString SavedFontName;
     TTextAlign SavedTextAlign = TTextAlign::taLeft;
     TBiDiMode SavedBiDiMode = TBiDiMode::bdLeftToRight;
+    bool SavedRightToLeft = false;
     int SavedLeftMargin = 0;
     int SavedRightMargin = 0;
 };

@@ -127,6 +127,7 @@ public:
     bool RunsRightToLeft(QStringView text) const {
         return Style.BiDiMode != TBiDiMode::bdLeftToRight && ResolvesRightToLeft(text);
     }
+    /// The same for a BiDiMode other than bdLeftToRight.
     bool ResolvesRightToLeft(QStringView text) const;
     /// Draws a segment of a wrapped line that begins at X of the line's own
     /// frame and is Width wide (measured when negative): the page's frame left

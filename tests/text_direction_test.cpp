@@ -167,6 +167,21 @@ TEST_F(TextDirection, EntriesKeepTheDirectionTheyWereAddedWith) {
     EXPECT_EQ(Leaves->BiDiMode(), TBiDiMode::bdLeftToRight) << "the body's direction is back after them";
 }
 
+TEST_F(TextDirection, AParagraphKeepsItsDirectionOverAPageBreak) {
+    Begin();
+    Leaves->AddHeaderText(QStringLiteral("Report"));
+    Leaves->AddFooterText(QStringLiteral("Page <<pagenumber>>"));
+    Leaves->SetBiDiMode(TBiDiMode::bdAuto);
+    Leaves->WriteText(QStringLiteral("מילה ארוכה ").repeated(1500));
+    ASSERT_GT(Leaves->PageCount(), 1);
+    QStringList texts;
+    for (const TDrawnText& t : DrawnTexts(Leaves->Page(1).Content())) texts << t.Text;
+    ASSERT_GT(texts.size(), 3);
+    EXPECT_EQ(texts.takeFirst(), QStringLiteral("Report"));
+    EXPECT_EQ(texts.takeLast(), QStringLiteral("Page 2"));
+    for (const QString& t : texts) EXPECT_TRUE(t.startsWith(kRlm)) << t.toStdString();
+}
+
 // Latin text lays out as it always has, in either mode that leaves it left to right.
 TEST_F(TextDirection, LeftToRightPagesAreUnchanged) {
     const auto write = [this](TBiDiMode mode) {
