@@ -79,7 +79,7 @@ struct TRunGlyph {
     qsizetype First = 0;
     qsizetype Count = 0;
     ///@}
-    bool RightToLeft = false;  ///< From a piece shaped right to left.
+    bool RightToLeft = false;  ///< Shaped right to left, or a character at a right-to-left level.
 };
 
 /// A run as a face draws it: its glyphs left to right, right-to-left pieces
