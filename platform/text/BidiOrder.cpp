@@ -2,7 +2,6 @@
 #include "text/BidiOrder.h"
 
 #include <QChar>
-#include <QList>
 #include <algorithm>
 #include <fribidi.h>
 #include <numeric>
@@ -22,13 +21,16 @@ bool CanRunRightToLeft(char32_t ch) {
 }
 
 bool FirstStrongIsRightToLeft(QStringView text) {
-    const QList<uint> codes = text.toUcs4();
-    std::vector<FriBidiCharType> types(static_cast<size_t>(codes.size()));
-    const auto n = static_cast<FriBidiStrIndex>(codes.size());
-    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(codes.constData()), n, types.data());
-    // What an isolate holds, up to its matching PDI, is passed over.
+    // Read from the start until a letter decides; what an isolate holds, up
+    // to its matching PDI, is passed over.
     int isolates = 0;
-    for (const FriBidiCharType type : types) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t ch = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const FriBidiCharType type = fribidi_get_bidi_type(ch);
         if (type == FRIBIDI_TYPE_PDI) {
             if (isolates > 0) --isolates;
         } else if (FRIBIDI_IS_ISOLATE(type)) {
