@@ -56,6 +56,7 @@ TEST_F(TextDirection, ParagraphsRunAsTheirModeSays) {
         {TBiDiMode::bdAuto, QStringLiteral("Hello שלום."), U"Hello םולש."},
         // What an isolate holds does not decide the paragraph.
         {TBiDiMode::bdAuto, QStringLiteral("\u2067שלום\u2069 ok."), U"\u2067םולש\u2069 ok."},
+        {TBiDiMode::bdAuto, QStringLiteral("\U0001e900 ok."), U".ok \U0001e900"},  // Adlam, past the BMP
         {TBiDiMode::bdRightToLeft, QStringLiteral("one two."), U".one two"},
         {TBiDiMode::bdLeftToRight, QStringLiteral("שלום עולם."), U"םלוע םולש."},
     };
