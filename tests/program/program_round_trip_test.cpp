@@ -155,6 +155,14 @@ std::vector<TRoundTrip> Cases() {
              l.SetTextAlign(TTextAlign::taRight);
              write(l);
          }},
+        {R"({"set": "BiDiMode", "value": "bdRightToLeft"}, )" + text +
+             R"(, {"set": "BiDiMode", "value": "bdAuto"}, {"call": "WriteText", "text": "\u05e9\u05dc\u05d5\u05dd."})",
+         [=](TLeaves& l) {
+             l.SetBiDiMode(TBiDiMode::bdRightToLeft);
+             write(l);
+             l.SetBiDiMode(TBiDiMode::bdAuto);
+             l.WriteText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd."));
+         }},
         {R"({"set": "Font.Name", "value": "Arial"}, {"set": "Font.Size", "value": 17}, {"set": "Font.Style", "value": ["fsItalic", "fsStrikeOut"]},
             {"set": "Font.Color", "value": "darkgreen"}, )" +
              text,
