@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramArguments.h"
+#include "data/FormatValue.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -27,7 +28,7 @@ QString RangeMessage(const QString& key, int64_t min, int64_t max) {
 
 int TIntArg::Value(const TProgramState& state) const {
     if (!FExpression) return FValue;
-    const int64_t v = FExpression->Evaluate(state.Values);
+    const int64_t v = FExpression->EvaluateWhole(state.Values, state.Scope);
     if (v < FMin || v > FMax)
         throw Exception(RangeMessage(FKey, FMin, FMax) +
                         QCoreApplication::translate("ReportProgram", " (it is %1)").arg(v));
@@ -37,19 +38,21 @@ int TIntArg::Value(const TProgramState& state) const {
 QString TTextArg::Value(const TProgramState& state) const {
     QString out;
     for (const TPart& p : FParts)
-        out += p.Expression ? QString::number(p.Expression->Evaluate(state.Values)) : p.Literal;
+        out += p.Expression ? FormatValue(p.Expression->Evaluate(state.Values, state.Scope), p.Literal, state.Locale)
+                            : p.Literal;
     return out;
 }
 
 TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix)
     : FCall(object), FContext(context), FPrefix(std::move(prefix)) {}
 
-TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name)
-    : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(number) {}
+TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, QString number, QString name)
+    : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(std::move(number)) {}
 
 void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
     const QString prefix =
-        FNumber ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
+        !FNumber.isEmpty() ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber, FPrefix)
+                           : FPrefix;
     throw TProgramError(ProgramMessage(FContext.FileName, pos,
                                        QCoreApplication::translate("ReportProgram", "%1: %2").arg(prefix, message)));
 }
@@ -78,7 +81,7 @@ std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& ke
                                                                QStringView text, qsizetype offset) {
     auto e = std::make_shared<TExpression>();
     TExpression::TParseError error;
-    if (!e->Parse(text, FContext.KnownValues, error))
+    if (!e->Parse(text, TExpressionNames{FContext.KnownValues, FContext.Loops}, error))
         Fail(StringCharPos(FContext.Text, v, offset + error.Offset),
              QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), error.Message));
     return e;
@@ -101,7 +104,20 @@ TTextArg TArgumentReader::Text(const QString& key) {
                 Fail(StringCharPos(FContext.Text, v, i),
                      QCoreApplication::translate("ReportProgram", "%1: '{' without its '}'").arg(Quoted(key)));
             arg.AddLiteral(std::exchange(literal, QString()));
-            arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, end - i - 1), i + 1));
+            // "{sum(amount):money}": the format follows the last colon outside a quoted text.
+            qsizetype colon = -1;
+            bool quoted = false;
+            for (qsizetype j = i + 1; j < end; ++j) {
+                if (text[j] == u'\'') quoted = !quoted;
+                if (text[j] == u':' && !quoted) colon = j;
+            }
+            const qsizetype exprEnd = colon < 0 ? end : colon;
+            const QString format = colon < 0 ? QString() : text.mid(colon + 1, end - colon - 1).trimmed();
+            if (!IsValueFormat(format))
+                Fail(StringCharPos(FContext.Text, v, colon + 1),
+                     QCoreApplication::translate("ReportProgram", "%1: unknown format \"%2\"; known are number, money, date")
+                         .arg(Quoted(key), format));
+            arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, exprEnd - i - 1), i + 1), format);
             i = end;
         } else if (c == u'}') {
             Fail(StringCharPos(FContext.Text, v, i),
@@ -113,6 +129,13 @@ TTextArg TArgumentReader::Text(const QString& key) {
     }
     arg.AddLiteral(literal);
     return arg;
+}
+
+std::shared_ptr<const TExpression> TArgumentReader::Condition(const QString& key) {
+    const TJsonValue& v = Require(key);
+    if (v.Kind != TJsonValue::TKind::String)
+        Fail(v.Pos, MustBe(key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "an expression in a string"))));
+    return Expression(key, v, v.String, 0);
 }
 
 TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape) {
@@ -197,8 +220,8 @@ QString TArgumentReader::Into(const QStringList& suffixes) {
 void TArgumentReader::Finish() {
     for (const TJsonValue::TMember& m : FCall.Members) {
         // A call's own name and its remark belong to calls only, not to the page settings.
-        if (FNumber && (m.Key == u"call" || m.Key == u"set")) continue;
-        if (FNumber && m.Key == u"comment") {
+        if (!FNumber.isEmpty() && (m.Key == u"call" || m.Key == u"set")) continue;
+        if (!FNumber.isEmpty() && m.Key == u"comment") {
             if (m.Value.Kind != TJsonValue::TKind::String)
                 Fail(m.Value.Pos, MustBe(m.Key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "a string"))));
             continue;

@@ -67,6 +67,7 @@ TProgramImage Image(A& r) {
     }
 
 const std::map<QString, TCallBuilder> Calls = {
+    {QStringLiteral("ForEachRow"), ReadForEachRow},
     NO_ARGUMENTS(NewPage),
     NO_ARGUMENTS(NewLine),
     NO_ARGUMENTS(ClearHeader),

@@ -11,6 +11,7 @@
 #include "ProgramImages.h"
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>
+#include <QLocale>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -30,11 +31,18 @@ struct TPageSettings {
 };
 
 // What the calls of a running program share: the values that getter calls
-// stored, and the resolution of the device being laid out for.
+// stored, the resolution of the device being laid out for, the loops running
+// (their rows and totals) and the locale values are formatted in.
 struct TProgramState {
     TProgramValues Values;
     int DpiX = 0;
     int DpiY = 0;
+    const TExpressionScope* Scope = nullptr;
+    const TProgramData* Data = nullptr;
+    QLocale Locale;
+    // The running total each page carries forward ("<<carried>>"), by page
+    // number, as a loop with a page total recorded it.
+    std::map<int, QString> CarriedTotals;
 };
 
 struct TReportProgram {
@@ -60,6 +68,11 @@ public:
 // Reads a program from Text. ShownName names it in messages; relative image
 // paths resolve against BaseFolder. Throws TProgramError.
 TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder);
+// The same, with Sources, tables the caller gives by name (TableFromModel
+// makes one of a QAbstractItemModel, TableFromQuery of a QSqlQuery), for the
+// program's loops to run over beside any it declares.
+TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+                                 std::map<QString, TDataTable> sources);
 // Reads the program file at Path (a regular file or a named pipe, of at most
 // 1 GiB); its images resolve against its folder.
 TReportProgram ReadReportProgramFile(const QString& path);
