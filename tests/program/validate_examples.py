@@ -16,11 +16,14 @@ import jsonschema
 
 # What the reader refuses from outside the document's shape: names stored by
 # earlier calls, the grammar of expressions and format texts, colour names,
-# and images (files, data, decoding).
+# images (files, data, decoding), and the data sources loops run over.
 BEYOND_THE_SCHEMA = re.compile(
     r"is not a value stored by an earlier call|: expected (an operator|a number or a name|'\)')"
     r"|the number is too large|the expression is nested deeper than|'\{' without its '\}'|'\}' without its '\{'|must be a colour"
-    r"|cannot read image|cannot read the inline image|inline image data|is not valid base64")
+    r"|cannot read image|cannot read the inline image|inline image data|is not valid base64"
+    # data sources, their fields and what an expression asks of them
+    r"|unknown source|the rows have no field|is neither a field of the rows|adds numbers|counts the rows of a loop"
+    r"|unknown function|expected a field of the rows|a text without its closing quote|unknown format")
 
 
 class NotStrictJson(ValueError):
