@@ -337,8 +337,8 @@ TCallRun ReadForEachRow(TArgumentReader& r) {
         const TDataType type = table.Columns[size_t(pageTotal.Column)].Type;
         if (type != TDataType::dtInteger && type != TDataType::dtDecimal && type != TDataType::dtReal)
             tr.Fail(tr.Require(QStringLiteral("sum")).Pos,
-                    QCoreApplication::translate("ReportProgram", "\"sum\" adds numbers; \"%1\" is %2")
-                        .arg(field, DataTypeName(type)));
+                    QCoreApplication::translate("ReportProgram", "\"%1\" adds numbers; \"%2\" is %3")
+                        .arg(QStringLiteral("sum"), field, DataTypeName(type)));
         pageTotal.Format = tr.String(QStringLiteral("format"), QString());
         if (!IsValueFormat(pageTotal.Format))
             tr.Fail(tr.Require(QStringLiteral("format")).Pos,

@@ -380,6 +380,10 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
         <source>A decimal is divided by zero.</source>
         <translation>Eine Dezimalzahl wird durch null geteilt.</translation>
     </message>
+    <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Zeile %1, Spalte &quot;%2&quot;: &quot;%3&quot; ist nicht %4.</translation>
+    </message>
 </context>
 <context>
     <name>LeavesDemo</name>
@@ -962,6 +966,86 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <source>report program</source>
         <extracomment>What a file too large is more than: &quot;the file is larger than 1024 MB, more than any report program&quot;.</extracomment>
         <translation>ein Berichtsprogramm</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>ein Text ohne sein schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; ist weder ein Feld der Zeilen noch ein gespeicherter Wert</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>unbekannte Funktion &quot;%1&quot;; bekannt sind sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; zählt die Zeilen einer Schleife: innerhalb von ForEachRow verwenden</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>ein Feld der Zeilen erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; addiert Zahlen; &quot;%2&quot; ist %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true oder false erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>%1 kann nicht mit %2 verglichen werden</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>eine ganze Zahl erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown format &quot;%2&quot;; known are number, money, date</source>
+        <translation>%1: unbekanntes Format &quot;%2&quot;; bekannt sind number, money, date</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>ein Ausdruck in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; muss true oder false sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1: die Zeilen haben kein Feld &quot;%2&quot;; sie haben %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 muss ein Array von Aufrufen sein</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; das Programm hat keine</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; muss ein Array von Objekten mit &quot;by&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; muss ein Objekt mit &quot;sum&quot; sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ist auf %2 und %3 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ist auf %1 nicht anwendbar</translation>
     </message>
 </context>
 <context>
