@@ -90,7 +90,22 @@ std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& ke
 TTextArg TArgumentReader::Text(const QString& key) {
     const QString text = String(key);
     if (!Bool(QStringLiteral("format"), false)) return TTextArg(text);
+    return FormatText(key, FCall.Find(key)->Value);
+}
+
+std::vector<TTextArg> TArgumentReader::Texts(const QString& key) {
+    const QStringList texts = Strings(key);
+    std::vector<TTextArg> out;
+    out.reserve(static_cast<size_t>(texts.size()));
+    const bool format = Bool(QStringLiteral("format"), false);
     const TJsonValue& v = FCall.Find(key)->Value;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        out.push_back(format ? FormatText(key, v.Items[static_cast<size_t>(i)]) : TTextArg(texts[i]));
+    return out;
+}
+
+TTextArg TArgumentReader::FormatText(const QString& key, const TJsonValue& v) {
+    const QString& text = v.String;
     TTextArg arg;
     QString literal;
     for (qsizetype i = 0; i < text.size(); ++i) {

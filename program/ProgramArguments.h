@@ -87,6 +87,8 @@ public:
     TIntArg Int(const QString& key, int min, int max, std::optional<int> fallback = std::nullopt);
     bool Bool(const QString& key, std::optional<bool> fallback = std::nullopt);
     QStringList Strings(const QString& key);
+    // An array of texts, each with {expression} parts filled in under "format": true.
+    std::vector<TTextArg> Texts(const QString& key);
     // An array of whole numbers, Count long (any length up to MaxCount when Count is 0).
     std::vector<TIntArg> Ints(const QString& key, size_t count, size_t maxCount, int min, int max,
                               const QString& shape);
@@ -107,6 +109,8 @@ public:
 
 private:
     // Shape completes the message for a value of the wrong type: "a whole number".
+    // The string V of Key with its {expression} parts.
+    TTextArg FormatText(const QString& key, const TJsonValue& v);
     TIntArg IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape);
     std::shared_ptr<const TExpression> Expression(const QString& key, const TJsonValue& v, QStringView text,
                                                   qsizetype offset);

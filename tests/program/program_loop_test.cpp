@@ -299,11 +299,12 @@ TEST_F(ProgramLoop, RunsOverAnItemModel) {
     add("South", QVariant(), 4);
     const TDataTable table = TableFromModel(model, {{"amount", TDataType::dtDecimal}});
     EXPECT_EQ(table.Columns[2].Type, TDataType::dtInteger);
-    EXPECT_EQ(RunTexts(R"({"call": "ForEachRow", "source": "sales", "groups": [{"by": "region",
-                          "footer": [{"call": "WriteText", "format": true, "text": "{region} {sum(amount)} {sum(qty)}"}]}],
+    EXPECT_EQ(RunTexts(R"({"call": "AddColumn", "left": 10, "right": 50}, {"call": "AddColumn", "left": 60, "right": 90, "kind": "ckRight"},
+                          {"call": "ForEachRow", "source": "sales", "groups": [{"by": "region",
+                          "footer": [{"call": "WriteColumns", "format": true, "values": ["{region} {sum(qty)}", "{sum(amount)}"]}]}],
                           "calls": []})",
                        {{"sales", table}}),
-              (QStringList{"North 0.30 5", "South 0 4"}));
+              (QStringList{"North 5", "0.30", "South 4", "0"}));
     add("East", "ten", 1);
     try {
         TableFromModel(model, {{"amount", TDataType::dtDecimal}});
