@@ -304,7 +304,7 @@ TEST_F(ProgramLoop, RunsOverAnItemModel) {
                           "footer": [{"call": "WriteColumns", "format": true, "values": ["{region} {sum(qty)}", "{sum(amount)}"]}]}],
                           "calls": []})",
                        {{"sales", table}}),
-              (QStringList{"North 5", "0.30", "South 4", "0"}));
+              (QStringList{"0.30", "North 5", "0", "South 4"}));  // a row's cells are recorded right to left
     add("East", "ten", 1);
     try {
         TableFromModel(model, {{"amount", TDataType::dtDecimal}});
