@@ -58,8 +58,9 @@ def main():
     con.close()
     with open(os.path.join(HERE, "sales.csv"), "w", newline="", encoding="utf-8") as f:
         out = csv.writer(f, lineterminator="\r\n")
+        # The export names each sale's customer, as the database's query joins them.
         out.writerow(["id", "day", "month", "region", "customer", "product", "quantity", "amount"])
-        out.writerows(sales)
+        out.writerows(s[:4] + (CUSTOMERS[s[4] - 1][0],) + s[5:] for s in sales)
 
 
 if __name__ == "__main__":
