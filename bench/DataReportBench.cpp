@@ -31,13 +31,14 @@ TDataTable Ledger() {
         seed = seed * 1664525u + 1013904223u;  // a fixed sequence: the same ledger every run
         const QDate day = first.addDays(i / 30);
         const std::int64_t cents = std::int64_t(seed >> 12) % 200000 - 80000;
-        t.Rows.push_back({day, day.toString(QStringLiteral("yyyy-MM")), QStringLiteral("Entry %1").arg(i + 1),
-                          TDecimal(cents, 2)});
+        t.Rows.push_back(
+            {day, day.toString(QStringLiteral("yyyy-MM")), QStringLiteral("Entry %1").arg(i + 1), TDecimal(cents, 2)});
     }
     return t;
 }
 
-const char* const Program = R"({"page": {"paper": "A4", "resolution": 600, "font": {"name": "Liberation Sans", "size": 9}},
+const char* const Program =
+    R"({"page": {"paper": "A4", "resolution": 600, "font": {"name": "Liberation Sans", "size": 9}},
  "calls": [
   {"call": "AddHeaderText", "text": "General ledger"},
   {"set": "TextAlign", "value": "taRight"},

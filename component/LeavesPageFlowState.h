@@ -4,8 +4,8 @@
 // layout cursor with the margins it moves between.
 #include <leaves/Metafile.h>
 #include <leaves/MetafileCanvas.h>
-#include <cstdint>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -51,8 +51,8 @@ std::optional<TDataValue> Converted(const QVariant& v, TDataType type) {
             return ok ? std::optional<TDataValue>(r) : std::nullopt;
         }
         case TDataType::dtDate: {
-            const QDate d = v.metaType().id() == QMetaType::QDate ? v.toDate()
-                                                                  : QDate::fromString(v.toString(), Qt::ISODate);
+            const QDate d =
+                v.metaType().id() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString(), Qt::ISODate);
             return d.isValid() ? std::optional<TDataValue>(d) : std::nullopt;
         }
         case TDataType::dtDateTime: {

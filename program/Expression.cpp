@@ -119,8 +119,8 @@ private:
         static const struct {
             QStringView Symbol;
             TOp Op;
-        } comparisons[] = {{u"==", TOp::Equal},    {u"!=", TOp::NotEqual}, {u"<=", TOp::LessEqual},
-                           {u">=", TOp::GreaterEqual}, {u"<", TOp::Less},  {u">", TOp::Greater}};
+        } comparisons[] = {{u"==", TOp::Equal},        {u"!=", TOp::NotEqual}, {u"<=", TOp::LessEqual},
+                           {u">=", TOp::GreaterEqual}, {u"<", TOp::Less},      {u">", TOp::Greater}};
         for (const auto& c : comparisons)
             if (Take(c.Symbol)) {
                 Sum();
@@ -259,13 +259,13 @@ private:
             EmitConstant({});
             return;
         }
-        throw TFail{start, FNames.Loops.empty()
-                               ? QCoreApplication::translate("ReportProgram",
-                                                             "\"%1\" is not a value stored by an earlier call")
-                                     .arg(name)
-                               : QCoreApplication::translate("ReportProgram",
-                                                             "\"%1\" is neither a field of the rows nor a stored value")
-                                     .arg(name)};
+        throw TFail{
+            start, FNames.Loops.empty()
+                       ? QCoreApplication::translate("ReportProgram", "\"%1\" is not a value stored by an earlier call")
+                             .arg(name)
+                       : QCoreApplication::translate("ReportProgram",
+                                                     "\"%1\" is neither a field of the rows nor a stored value")
+                             .arg(name)};
     }
     // sum(field), count(), count(field), avg, min, max, running; with
     // "report." before the name, over all the loop's rows.
@@ -276,13 +276,14 @@ private:
         for (const TFunction& f : Functions)
             if (f.Name == bare) function = &f;
         if (!function)
-            throw TFail{start, QCoreApplication::translate(
-                                   "ReportProgram", "unknown function \"%1\"; known are sum, count, avg, min, max, running")
-                                   .arg(name)};
-        if (FNames.Loops.empty())
             throw TFail{start,
-                        QCoreApplication::translate("ReportProgram", "\"%1\" counts the rows of a loop: use it inside ForEachRow")
+                        QCoreApplication::translate(
+                            "ReportProgram", "unknown function \"%1\"; known are sum, count, avg, min, max, running")
                             .arg(name)};
+        if (FNames.Loops.empty())
+            throw TFail{start, QCoreApplication::translate("ReportProgram",
+                                                           "\"%1\" counts the rows of a loop: use it inside ForEachRow")
+                                   .arg(name)};
         TExpression::TToken token = Token(TOp::Total);
         token.Fn = function->Fn;
         token.WholeReport = whole;
@@ -334,7 +335,8 @@ namespace {
 bool Truth(const TDataValue& v) {
     if (IsNull(v)) return false;
     if (const auto* b = std::get_if<bool>(&v)) return *b;
-    throw Exception(QCoreApplication::translate("ReportProgram", "expected true or false, not %1").arg(ValueTypeName(v)));
+    throw Exception(
+        QCoreApplication::translate("ReportProgram", "expected true or false, not %1").arg(ValueTypeName(v)));
 }
 
 bool Compared(TExpression::TOp op, const TDataValue& a, const TDataValue& b) {

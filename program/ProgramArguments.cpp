@@ -50,9 +50,9 @@ TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& conte
     : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(std::move(number)) {}
 
 void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
-    const QString prefix =
-        !FNumber.isEmpty() ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber, FPrefix)
-                           : FPrefix;
+    const QString prefix = !FNumber.isEmpty()
+                               ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber, FPrefix)
+                               : FPrefix;
     throw TProgramError(ProgramMessage(FContext.FileName, pos,
                                        QCoreApplication::translate("ReportProgram", "%1: %2").arg(prefix, message)));
 }
@@ -130,7 +130,8 @@ TTextArg TArgumentReader::FormatText(const QString& key, const TJsonValue& v) {
             const QString format = colon < 0 ? QString() : text.mid(colon + 1, end - colon - 1).trimmed();
             if (!IsValueFormat(format))
                 Fail(StringCharPos(FContext.Text, v, colon + 1),
-                     QCoreApplication::translate("ReportProgram", "%1: unknown format \"%2\"; known are number, money, date")
+                     QCoreApplication::translate("ReportProgram",
+                                                 "%1: unknown format \"%2\"; known are number, money, date")
                          .arg(Quoted(key), format));
             arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, exprEnd - i - 1), i + 1), format);
             i = end;

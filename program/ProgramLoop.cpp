@@ -98,8 +98,9 @@ private:
     static TDataValue Average(const TDataValue& sum, std::int64_t count) {
         if (count == 0) return {};
         if (const auto* r = std::get_if<double>(&sum)) return *r / double(count);
-        const TDecimal exact =
-            std::holds_alternative<TDecimal>(sum) ? std::get<TDecimal>(sum) : TDecimal::FromInteger(std::get<std::int64_t>(sum));
+        const TDecimal exact = std::holds_alternative<TDecimal>(sum)
+                                   ? std::get<TDecimal>(sum)
+                                   : TDecimal::FromInteger(std::get<std::int64_t>(sum));
         return exact.DividedBy(count, std::max(exact.Scale(), 2));
     }
 
@@ -121,8 +122,7 @@ private:
     }
 
     void Select(const TProgramState& state);
-    void RunCalls(const TCalls& calls, TLeaves& leaves, TProgramState& state, size_t begin, size_t end,
-                  size_t done);
+    void RunCalls(const TCalls& calls, TLeaves& leaves, TProgramState& state, size_t begin, size_t end, size_t done);
     void PageBroke(int pageNumber, TLeaves& leaves, TProgramState& state);
     // The rows placed for good: a group kept together still open may yet move to the next page.
     size_t Settled() const { return FKeptLevel >= 0 ? FKeptBegin : FCompleted; }
@@ -130,8 +130,8 @@ private:
     const TLoop& FLoop;
     const TDataTable& FTable;
     const TExpressionScope* FOuter;
-    std::vector<size_t> FRows;  // into the table, filtered and sorted
-    size_t FCurrent = 0;        // the table row of the current row
+    std::vector<size_t> FRows;              // into the table, filtered and sorted
+    size_t FCurrent = 0;                    // the table row of the current row
     size_t FScopeBegin = 0, FScopeEnd = 0;  // the rows the innermost group's totals count
     size_t FDone = 0;                       // rows the running totals count: those done, the current one included
     size_t FCompleted = 0;                  // rows whose calls have all run
@@ -158,7 +158,8 @@ void TLoopRun::Select(const TProgramState& state) {
     // Stable, so that rows of equal keys keep the source's order.
     std::stable_sort(FRows.begin(), FRows.end(), [&](size_t a, size_t b) {
         for (const TSortKey& key : FLoop.Sort) {
-            const std::weak_ordering order = SortOrder(FTable.Rows[a][size_t(key.Column)], FTable.Rows[b][size_t(key.Column)]);
+            const std::weak_ordering order =
+                SortOrder(FTable.Rows[a][size_t(key.Column)], FTable.Rows[b][size_t(key.Column)]);
             if (order != 0) return key.Descending ? order > 0 : order < 0;
         }
         return false;
@@ -192,7 +193,8 @@ void TLoopRun::Run(TLeaves& leaves, TProgramState& state) {
         return;
     }
     QMetaObject::Connection pageBreaks;
-    if (FLoop.PageTotal) state.CarriedTotals.try_emplace(0, FormatValue(std::int64_t{0}, FLoop.PageTotal->Format, state.Locale));
+    if (FLoop.PageTotal)
+        state.CarriedTotals.try_emplace(0, FormatValue(std::int64_t{0}, FLoop.PageTotal->Format, state.Locale));
     if (FLoop.PageTotal)
         pageBreaks = QObject::connect(&leaves, &TLeaves::newPage, &leaves,
                                       [&](int pageNumber) { PageBroke(pageNumber, leaves, state); });
@@ -261,7 +263,8 @@ TCalls ReadCallList(TArgumentReader& r, const TJsonValue* list, const QString& k
     TCalls calls;
     if (!list) return calls;
     if (list->Kind != TJsonValue::TKind::Array)
-        r.Fail(list->Pos, QCoreApplication::translate("ReportProgram", "%1 must be an array of calls").arg(Quoted(key)));
+        r.Fail(list->Pos,
+               QCoreApplication::translate("ReportProgram", "%1 must be an array of calls").arg(Quoted(key)));
     int i = 0;
     for (const TJsonValue& item : list->Items)
         calls.push_back(ReadCall(item, QStringLiteral("%1.%2[%3]").arg(number, key).arg(++i), r.Context()));
@@ -277,7 +280,8 @@ TCallRun ReadForEachRow(TArgumentReader& r) {
     loop->Depth = static_cast<int>(context.Loops.size());
     const QString sourceKey = QStringLiteral("source");
     loop->Source = r.String(sourceKey);
-    const auto found = context.Data ? context.Data->Sources.find(loop->Source) : decltype(context.Data->Sources.end()){};
+    const auto found =
+        context.Data ? context.Data->Sources.find(loop->Source) : decltype(context.Data->Sources.end()){};
     if (!context.Data || found == context.Data->Sources.end()) {
         QStringList names;
         if (context.Data)
@@ -306,15 +310,17 @@ TCallRun ReadForEachRow(TArgumentReader& r) {
     }
     if (const TJsonValue* groups = r.Take(QStringLiteral("groups"))) {
         if (groups->Kind != TJsonValue::TKind::Array)
-            r.Fail(groups->Pos, QCoreApplication::translate(
-                                    "ReportProgram", "\"groups\" must be an array of objects with \"by\""));
+            r.Fail(groups->Pos,
+                   QCoreApplication::translate("ReportProgram", "\"groups\" must be an array of objects with \"by\""));
         int i = 0;
         for (const TJsonValue& g : groups->Items) {
             if (g.Kind != TJsonValue::TKind::Object)
-                r.Fail(g.Pos, QCoreApplication::translate(
-                                  "ReportProgram", "\"groups\" must be an array of objects with \"by\""));
+                r.Fail(g.Pos, QCoreApplication::translate("ReportProgram",
+                                                          "\"groups\" must be an array of objects with \"by\""));
             const QString at = QStringLiteral("%1.groups[%2]").arg(number).arg(++i);
-            TArgumentReader gr(g, context, QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(at, QStringLiteral("ForEachRow")));
+            TArgumentReader gr(
+                g, context,
+                QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(at, QStringLiteral("ForEachRow")));
             TGroupLevel level;
             const QString by = gr.String(QStringLiteral("by"));
             level.Column = ColumnOf(gr, gr.Require(QStringLiteral("by")), table, QStringLiteral("by"), by);
@@ -327,10 +333,11 @@ TCallRun ReadForEachRow(TArgumentReader& r) {
     }
     if (const TJsonValue* total = r.Take(QStringLiteral("pageTotal"))) {
         if (total->Kind != TJsonValue::TKind::Object)
-            r.Fail(total->Pos, QCoreApplication::translate("ReportProgram",
-                                                           "\"pageTotal\" must be an object with \"sum\""));
-        TArgumentReader tr(*total, context, QCoreApplication::translate("ReportProgram", "call %1 (%2)")
-                                                .arg(number + QStringLiteral(".pageTotal"), QStringLiteral("ForEachRow")));
+            r.Fail(total->Pos,
+                   QCoreApplication::translate("ReportProgram", "\"pageTotal\" must be an object with \"sum\""));
+        TArgumentReader tr(*total, context,
+                           QCoreApplication::translate("ReportProgram", "call %1 (%2)")
+                               .arg(number + QStringLiteral(".pageTotal"), QStringLiteral("ForEachRow")));
         TPageTotal pageTotal;
         const QString field = tr.String(QStringLiteral("sum"));
         pageTotal.Column = ColumnOf(tr, tr.Require(QStringLiteral("sum")), table, QStringLiteral("sum"), field);
@@ -341,11 +348,13 @@ TCallRun ReadForEachRow(TArgumentReader& r) {
                         .arg(QStringLiteral("sum"), field, DataTypeName(type)));
         pageTotal.Format = tr.String(QStringLiteral("format"), QString());
         if (!IsValueFormat(pageTotal.Format))
-            tr.Fail(tr.Require(QStringLiteral("format")).Pos,
-                    QCoreApplication::translate("ReportProgram", "%1: unknown format \"%2\"; known are number, money, date")
-                        .arg(Quoted(QStringLiteral("format")), pageTotal.Format));
-        pageTotal.BroughtForward = ReadCallList(tr, tr.Take(QStringLiteral("broughtForward")),
-                                                QStringLiteral("broughtForward"), number + QStringLiteral(".pageTotal"));
+            tr.Fail(
+                tr.Require(QStringLiteral("format")).Pos,
+                QCoreApplication::translate("ReportProgram", "%1: unknown format \"%2\"; known are number, money, date")
+                    .arg(Quoted(QStringLiteral("format")), pageTotal.Format));
+        pageTotal.BroughtForward =
+            ReadCallList(tr, tr.Take(QStringLiteral("broughtForward")), QStringLiteral("broughtForward"),
+                         number + QStringLiteral(".pageTotal"));
         tr.Finish();
         loop->PageTotal = std::move(pageTotal);
     }

@@ -169,7 +169,8 @@ namespace {
 template <class TEach>
 void ReadCalls(TJsonCursor& cursor, TReaderContext& context, TEach&& each) {
     cursor.Enter();
-    for (int number = 1; cursor.NextItem(); ++number) each(ReadCall(cursor.Take(), QString::number(number), context), number);
+    for (int number = 1; cursor.NextItem(); ++number)
+        each(ReadCall(cursor.Take(), QString::number(number), context), number);
 }
 
 }  // namespace
@@ -180,11 +181,11 @@ void RunCall(const TProgramCall& call, const QString& fileName, TLeaves& leaves,
     } catch (const TProgramError&) {
         throw;  // from a call inside a loop, which names it
     } catch (const Exception& e) {
-        throw TProgramError(
-            ProgramMessage(fileName, call.Pos,
-                           QCoreApplication::translate("ReportProgram", "%1: %2")
-                               .arg(QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(call.Number, call.Name),
-                                    e.Message())));
+        throw TProgramError(ProgramMessage(
+            fileName, call.Pos,
+            QCoreApplication::translate("ReportProgram", "%1: %2")
+                .arg(QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(call.Number, call.Name),
+                     e.Message())));
     }
 }
 

@@ -75,7 +75,9 @@ TDecimal DecimalQuotient(const TDecimal& a, const TDecimal& b) {
 
 template <class T>
 std::partial_ordering Order(const T& a, const T& b) {
-    return a < b ? std::partial_ordering::less : b < a ? std::partial_ordering::greater : std::partial_ordering::equivalent;
+    return a < b   ? std::partial_ordering::less
+           : b < a ? std::partial_ordering::greater
+                   : std::partial_ordering::equivalent;
 }
 
 }  // namespace
@@ -125,8 +127,7 @@ TDataValue Negated(const TDataValue& value) {
     }
     if (const auto* d = std::get_if<TDecimal>(&value)) return -*d;
     if (const auto* r = std::get_if<double>(&value)) return -*r;
-    throw Exception(
-        QCoreApplication::translate("ReportProgram", "'-' does not apply to %1").arg(ValueTypeName(value)));
+    throw Exception(QCoreApplication::translate("ReportProgram", "'-' does not apply to %1").arg(ValueTypeName(value)));
 }
 
 std::optional<std::partial_ordering> CompareValues(const TDataValue& a, const TDataValue& b, bool* kindsDiffer) {

@@ -165,8 +165,8 @@ TEST_F(ProgramLoop, GroupsKeptTogetherAreTheCppGroups) {
     for (const QStringList& page : pages)
         for (const QString& text : page)
             if (text.startsWith("group ")) {
-                EXPECT_TRUE(page.contains("end " + text.mid(6) + ": " +
-                                          QString::number(3 + 7 * (text.mid(6).toInt() % 3))))
+                EXPECT_TRUE(
+                    page.contains("end " + text.mid(6) + ": " + QString::number(3 + 7 * (text.mid(6).toInt() % 3))))
                     << text.toStdString() << " is split";
             }
     Leaves->BeginDoc();
@@ -187,8 +187,7 @@ TEST_F(ProgramLoop, GroupsKeptTogetherAreTheCppGroups) {
 // of a group kept together that moves to the next page count there.
 TEST_F(ProgramLoop, PageTotalsAreCarriedAndBroughtForward) {
     TDataTable t{{{"n", TDataType::dtInteger}, {"g", TDataType::dtInteger}, {"amount", TDataType::dtDecimal}}, {}};
-    for (std::int64_t n = 1; n <= 300; ++n)
-        t.Rows.push_back({n, n / 9, TDecimal(n % 7 == 0 ? -n * 101 : n * 37, 2)});
+    for (std::int64_t n = 1; n <= 300; ++n) t.Rows.push_back({n, n / 9, TDecimal(n % 7 == 0 ? -n * 101 : n * 37, 2)});
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "groups kept together" : "rows");
         Leaves->BeginDoc();
@@ -239,13 +238,15 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
         {R"({"call": "ForEachRow", "source": "t", "groups": [{"by": "region"}], "calls": []})", R"("region")",
          "call 1.groups[1] (ForEachRow): \"by\": the rows have no field \"region\"; they have key, amount"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [{"call": "WriteText", "format": true, "text": "{price}"}]})",
-         "price}", "call 1.calls[1] (WriteText): \"text\": \"price\" is neither a field of the rows nor a stored value"},
+         "price}",
+         "call 1.calls[1] (WriteText): \"text\": \"price\" is neither a field of the rows nor a stored value"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [], "footer": [{"call": "WriteText", "format": true, "text": "{sum(key)}"}]})",
          "key)", "call 1.footer[1] (WriteText): \"text\": \"sum\" adds numbers; \"key\" is text"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [{"call": "WriteText", "format": true, "text": "{amount:euro}"}]})",
          "euro", "call 1.calls[1] (WriteText): \"text\": unknown format \"euro\"; known are number, money, date"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [], "empty": [{"call": "WriteText", "format": true, "text": "{count()}"}]})",
-         "count()", "call 1.empty[1] (WriteText): \"text\": \"count\" counts the rows of a loop: use it inside ForEachRow"},
+         "count()",
+         "call 1.empty[1] (WriteText): \"text\": \"count\" counts the rows of a loop: use it inside ForEachRow"},
         {R"({"call": "ForEachRow", "source": "t", "where": "key == 'a", "calls": []})", "'a",
          "call 1 (ForEachRow): \"where\": a text without its closing quote"},
         {R"({"call": "ForEachRow", "source": "t", "pageTotal": {"sum": "key"}, "calls": []})", R"("key")",
@@ -299,12 +300,14 @@ TEST_F(ProgramLoop, RunsOverAnItemModel) {
     add("South", QVariant(), 4);
     const TDataTable table = TableFromModel(model, {{"amount", TDataType::dtDecimal}});
     EXPECT_EQ(table.Columns[2].Type, TDataType::dtInteger);
-    EXPECT_EQ(RunTexts(R"({"call": "AddColumn", "left": 10, "right": 50}, {"call": "AddColumn", "left": 60, "right": 90, "kind": "ckRight"},
+    EXPECT_EQ(
+        RunTexts(
+            R"({"call": "AddColumn", "left": 10, "right": 50}, {"call": "AddColumn", "left": 60, "right": 90, "kind": "ckRight"},
                           {"call": "ForEachRow", "source": "sales", "groups": [{"by": "region",
                           "footer": [{"call": "WriteColumns", "format": true, "values": ["{region} {sum(qty)}", "{sum(amount)}"]}]}],
                           "calls": []})",
-                       {{"sales", table}}),
-              (QStringList{"0.30", "North 5", "0", "South 4"}));  // a row's cells are recorded right to left
+            {{"sales", table}}),
+        (QStringList{"0.30", "North 5", "0", "South 4"}));  // a row's cells are recorded right to left
     add("East", "ten", 1);
     try {
         TableFromModel(model, {{"amount", TDataType::dtDecimal}});
