@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <tuple>
 
@@ -104,14 +105,21 @@ private:
         return exact.DividedBy(count, std::max(exact.Scale(), 2));
     }
 
-    // The sum of Column over the first Done rows, carried on from the last
-    // such sum when Done has not gone back.
+    // The sum of Column over the first Done rows, carried on from an earlier
+    // such sum. Two are kept a column: the rows' own, and the one at the last
+    // page break (page totals, brought forward), each of them only growing.
     TDataValue RunningSum(int column, size_t done) const {
-        auto& [upTo, sum] = FRunning[column];
-        if (done < upTo || IsNull(sum)) upTo = 0, sum = std::int64_t{0};
-        for (; upTo < done; ++upTo)
-            if (const TDataValue& v = At(upTo, column); !IsNull(v)) sum = Calculate(TArithmetic::Add, sum, v);
-        return sum;
+        std::array<TRunning, 2>& sums = FRunning[column];
+        TRunning* from = nullptr;
+        for (TRunning& r : sums)
+            if (r.UpTo <= done && (!from || r.UpTo > from->UpTo)) from = &r;
+        if (!from) {
+            from = sums[0].UpTo < sums[1].UpTo ? &sums[0] : &sums[1];
+            *from = TRunning{};
+        }
+        for (; from->UpTo < done; ++from->UpTo)
+            if (const TDataValue& v = At(from->UpTo, column); !IsNull(v)) from->Sum = Calculate(TArithmetic::Add, from->Sum, v);
+        return from->Sum;
     }
 
     // Whether the key of any level up to Level differs between rows A and B.
@@ -138,7 +146,11 @@ private:
     int FKeptLevel = -1;                    // the group level kept together, while open
     size_t FKeptBegin = 0;                  // its first row
     mutable std::map<std::tuple<TAggregate, int, size_t, size_t>, TDataValue> FTotals;
-    mutable std::map<int, std::pair<size_t, TDataValue>> FRunning;
+    struct TRunning {
+        size_t UpTo = 0;
+        TDataValue Sum = std::int64_t{0};
+    };
+    mutable std::map<int, std::array<TRunning, 2>> FRunning;
 };
 
 void TLoopRun::Select(const TProgramState& state) {
