@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <memory>
 #include <tuple>
 
@@ -132,6 +133,7 @@ private:
     void Select(const TProgramState& state);
     void RunCalls(const TCalls& calls, TLeaves& leaves, TProgramState& state, size_t begin, size_t end, size_t done);
     void PageBroke(int pageNumber, TLeaves& leaves, TProgramState& state);
+    void BringForward(int pageNumber, TLeaves& leaves, TProgramState& state);
     // The rows placed for good: a group kept together still open may yet move to the next page.
     size_t Settled() const { return FKeptLevel >= 0 ? FKeptBegin : FCompleted; }
 
@@ -145,6 +147,7 @@ private:
     size_t FCompleted = 0;                  // rows whose calls have all run
     int FKeptLevel = -1;                    // the group level kept together, while open
     size_t FKeptBegin = 0;                  // its first row
+    std::exception_ptr FPageFault;          // raised by a page break's calls, not yet passed on
     mutable std::map<std::tuple<TAggregate, int, size_t, size_t>, TDataValue> FTotals;
     struct TRunning {
         size_t UpTo = 0;
@@ -183,10 +186,23 @@ void TLoopRun::RunCalls(const TCalls& calls, TLeaves& leaves, TProgramState& sta
     FScopeBegin = begin;
     FScopeEnd = end;
     FDone = done;
-    for (const TProgramCall& call : calls) RunCall(call, FLoop.FileName, leaves, state);
+    for (const TProgramCall& call : calls) {
+        RunCall(call, FLoop.FileName, leaves, state);
+        if (FPageFault) std::rethrow_exception(std::exchange(FPageFault, nullptr));
+    }
 }
 
 void TLoopRun::PageBroke(int pageNumber, TLeaves& leaves, TProgramState& state) {
+    // Called from the component's page break: a fault goes no further than
+    // here, and the call that broke the page raises it once it returns.
+    try {
+        BringForward(pageNumber, leaves, state);
+    } catch (...) {
+        if (!FPageFault) FPageFault = std::current_exception();
+    }
+}
+
+void TLoopRun::BringForward(int pageNumber, TLeaves& leaves, TProgramState& state) {
     const TPageTotal& total = *FLoop.PageTotal;
     const size_t settled = Settled();
     state.CarriedTotals[pageNumber - 1] = FormatValue(RunningSum(total.Column, settled), total.Format, state.Locale);
@@ -249,6 +265,7 @@ void TLoopRun::Run(TLeaves& leaves, TProgramState& state) {
         }
     }
     RunCalls(FLoop.Footer, leaves, state, 0, n, n);
+    if (FPageFault) std::rethrow_exception(std::exchange(FPageFault, nullptr));
     if (FLoop.PageTotal)
         state.CarriedTotals[leaves.PageCount()] =
             FormatValue(RunningSum(FLoop.PageTotal->Column, n), FLoop.PageTotal->Format, state.Locale);

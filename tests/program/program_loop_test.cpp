@@ -271,11 +271,17 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
          "call 1.calls[1] (WriteText): cannot compare text with integer"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [{"call": "NewLines", "count": "amount * 1.5"}]})",
          "call 1.calls[1] (NewLines): expected a whole number, not decimal"},
+        // Raised inside the page break that a row's call makes.
+        {R"j({"call": "ForEachRow", "source": "many", "calls": [{"call": "WriteText", "text": "row"}],
+             "pageTotal": {"sum": "amount", "broughtForward": [{"call": "NewLines", "count": "running(amount)"}]}})j",
+         "call 1.pageTotal.broughtForward[1] (NewLines): expected a whole number, not decimal"},
     };
+    TDataTable many = KeyedAmounts({});
+    for (int i = 0; i < 200; ++i) many.Rows.push_back({QString("a"), D("0.10")});
     for (const auto& c : running) {
         SCOPED_TRACE(c.Calls.toStdString());
         const QByteArray text = ProgramText(c.Calls);
-        const TReportProgram program = ReadProgram(text, sources);
+        const TReportProgram program = ReadProgram(text, {{"t", sources.at("t")}, {"many", many}});
         try {
             RunReportProgram(program, *Leaves);
             ADD_FAILURE() << "ran";
