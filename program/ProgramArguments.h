@@ -24,7 +24,7 @@ struct TReaderContext {
     const QByteArray& Text;                   // the file, for positions inside its strings
     std::set<QString> KnownValues;            // stored by the calls read so far
     std::vector<const TDataTable*> Loops;     // the rows of the loops being read, outermost first
-    const TProgramData* Data = nullptr;       // the sources loops may run over
+    const TProgramData* Data = nullptr;       // the sources loops may run over (set before any call is read)
     std::map<QString, TProgramImage> Images;  // by resolved path: one image for every use
     std::vector<TProgramImage> CallImages;    // each image call's, in call order
     const std::vector<TProgramImage>* Replayed = nullptr;  // the check's CallImages, when running

@@ -119,7 +119,8 @@ private:
             *from = TRunning{};
         }
         for (; from->UpTo < done; ++from->UpTo)
-            if (const TDataValue& v = At(from->UpTo, column); !IsNull(v)) from->Sum = Calculate(TArithmetic::Add, from->Sum, v);
+            if (const TDataValue& v = At(from->UpTo, column); !IsNull(v))
+                from->Sum = Calculate(TArithmetic::Add, from->Sum, v);
         return from->Sum;
     }
 
@@ -309,12 +310,11 @@ TCallRun ReadForEachRow(TArgumentReader& r) {
     loop->Depth = static_cast<int>(context.Loops.size());
     const QString sourceKey = QStringLiteral("source");
     loop->Source = r.String(sourceKey);
-    const auto found =
-        context.Data ? context.Data->Sources.find(loop->Source) : decltype(context.Data->Sources.end()){};
-    if (!context.Data || found == context.Data->Sources.end()) {
+    const std::map<QString, TDataTable>& sources = context.Data->Sources;
+    const auto found = sources.find(loop->Source);
+    if (found == sources.end()) {
         QStringList names;
-        if (context.Data)
-            for (const auto& [name, table] : context.Data->Sources) names.append(name);
+        for (const auto& [name, table] : sources) names.append(name);
         r.Fail(r.Require(sourceKey).Pos,
                names.isEmpty()
                    ? QCoreApplication::translate("ReportProgram", "unknown source \"%1\"; the program has none")
