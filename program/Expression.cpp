@@ -349,12 +349,12 @@ bool Compared(TExpression::TOp op, const TDataValue& a, const TDataValue& b) {
     // A null is equal to nothing, not even to null, and unequal to nothing.
     if (!order) return false;
     switch (op) {
-        case TOp::Equal: return *order == 0;
-        case TOp::NotEqual: return *order != 0;
-        case TOp::Less: return *order < 0;
-        case TOp::LessEqual: return *order <= 0;
-        case TOp::Greater: return *order > 0;
-        default: return *order >= 0;
+        case TOp::Equal: return std::is_eq(*order);
+        case TOp::NotEqual: return std::is_neq(*order);
+        case TOp::Less: return std::is_lt(*order);
+        case TOp::LessEqual: return std::is_lteq(*order);
+        case TOp::Greater: return std::is_gt(*order);
+        default: return std::is_gteq(*order);
     }
 }
 

@@ -85,7 +85,7 @@ private:
             if (IsNull(v)) continue;
             ++count;
             if (fn == TAggregate::Sum || fn == TAggregate::Avg) sum = Calculate(TArithmetic::Add, sum, v);
-            const bool better = fn == TAggregate::Min ? SortOrder(v, best) < 0 : SortOrder(v, best) > 0;
+            const bool better = fn == TAggregate::Min ? std::is_lt(SortOrder(v, best)) : std::is_gt(SortOrder(v, best));
             if ((fn == TAggregate::Min || fn == TAggregate::Max) && (IsNull(best) || better)) best = v;
         }
         switch (fn) {
@@ -127,7 +127,7 @@ private:
     // Whether the key of any level up to Level differs between rows A and B.
     bool KeyChanged(size_t level, size_t a, size_t b) const {
         for (size_t k = 0; k <= level; ++k)
-            if (SortOrder(At(a, FLoop.Groups[k].Column), At(b, FLoop.Groups[k].Column)) != 0) return true;
+            if (std::is_neq(SortOrder(At(a, FLoop.Groups[k].Column), At(b, FLoop.Groups[k].Column)))) return true;
         return false;
     }
 
@@ -176,7 +176,7 @@ void TLoopRun::Select(const TProgramState& state) {
         for (const TSortKey& key : FLoop.Sort) {
             const std::weak_ordering order =
                 SortOrder(FTable.Rows[a][size_t(key.Column)], FTable.Rows[b][size_t(key.Column)]);
-            if (order != 0) return key.Descending ? order > 0 : order < 0;
+            if (std::is_neq(order)) return key.Descending ? std::is_gt(order) : std::is_lt(order);
         }
         return false;
     });
