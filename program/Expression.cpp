@@ -284,6 +284,11 @@ private:
             throw TFail{start, QCoreApplication::translate("ReportProgram",
                                                            "\"%1\" counts the rows of a loop: use it inside ForEachRow")
                                    .arg(name)};
+        if (!FNames.Totals)
+            throw TFail{start,
+                        QCoreApplication::translate(
+                            "ReportProgram", "\"%1\" cannot be used here: a row is tested before the totals are known")
+                            .arg(name)};
         TExpression::TToken token = Token(TOp::Total);
         token.Fn = function->Fn;
         token.WholeReport = whole;

@@ -30,6 +30,7 @@ enum class TAggregate : unsigned char { Sum, Count, Avg, Min, Max, Running };
 struct TExpressionNames {
     const std::set<QString>& Stored;
     std::vector<const TDataTable*> Loops;
+    bool Totals = true;  // the loops' totals may be used
 };
 
 // What an expression reads of the loops it runs inside while it is evaluated.

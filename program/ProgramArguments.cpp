@@ -78,10 +78,10 @@ QString TArgumentReader::String(const QString& key, std::optional<QString> fallb
 }
 
 std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& key, const TJsonValue& v,
-                                                               QStringView text, qsizetype offset) {
+                                                               QStringView text, qsizetype offset, bool totals) {
     auto e = std::make_shared<TExpression>();
     TExpression::TParseError error;
-    if (!e->Parse(text, TExpressionNames{FContext.KnownValues, FContext.Loops}, error))
+    if (!e->Parse(text, TExpressionNames{FContext.KnownValues, FContext.Loops, totals}, error))
         Fail(StringCharPos(FContext.Text, v, offset + error.Offset),
              QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), error.Message));
     return e;
@@ -151,7 +151,8 @@ std::shared_ptr<const TExpression> TArgumentReader::Condition(const QString& key
     const TJsonValue& v = Require(key);
     if (v.Kind != TJsonValue::TKind::String)
         Fail(v.Pos, MustBe(key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "an expression in a string"))));
-    return Expression(key, v, v.String, 0);
+    // A row is kept or not before any total of the rows kept is known.
+    return Expression(key, v, v.String, 0, false);
 }
 
 TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape) {

@@ -112,8 +112,9 @@ private:
     // The string V of Key with its {expression} parts.
     TTextArg FormatText(const QString& key, const TJsonValue& v);
     TIntArg IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape);
+    // Totals: whether it may use the loops' totals.
     std::shared_ptr<const TExpression> Expression(const QString& key, const TJsonValue& v, QStringView text,
-                                                  qsizetype offset);
+                                                  qsizetype offset, bool totals = true);
 
     const TJsonValue& FCall;
     TReaderContext& FContext;

@@ -1047,6 +1047,10 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <source>&apos;-&apos; does not apply to %1</source>
         <translation>&apos;-&apos; ist auf %1 nicht anwendbar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; ist hier nicht verwendbar: eine Zeile wird geprüft, bevor die Summen bekannt sind</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

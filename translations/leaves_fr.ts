@@ -1047,6 +1047,10 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <source>&apos;-&apos; does not apply to %1</source>
         <translation>&apos;-&apos; ne s&apos;applique pas à %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; n&apos;est pas utilisable ici : une ligne est testée avant que les totaux ne soient connus</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

@@ -249,6 +249,8 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
          "call 1.empty[1] (WriteText): \"text\": \"count\" counts the rows of a loop: use it inside ForEachRow"},
         {R"({"call": "ForEachRow", "source": "t", "where": "key == 'a", "calls": []})", "'a",
          "call 1 (ForEachRow): \"where\": a text without its closing quote"},
+        {R"j({"call": "ForEachRow", "source": "t", "where": "amount > avg(amount)", "calls": []})j", "avg",
+         "call 1 (ForEachRow): \"where\": \"avg\" cannot be used here: a row is tested before the totals are known"},
         {R"({"call": "ForEachRow", "source": "t", "pageTotal": {"sum": "key"}, "calls": []})", R"("key")",
          "call 1.pageTotal (ForEachRow): \"sum\" adds numbers; \"key\" is text"},
         {R"({"call": "ForEachRow", "source": "t"})", "{\"call\": \"ForEachRow\"",

@@ -23,7 +23,8 @@ BEYOND_THE_SCHEMA = re.compile(
     r"|cannot read image|cannot read the inline image|inline image data|is not valid base64"
     # data sources, their fields and what an expression asks of them
     r"|unknown source|the rows have no field|is neither a field of the rows|adds numbers|counts the rows of a loop"
-    r"|unknown function|expected a field of the rows|a text without its closing quote|unknown format")
+    r"|unknown function|expected a field of the rows|a text without its closing quote|unknown format"
+    r"|cannot be used here: a row is tested before")
 
 
 class NotStrictJson(ValueError):
