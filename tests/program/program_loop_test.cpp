@@ -144,6 +144,23 @@ TEST_F(ProgramLoop, FiltersAndSortsRowsStably) {
               (QStringList{"8", "7", "5"}));
 }
 
+// A loop inside a loop: its filter and texts see the outer row's fields
+// beside its own, and its totals are its own rows'.
+TEST_F(ProgramLoop, AnInnerLoopSeesTheOuterRow) {
+    TDataTable customers{{{"id", TDataType::dtInteger}, {"name", TDataType::dtText}}, {}};
+    customers.Rows = {
+        {std::int64_t{1}, QString("Ash")}, {std::int64_t{2}, QString("Birch")}, {std::int64_t{3}, QString("Cedar")}};
+    TDataTable orders{{{"customer", TDataType::dtInteger}, {"amount", TDataType::dtDecimal}}, {}};
+    orders.Rows = {{std::int64_t{2}, D("5.00")}, {std::int64_t{1}, D("1.25")}, {std::int64_t{2}, D("2.50")}};
+    EXPECT_EQ(RunTexts(R"({"call": "ForEachRow", "source": "customers", "calls": [
+                          {"call": "ForEachRow", "source": "orders", "where": "customer == id",
+                           "calls": [{"call": "WriteText", "format": true, "text": "{name} {amount}"}],
+                           "footer": [{"call": "WriteText", "format": true, "text": "{name}: {sum(amount)}"}],
+                           "empty": [{"call": "WriteText", "format": true, "text": "{name}: none"}]}]})",
+                       {{"customers", customers}, {"orders", orders}}),
+              (QStringList{"Ash 1.25", "Ash: 1.25", "Birch 5.00", "Birch 2.50", "Birch: 7.50", "Cedar: none"}));
+}
+
 // A group kept together records the pages that BeginGroup and EndGroup
 // around the same calls record in C++, and no group is split over two pages.
 TEST_F(ProgramLoop, GroupsKeptTogetherAreTheCppGroups) {
