@@ -4,6 +4,7 @@
 
 #include <leaves/Exception.h>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace leaves {
 
@@ -392,6 +393,11 @@ TDataValue TExpression::Evaluate(const TProgramValues& values, const TExpression
         }
     }
     return stack.back();
+}
+
+bool TExpression::IsConstant() const {
+    return std::none_of(FCode.begin(), FCode.end(),
+                        [](const TToken& t) { return t.Op == TOp::Name || t.Op == TOp::Field || t.Op == TOp::Total; });
 }
 
 int64_t TExpression::EvaluateWhole(const TProgramValues& values, const TExpressionScope* scope) const {

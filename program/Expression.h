@@ -63,6 +63,8 @@ public:
     TDataValue Evaluate(const TProgramValues& values, const TExpressionScope* scope = nullptr) const;
     // The value as a whole number; throws Exception when it is none.
     int64_t EvaluateWhole(const TProgramValues& values, const TExpressionScope* scope = nullptr) const;
+    // Whether it names nothing (no stored value, field or total): its value is known as it is read.
+    bool IsConstant() const;
 
     // The postfix code the parser emits.
     enum class TOp : unsigned char {

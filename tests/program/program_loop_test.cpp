@@ -270,6 +270,8 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
          "call 1 (ForEachRow): \"where\": \"avg\" cannot be used here: a row is tested before the totals are known"},
         {R"({"call": "ForEachRow", "source": "t", "pageTotal": {"sum": "key"}, "calls": []})", R"("key")",
          "call 1.pageTotal (ForEachRow): \"sum\" adds numbers; \"key\" is text"},
+        {R"({"call": "NewLines", "count": "3 / 2.0"})", R"("3 / 2.0")",
+         "call 1 (NewLines): \"count\": expected a whole number, not decimal"},
         {R"({"call": "ForEachRow", "source": "t"})", "{\"call\": \"ForEachRow\"",
          "call 1 (ForEachRow): missing \"calls\""},
     };

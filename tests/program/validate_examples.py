@@ -24,7 +24,10 @@ BEYOND_THE_SCHEMA = re.compile(
     # data sources, their fields and what an expression asks of them
     r"|unknown source|the rows have no field|is neither a field of the rows|adds numbers|counts the rows of a loop"
     r"|unknown function|expected a field of the rows|a text without its closing quote|unknown format"
-    r"|cannot be used here: a row is tested before")
+    r"|cannot be used here: a row is tested before"
+    # the value of an expression that names nothing, known as it is read
+    r"|expected a whole number, not|division by zero|the expression's value is out of range|does not apply to"
+    r"|cannot compare|expected true or false|A decimal result is too large")
 
 
 class NotStrictJson(ValueError):
