@@ -159,11 +159,13 @@ TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int m
     if (v.Kind == TJsonValue::TKind::String) {
         std::shared_ptr<const TExpression> e = Expression(key, v, v.String, 0);
         // One that names nothing is refused now when it cannot give a whole number ("1.5", "7 / 0").
-        if (e->IsConstant()) try {
+        if (e->IsConstant()) {
+            try {
                 e->EvaluateWhole({});
             } catch (const Exception& x) {
                 Fail(v.Pos, QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), x.Message()));
             }
+        }
         return TIntArg(key, std::move(e), min, max);
     }
     // In doubles, so that 1e2 is a whole number and a value past 64 bits is out of range.
