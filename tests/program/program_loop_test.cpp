@@ -260,7 +260,9 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
         {R"({"call": "ForEachRow", "source": "t", "calls": [], "footer": [{"call": "WriteText", "format": true, "text": "{sum(key)}"}]})",
          "key)", "call 1.footer[1] (WriteText): \"text\": \"sum\" adds numbers; \"key\" is text"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [{"call": "WriteText", "format": true, "text": "{amount:euro}"}]})",
-         "euro", "call 1.calls[1] (WriteText): \"text\": unknown format \"euro\"; known are number, money, date"},
+         "euro",
+         "call 1.calls[1] (WriteText): \"text\": unknown format \"euro\"; known are text, number, number:N, money, "
+         "money:N, date, date:PATTERN"},
         {R"({"call": "ForEachRow", "source": "t", "calls": [], "empty": [{"call": "WriteText", "format": true, "text": "{count()}"}]})",
          "count()",
          "call 1.empty[1] (WriteText): \"text\": \"count\" counts the rows of a loop: use it inside ForEachRow"},
