@@ -5,8 +5,7 @@
 // one page. Each contender's turn starts its program and waits for its PDF;
 // the turns alternate within every iteration.
 #include "Interleaved.h"
-#include "LayoutPrinter.h"
-#include "ReportProgram.h"
+#include "ProgramDocument.h"
 #include <leaves/Leaves.h>
 #include <QFile>
 #include <QJsonArray>
@@ -15,14 +14,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 using namespace leaves;
 
 namespace {
 
-const QString LedgerProgram = QStringLiteral(LEAVES_EXAMPLES "/ledger.json");
+const QString LedgerProgram = ExampleProgram(QStringLiteral("ledger"));
 
 QString Cell(const QString& tag, const QString& text, bool number) {
     return QStringLiteral("<%1%2>%3</%1>")
@@ -65,13 +63,9 @@ QByteArray LedgerHtml() {
 }
 
 int LedgerPages() {
-    const TReportProgram program = ReadReportProgramFile(LedgerProgram);
-    SetPrinter(CreateLayoutPrinter(program.Page));
-    QWidget window;
-    auto* component = new TLeaves(&window);
-    RunReportProgram(program, *component);
-    SetPrinter(nullptr);
-    return component->PageCount();
+    int pages = 0;
+    WithProgramDocument(LedgerProgram, [&](TLeaves& l) { pages = l.PageCount(); });
+    return pages;
 }
 
 // One run of Program with Arguments, which must write Out; a failure stops the
