@@ -141,6 +141,16 @@ def pdf_export(runs):
     print(f"pdf bytes ratio target <= 0.8 vs smallest peer file ({PDF_PEERS[smallest]}): {verdict(bytes_ratio <= 0.8)}")
     print(f"pdf export speedup vs best peer: {speedup:.1f} x")
     print(f"pdf bytes ratio vs best peer: {bytes_ratio:.2f}")
+    # Our writer deflates on worker threads, the peers write on one: the
+    # same race in CPU time, and with every writer on one pinned core.
+    cpu = best_ratio(export, PDF_PEERS, "leaves", "_cpu_per_page")
+    print(f"pdf writing cpu time per page (us): TLeaves {export['leaves_cpu_per_page'] * 1e6:.0f}, " +
+          ", ".join(f"{name} {export[key + '_cpu_per_page'] * 1e6:.0f}" for key, name in PDF_PEERS.items()))
+    print(f"pdf export cpu speedup target >= 4x vs best peer: {verdict(cpu >= 4)}")
+    print(f"pdf export cpu speedup vs best peer: {cpu:.1f} x")
+    one_core = runs.get(("BM_PdfExportOneCore", 100))
+    if one_core:
+        print(f"pdf export speedup vs best peer on one core: {best_ratio(one_core, PDF_PEERS, 'leaves'):.1f} x")
 
 
 def preview(runs):
