@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Whole processes in the same run: `leaves pdf` of the 1,000-row ledger
+// Whole processes in the same run: the start of a `leaves` process, and
+// `leaves pdf` of the 1,000-row ledger
 // program, against wkhtmltopdf and weasyprint on the same ledger as HTML
 // (LedgerHtml.h). Each contender's turn starts its program and waits for its
 // PDF; the turns alternate within every iteration.
@@ -109,5 +110,30 @@ void BM_ReportProgramVsHtml(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReportProgramVsHtml)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(3);
+
+// What a `leaves` process costs before and around its report, in turn: an
+// empty process (/bin/true), `leaves --version` (its libraries and a core
+// application), and `leaves pdf` of a one-line report (the application, the
+// fonts, one page and its PDF): counters "<name>_per_run" in seconds.
+void BM_CommandStart(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString program = WriteFile(dir, "line.json", R"({"page": {"paper": "A4", "resolution": 600,
+        "font": {"name": "Arial", "size": 10}}, "calls": [{"call": "WriteText", "text": "One line."}]})");
+    const QString pdf = dir.filePath("line.pdf");
+    TInterleaved race;
+    race.Add("true", [&state] {
+        QProcess process;
+        process.start(QStringLiteral("/bin/true"));
+        if (!process.waitForFinished() || process.exitCode() != 0) state.SkipWithError("/bin/true failed");
+    });
+    race.Add("version", [&state] {
+        QProcess process;
+        process.start(QStringLiteral(LEAVES_COMMAND), {QStringLiteral("--version")});
+        if (!process.waitForFinished() || process.exitCode() != 0) state.SkipWithError("leaves --version failed");
+    });
+    race.Add("line", ProcessRun(state, QStringLiteral(LEAVES_COMMAND), {"pdf", program, "-o", pdf, "--quiet"}, pdf));
+    race.Measure(state, 1, "_per_run");
+}
+BENCHMARK(BM_CommandStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Repetitions(5);
 
 }  // namespace

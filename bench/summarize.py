@@ -229,6 +229,18 @@ def report_program(runs):
         print(f"leaves pdf speedup vs fastest html converter: {speedup:.1f} x")
 
 
+def command_start(runs):
+    """What a `leaves` process costs around a one-line report, as whole processes in turn."""
+    run = runs.get(("BM_CommandStart", None))
+    if not run:
+        return
+    ms = lambda name: run[name + "_per_run"] * 1e3
+    print(f"process start, ms per run: /bin/true {ms('true'):.1f}, leaves --version {ms('version'):.1f}, "
+          f"leaves pdf of one line {ms('line'):.1f}")
+    print(f"leaves pdf of one line, ms per run: {ms('line'):.1f}")
+    print(f"leaves pdf of one line, cpu ms per run: {run['line_cpu_per_run'] * 1e3:.1f}")
+
+
 def prose(runs):
     """Prose at growing lengths: time per page, flatness and bytes."""
     missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
@@ -329,6 +341,7 @@ def main(path):
     runs = load(path)
     large_inputs(runs)
     report_program(runs)
+    command_start(runs)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)
