@@ -2,10 +2,10 @@
 // Whole processes in the same run: the start of a `leaves` process, and
 // `leaves pdf` of the 1,000-row ledger
 // program, against wkhtmltopdf and weasyprint on the same ledger as HTML
-// (LedgerHtml.h). Each contender's turn starts its program and waits for its
+// (LedgerMarkup.h). Each contender's turn starts its program and waits for its
 // PDF; the turns alternate within every iteration.
 #include "Interleaved.h"
-#include "LedgerHtml.h"
+#include "LedgerMarkup.h"
 #include "ProgramDocument.h"
 #include <leaves/Leaves.h>
 #include <QFile>

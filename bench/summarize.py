@@ -229,6 +229,21 @@ def report_program(runs):
         print(f"leaves pdf speedup vs fastest html converter: {speedup:.1f} x")
 
 
+def typst(runs):
+    """The invoice and ledger programs against a warm Typst compiler on the
+    same pages: `leaves pdf` as a process, and the component warm in-process
+    (Typst's figure is its compiler's, warm, without a process start)."""
+    for label, key in (("invoice", "BM_InvoiceVsTypst"), ("ledger", "BM_LedgerVsTypst")):
+        run = runs.get((key, None))
+        if not run or "typst_per_run" not in run:
+            continue
+        ms = lambda name: run[name + "_per_run"] * 1e3
+        print(f"{label} to pdf, ms per run: leaves pdf {ms('leaves'):.1f}, leaves warm {ms('leaves_warm'):.1f}, "
+              f"typst warm {ms('typst'):.1f}; pages: leaves {run['leaves_pages']:.0f}, typst {run['typst_pages']:.0f}")
+        print(f"{label} leaves pdf speedup vs typst: {ratio(run, 'typst_per_run', 'leaves_per_run'):.1f} x")
+        print(f"{label} warm speedup vs typst: {ratio(run, 'typst_per_run', 'leaves_warm_per_run'):.1f} x")
+
+
 def command_start(runs):
     """What a `leaves` process costs around a one-line report, as whole processes in turn."""
     run = runs.get(("BM_CommandStart", None))
@@ -341,6 +356,7 @@ def main(path):
     runs = load(path)
     large_inputs(runs)
     report_program(runs)
+    typst(runs)
     command_start(runs)
     table_summary(runs)
     pdf_export(runs)

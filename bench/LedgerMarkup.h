@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The ledger program's headings and rows as HTML for the converters the
-// report-program benchmark races.
+// The ledger program's headings and rows as the markup of the converters
+// and typesetters the report-program benchmarks race: HTML and Typst.
 #include <QByteArray>
 #include <QString>
 
@@ -15,5 +15,8 @@ QByteArray LedgerHtml(const QString& program);
 // included, and none of its time goes into paginating. Pages, when given,
 // is set to the sheet count.
 QByteArray PagedLedgerHtml(const QString& program, int rowsPerPage, int* pages = nullptr);
+// The same sheets in Typst: one table a sheet under the page's running
+// header, "Page N" in its footer.
+QByteArray PagedLedgerTypst(const QString& program, int rowsPerPage);
 // The pages of a PDF file (its page objects).
 int PdfPageCount(const QString& file);
