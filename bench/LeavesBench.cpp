@@ -156,11 +156,12 @@ void BM_VariedProse(benchmark::State& state) {
 BENCHMARK(BM_VariedProse)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 // The prose of Pages pages laid out into memory the process has not touched:
-// every component of the run stays alive, so none reuses another's memory.
+// every component of every repetition stays alive until the process ends
+// (about 1 MB each), so none reuses memory another one freed.
 void BM_ColdProse(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const int paragraphs = ParagraphsFor(pages);
-    std::vector<std::unique_ptr<TBenchDocument>> documents;
+    static std::vector<std::unique_ptr<TBenchDocument>> documents;
     for (auto _ : state) {
         state.PauseTiming();
         documents.push_back(std::make_unique<TBenchDocument>());
