@@ -91,8 +91,8 @@ void ProseRace(benchmark::State& state, const std::vector<QString>& paragraphs, 
     const TFloorLayout::TArea area{margin, sheet.Width - margin, margin, sheet.Height - margin};
     TFloorLayout floor(area, paragraphs.size() * 16),
         fastFloor(area, paragraphs.size() * 16, TFloorLayout::TWrap::EightAtATime);
-    for (auto [name, f] : {std::pair{"floor", &floor}, std::pair{"fast_floor", &fastFloor}})
-        contenders.Add(name, [&paragraphs, &advances, f] {
+    for (const auto& [name, layout] : {std::pair{"floor", &floor}, std::pair{"fast_floor", &fastFloor}})
+        contenders.Add(name, [&paragraphs, &advances, f = layout] {
             f->Begin();
             for (const QString& paragraph : paragraphs) f->Wrapped(paragraph, advances);
             f->End();
