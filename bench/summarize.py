@@ -329,6 +329,15 @@ def scripts(runs):
         print(f"mixed-script layout speedup vs QTextDocument with Qt's defaults: {defaults:.1f} x")
         print(f"mixed-script layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): "
               f"{seconds / mixed['leaves_per_page']:.1f} x")
+    thai = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_ThaiScript"), None)
+    if thai:
+        speedup = ratio(thai, "qtextlayout_per_page", "leaves_per_page")
+        print(f"thai layout, time per page (us): TLeaves {us(thai, 'leaves'):.1f}, "
+              f"QTextLayout {us(thai, 'qtextlayout'):.1f}")
+        print(f"thai layout of text never seen before, time per page (us): {us(thai, 'leaves_unseen'):.1f}")
+        print(f"thai layout pages: TLeaves {thai['pages']:.0f}, QTextLayout {thai['qtextlayout_pages']:.0f}")
+        print(f"thai speedup target >= 5x: {verdict(speedup >= 5)}")
+        print(f"thai layout speedup vs QTextLayout: {speedup:.1f} x")
     cjk = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_CjkPdf"), None)
     if cjk:
         per_page = round(cjk["pdf_bytes_per_further_page"])
