@@ -91,49 +91,50 @@ QString BatchHelpText() {
         "status is then 1, with the list of the failed programs.\n");
 }
 
+QString SingleRunHelpText() {
+    return QCoreApplication::translate(
+        "LeavesCommand",
+        "Usage: leaves COMMAND REPORT.json [OPTIONS]\n"
+        "Lays out a report program (a JSON file of calls on the report engine) and\n"
+        "writes, prints, previews or checks its pages. REPORT.json may be '-' for\n"
+        "standard input.\n"
+        "\n"
+        "Commands:\n"
+        "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;\n"
+        "           for a program on standard input, standard output unless it is a terminal)\n"
+        "  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)\n"
+        "  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)\n"
+        "  preview  show the pages in a window with paging and zoom\n"
+        "  words    list the words a dictionary lacks, with their pages\n"
+        "           (--dictionary FILE, default: the word list installed with leaves)\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output PATH     the PDF file or PNG folder; '-' for standard output\n"
+        "                        (png: one page only)\n"
+        "      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-\n"
+        "      --paper NAME      paper for the report instead of the program's own:\n"
+        "                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid\n"
+        "      --landscape       lay the pages out in landscape\n"
+        "      --dpi N           pixels per inch of the PNG files (default 96)\n"
+        "      --printer QUEUE   the print queue (default: the system's default)\n"
+        "      --copies N        copies to print (default 1)\n"
+        "      --duplex          print on both sides of the sheet (long edge)\n"
+        "      --dictionary FILE the word list, one word a line\n"
+        "      --param NAME=VALUE  a value for the program's parameter NAME (repeatable)\n"
+        "  -q, --quiet           no summary and no progress on standard error\n"
+        "  -h, --help            show this help and leave\n"
+        "      --version         show the version and leave\n"
+        "Options take their value as the next argument, joined (-oFILE) or after '='\n"
+        "(--output=FILE); '--' ends the options.\n"
+        "\n"
+        "Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a\n"
+        "bad report program (the message gives FILE:LINE:COLUMN and the call).\n"
+        "An output file appears complete or not at all.\n");
+}
+
 }  // namespace
 
-QString HelpText() {
-    return QCoreApplication::translate(
-               "LeavesCommand",
-               "Usage: leaves COMMAND REPORT.json [OPTIONS]\n"
-               "Lays out a report program (a JSON file of calls on the report engine) and\n"
-               "writes, prints, previews or checks its pages. REPORT.json may be '-' for\n"
-               "standard input.\n"
-               "\n"
-               "Commands:\n"
-               "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;\n"
-               "           for a program on standard input, standard output unless it is a terminal)\n"
-               "  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)\n"
-               "  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)\n"
-               "  preview  show the pages in a window with paging and zoom\n"
-               "  words    list the words a dictionary lacks, with their pages\n"
-               "           (--dictionary FILE, default: the word list installed with leaves)\n"
-               "\n"
-               "Options:\n"
-               "  -o, --output PATH     the PDF file or PNG folder; '-' for standard output\n"
-               "                        (png: one page only)\n"
-               "      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-\n"
-               "      --paper NAME      paper for the report instead of the program's own:\n"
-               "                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid\n"
-               "      --landscape       lay the pages out in landscape\n"
-               "      --dpi N           pixels per inch of the PNG files (default 96)\n"
-               "      --printer QUEUE   the print queue (default: the system's default)\n"
-               "      --copies N        copies to print (default 1)\n"
-               "      --duplex          print on both sides of the sheet (long edge)\n"
-               "      --dictionary FILE the word list, one word a line\n"
-               "      --param NAME=VALUE  a value for the program's parameter NAME (repeatable)\n"
-               "  -q, --quiet           no summary and no progress on standard error\n"
-               "  -h, --help            show this help and leave\n"
-               "      --version         show the version and leave\n"
-               "Options take their value as the next argument, joined (-oFILE) or after '='\n"
-               "(--output=FILE); '--' ends the options.\n"
-               "\n"
-               "Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a\n"
-               "bad report program (the message gives FILE:LINE:COLUMN and the call).\n"
-               "An output file appears complete or not at all.\n") +
-           BatchHelpText();
-}
+QString HelpText() { return SingleRunHelpText() + BatchHelpText(); }
 
 TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     TParsedCommandLine parsed;
@@ -166,7 +167,8 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return fail(parser.errorText());
         QStringList known;
-        for (const QCommandLineOption& option : options) known += option.names();
+        for (const QCommandLineOption& option : options)
+            if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) known += option.names();
         const QString closest = Closest(unknown.first(), known);
         return fail(QCoreApplication::translate("LeavesCommand", "unknown option %1").arg(Spelled(unknown.first())) +
                     (closest.isEmpty()
