@@ -154,7 +154,7 @@ private:
     void Count() {
         ++FDone;
         FProgress.Show(
-            QCoreApplication::translate("LeavesCommand", "%1 of %2 done").arg(FDone).arg(Reports(FJobs.size())));
+            QCoreApplication::translate("LeavesCommand", "%1 of %2 reports done").arg(FDone).arg(FJobs.size()));
     }
 
     int Summary() {
@@ -162,9 +162,9 @@ private:
         for (size_t i = 0; i < FJobs.size(); ++i)
             if (FFailed[i]) failed.append(FJobs[i].Program);
         if (!failed.isEmpty()) {
-            SayOnStandardError(QCoreApplication::translate("LeavesCommand", "%1 of %2 failed:")
+            SayOnStandardError(QCoreApplication::translate("LeavesCommand", "%1 of %2 reports failed:")
                                    .arg(failed.size())
-                                   .arg(Reports(FJobs.size())));
+                                   .arg(FJobs.size()));
             for (const QString& program : failed) std::fprintf(stderr, "  %s\n", qPrintable(program));
             return 1;
         }
