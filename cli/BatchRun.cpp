@@ -44,6 +44,10 @@ QString Reports(qsizetype count) {
         .arg(count);
 }
 
+// Jobs a worker holds at once: the one it works on and the next, waiting in
+// its channel, so that it never waits for this process between two.
+constexpr size_t JobsAhead = 2;
+
 // The queue, the workers and what each is doing.
 class TBatch {
 public:
@@ -65,15 +69,15 @@ public:
 private:
     struct TWorker {
         std::unique_ptr<TWorkerProcess> Process;
-        size_t Job = 0;
+        std::deque<size_t> Jobs;  // sent and not answered yet; it works on the first
     };
 
-    // Starts a worker on the next job; false when the queue is empty or no
+    // Starts a worker and gives it jobs; false when the queue is empty or no
     // worker can be started (the jobs left then fail with the reason).
     bool StartWorker() {
         if (FQueue.empty()) return false;
         try {
-            FWorkers.push_back({std::make_unique<TWorkerProcess>(FArguments), 0});
+            FWorkers.push_back({std::make_unique<TWorkerProcess>(FArguments), {}});
         } catch (const Exception& e) {
             if (!FWorkers.empty()) return false;  // the ones there take the queue
             while (!FQueue.empty()) {
@@ -82,22 +86,27 @@ private:
             }
             return false;
         }
-        if (!Give(FWorkers.back())) Lost(FWorkers.size() - 1);
+        if (!Fill(FWorkers.back())) Lost(FWorkers.size() - 1);
         return true;
     }
 
-    // Sends Worker the next job; false when it is gone.
-    bool Give(TWorker& worker) {
-        worker.Job = FQueue.front();
-        FQueue.pop_front();
-        return worker.Process->Channel().Send(JobLine(FJobs[worker.Job]));
+    // Sends Worker jobs from the queue until it holds JobsAhead; false when
+    // it is gone.
+    bool Fill(TWorker& worker) {
+        while (worker.Jobs.size() < JobsAhead && !FQueue.empty()) {
+            worker.Jobs.push_back(FQueue.front());
+            FQueue.pop_front();
+            if (!worker.Process->Channel().Send(JobLine(FJobs[worker.Jobs.back()]))) return false;
+        }
+        return true;
     }
 
-    // Waits for a result or the end of a worker, and takes it in.
+    // Waits for results or the end of a worker, and takes them in.
     void Wait() {
         std::vector<pollfd> polled;
         for (const TWorker& worker : FWorkers) polled.push_back({worker.Process->Channel().Descriptor(), POLLIN, 0});
         if (::poll(polled.data(), polled.size(), -1) < 0) return;  // EINTR: again
+        // From the last, as a worker that is done leaves the list.
         for (size_t i = polled.size(); i-- > 0;) {
             if (polled[i].revents == 0) continue;
             TLineChannel& channel = FWorkers[i].Process->Channel();
@@ -105,31 +114,46 @@ private:
                 Lost(i);
                 continue;
             }
-            if (const std::optional<QByteArray> line = channel.TakeLine()) Done(i, ReadResultLine(*line));
+            while (const std::optional<QByteArray> line = channel.TakeLine())
+                if (!Done(i, ReadResultLine(*line))) break;
         }
     }
 
-    // Worker I answered for its job; it takes the next one or ends.
-    void Done(size_t i, const std::optional<TBatchResult>& result) {
+    // Worker I answered for its first job; it is given the next, or ends.
+    // False when it is gone.
+    bool Done(size_t i, const std::optional<TBatchResult>& result) {
         TWorker& worker = FWorkers[i];
         if (!result) {
             Lost(i);
-            return;
+            return false;
         }
-        if (result->Status != 0) Fail(worker.Job, result->Messages.join(QStringLiteral("; ")));
+        const size_t job = worker.Jobs.front();
+        worker.Jobs.pop_front();
+        if (result->Status != 0) Fail(job, result->Messages.join(QStringLiteral("; ")));
         Count();
-        if (FQueue.empty() || !Give(worker)) Retire(i);
+        if (!Fill(worker)) {
+            Lost(i);
+            return false;
+        }
+        if (!worker.Jobs.empty()) return true;
+        Retire(i);
+        return false;
     }
 
-    // Worker I ended, or broke off, amid its job: the job fails with how it
-    // ended, and a new worker takes over the queue.
+    // Worker I ended, or broke off, amid its first job: that job fails with
+    // how it ended, the ones waiting behind it go back to the queue's front,
+    // and a new worker takes over.
     void Lost(size_t i) {
-        const size_t job = FWorkers[i].Job;
+        std::deque<size_t> jobs = std::move(FWorkers[i].Jobs);
         const QString how = FWorkers[i].Process->Finish();
         FWorkers.erase(FWorkers.begin() + static_cast<std::ptrdiff_t>(i));
-        Fail(job, QCoreApplication::translate("LeavesCommand", "the worker process ended (%1)")
-                      .arg(how.isEmpty() ? QCoreApplication::translate("LeavesCommand", "exit status 0") : how));
-        Count();
+        if (!jobs.empty()) {
+            Fail(jobs.front(), QCoreApplication::translate("LeavesCommand", "the worker process ended (%1)")
+                                   .arg(how.isEmpty() ? QCoreApplication::translate("LeavesCommand", "exit status 0")
+                                                      : how));
+            Count();
+            FQueue.insert(FQueue.begin(), jobs.begin() + 1, jobs.end());
+        }
         StartWorker();
     }
 
