@@ -2,6 +2,7 @@
 // Many report programs in one `leaves` run (--output-dir, --jobs): each
 // report written as a single run writes it, failures named without stopping
 // the rest, and the arguments a batch refuses.
+#include "BatchJobs.h"
 #include "CommandLine.h"
 #include "OutOfMemory.h"
 #include "ProgramTestSupport.h"
@@ -70,12 +71,12 @@ TEST_F(BatchCommand, AFailedReportIsNamedAndTheOthersAreWritten) {
 // in another order: the files are the same, and the same as single runs give.
 TEST_F(BatchCommand, TheFilesDoNotDependOnTheWorkers) {
     Write("two.json", TwoPages);
-    Write("one.json", OnePage);
+    Write("one é.json", OnePage);  // a name beyond ASCII, with a space
     const QString examples = ExamplesFolder();
     const QStringList programs = {examples + "/invoice.json", Folder.filePath("two.json"),
-                                  examples + "/sample-report.json", Folder.filePath("one.json"),
+                                  examples + "/sample-report.json", Folder.filePath("one é.json"),
                                   examples + "/ledger.json"};
-    const QStringList outputs = {"invoice.pdf", "ledger.pdf", "one.pdf", "sample-report.pdf", "two.pdf"};
+    const QStringList outputs = {"invoice.pdf", "ledger.pdf", "one é.pdf", "sample-report.pdf", "two.pdf"};
     for (const QString jobs : {"1", "3"}) {
         const TCommandRun run =
             Run(QStringList{"pdf"} + programs + QStringList{"--output-dir", "jobs" + jobs, "--jobs", jobs});
@@ -189,6 +190,30 @@ TEST(BatchCommandLine, ArgumentsAndTheirErrors) {
             EXPECT_EQ(parsed.Line->Jobs, 3);
         }
     }
+}
+
+// A job and a result cross the socket as one line each, whatever their texts
+// hold; a line that is none is refused.
+TEST(BatchJobs, LinesCarryAnyTextWhole) {
+    const TBatchJob job{"a\nb é.json", "out/a\nb é.pdf", {{"customer", "42"}, {"note", "say \"hi\"\n"}}};
+    const QByteArray jobLine = JobLine(job);
+    ASSERT_EQ(jobLine.count('\n'), 1);
+    ASSERT_TRUE(jobLine.endsWith('\n'));
+    const auto read = ReadJobLine(jobLine.chopped(1));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Program, job.Program);
+    EXPECT_EQ(read->Output, job.Output);
+    EXPECT_EQ(read->Parameters, job.Parameters);
+    const TBatchResult result{2, {"a.json:1:2: call 1 (X): unknown call", "second\nline"}};
+    const QByteArray resultLine = ResultLine(result);
+    ASSERT_EQ(resultLine.count('\n'), 1);
+    const auto back = ReadResultLine(resultLine.chopped(1));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Status, 2);
+    EXPECT_EQ(back->Messages, result.Messages);
+    for (const QByteArray& bad : {QByteArray("not json"), QByteArray("[1]"), QByteArray(R"({"output": "x.pdf"})")})
+        EXPECT_FALSE(ReadJobLine(bad)) << bad.constData();
+    EXPECT_FALSE(ReadResultLine(R"({"messages": []})"));
 }
 
 }  // namespace
