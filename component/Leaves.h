@@ -328,6 +328,11 @@ public:
     void SetMargins(const TRect& rectMm);
     /// The number of pages recorded.
     int PageCount() const;
+    /// The texts that replace a page-value token ("<<carried>>" or
+    /// "<<brought>>") on each page when the document ends: Texts[0] on page 1,
+    /// and so on, pages past the list taking its last. A report's page totals,
+    /// known only once the page's rows are placed; BeginDoc forgets them.
+    void SetPageTokenTexts(const QString& token, const std::vector<QString>& texts);
     /// The open recording canvas of the page being written, or nullptr; a caller
     /// may set its pen, for the colour of an arrow.
     TMetafileCanvas* PageCanvas() const;
@@ -397,6 +402,9 @@ public:
     void BeginGroup();
     /// Places the open group and closes it; does nothing when none is open.
     void EndGroup();
+    /// Whether a group is open: BeginGroup opened one, and neither EndGroup
+    /// nor a page break has placed it yet.
+    bool GroupOpen() const;
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
     // none of them moves the current position.

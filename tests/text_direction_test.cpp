@@ -54,8 +54,9 @@ TEST_F(TextDirection, ParagraphsRunAsTheirModeSays) {
         {TBiDiMode::bdAuto, QStringLiteral("مرحبا PDF عالم."), U".ملاع PDF ابحرم"},
         {TBiDiMode::bdAuto, QStringLiteral("123 שלום."), U".םולש 123"},
         {TBiDiMode::bdAuto, QStringLiteral("Hello שלום."), U"Hello םולש."},
-        // What an isolate holds does not decide the paragraph.
-        {TBiDiMode::bdAuto, QStringLiteral("\u2067שלום\u2069 ok."), U"\u2067םולש\u2069 ok."},
+        // What an isolate holds does not decide the paragraph; the isolate's
+        // marks are not drawn.
+        {TBiDiMode::bdAuto, QStringLiteral("\u2067שלום\u2069 ok."), U"םולש ok."},
         {TBiDiMode::bdAuto, QStringLiteral("\U0001e900 ok."), U".ok \U0001e900"},  // Adlam, past the BMP
         {TBiDiMode::bdRightToLeft, QStringLiteral("one two."), U".one two"},
         {TBiDiMode::bdLeftToRight, QStringLiteral("שלום עולם."), U"םלוע םולש."},
