@@ -30,8 +30,9 @@ void RunLeaves(benchmark::State& state, const QStringList& arguments) {
 }
 
 // Counters "one_process_per_report", "batch_1_per_report" and
-// "batch_all_per_report" in seconds, "cores", and "load" (the one-minute load
-// average as the benchmark began).
+// "batch_all_per_report" in seconds of wall time, the same with "_cpu_" in
+// CPU seconds (the command's processes and their workers), "cores", and
+// "load" (the one-minute load average as the benchmark began).
 void BM_BatchInvoices(benchmark::State& state) {
     const int cores = QThread::idealThreadCount();
     const int count = InvoicesPerCore * cores;
@@ -60,11 +61,12 @@ void BM_BatchInvoices(benchmark::State& state) {
     double load = 0;
     getloadavg(&load, 1);
     race.Measure(state, 1, "_per_run");
-    for (const auto& [name, reports] : {std::pair{"one_process", SingleRuns}, {"batch_1", count}, {"batch_all", count}}) {
-        const std::string run = std::string(name) + "_per_run";
-        state.counters[std::string(name) + "_per_report"] = state.counters[run] / reports;
-        state.counters.erase(run);
-    }
+    for (const auto& [name, reports] : {std::pair{"one_process", SingleRuns}, {"batch_1", count}, {"batch_all", count}})
+        for (const std::string time : {"", "_cpu"}) {
+            const std::string run = name + time + "_per_run";
+            state.counters[name + time + "_per_report"] = state.counters[run] / reports;
+            state.counters.erase(run);
+        }
     state.counters["cores"] = cores;
     state.counters["load"] = load;
 }

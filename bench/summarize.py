@@ -282,6 +282,10 @@ def batch(runs):
     print(f"batch reports per second (invoices, 1 job): {1 / run['batch_1_per_report']:.0f}")
     print(f"batch speedup vs one process a report: {speedup:.1f} x")
     print(f"batch scaling at all cores: {scaling:.2f}")
+    # What a worker costs beside the reports, whatever the machine's load
+    # leaves of its cores: 1.0 where N workers take no more CPU than one.
+    cpu = ratio(run, "batch_1_cpu_per_report", "batch_all_cpu_per_report")
+    print(f"batch cpu per report, 1 job over all cores: {cpu:.2f}")
 
 
 def prose(runs):
