@@ -7,9 +7,13 @@
 #include "OutOfMemory.h"
 #include "ProgramTestSupport.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,6 +126,37 @@ TEST_F(BatchCommand, AWorkerThatDiesFailsItsReportOnly) {
     EXPECT_TRUE(run.Err.contains("leaves: huge.json: the worker process ended (exit status 1)\n"))
         << run.Err.toStdString();
     EXPECT_TRUE(run.Err.endsWith("leaves: 1 of 3 reports failed:\n  huge.json\n")) << run.Err.toStdString();
+}
+
+// A batch ended by SIGTERM takes its workers with it: the page files staged
+// for the report in work go with them, as a single run's would.
+TEST_F(BatchCommand, EndingTheBatchEndsItsWorkersAndLeavesNoPages) {
+    QStringList pages;
+    for (int i = 0; i < 40; ++i)
+        pages << QStringLiteral(R"({"call": "WriteText", "text": "Page %1"}, {"call": "NewPage"})").arg(i);
+    Write("many.json", ProgramText(pages.join(", ") + R"(, {"call": "NewLine"})"));
+    const QString folder = Folder.filePath("out/many");
+    QProcess leaves;
+    leaves.setWorkingDirectory(Folder.path());
+    leaves.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    leaves.start(LEAVES_COMMAND, {"png", "many.json", "--output-dir", "out", "--dpi", "300", "-q"});
+    ASSERT_TRUE(leaves.waitForStarted());
+    const auto staged = [&] {
+        for (const QString& name : QDir(folder).entryList({".leaves-*"}, QDir::Dirs | QDir::Hidden))
+            if (!QDir(folder + "/" + name).entryList(QDir::Files).isEmpty()) return true;
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!staged() && leaves.state() == QProcess::Running && !clock.hasExpired(60000)) QThread::msleep(5);
+    ASSERT_TRUE(staged()) << "no page was staged";
+    ASSERT_EQ(::kill(static_cast<pid_t>(leaves.processId()), SIGTERM), 0);  // the batch alone
+    ASSERT_TRUE(leaves.waitForFinished(60000));
+    EXPECT_EQ(leaves.exitStatus(), QProcess::CrashExit);
+    // The worker ends on its own signal, just after.
+    clock.restart();
+    while (!Entries("out/many").isEmpty() && !clock.hasExpired(60000)) QThread::msleep(5);
+    EXPECT_EQ(Entries("out/many"), QStringList());
 }
 
 // Refused before any report starts: nothing is written.
