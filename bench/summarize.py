@@ -266,6 +266,28 @@ def data_report(runs):
     print(f"data report pages (sqlite ledger to pdf): {run['pages']:.0f}")
 
 
+def batch(runs):
+    """Invoices through one `leaves pdf --output-dir` against a process each, as whole runs in turn."""
+    run = runs.get(("BM_BatchInvoices", None))
+    if not run:
+        return
+    cores = int(run["cores"])
+    speedup = ratio(run, "one_process_per_report", "batch_1_per_report")
+    scaling = median(r["batch_1_per_report"] / r["batch_all_per_report"] / cores for r in run["_reps"])
+    print(f"batch ms per report: one process a report {run['one_process_per_report'] * 1e3:.2f}, "
+          f"batch of 1 job {run['batch_1_per_report'] * 1e3:.2f}, of {cores} jobs {run['batch_all_per_report'] * 1e3:.2f}"
+          f" (load average {run['load']:.1f} on {cores} cores as it began)")
+    print(f"batch speedup target >= 4x: {verdict(speedup >= 4)}")
+    print(f"batch scaling target >= 0.8: {verdict(scaling >= 0.8)}")
+    print(f"batch reports per second (invoices, 1 job): {1 / run['batch_1_per_report']:.0f}")
+    print(f"batch speedup vs one process a report: {speedup:.1f} x")
+    print(f"batch scaling at all cores: {scaling:.2f}")
+    # What a worker costs beside the reports, whatever the machine's load
+    # leaves of its cores: 1.0 where N workers take no more CPU than one.
+    cpu = ratio(run, "batch_1_cpu_per_report", "batch_all_cpu_per_report")
+    print(f"batch cpu per report, 1 job over all cores: {cpu:.2f}")
+
+
 def prose(runs):
     """Prose at growing lengths: time per page, flatness and bytes."""
     missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
@@ -378,6 +400,7 @@ def main(path):
     data_report(runs)
     typst(runs)
     command_start(runs)
+    batch(runs)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)
