@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
+#include "text/Emoji.h"
 #include "text/FontFacePrivate.h"
 #include "text/Invisible.h"
 #include <algorithm>
@@ -48,6 +49,8 @@ bool ExtendsPiece(char32_t ch) { return ch == 0x200c || ch == 0x200d || IsMark(c
 // The end of the shaped piece that starts at i (its first code point of script
 // Script; kMarksOnly for the marks after a letter of a script shaped otherwise not).
 constexpr int kMarksOnly = -1;
+// The script of an emoji sequence: its own piece, whatever follows it.
+constexpr int kEmojiPiece = -2;
 qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     while (i < text.size()) {
         qsizetype next = i;
@@ -168,6 +171,19 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
     return width;
 }
 
+qsizetype TFontFacePrivate::PieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
+                                     int& script) const {
+    // Emoji start at U+203C; those below (the keycaps, copyright and
+    // registered signs) stay text.
+    if (ColourEmoji && ch >= 0x2000) {
+        const qsizetype end = EmojiSequenceEnd(text, first);
+        script = end > first ? kEmojiPiece : 0;
+        if (end > first) return end;
+    }
+    script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
 std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text, bool& mayRunRightToLeft) {
     std::vector<TPiece> pieces;
     pieces.reserve(static_cast<size_t>(text.size()));
@@ -183,8 +199,9 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
         }
         const char32_t ch = NextCodePoint(text, i);
         mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = PieceEnd(text, first, i, ch, script);
+        if (script) {
             pieces.push_back({first, i - first, 0, ShapedWidth(text.mid(first, i - first))});
         } else {
             pieces.push_back({first, i - first, ch, Advance(ch)});
@@ -224,8 +241,9 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         const qsizetype first = i;
         const char32_t ch = NextCodePoint(text, i);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = PieceEnd(text, first, i, ch, script);
+        if (script) {
             w += ShapedWidth(text.mid(first, i - first));
         } else {
             w += Advance(ch);
@@ -294,8 +312,9 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             fit.Additive = false;
             next = i;
             const char32_t ch = NextCodePoint(text, next);
-            if (const int script = ShapedScript(ch)) {
-                next = ShapedPieceEnd(text, next, script);
+            int script = 0;
+            next = PieceEnd(text, i, next, ch, script);
+            if (script) {
                 a = ShapedWidth(text.mid(i, next - i));
             } else {
                 a = Advance(ch);

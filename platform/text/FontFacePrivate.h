@@ -66,6 +66,10 @@ public:
     /// any could run right to left.
     std::vector<TPiece> Pieces(QStringView text, bool& mayRunRightToLeft);
 
+    /// Whether emoji sequences are pieces of their own, shaped as one: the
+    /// face draws them from a colour emoji font.
+    bool ColourEmoji = false;
+
     const TFontFace& Face;
     const TTextMetrics Metrics;
     const int Em;
@@ -75,6 +79,10 @@ private:
     int MeasuredAdvance(char32_t ch);
     int OtherAdvance(char32_t ch);
     int ShapedWidth(QStringView piece);
+    /// The end of the piece from First, whose first code point Ch ends at
+    /// Next: a shaped run, an emoji sequence the face draws in colour, or
+    /// the code point alone (Next); 0 in Script for a code point alone.
+    qsizetype PieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch, int& script) const;
 
     // Advances of the code units below 256; kUnmeasured, wider than any
     // line (an int holds no wider advance), until first asked for.
