@@ -279,8 +279,10 @@ private:
                 fontIndex = first->Font;
                 colour = TColourGlyphs::Of(face.GlyphFont(fontIndex));
                 // A colour font's glyphs are drawn as images over invisible
-                // text of the face's own font, which gives their characters back.
-                font = &FResources.Fonts.For(face, colour ? 0 : fontIndex, FResources.Document);
+                // glyphs of the face's own font program, which give their
+                // characters back.
+                font = colour ? &FResources.Fonts.InvisibleFor(face, fontIndex, FResources.Document)
+                              : &FResources.Fonts.For(face, fontIndex, FResources.Document);
                 perPixel = 1000.0 / (font->Size() * aspect);
                 perStep = 1 / AdjustmentStep(font->Size() * aspect);
             }

@@ -173,9 +173,7 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
 
 qsizetype TFontFacePrivate::PieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
                                      int& script) const {
-    // Emoji start at U+203C; those below (the keycaps, copyright and
-    // registered signs) stay text.
-    if (ColourEmoji && ch >= 0x2000) {
+    if (ColourEmoji && MayStartEmoji(ch)) {
         const qsizetype end = EmojiSequenceEnd(text, first);
         script = end > first ? kEmojiPiece : 0;
         if (end > first) return end;
