@@ -17,6 +17,7 @@
 //   LeavesTextLines.cpp    multi-line text, tab stops, justification
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
+//   LeavesDirection.cpp    paragraph direction and the right-to-left line frame
 //   LeavesGroups.cpp       keep-together groups
 //   LeavesGraphics.cpp     rectangles, bitmaps, arrows and barcodes
 //   LeavesWordCheck.cpp    unknown-word collection
@@ -51,6 +52,10 @@ class TLeavesPrivate;
 
 /// How a paragraph is aligned between the margins.
 enum class TTextAlign : unsigned char { taLeft, taRight, taCenter, taJustified };
+/// The direction a paragraph runs in: left to right, right to left, or that
+/// of its first strong character (a letter of a script that has a direction;
+/// left to right when it has none).
+enum class TBiDiMode : unsigned char { bdLeftToRight, bdRightToLeft, bdAuto };
 /// The line height: single, one and a half, or double.
 enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 /// How the preview's zoom is chosen: a percentage, the whole page, or the page's width.
@@ -195,6 +200,15 @@ public:
     TTextAlign TextAlign() const;
     /// Sets the alignment.
     void SetTextAlign(TTextAlign v);
+    /// The direction of the paragraphs, cells and header and footer entries
+    /// written from now on; bdLeftToRight unless set. Right to left, a line
+    /// shows its words from the right, its final "." at the left, and the
+    /// hanging indent and the tab stops (then millimetres from the sheet's
+    /// right edge) work from the right edge; the alignments keep their
+    /// places on the page (taLeft is flush left).
+    TBiDiMode BiDiMode() const;
+    /// Sets the paragraph direction.
+    void SetBiDiMode(TBiDiMode v);
     /// The preview's zoom in percent.
     int Zoom() const;
     /// 10 to 200: that percentage; -1: the page's width fills the window; -2:
@@ -314,6 +328,11 @@ public:
     void SetMargins(const TRect& rectMm);
     /// The number of pages recorded.
     int PageCount() const;
+    /// The texts that replace a page-value token ("<<carried>>" or
+    /// "<<brought>>") on each page when the document ends: Texts[0] on page 1,
+    /// and so on, pages past the list taking its last. A report's page totals,
+    /// known only once the page's rows are placed; BeginDoc forgets them.
+    void SetPageTokenTexts(const QString& token, const std::vector<QString>& texts);
     /// The open recording canvas of the page being written, or nullptr; a caller
     /// may set its pen, for the colour of an arrow.
     TMetafileCanvas* PageCanvas() const;
@@ -383,6 +402,9 @@ public:
     void BeginGroup();
     /// Places the open group and closes it; does nothing when none is open.
     void EndGroup();
+    /// Whether a group is open: BeginGroup opened one, and neither EndGroup
+    /// nor a page break has placed it yet.
+    bool GroupOpen() const;
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
     // none of them moves the current position.

@@ -52,6 +52,7 @@ void TLeavesPrivate::ClearDocument() {
     Group.Metafile.reset();
     Words.Held.clear();
     Pages.List.clear();
+    Pages.TokenTexts.clear();
     Preview.Shown.reset();
     Find.TextIndex.reset();
     q->ClearMatches();
@@ -235,11 +236,23 @@ void TLeaves::EndDoc() {
     d->ClosePage();
     if (dropLast) d->Pages.List.pop_back();
     for (const auto& page : d->Pages.List) page->SetPageCount(PageCount());
+    for (const auto& [token, texts] : d->Pages.TokenTexts)
+        for (size_t i = 0; i < d->Pages.List.size() && !texts.empty(); ++i)
+            d->Pages.List[i]->ReplacePageToken(token, texts[std::min(i, texts.size() - 1)]);
     d->Preview.Page = 1;
     d->Fire(d->Events.PreviewPageChanged, &TLeaves::previewPageChanged);
     update();
     if (d->Preview.Box) d->Preview.Box->update();
     Q_EMIT documentFinished();
+}
+
+void TLeaves::SetPageTokenTexts(const QString& token, const std::vector<QString>& texts) {
+    auto& list = d->Pages.TokenTexts;
+    const auto known = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == token; });
+    if (known != list.end())
+        known->second = texts;
+    else
+        list.emplace_back(token, texts);
 }
 
 int TLeaves::PageCount() const { return static_cast<int>(d->Pages.List.size()); }

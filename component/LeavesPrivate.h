@@ -24,6 +24,19 @@
 
 namespace leaves {
 
+/// Runs Draw, which draws text on Canvas, as runs of a right-to-left
+/// paragraph when RightToLeft; the canvas is left to right again after it.
+template <class TDraw>
+Q_ALWAYS_INLINE void DrawInDirection(TMetafileCanvas& canvas, bool rightToLeft, TDraw draw) {
+    if (!rightToLeft) {
+        draw();
+        return;
+    }
+    canvas.SetRightToLeft(true);
+    draw();
+    canvas.SetRightToLeft(false);
+}
+
 class TLeavesPrivate {
 public:
     explicit TLeavesPrivate(TLeaves* owner) : q(owner) {}
@@ -107,9 +120,26 @@ public:
     /// paragraph's rest. Notes serves the searches made on the way.
     QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
                              int right);
-    /// Looks the words up (when the check is on) and draws Text at (X, FYPos);
-    /// with HyphenAtEnd, the soft hyphen that ends Text as a hyphen.
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos),
+    /// as a run of a right-to-left paragraph when Style.RightToLeft; with
+    /// HyphenAtEnd, the soft hyphen that ends Text as a hyphen.
     void CheckAndDraw(int x, QStringView text, bool hyphenAtEnd = false);
+
+    /// Paragraph direction
+    /// Whether Text runs right to left by Style.BiDiMode.
+    bool RunsRightToLeft(QStringView text) const {
+        return Style.BiDiMode != TBiDiMode::bdLeftToRight && ResolvesRightToLeft(text);
+    }
+    /// The same for a BiDiMode other than bdLeftToRight.
+    bool ResolvesRightToLeft(QStringView text) const;
+    /// Draws a segment of a wrapped line that begins at X of the line's own
+    /// frame and is Width wide (measured when negative): the page's frame left
+    /// to right; right to left, the same mirrored about the text area, so
+    /// that the line begins at the right edge. HyphenAtEnd as for CheckAndDraw.
+    void DrawLineSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd = false);
+    /// What turns a tab stop into the line's own frame: 0 left to right;
+    /// right to left, where a stop counts from the sheet's right edge.
+    int64_t TabStopShift() const;
 
     /// Header and footer
     void SaveStyle();

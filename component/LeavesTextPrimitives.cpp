@@ -234,7 +234,7 @@ void TLeavesPrivate::CheckAndDraw(int x, QStringView text, bool hyphenAtEnd) {
     Pages.Canvas->SetCountAnchor(Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
                                  : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
                                                                            : TCountAnchor::caLeft);
-    Pages.Canvas->TextOut(x, Cursor.YPos, text);
+    DrawInDirection(*Pages.Canvas, Style.RightToLeft, [&] { Pages.Canvas->TextOut(x, Cursor.YPos, text); });
 }
 
 void TLeavesPrivate::WriteAligned(QStringView text) {
@@ -271,6 +271,7 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     const int64_t x = d->MmToDeviceX(xMm);
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
+    d->Style.RightToLeft = d->RunsRightToLeft(s);
     d->Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     const int64_t w = d->Pages.Canvas->TextWidth(s);
     int64_t start = x;
@@ -291,6 +292,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
     const TLogFont previous = d->Pages.Canvas->SelectFont(rotated);
+    d->Style.RightToLeft = d->RunsRightToLeft(text);
     d->CheckAndDraw(x, text);
     d->Pages.Canvas->SelectFont(previous);
 }

@@ -44,6 +44,12 @@ const std::map<QString, TCallBuilder> Properties = {
                                                     QStringLiteral("taCenter"), QStringLiteral("taJustified")}));
          return [=](L& l, S&) { l.SetTextAlign(v); };
      }},
+    {QStringLiteral("BiDiMode"),
+     [](A& r) -> TCallRun {
+         const auto v = static_cast<TBiDiMode>(r.Enum(
+             Value, {QStringLiteral("bdLeftToRight"), QStringLiteral("bdRightToLeft"), QStringLiteral("bdAuto")}));
+         return [=](L& l, S&) { l.SetBiDiMode(v); };
+     }},
     {QStringLiteral("LineSpacing"),
      [](A& r) -> TCallRun {
          const auto v = static_cast<TLineSpacing>(

@@ -499,6 +499,10 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
         <translation>unbekanntes Format „%1“; bekannt sind text, number, number:N, money, money:N, date, date:MUSTER</translation>
     </message>
     <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Zeile %1, Spalte &quot;%2&quot;: &quot;%3&quot; ist nicht %4.</translation>
+    </message>
+    <message>
         <source>1 field where the header has %1</source>
         <translation>1 Feld, wo die Kopfzeile %1 hat</translation>
     </message>
@@ -1208,6 +1212,86 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
         <translation>für den Parameter „%1“ ist ein Wert angegeben, den das Programm nicht deklariert; es deklariert %2</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>ein Text ohne sein schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; ist weder ein Feld der Zeilen noch ein gespeicherter Wert</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>unbekannte Funktion &quot;%1&quot;; bekannt sind sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; zählt die Zeilen einer Schleife: innerhalb von ForEachRow verwenden</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>ein Feld der Zeilen erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; addiert Zahlen; &quot;%2&quot; ist %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true oder false erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>%1 kann nicht mit %2 verglichen werden</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>eine ganze Zahl erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>ein Ausdruck in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; muss true oder false sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1: die Zeilen haben kein Feld &quot;%2&quot;; sie haben %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 muss ein Array von Aufrufen sein</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; das Programm hat keine</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; muss ein Array von Objekten mit &quot;by&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; muss ein Objekt mit &quot;sum&quot; sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ist auf %2 und %3 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ist auf %1 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; ist hier nicht verwendbar: eine Zeile wird geprüft, bevor die Summen bekannt sind</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

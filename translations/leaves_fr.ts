@@ -499,6 +499,10 @@ Un fichier de sortie apparaît complet ou pas du tout.
         <translation>format inconnu « %1 » ; sont connus text, number, number:N, money, money:N, date, date:MODÈLE</translation>
     </message>
     <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Ligne %1, colonne &quot;%2&quot; : &quot;%3&quot; n&apos;est pas %4.</translation>
+    </message>
+    <message>
         <source>1 field where the header has %1</source>
         <translation>1 champ là où l&apos;en-tête en a %1</translation>
     </message>
@@ -1208,6 +1212,86 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
         <translation>une valeur est donnée pour le paramètre « %1 », que le programme ne déclare pas ; il déclare %2</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>un texte sans son guillemet fermant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; n&apos;est ni un champ des lignes ni une valeur stockée</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>fonction inconnue &quot;%1&quot; ; les fonctions connues sont sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; compte les lignes d&apos;une boucle : à utiliser dans ForEachRow</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>un champ des lignes est attendu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; additionne des nombres ; &quot;%2&quot; est %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true ou false attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>impossible de comparer %1 avec %2</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>un nombre entier est attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>une expression dans une chaîne</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; doit être true ou false, pas %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1 : les lignes n&apos;ont pas de champ &quot;%2&quot; ; elles ont %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 doit être un tableau d&apos;appels</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>source inconnue &quot;%1&quot; ; le programme n&apos;en a aucune</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>source inconnue &quot;%1&quot; ; les sources connues sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; doit être un tableau d&apos;objets avec &quot;by&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; doit être un objet avec &quot;sum&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ne s&apos;applique pas à %2 et %3</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ne s&apos;applique pas à %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; n&apos;est pas utilisable ici : une ligne est testée avant que les totaux ne soient connus</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

@@ -209,6 +209,7 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
 }
 
 int TFontFacePrivate::TextWidth(QStringView text) {
+    if (StartsRightToLeft(text)) text = text.mid(1);  // the paragraph's mark takes no room
     int64_t w = 0;
     const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
@@ -365,8 +366,13 @@ double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyp
 }
 
 TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
+    // The mark of a right-to-left paragraph is no piece of the run: its
+    // pieces are counted from after it, their units from the text's start.
+    const bool rightToLeft = StartsRightToLeft(text);
+    const qsizetype skipped = rightToLeft ? 1 : 0;
+    const QStringView body = text.mid(skipped);
     bool mayRunRightToLeft = false;
-    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(text, mayRunRightToLeft);
+    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(body, mayRunRightToLeft);
     // Each break character gets Extra / Count pixels; the remainder goes one
     // pixel at a time to the first breaks, so the run ends exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
@@ -386,18 +392,20 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
         }
     }
 
-    // Right-to-left pieces go where the bidirectional algorithm shows them.
+    // Right-to-left pieces go where the bidirectional algorithm shows them;
+    // in a right-to-left paragraph every piece does.
     std::vector<size_t> order;
-    if (mayRunRightToLeft) {
+    std::vector<uint8_t> pieceLevels;
+    if (mayRunRightToLeft || rightToLeft) {
         std::vector<char32_t> codes;
         std::vector<size_t> pieceOf;
         for (size_t p = 0; p < pieces.size(); ++p)
             for (qsizetype i = pieces[p].First; i < pieces[p].First + pieces[p].Count;) {
-                codes.push_back(NextCodePoint(text, i));
+                codes.push_back(NextCodePoint(body, i));
                 pieceOf.push_back(p);
             }
-        const std::vector<uint8_t> levels = BidiLevels(codes);
-        std::vector<uint8_t> pieceLevels(pieces.size(), 0);
+        const std::vector<uint8_t> levels = BidiLevels(codes, rightToLeft);
+        pieceLevels.assign(pieces.size(), 0);
         for (size_t c = codes.size(); c > 0; --c) pieceLevels[pieceOf[c - 1]] = levels[c - 1];
         order = VisualOrder(pieceLevels);
     }
@@ -408,19 +416,23 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     for (size_t k = 0; k < pieces.size(); ++k) {
         const size_t p = order.empty() ? k : order[k];
         const TFontFacePrivate::TPiece& piece = pieces[p];
+        const qsizetype first = piece.First + skipped;
         if (IsDefaultIgnorable(piece.Code)) {
             // Takes no room and shows nothing.
         } else if (piece.Code != 0) {
-            const TGlyphRef ref = GlyphFor(piece.Code);
+            // A bracket in a right-to-left run shows its mirror image, as
+            // wide as the bracket it was measured as.
+            const bool reversed = !pieceLevels.empty() && (pieceLevels[p] & 1) != 0;
+            const TGlyphRef ref = GlyphFor(reversed ? Mirrored(piece.Code) : piece.Code);
             run.Glyphs.push_back(
-                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First, piece.Count});
+                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, first, piece.Count, reversed});
         } else {
-            const QStringView part = text.mid(piece.First, piece.Count);
+            const QStringView part = body.mid(piece.First, piece.Count);
             const size_t start = run.Glyphs.size();
             Shape(part, CanRunRightToLeft(part[0].unicode()), run.Glyphs);
             for (size_t g = start; g < run.Glyphs.size(); ++g) {
                 run.Glyphs[g].X += double(x);
-                run.Glyphs[g].First += piece.First;
+                run.Glyphs[g].First += first;
             }
         }
         x += piece.Width + justified[p];
