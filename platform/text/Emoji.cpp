@@ -30,6 +30,7 @@ bool IsTag(char32_t ch) { return ch >= 0xe0020 && ch <= 0xe007f; }
 qsizetype ElementEnd(QStringView text, qsizetype i) {
     qsizetype next = i;
     const char32_t base = CodeAt(text, i, next);
+    if (!Has(base, UCHAR_EMOJI)) return i;  // most symbols, asked first
     qsizetype after = next;
     const char32_t following = next < text.size() ? CodeAt(text, next, after) : 0;
     if (following == kTextPresentation) return i;

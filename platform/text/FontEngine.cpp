@@ -171,12 +171,14 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
     return width;
 }
 
-qsizetype TFontFacePrivate::PieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
-                                     int& script) const {
-    if (ColourEmoji && MayStartEmoji(ch)) {
-        const qsizetype end = EmojiSequenceEnd(text, first);
-        script = end > first ? kEmojiPiece : 0;
-        if (end > first) return end;
+// Inline: the walks ask it for every code point beyond Greek and Cyrillic.
+inline qsizetype TFontFacePrivate::PieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
+                                            int& script) const {
+    if (ColourEmoji && MayStartEmoji(ch)) [[unlikely]] {
+        if (const qsizetype end = EmojiSequenceEnd(text, first); end > first) {
+            script = kEmojiPiece;
+            return end;
+        }
     }
     script = ShapedScript(ch);
     return script ? ShapedPieceEnd(text, next, script) : next;
