@@ -35,9 +35,8 @@ qsizetype ElementEnd(QStringView text, qsizetype i) {
     const char32_t following = next < text.size() ? CodeAt(text, next, after) : 0;
     if (following == kTextPresentation) return i;
     if (IsRegionalIndicator(base)) return IsRegionalIndicator(following) ? after : next;
-    const bool shown =
-        Has(base, UCHAR_EMOJI_PRESENTATION) ||
-        (Has(base, UCHAR_EMOJI) && (following == kEmojiPresentation || Has(following, UCHAR_EMOJI_MODIFIER)));
+    const bool shown = Has(base, UCHAR_EMOJI_PRESENTATION) || following == kEmojiPresentation ||
+                       Has(following, UCHAR_EMOJI_MODIFIER);
     if (!shown) return i;
     while (next < text.size()) {
         const char32_t ch = CodeAt(text, next, after);
