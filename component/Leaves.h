@@ -56,6 +56,18 @@ enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 enum class TZoomStatus : unsigned char { zsPercent, zsFit, zsWidth };
 /// How a column places its text: from the left edge, against the right edge, or as an amount.
 enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
+/// What text written from now on is in a tagged PDF: a paragraph, a heading
+/// of level 1 to 6, or none (an artifact, which assistive technology skips).
+enum class TStructureRole : unsigned char {
+    srParagraph,
+    srHeading1,
+    srHeading2,
+    srHeading3,
+    srHeading4,
+    srHeading5,
+    srHeading6,
+    srNone
+};
 
 /// An event with only its sender.
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
@@ -196,6 +208,28 @@ public:
     QColor Color() const;
     /// Sets the background colour of the preview area.
     void SetColor(const QColor& c);
+    /// Whether ExportPdf writes a tagged PDF: its structure (paragraphs,
+    /// headings, tables, figures in the order written, page furniture as
+    /// artifacts) for assistive technology. Off by default.
+    bool TaggedPdf() const;
+    /// Sets whether ExportPdf writes a tagged PDF.
+    void SetTaggedPdf(bool v);
+    /// The document's language as a language tag ("en-GB"), written to the
+    /// PDF; empty (the default) writes none.
+    QString DocumentLanguage() const;
+    /// Sets the document's language; a text that is not a language tag (letters,
+    /// digits and hyphens, the first part two to eight letters) is refused with
+    /// an Exception, and an empty one removes it.
+    void SetDocumentLanguage(const QString& tag);
+    /// What the text written from now on is in a tagged PDF; BeginDoc sets srParagraph.
+    TStructureRole StructureRole() const;
+    /// Sets what the text written from now on is.
+    void SetStructureRole(TStructureRole role);
+    /// The alternative text of the next bitmap drawn without one of its own;
+    /// that DrawBitmap uses it up.
+    QString NextPictureAltText() const;
+    /// Sets the alternative text of the next bitmap.
+    void SetNextPictureAltText(const QString& text);
 
     // --- Events -------------------------------------------------------------------
     // Each event calls its handler, when one is set, and then emits the signal
@@ -364,6 +398,9 @@ public:
     void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
     /// The whole bitmap stretched to fill RectMm; the bitmap is not changed.
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+    /// The same with its alternative text, which a tagged PDF gives the
+    /// picture (empty: NextPictureAltText's).
+    void DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText);
     /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
     /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);

@@ -6,6 +6,7 @@
 #include "component/LeavesPrivate.h"
 #include <leaves/Leaves.h>
 #include <cmath>
+#include <utility>
 
 namespace leaves {
 
@@ -47,6 +48,7 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
     if (!d->Cursor.PageBegun) d->DrawPageHeader();
     const int l = d->MmToDeviceX(leftMm), t = d->MmToDeviceY(topMm);
     const int r = d->MmToDeviceX(rightMm), b = d->MmToDeviceY(bottomMm);
+    const TContentScope shape(*d, d->NewArtifact());
     d->Pages.Canvas->Pen().Width = d->LinePenWidth(true);
     // The four sides, clockwise from the top-left corner, as one closed
     // outline so that the corners join instead of leaving notches; the inside
@@ -58,11 +60,15 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
     d->Pages.Canvas->MoveTo(l, t);  // where the outline ends
 }
 
-void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) {
+void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) { DrawBitmap(rectMm, bitmap, QString()); }
+
+void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText) {
     d->RequireDocument();
     if (!d->Cursor.PageBegun) d->DrawPageHeader();
     const TRect rect{d->MmToDeviceX(rectMm.Left), d->MmToDeviceY(rectMm.Top), d->MmToDeviceX(rectMm.Right),
                      d->MmToDeviceY(rectMm.Bottom)};
+    const QString alt = altText.isEmpty() ? std::exchange(d->Structure.NextAltText, QString()) : altText;
+    const TContentScope figure(*d, d->NewContent(TStructType::stFigure, alt));
     DrawBitmapOnCanvas(*d->Pages.Canvas, rect, bitmap);
 }
 
@@ -74,6 +80,7 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     // The head size goes through the horizontal resolution whatever the
     // arrow's direction.
     const int head = d->MmToDeviceX(Max(headSizeMm, 0));
+    const TContentScope shape(*d, d->NewArtifact());
     d->Pages.Canvas->Pen().Width = d->LinePenWidth(false);
     DrawArrowOnCanvas(*d->Pages.Canvas, from, to, head, filled);
 }
