@@ -21,7 +21,7 @@ const std::map<QString, TCommand> Commands = {
 // The options each command takes besides the common ones, by long name.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-        case TCommand::Pdf: return {QStringLiteral("output")};
+        case TCommand::Pdf: return {QStringLiteral("output"), QStringLiteral("tagged")};
         case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi")};
         case TCommand::Print: return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex")};
         case TCommand::Preview: return {};
@@ -88,7 +88,8 @@ QString HelpText() {
         "\n"
         "Commands:\n"
         "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;\n"
-        "           for a program on standard input, standard output unless it is a terminal)\n"
+        "           for a program on standard input, standard output unless it is a terminal;\n"
+        "           --tagged)\n"
         "  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)\n"
         "  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)\n"
         "  preview  show the pages in a window with paging and zoom\n"
@@ -106,6 +107,8 @@ QString HelpText() {
         "      --printer QUEUE   the print queue (default: the system's default)\n"
         "      --copies N        copies to print (default 1)\n"
         "      --duplex          print on both sides of the sheet (long edge)\n"
+        "      --tagged          a tagged PDF: its paragraphs, headings, tables and\n"
+        "                        pictures for assistive technology\n"
         "      --dictionary FILE the word list, one word a line\n"
         "  -q, --quiet           no summary and no progress on standard error\n"
         "  -h, --help            show this help and leave\n"
@@ -132,12 +135,13 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("QUEUE"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("N"));
     const QCommandLineOption duplex(QStringLiteral("duplex"));
+    const QCommandLineOption tagged(QStringLiteral("tagged"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QList<QCommandLineOption> options = {output, pages,  paper,      landscape, dpi,  printer,
-                                               copies, duplex, dictionary, quiet,     help, version};
+    const QList<QCommandLineOption> options = {output, pages,  paper,      landscape, dpi,  printer, copies,
+                                               duplex, tagged, dictionary, quiet,     help, version};
     QCommandLineParser parser;
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
@@ -178,7 +182,7 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Command = found->second;
     line.Program = positional[1];
     const QStringList own = CommandOptions(line.Command);
-    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary}) {
+    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, tagged, dictionary}) {
         const QString name = option.names().constLast();
         if (parser.isSet(option) && !own.contains(name))
             return fail(QCoreApplication::translate("LeavesCommand", "%1 does not apply to \"%2\"")
@@ -188,6 +192,7 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Landscape = parser.isSet(landscape);
     line.Quiet = parser.isSet(quiet);
     line.Duplex = parser.isSet(duplex);
+    line.Tagged = parser.isSet(tagged);
     line.PrinterName = parser.value(printer);
     line.Dictionary = parser.value(dictionary);
     if (parser.isSet(output) && line.Output.isEmpty())

@@ -22,6 +22,7 @@ struct TCommandLine {
     QString PrinterName;  // empty: the default queue
     int Copies = 1;
     bool Duplex = false;
+    bool Tagged = false;  // a tagged PDF
     QString Dictionary;
 };
 

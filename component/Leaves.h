@@ -141,6 +141,9 @@ LEAVES_EXPORT void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect
 /// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
 LEAVES_EXPORT void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
                                      bool filled);
+/// Whether Tag is a language tag as a PDF names its language: parts of one to
+/// eight letters or digits joined by hyphens, the first of two to eight letters.
+LEAVES_EXPORT bool IsLanguageTag(const QString& tag);
 /// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
 LEAVES_EXPORT QString NegToParentheses(const QString& s);
 /// Takes the text before Row's first NUL and leaves Row with what follows it;

@@ -36,11 +36,15 @@ TStructMarks MarksSince(TStructMarks& marks, size_t op) {
 bool TLeaves::TaggedPdf() const { return d->Structure.Tagged; }
 void TLeaves::SetTaggedPdf(bool v) { d->Structure.Tagged = v; }
 
+bool IsLanguageTag(const QString& tag) {
+    static const QRegularExpression kLanguageTag(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    return kLanguageTag.match(tag).hasMatch();
+}
+
 QString TLeaves::DocumentLanguage() const { return d->Structure.Language; }
 
 void TLeaves::SetDocumentLanguage(const QString& tag) {
-    static const QRegularExpression kLanguageTag(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
-    if (!tag.isEmpty() && !kLanguageTag.match(tag).hasMatch())
+    if (!tag.isEmpty() && !IsLanguageTag(tag))
         throw Exception(QCoreApplication::translate("Leaves", "\"%1\" is not a language tag").arg(tag));
     d->Structure.Language = tag;
 }

@@ -96,8 +96,9 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
     return read;
 }
 
-void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image) {
-    if (!image.Svg) return leaves.DrawBitmap(rectMm, image.Picture);
+void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image,
+                      const QString& altText) {
+    if (!image.Svg) return leaves.DrawBitmap(rectMm, image.Picture, altText);
     // A null bitmap begins the page (its header) as any bitmap does and draws
     // nothing; the drawing then goes to the page canvas in device pixels.
     leaves.DrawBitmap(rectMm, QImage());

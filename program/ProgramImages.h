@@ -30,6 +30,7 @@ struct TImageRead {
 TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder);
 
 // Draws Image stretched into RectMm as DrawBitmap places a bitmap.
-void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image);
+void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image,
+                      const QString& altText);
 
 }  // namespace leaves

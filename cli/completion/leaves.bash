@@ -35,7 +35,7 @@ _leaves() {
     if [[ $cur == -* ]]; then
         local own=""
         case $command in
-            pdf) own="-o --output" ;;
+            pdf) own="-o --output --tagged" ;;
             png) own="-o --output --dpi" ;;
             print) own="--printer --copies --duplex" ;;
             words) own="--dictionary" ;;
