@@ -24,6 +24,7 @@
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 //   LeavesFind.cpp         finding text on every page, the preview's highlight
+//   LeavesStructure.cpp    the document's structure for a tagged PDF
 #include <leaves/Export.h>
 #include <leaves/Font.h>
 #include <leaves/Geometry.h>
@@ -404,6 +405,11 @@ public:
     /// The same with its alternative text, which a tagged PDF gives the
     /// picture (empty: NextPictureAltText's).
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText);
+    /// A picture of the caller's, with its alternative text (empty:
+    /// NextPictureAltText's): Draw draws it on the page canvas into Rect,
+    /// RectMm in device pixels; a tagged PDF holds what it draws as one figure.
+    void DrawPicture(const TRect& rectMm, const QString& altText,
+                     const std::function<void(TMetafileCanvas& canvas, const TRect& rect)>& draw);
     /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
     /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);

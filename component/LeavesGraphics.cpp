@@ -63,13 +63,19 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
 void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) { DrawBitmap(rectMm, bitmap, QString()); }
 
 void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText) {
+    DrawPicture(rectMm, altText,
+                [&](TMetafileCanvas& canvas, const TRect& rect) { DrawBitmapOnCanvas(canvas, rect, bitmap); });
+}
+
+void TLeaves::DrawPicture(const TRect& rectMm, const QString& altText,
+                          const std::function<void(TMetafileCanvas& canvas, const TRect& rect)>& draw) {
     d->RequireDocument();
     if (!d->Cursor.PageBegun) d->DrawPageHeader();
     const TRect rect{d->MmToDeviceX(rectMm.Left), d->MmToDeviceY(rectMm.Top), d->MmToDeviceX(rectMm.Right),
                      d->MmToDeviceY(rectMm.Bottom)};
     const QString alt = altText.isEmpty() ? std::exchange(d->Structure.NextAltText, QString()) : altText;
     const TContentScope figure(*d, d->NewContent(TStructType::stFigure, alt));
-    DrawBitmapOnCanvas(*d->Pages.Canvas, rect, bitmap);
+    draw(*d->Pages.Canvas, rect);
 }
 
 void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled) {

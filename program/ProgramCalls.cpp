@@ -184,7 +184,7 @@ const std::map<QString, TCallBuilder> Calls = {
          std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
          TProgramImage image = Image(r);
          const QString alt = r.String(QStringLiteral("alt"), QString());
-         return [=](L& l, S& s) { DrawProgramImage(l, s, RectOf(rect, s), image, alt); };
+         return [=](L& l, S& s) { DrawProgramImage(l, RectOf(rect, s), image, alt); };
      }},
     {QStringLiteral("DrawArrow"),
      [](A& r) -> TCallRun {

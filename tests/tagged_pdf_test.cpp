@@ -47,13 +47,14 @@ protected:
     QTemporaryDir FDir;
 };
 
-// A report with what every kind of structure comes from.
-void WriteReport(TLeaves& l, const QImage& picture) {
+// A report with what every kind of structure comes from; without Structure,
+// the same pages without a role or an alternative text.
+void WriteReport(TLeaves& l, const QImage& picture, bool structure = true) {
     l.BeginDoc();
     l.AddHeaderText("Running header");
     l.AddHeaderLine(false);
     l.AddFooterText("Page <<pagenumber>>");
-    l.SetStructureRole(TStructureRole::srHeading1);
+    if (structure) l.SetStructureRole(TStructureRole::srHeading1);
     l.WriteText("Quarterly report");
     l.SetStructureRole(TStructureRole::srParagraph);
     l.WriteText("First paragraph.\nSecond paragraph.");
@@ -63,8 +64,12 @@ void WriteReport(TLeaves& l, const QImage& picture) {
     l.WriteColumns({"Apples", "12"});
     l.DrawColumnLines(false);
     l.WriteColumns({"", "7"});  // an empty cell keeps its place in the row
-    l.SetNextPictureAltText("A blue square");
+    if (structure) l.SetNextPictureAltText("A blue square");
     l.DrawBitmap({20, 150, 60, 170}, picture);
+    // A drawing of the caller's is one figure too.
+    l.DrawPicture({70, 150, 90, 170}, structure ? "A triangle" : "", [](TMetafileCanvas& canvas, const TRect& r) {
+        canvas.Polygon({{r.Left, r.Bottom}, {r.Right, r.Bottom}, {(r.Left + r.Right) / 2, r.Top}});
+    });
     l.DrawRectangle(10, 180, 100, 190);
     l.WriteText("Closing words.");
     l.EndDoc();
@@ -106,12 +111,15 @@ TEST_F(TaggedPdf, ListsTheReportAsWrittenWithoutItsFurniture) {
         "7"
   Figure
     ""
+  Figure
+    ""
   P (block)
     "Closing words."
 )");
     EXPECT_EQ(PdfInfo(pdf, "Tagged"), "yes");
     const QString objects = PdfJson(pdf);
     EXPECT_TRUE(objects.contains(R"("/Alt": "u:A blue square")"));
+    EXPECT_TRUE(objects.contains(R"("/Alt": "u:A triangle")"));
     EXPECT_TRUE(objects.contains(R"("/Lang": "u:en-GB")"));
     // The header and footer are on the page, but not in the structure.
     EXPECT_TRUE(PdfPageTexts(pdf).value(0).contains("Running header"));
@@ -126,25 +134,7 @@ TEST_F(TaggedPdf, UntaggedExportIsUnchangedByStructure) {
     EXPECT_EQ(PdfStructText(untagged), QString());
     EXPECT_EQ(PdfInfo(untagged, "Tagged"), "no");
 
-    Leaves->BeginDoc();
-    Leaves->EndDoc();
-    const QImage picture = Picture();
-    Leaves->BeginDoc();
-    Leaves->AddHeaderText("Running header");
-    Leaves->AddHeaderLine(false);
-    Leaves->AddFooterText("Page <<pagenumber>>");
-    Leaves->WriteText("Quarterly report");
-    Leaves->WriteText("First paragraph.\nSecond paragraph.");
-    Leaves->AddColumn(20, 60, TColumnKind::ckLeft);
-    Leaves->AddColumn(60, 100, TColumnKind::ckRight);
-    Leaves->AddColumnHeader({"Item", "Amount"});
-    Leaves->WriteColumns({"Apples", "12"});
-    Leaves->DrawColumnLines(false);
-    Leaves->WriteColumns({"", "7"});
-    Leaves->DrawBitmap({20, 150, 60, 170}, picture);
-    Leaves->DrawRectangle(10, 180, 100, 190);
-    Leaves->WriteText("Closing words.");
-    Leaves->EndDoc();
+    WriteReport(*Leaves, Picture(), false);
     EXPECT_EQ(Bytes(Export("plain.pdf")), Bytes(untagged));
 }
 
