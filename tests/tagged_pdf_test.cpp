@@ -188,7 +188,7 @@ TEST_F(TaggedPdf, ATableOverPagesIsOneTableWithItsHeadingsOnce) {
     Leaves->BeginDoc();
     Leaves->AddColumn(20, 60, TColumnKind::ckLeft);
     Leaves->AddColumnHeader({"Entry"});
-    const int rows = 80;
+    const int rows = 200;  // over pages, and more elements than one object stream packs
     for (int i = 1; i <= rows; ++i) Leaves->WriteColumns({QString("Row %1").arg(i)});
     Leaves->EndDoc();
     ASSERT_GT(Leaves->PageCount(), 1);

@@ -71,8 +71,9 @@ int TPdfStructureTree::Write(TPdfDocument& document) const {
     for (size_t e = 0; e < count; ++e) {
         if (!written[e]) continue;
         const TStructElement& element = FElements[e];
-        QByteArray& body = document.BeginObject(objects[e]);
-        body.append("<</Type /StructElem /S /");
+        QByteArray& body = document.BeginPacked(objects[e]);
+        // Without the optional /Type: a table's cells are many.
+        body.append("<</S /");
         body.append(StructTypeName(element.Type));
         body.append(" /P ");
         AppendRef(body, element.Parent >= 0 ? objects[static_cast<size_t>(element.Parent)] : whole);
@@ -88,7 +89,10 @@ int TPdfStructureTree::Write(TPdfDocument& document) const {
             body.append(" /Pg ");
             AppendRef(body, FPageObjects[static_cast<size_t>(page)]);
         }
-        if (!parts[e].empty() || !content.empty()) {
+        if (parts[e].empty() && content.size() == 1) {
+            body.append(" /K ");
+            AppendInt(body, content.front().Mcid);
+        } else if (!parts[e].empty() || !content.empty()) {
             body.append(" /K [");
             for (const int part : parts[e]) {
                 AppendRef(body, objects[static_cast<size_t>(part)]);
@@ -109,10 +113,10 @@ int TPdfStructureTree::Write(TPdfDocument& document) const {
             body.append(']');
         }
         body.append(">>");
-        document.EndObject();
+        document.EndPacked();
     }
 
-    QByteArray& tree = document.BeginObject(parentTree);
+    QByteArray& tree = document.BeginPacked(parentTree);
     tree.append("<</Nums [");
     for (size_t page = 0; page < FPageElements.size(); ++page) {
         AppendInt(tree, static_cast<int64_t>(page));
@@ -124,9 +128,9 @@ int TPdfStructureTree::Write(TPdfDocument& document) const {
         tree.append("]\n");
     }
     tree.append("]>>");
-    document.EndObject();
+    document.EndPacked();
 
-    QByteArray& wholeBody = document.BeginObject(whole);
+    QByteArray& wholeBody = document.BeginPacked(whole);
     wholeBody.append("<</Type /StructElem /S /Document /P ");
     AppendRef(wholeBody, root);
     wholeBody.append(" /K [");
@@ -135,9 +139,9 @@ int TPdfStructureTree::Write(TPdfDocument& document) const {
         wholeBody.append(' ');
     }
     wholeBody.append("]>>");
-    document.EndObject();
+    document.EndPacked();
 
-    QByteArray& body = document.BeginObject(root);
+    QByteArray& body = document.BeginPacked(root);
     body.append("<</Type /StructTreeRoot /K ");
     AppendRef(body, whole);
     body.append(" /ParentTree ");
@@ -145,7 +149,7 @@ int TPdfStructureTree::Write(TPdfDocument& document) const {
     body.append(" /ParentTreeNextKey ");
     AppendInt(body, static_cast<int64_t>(FPageElements.size()));
     body.append(">>");
-    document.EndObject();
+    document.EndPacked();
     return root;
 }
 

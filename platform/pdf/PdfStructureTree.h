@@ -3,7 +3,7 @@
 // The structure tree of a tagged PDF: the elements that have content on the
 // pages written (a table or row through its cells), each with its marked
 // content, and the parent tree that leads from a page's marked content back
-// to its elements.
+// to its elements; small objects, packed into object streams.
 #include "pdf/PdfStructure.h"
 #include <QByteArray>
 #include <vector>
