@@ -88,6 +88,28 @@ TEST_F(LeavesCommand, TaggedPdfByOptionOrProgram) {
     EXPECT_EQ(PdfStructText(Folder.filePath("own.pdf")).toStdString(), "Document\n  P (block)\n    \"Body\"\n");
 }
 
+TEST_F(LeavesCommand, TheTaggedSampleReportListsItsStructureInWritingOrder) {
+    const QString pdf = Folder.filePath("sample.pdf");
+    const TCommandRun run = RunLeaves({"pdf", "sample-report.json", "--tagged", "-o", pdf}, ExamplesFolder());
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(PdfCheckProblems(pdf), QString());
+    const QString text = PdfStructText(pdf);
+    qsizetype at = 0;
+    for (const char* part :
+         {"  H1 (block)\n    \"Tab Demo\"", "  P (block)\n    \"Paper width = ", "  H1 (block)\n    \"Chapter One\"",
+          "  P (block)\n    \"The quick brown fox", "  Table (block)\n    TR\n      TH:", "\"Quantity\"",
+          "      TD\n        \"Oak bookcase", "  Figure\n", "  P (block)\n    \"Enter here!\"",
+          "  H1 (block)\n    \"Chapter Two\"", "  P (block)\n    \"The End!\""}) {
+        const qsizetype found = text.indexOf(part, at);
+        EXPECT_GE(found, 0) << part << " after offset " << at << " in\n" << text.toStdString();
+        if (found >= 0) at = found;
+    }
+    // The header and footer are page furniture.
+    EXPECT_FALSE(text.contains("quick TLeaves demo") || text.contains("Page 1")) << text.toStdString();
+    EXPECT_EQ(text.count("TH:"), 3) << "the headings once, not on every page";
+    EXPECT_TRUE(PdfJson(pdf).contains(R"("/Alt": "u:A green hill with a tree under the sun")"));
+}
+
 TEST_F(LeavesCommand, StandardInputAndOutput) {
     const TCommandRun run = Run({"pdf", "-", "-o", "-"}, ThreePages);
     ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
