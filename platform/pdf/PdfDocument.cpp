@@ -71,7 +71,7 @@ void TPdfDocument::EndObject() {
     WritePieces(false);
 }
 
-QByteArray& TPdfDocument::BeginPacked(int number) {
+TByteWriter& TPdfDocument::BeginPacked(int number) {
     RequireVersion(5);  // before the catalog, which says so
     FPackedNumbers.push_back(number);
     FPackedStarts.push_back(FPackedBodies.size());
@@ -103,15 +103,15 @@ void TPdfDocument::WritePacked() {
     AppendInt(dictionary, static_cast<int64_t>(FPackedNumbers.size()));
     dictionary.append(" /First ");
     AppendInt(dictionary, data.size());
-    data.append(FPackedBodies);
+    data.append(FPackedBodies.Take());
     FPackedNumbers.clear();
     FPackedStarts.clear();
-    FPackedBodies.resize(0);
-    WriteStream(stream, dictionary, data);
+    // A structure's many small objects: the fastest level packs them nearly as small.
+    WriteStream(stream, dictionary, data, true);
 }
 
-void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data) {
-    FPieces.push_back({number, dictionary, FWorkers->Compress(data)});
+void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data, bool fast) {
+    FPieces.push_back({number, dictionary, FWorkers->Compress(data, fast)});
     WritePieces(false);
 }
 

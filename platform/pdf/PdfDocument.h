@@ -7,6 +7,7 @@
 // first, so a document's bytes never depend on the timing. Output collects
 // in a buffer that goes to the device in large pieces; a write the device
 // refuses throws Exception with the device's reason.
+#include "pdf/PdfSyntax.h"
 #include <QByteArray>
 #include <algorithm>
 #include <deque>
@@ -37,11 +38,12 @@ public:
     // Object Number, a small one that is no stream, packed with others into
     // a deflated object stream (PDF 1.5; the cross-reference table is then a
     // stream too): append its body to the array returned, then EndPacked().
-    QByteArray& BeginPacked(int number);
+    TByteWriter& BeginPacked(int number);
     void EndPacked();
     // Object Number as a stream: Dictionary holds the entries besides the
     // length and filter ("/Type /XObject ..."); Data is deflated.
-    void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data);
+    // Fast: deflated at the fastest level.
+    void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data, bool fast = false);
     // The file needs PDF 1.Minor at least (1.4 unless raised): the header
     // names it, and the catalog's /Version too when the header went out before.
     void RequireVersion(int minor) { FMinorVersion = std::max(FMinorVersion, minor); }
@@ -79,7 +81,7 @@ private:
     // Objects packed and not yet written: their numbers, and their bodies
     // each followed by a line end.
     std::vector<int> FPackedNumbers;
-    QByteArray FPackedBodies;
+    TByteWriter FPackedBodies;
     std::vector<qsizetype> FPackedStarts;  // of each body in FPackedBodies
     // Where a packed object went: its object stream and its index there; by number - 1.
     struct TPackedPlace {

@@ -19,18 +19,13 @@ public:
 
     // The next page, object PageObject: its marked content N belongs to
     // element McidElements[N]. Returns the page's /StructParents key.
-    int AddPage(int pageObject, const std::vector<int>& mcidElements);
+    int AddPage(int pageObject, std::vector<int> mcidElements);
     // Writes the elements, the parent tree and the root; returns the root's
     // object number.
     int Write(TPdfDocument& document) const;
 
 private:
-    struct TContent {
-        int Page;  // the index of the page in FPageObjects
-        int Mcid;
-    };
     const std::vector<TStructElement>& FElements;
-    std::vector<std::vector<TContent>> FContent;  // by element
     std::vector<int> FPageObjects;
     std::vector<std::vector<int>> FPageElements;  // by page, the element of each MCID
 };

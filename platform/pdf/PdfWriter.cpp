@@ -8,6 +8,7 @@
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
 #include <QCoreApplication>
+#include <utility>
 
 namespace leaves {
 
@@ -63,7 +64,7 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     if (FStructure) {
         // Tab order follows the structure.
         body.append(" /StructParents ");
-        AppendInt(body, FStructure->AddPage(object, mcidElements));
+        AppendInt(body, FStructure->AddPage(object, std::move(mcidElements)));
         body.append(" /Tabs /S");
     }
     body.append(">>");
