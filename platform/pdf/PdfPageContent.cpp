@@ -2,6 +2,7 @@
 #include "pdf/PdfPageContent.h"
 
 #include "pdf/PdfResources.h"
+#include "pdf/PdfStructureTree.h"
 #include "pdf/PdfSyntax.h"
 #include "text/ColourGlyphs.h"
 #include "text/LoadedSize.h"
@@ -168,8 +169,33 @@ public:
     }
 
     QByteArray Take() {
-        EndText();
+        EndMarked();
         return FOut.Take();
+    }
+
+    // From here on the content is what Mark says: the sequence before ends
+    // (and any text object in it first, so that neither crosses the other)
+    // and the mark's begins, unless it names what is being marked already.
+    void Mark(const TStructMark& mark, TPdfPageTags& tags) {
+        if (FMarked && mark.Element == FMark.Element && (mark.Element != kArtifact || mark.Artifact == FMark.Artifact))
+            return;
+        EndMarked();
+        FMarked = true;
+        FMark = mark;
+        if (mark.Element == kArtifact) {
+            static constexpr const char* kArtifacts[] = {"/Artifact <</Type /Layout>> BDC\n",
+                                                         "/Artifact <</Type /Pagination>> BDC\n",
+                                                         "/Artifact <</Type /Pagination /Subtype /Header>> BDC\n",
+                                                         "/Artifact <</Type /Pagination /Subtype /Footer>> BDC\n"};
+            FOut.append(kArtifacts[static_cast<size_t>(mark.Artifact)]);
+            return;
+        }
+        FOut.append('/');
+        FOut.append(StructTypeName(tags.Elements[static_cast<size_t>(mark.Element)].Type));
+        FOut.append(" <</MCID ");
+        AppendInt(FOut, static_cast<int64_t>(tags.McidElements.size()));
+        FOut.append(">> BDC\n");
+        tags.McidElements.push_back(mark.Element);
     }
 
     void operator()(const TTextOp& op) {
@@ -510,6 +536,13 @@ private:
         FInText = false;
     }
 
+    void EndMarked() {
+        EndText();
+        if (!FMarked) return;
+        FOut.append("EMC\n");
+        FMarked = false;
+    }
+
     void Point(double x, double y) {
         AppendNumberSp(FOut, x);
         AppendNumberSp(FOut, y);
@@ -608,13 +641,31 @@ private:
     QString FReversed;                // the characters of a right-to-left cluster, in the order shown
     QString FOwnReversed;             // those of one of its glyphs
     std::vector<TRunGlyph> FCluster;  // its glyphs in the order they are written
+    bool FMarked = false;  // in a marked-content sequence of FMark's
+    TStructMark FMark;
 };
 
 }  // namespace
 
-QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
+QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources, TPdfPageTags* tags) {
     TPageContent content(page, resources);
-    for (const TDrawOp& op : page.Ops) std::visit(content, op);
+    if (!tags) {
+        for (const TDrawOp& op : page.Ops) std::visit(content, op);
+        return content.Take();
+    }
+    // Operations before the first mark are artifacts; where several marks
+    // name one operation, the last holds.
+    const TStructMarks& marks = tags->Marks;
+    size_t next = 0;
+    for (size_t i = 0; i < page.Ops.size(); ++i) {
+        const size_t from = next;
+        while (next < marks.size() && marks[next].Op <= i) ++next;
+        if (next != from)
+            content.Mark(marks[next - 1], *tags);
+        else if (i == 0)
+            content.Mark(TStructMark{}, *tags);
+        std::visit(content, page.Ops[i]);
+    }
     return content.Take();
 }
 
