@@ -136,6 +136,9 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run, const TS
         say(e.Message());
         return Failed;
     }
+    // The structure is recorded as the program writes: asked for on the
+    // command line, it is on from the start.
+    if (line.Tagged) leaves.SetTaggedPdf(true);
     try {
         RunReportProgram(program, leaves);
     } catch (const TProgramError& e) {

@@ -252,9 +252,12 @@ public:
     void SetColor(const QColor& c);
     /// Whether ExportPdf writes a tagged PDF: its structure (paragraphs,
     /// headings, tables, figures in the order written, page furniture as
-    /// artifacts) for assistive technology. Off by default.
+    /// artifacts) for assistive technology. Off by default. The structure is
+    /// recorded as the document is written, while this is on: set it before
+    /// the content it should cover (before BeginDoc for the whole document).
     bool TaggedPdf() const;
-    /// Sets whether ExportPdf writes a tagged PDF.
+    /// Sets whether ExportPdf writes a tagged PDF, and whether what is written
+    /// from now on is recorded for it.
     void SetTaggedPdf(bool v);
     /// The document's language as a language tag ("en-GB"), written to the
     /// PDF; empty (the default) writes none.

@@ -300,7 +300,7 @@ void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecke
     // Right to left, so that each text knows where the next one begins.
     const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(Columns.List.size()));
     // The row's cells are elements in their columns' order, whatever order they are drawn in.
-    const bool tagged = Structure.Cells != TCellTags::ctArtifacts && !InPageFurniture();
+    const bool tagged = Structure.Tagged && Structure.Cells != TCellTags::ctArtifacts && !InPageFurniture();
     const int firstCell = tagged ? TagRow(cells) : 0;
     const TContentScope row(*this, Structure.Current);
     QVarLengthArray<QChar, 64> shown;

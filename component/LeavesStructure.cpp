@@ -56,6 +56,7 @@ QString TLeaves::NextPictureAltText() const { return d->Structure.NextAltText; }
 void TLeaves::SetNextPictureAltText(const QString& text) { d->Structure.NextAltText = text; }
 
 int TLeavesPrivate::AddElement(TStructType type, int parent, const QString& altText) {
+    if (!Structure.Tagged) return kArtifact;
     if (parent < 0 && type != TStructType::stTable) {
         Structure.Table = -1;
         Structure.TableHeadings = false;
@@ -65,6 +66,7 @@ int TLeavesPrivate::AddElement(TStructType type, int parent, const QString& altT
 }
 
 int TLeavesPrivate::TagRow(qsizetype cells) {
+    if (!Structure.Tagged) return 0;
     if (Structure.Table < 0) Structure.Table = AddElement(TStructType::stTable);
     const int row = AddElement(TStructType::stTableRow, Structure.Table);
     const TStructType type =
@@ -78,7 +80,7 @@ bool TLeavesPrivate::InPageFurniture() const {
 }
 
 TStructMark TLeavesPrivate::NewContent(TStructType type, const QString& altText) {
-    if (InPageFurniture()) return Structure.Current;
+    if (!Structure.Tagged || InPageFurniture()) return Structure.Current;
     return {0, AddElement(type, -1, altText), TArtifactKind::akLayout};
 }
 
@@ -87,6 +89,7 @@ TStructMark TLeavesPrivate::NewArtifact() const {
 }
 
 TStructMark TLeavesPrivate::NewParagraph() {
+    if (!Structure.Tagged) return Structure.Current;
     const TStructureRole role = Structure.Role;
     if (role == TStructureRole::srNone) return NewArtifact();
     if (role == TStructureRole::srParagraph) return NewContent(TStructType::stParagraph);
@@ -95,6 +98,9 @@ TStructMark TLeavesPrivate::NewParagraph() {
 }
 
 void TLeavesPrivate::MarkContent(const TStructMark& target) {
+    // Structure is recorded only while a tagged PDF is asked for: a document
+    // that is not tagged pays nothing for it.
+    if (!Structure.Tagged) return;
     Structure.Current = target;
     if (!Pages.Canvas || Pages.List.empty()) return;
     const size_t page = Pages.List.size() - 1;
@@ -109,12 +115,14 @@ void TLeavesPrivate::MarkContent(const TStructMark& target) {
 }
 
 void TLeavesPrivate::TakeGroupMarks(size_t op) {
+    if (!Structure.Tagged) return;
     const size_t page = Pages.List.size() - 1;
     if (Structure.PageMarks.size() <= page) Structure.PageMarks.resize(page + 1);
     Structure.GroupMarks = MarksSince(Structure.PageMarks[page], op);
 }
 
 void TLeavesPrivate::PlaceGroupMarks(size_t at, size_t count) {
+    if (!Structure.Tagged) return;
     const size_t page = Pages.List.size() - 1;
     if (Structure.PageMarks.size() <= page) Structure.PageMarks.resize(page + 1);
     TStructMarks& marks = Structure.PageMarks[page];
