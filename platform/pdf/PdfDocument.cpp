@@ -44,14 +44,19 @@ int TPdfDocument::ReserveObject() {
 }
 
 QByteArray& TPdfDocument::BeginObject(int number) {
-    FPieces.push_back({number, QByteArray(), std::nullopt});
+    FPieces.push_back({number, QByteArray(), std::nullopt, std::nullopt});
     return FPieces.back().Text;
 }
 
 void TPdfDocument::EndObject() { WritePieces(false); }
 
 void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data) {
-    FPieces.push_back({number, dictionary, FWorkers->Compress(data)});
+    FPieces.push_back({number, dictionary, FWorkers->Compress(data), std::nullopt});
+    WritePieces(false);
+}
+
+void TPdfDocument::WriteEncodedStream(int number, const QByteArray& dictionary, const QByteArray& data) {
+    FPieces.push_back({number, dictionary, std::nullopt, data});
     WritePieces(false);
 }
 
@@ -70,11 +75,12 @@ void TPdfDocument::WritePiece(TPiece& piece) {
     FOffsets[static_cast<size_t>(piece.Number - 1)] = FFlushed + FBuffer.size();
     AppendInt(FBuffer, piece.Number);
     FBuffer.append(" 0 obj\n");
-    if (piece.Deflated) {
-        const QByteArray data = piece.Deflated->get();
+    if (piece.Deflated || piece.Encoded) {
+        const QByteArray data = piece.Deflated ? piece.Deflated->get() : *piece.Encoded;
         FBuffer.append("<<");
         FBuffer.append(piece.Text);
-        FBuffer.append(" /Filter /FlateDecode /Length ");
+        if (piece.Deflated) FBuffer.append(" /Filter /FlateDecode");
+        FBuffer.append(" /Length ");
         AppendInt(FBuffer, data.size());
         FBuffer.append(">>\nstream\n");
         FBuffer.append(data);

@@ -37,6 +37,9 @@ public:
     // Object Number as a stream: Dictionary holds the entries besides the
     // length and filter ("/Type /XObject ..."); Data is deflated.
     void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data);
+    // Object Number as a stream of Data as it is, already encoded: Dictionary
+    // names its filter.
+    void WriteEncodedStream(int number, const QByteArray& dictionary, const QByteArray& data);
     // The file needs PDF 1.Minor at least (1.4 unless raised): the header
     // names it, and the catalog's /Version too when the header went out before.
     void RequireVersion(int minor) { FMinorVersion = std::max(FMinorVersion, minor); }
@@ -52,6 +55,7 @@ private:
         int Number = 0;
         QByteArray Text;                                  // the object's body; a stream's dictionary entries
         std::optional<std::future<QByteArray>> Deflated;  // a stream's data, deflated
+        std::optional<QByteArray> Encoded;                // a stream's data, encoded by its maker
     };
     // Moves the pieces at the front into the buffer: those done, or all when
     // All is set or too many wait.

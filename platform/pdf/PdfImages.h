@@ -2,7 +2,9 @@
 #pragma once
 // The bitmaps of a PDF document as image objects, each written once however
 // many pages show it (keyed by QImage::cacheKey, which shared handles keep):
-// 8-bit RGB deflated without loss, with a soft mask for any transparency.
+// a JPEG file as it came (DCTDecode), grey and two-level pictures in one
+// grey component, any other 8-bit RGB deflated without loss, with a soft
+// mask for any transparency.
 // Named and listed in the order first shown.
 #include <QByteArray>
 #include <QImage>
