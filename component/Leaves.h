@@ -35,6 +35,7 @@
 #include <leaves/ScrollBox.h>
 #include <leaves/StringList.h>
 #include <QColor>
+#include <QDateTime>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,10 @@ enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 enum class TZoomStatus : unsigned char { zsPercent, zsFit, zsWidth };
 /// How a column places its text: from the left edge, against the right edge, or as an amount.
 enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
+/// The standard exported PDF files meet beyond PDF itself: none, or PDF/A-2b
+/// (archival: XMP metadata naming the level, an embedded sRGB output intent, a
+/// document identifier).
+enum class TPdfConformance : unsigned char { pcNone, pcPdfA2b };
 
 /// An event with only its sender.
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
@@ -220,6 +225,35 @@ public:
     QColor Color() const;
     /// Sets the background colour of the preview area.
     void SetColor(const QColor& c);
+    /// The document's title: an exported PDF's (its information and XMP
+    /// metadata) and a print job's. Empty (the default): a PDF's title is its
+    /// file's name without the extension, a job's "<application> document".
+    QString Title() const;
+    /// Sets the document's title.
+    void SetTitle(const QString& title);
+    /// The document's author, for exported PDFs; empty (the default) names none.
+    QString Author() const;
+    /// Sets the document's author.
+    void SetAuthor(const QString& author);
+    /// What the document is about, for exported PDFs; empty by default.
+    QString Subject() const;
+    /// Sets what the document is about.
+    void SetSubject(const QString& subject);
+    /// Keywords for exported PDFs, as one text ("invoice, 2026"); empty by default.
+    QString Keywords() const;
+    /// Sets the keywords.
+    void SetKeywords(const QString& keywords);
+    /// When the document was made, for exported PDFs. Null (the default)
+    /// writes no date, so that the same document gives the same file each time.
+    QDateTime CreationDate() const;
+    /// Sets when the document was made; a null date writes none.
+    void SetCreationDate(const QDateTime& when);
+    /// The standard exported PDFs meet; pcNone by default. With anything but
+    /// pcNone, the title, author, subject, keywords and date go into XMP
+    /// metadata as well (they do too whenever one of them is set).
+    TPdfConformance PdfConformance() const;
+    /// Sets the standard exported PDFs meet.
+    void SetPdfConformance(TPdfConformance conformance);
 
     // --- Events -------------------------------------------------------------------
     // Each event calls its handler, when one is set, and then emits the signal

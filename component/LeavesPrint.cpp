@@ -10,6 +10,7 @@
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace leaves {
@@ -35,8 +36,8 @@ constexpr TPaperName kPaperNames[] = {
     {297, 420, QT_TRANSLATE_NOOP("Leaves", "A3 (297 x 420mm)")},
 };
 
-//: A print job's and a PDF's title: %1 is the application's name.
-QString JobTitle() {
+//: The title of a print job, and of a PDF written to a pipe, when the document has none: %1 is the application's name.
+QString DefaultJobTitle() {
     return QCoreApplication::translate("Leaves", "%1 document").arg(QCoreApplication::applicationName());
 }
 
@@ -106,7 +107,7 @@ void TLeaves::Print(const std::vector<int>& pages) {
             throw Exception(QCoreApplication::translate("Leaves", "There is no page %1.").arg(number));
     TPrinter& printer = Printer();
     printer.SetOrientation(Orientation());
-    printer.BeginDoc(JobTitle());
+    printer.BeginDoc(Title().isEmpty() ? DefaultJobTitle() : Title());
     try {
         for (size_t i = 0; i < pages.size(); ++i) {
             const TMetafile& page = *d->Pages.List[static_cast<size_t>(pages[i] - 1)];
@@ -132,6 +133,25 @@ void TLeaves::Print(const std::vector<int>& pages) {
     }
 }
 
+namespace {
+// What a PDF written to FileName says of itself.
+TPdfMetadata PdfMetadata(const TDocumentInfoState& info, const QString& fileName) {
+    TPdfMetadata metadata;
+    const QFileInfo file(fileName);
+    // A device or a pipe has a name that says nothing of the document.
+    const bool named = !file.exists() || file.isFile();
+    metadata.Title = !info.Title.isEmpty() ? info.Title : named ? file.completeBaseName() : DefaultJobTitle();
+    metadata.Author = info.Author;
+    metadata.Subject = info.Subject;
+    metadata.Keywords = info.Keywords;
+    metadata.Created = info.Created;
+    metadata.PdfA2b = info.Conformance == TPdfConformance::pcPdfA2b;
+    metadata.Xmp = !info.Title.isEmpty() || !info.Author.isEmpty() || !info.Subject.isEmpty() ||
+                   !info.Keywords.isEmpty() || info.Created.isValid();
+    return metadata;
+}
+}  // namespace
+
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
     ExportPdf(fileName, d->RangePages(fromPage, toPage));
 }
@@ -154,7 +174,7 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
             PdfSheetForPixels(first.Width(), first.Height(), d->Device.LaidOutFor.DpiX, d->Device.LaidOutFor.DpiY)
                 .Layout.fullRect(QPageLayout::Point)
                 .size();
-        TPdfWriter writer(file.Device(), JobTitle());
+        TPdfWriter writer(file.Device(), PdfMetadata(d->Info, fileName));
         for (const int number : pages)
             writer.AddPage(d->Pages.List[static_cast<size_t>(number - 1)]->Content(), sheet, d->Device.LaidOutFor.DpiX,
                            d->Device.LaidOutFor.DpiY);

@@ -7,6 +7,7 @@
 // public TLeaves calls in through d; these reach the widget through q.
 #include "component/LeavesColumnsState.h"
 #include "component/LeavesDeviceState.h"
+#include "component/LeavesDocumentInfoState.h"
 #include "component/LeavesEvents.h"
 #include "component/LeavesFindState.h"
 #include "component/LeavesGroupState.h"
@@ -39,6 +40,7 @@ public:
     TWordCheckState Words;
     TPreviewState Preview;
     TFindState Find;
+    TDocumentInfoState Info;
     TLeavesEvents Events;
 
     /// Calls an event's handler, when one is set, then emits its signal with

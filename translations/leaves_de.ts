@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>%1 document</source>
-        <extracomment>A print job&apos;s and a PDF&apos;s title: %1 is the application&apos;s name.</extracomment>
+        <extracomment>The title of a print job, and of a PDF written to a pipe, when the document has none: %1 is the application&apos;s name.</extracomment>
         <translation>Dokument von %1</translation>
     </message>
     <message>
@@ -751,6 +751,11 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>No fonts are available on this display platform</source>
         <translation>Auf dieser Anzeigeplattform sind keine Schriften verfügbar</translation>
+    </message>
+    <message>
+        <source>PDF/A needs the sRGB colour profile, and none is installed (looked for %1; the package icc-profiles-free provides it)</source>
+        <extracomment>%1 lists the files looked for.</extracomment>
+        <translation>PDF/A braucht das sRGB-Farbprofil, und keines ist installiert (gesucht: %1; das Paket icc-profiles-free enthält es)</translation>
     </message>
 </context>
 <context>

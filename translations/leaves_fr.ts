@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>%1 document</source>
-        <extracomment>A print job&apos;s and a PDF&apos;s title: %1 is the application&apos;s name.</extracomment>
+        <extracomment>The title of a print job, and of a PDF written to a pipe, when the document has none: %1 is the application&apos;s name.</extracomment>
         <translation>Document %1</translation>
     </message>
     <message>
@@ -751,6 +751,11 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>No fonts are available on this display platform</source>
         <translation>Aucune police n&apos;est disponible sur cette plateforme d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>PDF/A needs the sRGB colour profile, and none is installed (looked for %1; the package icc-profiles-free provides it)</source>
+        <extracomment>%1 lists the files looked for.</extracomment>
+        <translation>PDF/A demande le profil de couleurs sRGB, et aucun n&apos;est installé (cherché : %1 ; le paquet icc-profiles-free le fournit)</translation>
     </message>
 </context>
 <context>

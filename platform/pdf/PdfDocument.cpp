@@ -97,6 +97,8 @@ QByteArray TPdfDocument::CatalogVersion() const {
     return "/Version /1." + QByteArray::number(FMinorVersion) + ' ';
 }
 
+void TPdfDocument::IdentifyByContent() { FContentHash = std::make_unique<QCryptographicHash>(QCryptographicHash::Md5); }
+
 void TPdfDocument::Finish(int catalog, int info) {
     WritePieces(true);
     // The header went out before the fonts were known: it is mended in the
@@ -129,6 +131,13 @@ void TPdfDocument::Finish(int catalog, int info) {
     AppendRef(FBuffer, catalog);
     FBuffer.append(" /Info ");
     AppendRef(FBuffer, info);
+    if (FContentHash) {
+        // The bytes up to here: the trailer names them all, and so the document.
+        FContentHash->addData(FBuffer);
+        const QByteArray id = FContentHash->result().toHex().toUpper();
+        FContentHash.reset();
+        FBuffer.append(" /ID [<" + id + "> <" + id + ">]");
+    }
     FBuffer.append(">>\nstartxref\n");
     AppendInt(FBuffer, xref);
     FBuffer.append("\n%%EOF\n");
@@ -140,6 +149,7 @@ void TPdfDocument::FlushIfLarge() {
 }
 
 void TPdfDocument::Flush() {
+    if (FContentHash) FContentHash->addData(FBuffer);
     if (FOut.write(FBuffer) != FBuffer.size()) throw Exception(FOut.errorString());
     FFlushed += FBuffer.size();
     FBuffer.resize(0);  // keeps the room for the next piece

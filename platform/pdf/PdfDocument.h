@@ -8,6 +8,7 @@
 // in a buffer that goes to the device in large pieces; a write the device
 // refuses throws Exception with the device's reason.
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <deque>
 #include <future>
@@ -45,6 +46,9 @@ public:
     void RequireVersion(int minor) { FMinorVersion = std::max(FMinorVersion, minor); }
     // "/Version /1.6 " for the catalog when the file needs more than 1.4, else empty.
     QByteArray CatalogVersion() const;
+    // Gives the file an identifier (the trailer's /ID) made from its bytes, so
+    // that the same document always has the same one; call before any object.
+    void IdentifyByContent();
     // The cross-reference table and the trailer naming the catalog and the
     // information dictionary; every reserved object must have been written.
     void Finish(int catalog, int info);
@@ -71,6 +75,7 @@ private:
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
     std::deque<TPiece> FPieces;    // in the order begun
     std::unique_ptr<TDeflateWorkers> FWorkers;
+    std::unique_ptr<QCryptographicHash> FContentHash;  // of the bytes flushed, when identified by them
 };
 
 }  // namespace leaves

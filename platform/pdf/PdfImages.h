@@ -19,6 +19,9 @@ class TPdfImages {
 public:
     // The resource name of Image ("Im1"), writing the image the first time.
     QByteArray For(const QImage& image, TPdfDocument& document);
+    // Whether readers are asked to scale pictures smoothly, as replay does
+    // (the default); PDF/A forbids asking.
+    void SetInterpolate(bool interpolate) { FInterpolate = interpolate; }
     // The entries of the resources' XObject dictionary.
     void AppendResources(QByteArray& out) const;
 
@@ -28,6 +31,7 @@ private:
         int Object;
     };
     std::vector<TEntry> FImages;
+    bool FInterpolate = true;
     std::unordered_map<qint64, size_t> FIndexOfKey;  // into FImages
 };
 

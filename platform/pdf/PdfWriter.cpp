@@ -10,12 +10,30 @@
 
 namespace leaves {
 
-TPdfWriter::TPdfWriter(QIODevice& out, const QString& title)
+namespace {
+TPdfMetadata Titled(const QString& title) {
+    TPdfMetadata metadata;
+    metadata.Title = title;
+    return metadata;
+}
+}  // namespace
+
+TPdfWriter::TPdfWriter(QIODevice& out, const QString& title) : TPdfWriter(out, Titled(title)) {}
+
+TPdfWriter::TPdfWriter(QIODevice& out, const TPdfMetadata& metadata)
     : FDocument(std::make_unique<TPdfDocument>(out)),
       FResources(std::make_unique<TPdfResources>(*FDocument)),
-      FTitle(title),
+      FMetadata(metadata),
       FPages(FDocument->ReserveObject()),
-      FResourcesObject(FDocument->ReserveObject()) {}
+      FResourcesObject(FDocument->ReserveObject()) {
+    if (FMetadata.Creator.isEmpty()) FMetadata.Creator = QCoreApplication::applicationName();
+    if (FMetadata.PdfA2b) {
+        FMetadata.Xmp = true;
+        FProfile = SrgbProfile();  // before anything is written: a missing profile fails at once
+        FDocument->IdentifyByContent();
+        FResources->Images.SetInterpolate(false);
+    }
+}
 
 TPdfWriter::~TPdfWriter() = default;
 
@@ -50,6 +68,27 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     FPageObjects.push_back(object);
 }
 
+QByteArray TPdfWriter::WriteMetadataObjects() {
+    QByteArray catalog;
+    if (FMetadata.Xmp) {
+        // Uncompressed, so that programs that look for the packet in the file's bytes find it.
+        const int xmp = FDocument->ReserveObject();
+        FDocument->WriteEncodedStream(xmp, " /Type /Metadata /Subtype /XML", XmpPacket(FMetadata));
+        catalog.append(" /Metadata ");
+        AppendRef(catalog, xmp);
+    }
+    if (!FProfile.isEmpty()) {
+        const int profile = FDocument->ReserveObject();
+        FDocument->WriteStream(profile, " /N 3", FProfile);
+        catalog.append(
+            " /OutputIntents [<</Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier "
+            "(sRGB IEC61966-2.1) /Info (sRGB IEC61966-2.1) /DestOutputProfile ");
+        AppendRef(catalog, profile);
+        catalog.append(">>]");
+    }
+    return catalog;
+}
+
 void TPdfWriter::Finish() {
     FResources->Fonts.Write(*FDocument);
     FDocument->BeginObject(FResourcesObject).append(FResources->Dictionary());
@@ -66,24 +105,19 @@ void TPdfWriter::Finish() {
     pages.append(">>");
     FDocument->EndObject();
 
+    const QByteArray metadataEntries = WriteMetadataObjects();
     const int catalog = FDocument->ReserveObject();
     QByteArray& root = FDocument->BeginObject(catalog);
     root.append("<</Type /Catalog ");
     root.append(FDocument->CatalogVersion());
     root.append("/Pages ");
     AppendRef(root, FPages);
+    root.append(metadataEntries);
     root.append(">>");
     FDocument->EndObject();
 
     const int info = FDocument->ReserveObject();
-    QByteArray& information = FDocument->BeginObject(info);
-    information.append("<</Title ");
-    AppendTextString(information, FTitle);
-    information.append(" /Creator ");
-    AppendTextString(information, QCoreApplication::applicationName());
-    information.append(" /Producer ");
-    AppendTextString(information, QCoreApplication::applicationName());
-    information.append(">>");
+    FDocument->BeginObject(info).append(InfoDictionary(FMetadata));
     FDocument->EndObject();
     FDocument->Finish(catalog, info);
 }

@@ -7,6 +7,7 @@
 // shown on several pages is stored once. Errors throw Exception with the
 // reason as a clause ("the font X cannot be embedded: ..."), to follow the
 // name of the file being written.
+#include "pdf/PdfMetadata.h"
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -24,6 +25,11 @@ class TPdfWriter {
 public:
     // Starts the document on Out, which must stay open while the writer lives.
     TPdfWriter(QIODevice& out, const QString& title);
+    // The same, saying of itself what Metadata holds (its Creator filled in
+    // with the application's name when empty); a PDF/A-2b document is
+    // identified, has an sRGB output intent and no interpolated images, and
+    // the writer throws Exception when the profile is not installed.
+    TPdfWriter(QIODevice& out, const TPdfMetadata& metadata);
     ~TPdfWriter();
     TPdfWriter(const TPdfWriter&) = delete;
     TPdfWriter& operator=(const TPdfWriter&) = delete;
@@ -34,9 +40,14 @@ public:
     void Finish();
 
 private:
+    // Writes the XMP packet and the output intent where wanted; the catalog's
+    // entries that name them.
+    QByteArray WriteMetadataObjects();
+
     std::unique_ptr<TPdfDocument> FDocument;
     std::unique_ptr<TPdfResources> FResources;
-    QString FTitle;
+    TPdfMetadata FMetadata;
+    QByteArray FProfile;  // the output intent's ICC profile (PDF/A)
     int FPages, FResourcesObject;
     std::vector<int> FPageObjects;
 };
