@@ -25,6 +25,9 @@ struct TCommandLine {
     bool Duplex = false;
     QString Dictionary;
     TGivenParameters Parameters;  // --param NAME=VALUE, each a text the program reads as its type
+    // The document's metadata, over what the program sets; unset: the program's.
+    std::optional<QString> Title, Author, Subject, Keywords;
+    bool PdfA = false;  // PDF/A-2b
 };
 
 // What reading the arguments came to: a command to run, text to print and

@@ -312,6 +312,14 @@
         <translation>Schreiben auf die Standardausgabe nicht möglich.</translation>
     </message>
     <message>
+        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--param braucht NAME=WERT, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
 writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
@@ -334,6 +342,11 @@ Options:
                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape       lay the pages out in landscape
       --dpi N           pixels per inch of the PNG files (default 96)
+      --title TEXT        the document&apos;s title (pdf, print; default: the program&apos;s,
+                        else the PDF file&apos;s name)
+      --author TEXT, --subject TEXT, --keywords TEXT
+                        the PDF&apos;s author, subject and keywords
+      --pdfa            write PDF/A-2b, for archiving
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
@@ -371,6 +384,11 @@ Optionen:
                          A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape        die Seiten im Querformat setzen
       --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
+      --title TEXT         der Titel des Dokuments (pdf, print; Vorgabe: der des Programms,
+                         sonst der Name der PDF-Datei)
+      --author TEXT, --subject TEXT, --keywords TEXT
+                         Autor, Thema und Stichwörter des PDF
+      --pdfa             PDF/A-2b schreiben, zur Archivierung
       --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
       --copies N         Anzahl der Exemplare (Vorgabe 1)
       --duplex           beidseitig drucken (lange Kante)
@@ -386,14 +404,6 @@ Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche 
 oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
 Eine Ausgabedatei entsteht vollständig oder gar nicht.
 </translation>
-    </message>
-    <message>
-        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
-        <translation>--param braucht NAME=WERT, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--param %1 is given twice</source>
-        <translation>--param %1 ist zweimal angegeben</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1227,10 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>the value given is of type %1, not %2</source>
         <translation>der angegebene Wert ist vom Typ %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a date and time with its zone, such as &quot;2026-01-05T14:30:00+01:00&quot; or &quot;2026-01-05T13:30:00Z&quot;</source>
+        <translation>&quot;value&quot; muss ein Datum mit Uhrzeit und Zeitzone sein, etwa &quot;2026-01-05T14:30:00+01:00&quot; oder &quot;2026-01-05T13:30:00Z&quot;</translation>
     </message>
 </context>
 <context>

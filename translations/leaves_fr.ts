@@ -312,6 +312,14 @@
         <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
     <message>
+        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--param attend NOM=VALEUR, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 est donné deux fois</translation>
+    </message>
+    <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
 writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
@@ -334,6 +342,11 @@ Options:
                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape       lay the pages out in landscape
       --dpi N           pixels per inch of the PNG files (default 96)
+      --title TEXT        the document&apos;s title (pdf, print; default: the program&apos;s,
+                        else the PDF file&apos;s name)
+      --author TEXT, --subject TEXT, --keywords TEXT
+                        the PDF&apos;s author, subject and keywords
+      --pdfa            write PDF/A-2b, for archiving
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
@@ -371,6 +384,11 @@ Options :
                            A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape          mettre les pages en page au format paysage
       --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
+      --title TEXTE          le titre du document (pdf, print ; par défaut celui du programme,
+                           sinon le nom du fichier PDF)
+      --author TEXTE, --subject TEXTE, --keywords TEXTE
+                           l&apos;auteur, le sujet et les mots-clés du PDF
+      --pdfa               écrire du PDF/A-2b, pour l&apos;archivage
       --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
       --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
       --duplex             imprimer en recto verso (bord long)
@@ -386,14 +404,6 @@ Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante)
 ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
 Un fichier de sortie apparaît complet ou pas du tout.
 </translation>
-    </message>
-    <message>
-        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
-        <translation>--param attend NOM=VALEUR, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--param %1 is given twice</source>
-        <translation>--param %1 est donné deux fois</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1227,10 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>the value given is of type %1, not %2</source>
         <translation>la valeur donnée est de type %1, pas %2</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a date and time with its zone, such as &quot;2026-01-05T14:30:00+01:00&quot; or &quot;2026-01-05T13:30:00Z&quot;</source>
+        <translation>&quot;value&quot; doit être une date et une heure avec leur fuseau, comme &quot;2026-01-05T14:30:00+01:00&quot; ou &quot;2026-01-05T13:30:00Z&quot;</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,16 @@ _leaves() {
         --paper)
             COMPREPLY=($(compgen -W "A3 A4 A5 A6 B4 B5 Letter Legal Executive Tabloid" -- "$cur"))
             return ;;
-        --pages | --dpi | --copies | --param) return ;;
+        --pages | --dpi | --copies | --param | --title | --author | --subject | --keywords) return ;;
     esac
     $split && return
 
     if [[ $cur == -* ]]; then
         local own=""
         case $command in
-            pdf) own="-o --output" ;;
+            pdf) own="-o --output --title --author --subject --keywords --pdfa" ;;
             png) own="-o --output --dpi" ;;
-            print) own="--printer --copies --duplex" ;;
+            print) own="--printer --copies --duplex --title" ;;
             words) own="--dictionary" ;;
         esac
         COMPREPLY=($(compgen -W "$own $common" -- "$cur"))

@@ -75,6 +75,9 @@ const TErrorCase ReadErrors[] = {
      "r.json:1:48: call 1 (AddHeaderLine): \"double\" must be true or false"},
     {R"({"calls": [{"set": "TextAlign", "value": "taMiddle"}]})",
      "r.json:1:42: call 1 (TextAlign): \"value\" must be one of taLeft, taRight, taCenter, taJustified"},
+    {R"({"calls": [{"set": "CreationDate", "value": "2026-01-05T14:30:00"}]})",
+     "r.json:1:45: call 1 (CreationDate): \"value\" must be a date and time with its zone, such as "
+     "\"2026-01-05T14:30:00+01:00\" or \"2026-01-05T13:30:00Z\""},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3], "image": "a.png"}]})",
      "r.json:1:43: call 1 (DrawBitmap): \"rect\" must be an array of four whole numbers [left, top, right, bottom]"},
     {R"({"calls": [{"set": "Font.Style", "value": ["fsBold", "fsItalic", "fsBold"]}]})",

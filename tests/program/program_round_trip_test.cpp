@@ -186,6 +186,20 @@ std::vector<TRoundTrip> Cases() {
              l.WriteColumns({"a"});
              l.WriteColumns({"b"});
          }},
+        // The document's metadata leave the pages as they are.
+        {R"({"set": "Title", "value": "T"}, {"set": "Author", "value": "A"}, {"set": "Subject", "value": "S"},
+            {"set": "Keywords", "value": "K"}, {"set": "CreationDate", "value": "2026-01-05T13:30:00Z"},
+            {"set": "PdfConformance", "value": "pcPdfA2b"}, )" +
+             text,
+         [=](TLeaves& l) {
+             l.SetTitle("T");
+             l.SetAuthor("A");
+             l.SetSubject("S");
+             l.SetKeywords("K");
+             l.SetCreationDate(QDateTime(QDate(2026, 1, 5), QTime(13, 30), Qt::UTC));
+             l.SetPdfConformance(TPdfConformance::pcPdfA2b);
+             write(l);
+         }},
         {R"({"call": "DrawBarcode", "type": "btQrCode", "text": "Leaves", "rect": [10, 10, 40, 40]},
             {"call": "DrawBarcode", "type": "btEan13", "text": "400638133393", "rect": [50, 10, 90, 30]})",
          [](TLeaves& l) {
