@@ -424,6 +424,20 @@ public:
     void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
     /// The whole bitmap stretched to fill RectMm; the bitmap is not changed.
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+
+    // --- Outline and links -------------------------------------------------------
+    /// Adds an entry titled Title to the document's outline (the bookmarks of
+    /// an exported PDF), opening the current page at the current height.
+    /// Level 1 is the outline's top; an entry of a deeper level nests under
+    /// the entry before it of a lower one. Title must not be empty, Level 1 to 9.
+    void AddBookmark(const QString& title, int level = 1);
+    /// Makes RectMm (placed as the drawing calls are) a link to Url: a link
+    /// annotation in exported PDFs, and in the preview a click asks to open it.
+    /// Only http, https and mailto URLs are taken.
+    void AddLink(const TRect& rectMm, const QString& url);
+    /// Makes RectMm a link to page Page (1-based) at YMm from its top; a
+    /// link to a page that is not exported is left out of the PDF.
+    void AddLinkToPage(const TRect& rectMm, int page, int yMm);
     /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
     /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);

@@ -50,6 +50,7 @@ void TLeaves::BeginDoc() {
 void TLeavesPrivate::ClearDocument() {
     Pages.Canvas.reset();
     Group.Metafile.reset();
+    Links = {};
     Words.Held.clear();
     Pages.List.clear();
     Preview.Shown.reset();

@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
+#include <functional>
 
 namespace leaves {
 
@@ -150,6 +152,17 @@ TPdfMetadata PdfMetadata(const TDocumentInfoState& info, const QString& fileName
                    !info.Keywords.isEmpty() || info.Created.isValid();
     return metadata;
 }
+// The links on page PageIndex, for a file where IndexOf gives each page's index.
+std::vector<TPdfLink> PdfLinksOfPage(const TLinksState& links, int pageIndex, const std::function<int(int)>& indexOf) {
+    std::vector<TPdfLink> onPage;
+    for (const TLink& link : links.Links) {
+        if (link.At.Page != pageIndex) continue;
+        const int target = link.Url.isEmpty() ? indexOf(link.TargetPage - 1) : -1;
+        if (link.Url.isEmpty() && target < 0) continue;  // its page is not in the file
+        onPage.push_back({link.At.Rect, QString::fromLatin1(QUrl(link.Url).toEncoded()), target, link.TargetY});
+    }
+    return onPage;
+}
 }  // namespace
 
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
@@ -175,9 +188,21 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
                 .Layout.fullRect(QPageLayout::Point)
                 .size();
         TPdfWriter writer(file.Device(), PdfMetadata(d->Info, fileName));
+        // The index each page has in the file, -1 for pages left out.
+        std::vector<int> exported(d->Pages.List.size(), -1);
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (exported[static_cast<size_t>(pages[i] - 1)] < 0)
+                exported[static_cast<size_t>(pages[i] - 1)] = static_cast<int>(i);
+        const auto indexOf = [&](int pageIndex) {
+            return pageIndex >= 0 && pageIndex < static_cast<int>(exported.size())
+                       ? exported[static_cast<size_t>(pageIndex)]
+                       : -1;
+        };
         for (const int number : pages)
             writer.AddPage(d->Pages.List[static_cast<size_t>(number - 1)]->Content(), sheet, d->Device.LaidOutFor.DpiX,
-                           d->Device.LaidOutFor.DpiY);
+                           d->Device.LaidOutFor.DpiY, PdfLinksOfPage(d->Links, number - 1, indexOf));
+        for (const TBookmark& bookmark : d->Links.Bookmarks)
+            writer.AddOutlineEntry(bookmark.Title, bookmark.Level, indexOf(bookmark.At.Page), bookmark.At.Rect.Top);
         writer.Finish();
         file.Commit();
     } catch (const Exception& e) {

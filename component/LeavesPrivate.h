@@ -12,6 +12,7 @@
 #include "component/LeavesFindState.h"
 #include "component/LeavesGroupState.h"
 #include "component/LeavesHeaderFooterState.h"
+#include "component/LeavesLinksState.h"
 #include "component/LeavesPageFlowState.h"
 #include "component/LeavesPreviewState.h"
 #include "component/LeavesTextStyle.h"
@@ -41,6 +42,7 @@ public:
     TPreviewState Preview;
     TFindState Find;
     TDocumentInfoState Info;
+    TLinksState Links;
     TLeavesEvents Events;
 
     /// Calls an event's handler, when one is set, then emits its signal with
@@ -139,6 +141,19 @@ public:
     /// Lays a carried group that does not fit below the header out again
     /// from its first operation, with ordinary page breaks.
     void FlowCarriedGroup(TRecording rest, int height);
+
+    /// Outline entries and links
+    /// Adds an outline entry at the current position; what AddBookmark does,
+    /// and what a heading does when headings are to make entries.
+    void AddBookmarkHere(const QString& title, int level);
+    /// Puts Place on the current page, or, while a group is open, holds it
+    /// in the group's coordinates.
+    void PlaceHere(TPagePlace& place) const;
+    /// Adds Link over RectMm, placed as the drawing calls place a rectangle.
+    void AddLinkAt(const TRect& rectMm, TLink link);
+    /// Puts the group's held places whose tops are above Before (group
+    /// coordinates) on the current page, Dy lower.
+    void PlaceGroupPlaces(int64_t dy, int64_t before = INT64_MAX);
     /// Begins a page that a carried group goes on: its header, and the
     /// column headings its rows need unless HeadingsDrawn.
     void BeginCarriedGroupPage(bool headingsDrawn);

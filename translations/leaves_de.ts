@@ -144,6 +144,18 @@
         <source>The barcode data is refused: %1</source>
         <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>A bookmark needs a title.</source>
+        <translation>Ein Lesezeichen braucht einen Titel.</translation>
+    </message>
+    <message>
+        <source>A bookmark&apos;s level must be 1 to %1, not %2.</source>
+        <translation>Die Ebene eines Lesezeichens muss 1 bis %1 sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>A link opens only http, https and mailto URLs, such as &quot;https://example.org/&quot; or &quot;mailto:office@example.org&quot;; &quot;%1&quot; is none.</source>
+        <translation>Ein Link öffnet nur http-, https- und mailto-URLs wie &quot;https://example.org/&quot; oder &quot;mailto:office@example.org&quot;; &quot;%1&quot; ist keine davon.</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>

@@ -144,6 +144,18 @@
         <source>The barcode data is refused: %1</source>
         <translation>Les données du code-barres sont refusées : %1</translation>
     </message>
+    <message>
+        <source>A bookmark needs a title.</source>
+        <translation>Un signet demande un titre.</translation>
+    </message>
+    <message>
+        <source>A bookmark&apos;s level must be 1 to %1, not %2.</source>
+        <translation>Le niveau d&apos;un signet doit être de 1 à %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>A link opens only http, https and mailto URLs, such as &quot;https://example.org/&quot; or &quot;mailto:office@example.org&quot;; &quot;%1&quot; is none.</source>
+        <translation>Un lien n&apos;ouvre que les URL http, https et mailto, comme &quot;https://example.org/&quot; ou &quot;mailto:office@example.org&quot; ; &quot;%1&quot; n&apos;en est pas une.</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>

@@ -37,7 +37,8 @@ TPdfWriter::TPdfWriter(QIODevice& out, const TPdfMetadata& metadata)
 
 TPdfWriter::~TPdfWriter() = default;
 
-void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY) {
+void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY,
+                         const std::vector<TPdfLink>& links) {
     if (dpiX <= 0 || dpiY <= 0 || !(size.width() > 0) || !(size.height() > 0))
         throw Exception(QCoreApplication::translate("LeavesPlatform", "a page has no size or no resolution"));
     // Pixels to points, y turned downwards from the sheet's top edge.
@@ -63,9 +64,29 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     AppendRef(body, FResourcesObject);
     body.append(" /Contents ");
     AppendRef(body, contents);
+    if (!links.empty()) {
+        body.append(" /Annots [");
+        for (const TPdfLink& link : links) {
+            const auto x = [&](int px) { return px * 72.0 / dpiX; };
+            const auto y = [&](int px) { return size.height() - px * 72.0 / dpiY; };
+            TPendingLink pending{{FDocument->ReserveObject(),
+                                  QRectF(QPointF(x(std::min(link.Rect.Left, link.Rect.Right)),
+                                                 y(std::max(link.Rect.Top, link.Rect.Bottom))),
+                                         QPointF(x(std::max(link.Rect.Left, link.Rect.Right)),
+                                                 y(std::min(link.Rect.Top, link.Rect.Bottom)))),
+                                  link.Uri,
+                                  {}},
+                                 link.TargetPage,
+                                 link.TargetY};
+            AppendRef(body, pending.Annotation.Object);
+            body.append(' ');
+            FLinks.push_back(std::move(pending));
+        }
+        body.append(']');
+    }
     body.append(">>");
     FDocument->EndObject();
-    FPageObjects.push_back(object);
+    FPageList.push_back({object, size.height(), dpiY});
 }
 
 QByteArray TPdfWriter::WriteMetadataObjects() {
@@ -89,19 +110,39 @@ QByteArray TPdfWriter::WriteMetadataObjects() {
     return catalog;
 }
 
+void TPdfWriter::AddOutlineEntry(const QString& title, int level, int page, int y) {
+    FOutline.push_back({title, level, page, y});
+}
+
+TPdfDestination TPdfWriter::Destination(int page, int y) const {
+    const TPage& target = FPageList[static_cast<size_t>(page)];
+    return {target.Object, target.Height - y * 72.0 / target.DpiY};
+}
+
 void TPdfWriter::Finish() {
+    for (TPendingLink& link : FLinks) {
+        if (link.Annotation.Uri.isEmpty() && link.TargetPage >= 0 &&
+            link.TargetPage < static_cast<int>(FPageList.size()))
+            link.Annotation.Destination = Destination(link.TargetPage, link.TargetY);
+        WriteLinkAnnotation(*FDocument, link.Annotation);
+    }
+    std::vector<TPdfOutlineEntry> outline;
+    for (const TPendingEntry& entry : FOutline)
+        if (entry.Page >= 0 && entry.Page < static_cast<int>(FPageList.size()))
+            outline.push_back({entry.Title, entry.Level, Destination(entry.Page, entry.Y)});
+    const int outlineRoot = WriteOutline(*FDocument, outline);
     FResources->Fonts.Write(*FDocument);
     FDocument->BeginObject(FResourcesObject).append(FResources->Dictionary());
     FDocument->EndObject();
 
     QByteArray& pages = FDocument->BeginObject(FPages);
     pages.append("<</Type /Pages /Kids [");
-    for (const int page : FPageObjects) {
-        AppendRef(pages, page);
+    for (const TPage& page : FPageList) {
+        AppendRef(pages, page.Object);
         pages.append(' ');
     }
     pages.append("] /Count ");
-    AppendInt(pages, static_cast<int64_t>(FPageObjects.size()));
+    AppendInt(pages, static_cast<int64_t>(FPageList.size()));
     pages.append(">>");
     FDocument->EndObject();
 
@@ -113,6 +154,11 @@ void TPdfWriter::Finish() {
     root.append("/Pages ");
     AppendRef(root, FPages);
     root.append(metadataEntries);
+    if (outlineRoot) {
+        root.append(" /Outlines ");
+        AppendRef(root, outlineRoot);
+        root.append(" /PageMode /UseOutlines");
+    }
     root.append(">>");
     FDocument->EndObject();
 

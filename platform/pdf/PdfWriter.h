@@ -8,6 +8,8 @@
 // reason as a clause ("the font X cannot be embedded: ..."), to follow the
 // name of the file being written.
 #include "pdf/PdfMetadata.h"
+#include "pdf/PdfOutline.h"
+#include <leaves/Geometry.h>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -20,6 +22,15 @@ namespace leaves {
 class TPdfDocument;
 struct TPdfResources;
 struct TRecording;
+
+// A link on a page: its rectangle in the page's pixels, to a URI or to a
+// page added (an index) at a height in that page's pixels from its top.
+struct TPdfLink {
+    TRect Rect;
+    QString Uri;          // empty: a link to TargetPage
+    int TargetPage = -1;  // none: the link is left out
+    int TargetY = 0;
+};
 
 class TPdfWriter {
 public:
@@ -35,7 +46,11 @@ public:
     TPdfWriter& operator=(const TPdfWriter&) = delete;
 
     // Appends a page of Size points showing Page, whose pixels are DpiX by DpiY to the inch.
-    void AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY);
+    void AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY,
+                 const std::vector<TPdfLink>& links = {});
+    // An outline entry of Level opening page Page (an index of the pages
+    // added, when Finish comes) at Y pixels from its top.
+    void AddOutlineEntry(const QString& title, int level, int page, int y);
     // Writes fonts, the page tree and the end of the file.
     void Finish();
 
@@ -43,13 +58,31 @@ private:
     // Writes the XMP packet and the output intent where wanted; the catalog's
     // entries that name them.
     QByteArray WriteMetadataObjects();
+    // Page Page (an index) at Y of its pixels from the top.
+    TPdfDestination Destination(int page, int y) const;
+
+    struct TPage {
+        int Object;
+        double Height;  // points
+        int DpiY;
+    };
+    struct TPendingLink {
+        TPdfLinkAnnotation Annotation;
+        int TargetPage, TargetY;
+    };
+    struct TPendingEntry {
+        QString Title;
+        int Level, Page, Y;
+    };
 
     std::unique_ptr<TPdfDocument> FDocument;
     std::unique_ptr<TPdfResources> FResources;
     TPdfMetadata FMetadata;
     QByteArray FProfile;  // the output intent's ICC profile (PDF/A)
     int FPages, FResourcesObject;
-    std::vector<int> FPageObjects;
+    std::vector<TPage> FPageList;
+    std::vector<TPendingLink> FLinks;  // written when every page is known
+    std::vector<TPendingEntry> FOutline;
 };
 
 }  // namespace leaves

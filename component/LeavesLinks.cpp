@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// Outline entries and links, placed at the current position or a rectangle
+// of the page, and carried with a keep-together group to where it lands.
+#include "base/Rounding.h"
+#include "component/LeavesPrivate.h"
+#include <leaves/Exception.h>
+#include <leaves/Leaves.h>
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace leaves {
+
+namespace {
+constexpr int kMaxBookmarkLevel = 9;
+
+// Whether Url is one a reader may open: a web page or a mail address.
+bool AcceptedUrl(const QString& url) {
+    const QUrl parsed(url, QUrl::TolerantMode);
+    if (!parsed.isValid()) return false;
+    const QString scheme = parsed.scheme();
+    if (scheme == QStringLiteral("mailto")) return !parsed.path().isEmpty();
+    return (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) && !parsed.host().isEmpty();
+}
+}  // namespace
+
+void TLeavesPrivate::PlaceHere(TPagePlace& place) const {
+    place.Pending = Group.Metafile != nullptr;
+    place.Page = static_cast<int>(Pages.List.size()) - 1;
+}
+
+void TLeavesPrivate::PlaceGroupPlaces(int64_t dy, int64_t before) {
+    const int page = static_cast<int>(Pages.List.size()) - 1;
+    const auto place = [&](TPagePlace& at) {
+        if (!at.Pending || at.Rect.Top >= before) return;
+        at = {page,
+              {at.Rect.Left, SaturateInt(at.Rect.Top + dy), at.Rect.Right, SaturateInt(at.Rect.Bottom + dy)},
+              false};
+    };
+    for (TBookmark& bookmark : Links.Bookmarks) place(bookmark.At);
+    for (TLink& link : Links.Links) place(link.At);
+}
+
+void TLeavesPrivate::AddBookmarkHere(const QString& title, int level) {
+    if (title.trimmed().isEmpty()) throw Exception(QCoreApplication::translate("Leaves", "A bookmark needs a title."));
+    if (level < 1 || level > kMaxBookmarkLevel)
+        throw Exception(QCoreApplication::translate("Leaves", "A bookmark's level must be 1 to %1, not %2.")
+                            .arg(kMaxBookmarkLevel)
+                            .arg(level));
+    RequireDocument();
+    if (!Cursor.PageBegun) DrawPageHeader();  // the entry opens where the page's text begins
+    TBookmark bookmark{title, level, {}};
+    bookmark.At.Rect = {Cursor.LeftMargin, Cursor.YPos, Cursor.LeftMargin, Cursor.YPos};
+    PlaceHere(bookmark.At);
+    Links.Bookmarks.push_back(std::move(bookmark));
+}
+
+void TLeaves::AddBookmark(const QString& title, int level) { d->AddBookmarkHere(title, level); }
+
+void TLeavesPrivate::AddLinkAt(const TRect& rectMm, TLink link) {
+    RequireDocument();
+    if (!Cursor.PageBegun) DrawPageHeader();
+    link.At.Rect = {MmToDeviceX(rectMm.Left), MmToDeviceY(rectMm.Top), MmToDeviceX(rectMm.Right),
+                    MmToDeviceY(rectMm.Bottom)};
+    PlaceHere(link.At);
+    Links.Links.push_back(std::move(link));
+}
+
+void TLeaves::AddLink(const TRect& rectMm, const QString& url) {
+    if (!AcceptedUrl(url))
+        throw Exception(
+            QCoreApplication::translate("Leaves",
+                                        "A link opens only http, https and mailto URLs, such as "
+                                        "\"https://example.org/\" or \"mailto:office@example.org\"; \"%1\" is none.")
+                .arg(url));
+    TLink link;
+    link.Url = url;
+    d->AddLinkAt(rectMm, std::move(link));
+}
+
+void TLeaves::AddLinkToPage(const TRect& rectMm, int page, int yMm) {
+    if (page < 1) throw Exception(QCoreApplication::translate("Leaves", "There is no page %1.").arg(page));
+    TLink link;
+    link.TargetPage = page;
+    link.TargetY = d->MmToDeviceY(yMm);
+    d->AddLinkAt(rectMm, std::move(link));
+}
+
+}  // namespace leaves
