@@ -5,6 +5,7 @@
 #include "ProgramCatalog.h"
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
+#include <climits>
 
 namespace leaves {
 
@@ -184,6 +185,25 @@ const std::map<QString, TCallBuilder> Calls = {
          std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
          TProgramImage image = Image(r);
          return [=](L& l, S& s) { DrawProgramImage(l, s, RectOf(rect, s), image); };
+     }},
+    {QStringLiteral("AddBookmark"),
+     [](A& r) -> TCallRun {
+         TTextArg title = r.Text(QStringLiteral("title"));
+         TIntArg level = r.Int(QStringLiteral("level"), 1, 9, 1);
+         return [=](L& l, S& s) { l.AddBookmark(title.Value(s), level.Value(s)); };
+     }},
+    {QStringLiteral("AddLink"),
+     [](A& r) -> TCallRun {
+         std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
+         const QString url = r.String(QStringLiteral("url"));
+         return [=](L& l, S& s) { l.AddLink(RectOf(rect, s), url); };
+     }},
+    {QStringLiteral("AddLinkToPage"),
+     [](A& r) -> TCallRun {
+         std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
+         TIntArg page = r.Int(QStringLiteral("page"), 1, INT_MAX);
+         TIntArg y = Mm(r, QStringLiteral("y"));
+         return [=](L& l, S& s) { l.AddLinkToPage(RectOf(rect, s), page.Value(s), y.Value(s)); };
      }},
     {QStringLiteral("DrawArrow"),
      [](A& r) -> TCallRun {

@@ -191,6 +191,9 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
         {R"({"calls": [{"call": "DrawBarcode", "type": "btEan13", "text": "40063813339x", "rect": [10, 10, 60, 30]}]})",
          "r.json:1:12: call 1 (DrawBarcode): The barcode data is refused: Error 284: Invalid character in data "
          "(digits and \"+\" only)"},
+        {R"({"calls": [{"call": "AddLink", "rect": [10, 10, 60, 20], "url": "file:///etc/passwd"}]})",
+         "r.json:1:12: call 1 (AddLink): A link opens only http, https and mailto URLs, such as "
+         "\"https://example.org/\" or \"mailto:office@example.org\"; \"file:///etc/passwd\" is none."},
     };
     for (const TErrorCase& c : cases) {
         const TReportProgram program = ReadProgram(c.Text);
