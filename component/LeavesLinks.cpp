@@ -6,7 +6,10 @@
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 namespace leaves {
 
@@ -55,6 +58,39 @@ void TLeavesPrivate::AddBookmarkHere(const QString& title, int level) {
 }
 
 void TLeaves::AddBookmark(const QString& title, int level) { d->AddBookmarkHere(title, level); }
+
+const TLink* TLeavesPrivate::LinkAt(QPoint onBox) const {
+    if (!Preview.Box || Preview.Page < 1 || Preview.Page > q->PageCount()) return nullptr;
+    // The page is played into the box less a border of 10 pixels.
+    const int width = Preview.Box->width() - 20, height = Preview.Box->height() - 20;
+    if (width <= 0 || height <= 0) return nullptr;
+    const int64_t x = int64_t{onBox.x() - 10} * Device.Metrics.PageWidth / width;
+    const int64_t y = int64_t{onBox.y() - 10} * Device.Metrics.PageHeight / height;
+    for (const TLink& link : Links.Links) {
+        if (link.At.Pending || link.At.Page != Preview.Page - 1) continue;
+        const TRect& r = link.At.Rect;
+        if (x >= std::min(r.Left, r.Right) && x < std::max(r.Left, r.Right) && y >= std::min(r.Top, r.Bottom) &&
+            y < std::max(r.Top, r.Bottom))
+            return &link;
+    }
+    return nullptr;
+}
+
+bool TLeavesPrivate::FollowLinkAt(QPoint onBox) {
+    const TLink* link = LinkAt(onBox);
+    if (!link) return false;
+    if (link->Url.isEmpty()) {
+        if (link->TargetPage <= q->PageCount()) GotoPage(link->TargetPage, DeviceToScreenY(link->TargetY));
+        return true;
+    }
+    // A document may link anywhere: the user sees where before anything opens.
+    const QString url = link->Url;
+    const auto answer =
+        QMessageBox::question(q, QCoreApplication::translate("Leaves", "Open Link"),
+                              QCoreApplication::translate("Leaves", "Open %1 in another program?").arg(url));
+    if (answer == QMessageBox::Yes) QDesktopServices::openUrl(QUrl(url));
+    return true;
+}
 
 void TLeavesPrivate::AddLinkAt(const TRect& rectMm, TLink link) {
     RequireDocument();

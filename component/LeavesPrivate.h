@@ -154,6 +154,11 @@ public:
     /// Puts the group's held places whose tops are above Before (group
     /// coordinates) on the current page, Dy lower.
     void PlaceGroupPlaces(int64_t dy, int64_t before = INT64_MAX);
+    /// The link under OnBox (preview box pixels) on the shown page, or null.
+    const TLink* LinkAt(QPoint onBox) const;
+    /// Follows the link under OnBox: its page is shown, a URL opened once the
+    /// user agrees; false when there is none.
+    bool FollowLinkAt(QPoint onBox);
     /// Begins a page that a carried group goes on: its header, and the
     /// column headings its rows need unless HeadingsDrawn.
     void BeginCarriedGroupPage(bool headingsDrawn);

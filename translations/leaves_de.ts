@@ -156,6 +156,14 @@
         <source>A link opens only http, https and mailto URLs, such as &quot;https://example.org/&quot; or &quot;mailto:office@example.org&quot;; &quot;%1&quot; is none.</source>
         <translation>Ein Link öffnet nur http-, https- und mailto-URLs wie &quot;https://example.org/&quot; oder &quot;mailto:office@example.org&quot;; &quot;%1&quot; ist keine davon.</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Open %1 in another program?</source>
+        <translation>%1 in einem anderen Programm öffnen?</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>

@@ -156,6 +156,14 @@
         <source>A link opens only http, https and mailto URLs, such as &quot;https://example.org/&quot; or &quot;mailto:office@example.org&quot;; &quot;%1&quot; is none.</source>
         <translation>Un lien n&apos;ouvre que les URL http, https et mailto, comme &quot;https://example.org/&quot; ou &quot;mailto:office@example.org&quot; ; &quot;%1&quot; n&apos;en est pas une.</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open %1 in another program?</source>
+        <translation>Ouvrir %1 dans un autre programme ?</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>
