@@ -435,6 +435,9 @@ public:
     /// annotation in exported PDFs, and in the preview a click asks to open it.
     /// Only http, https and mailto URLs are taken.
     void AddLink(const TRect& rectMm, const QString& url);
+    /// Makes the text run written last on the page (the word, or the line's
+    /// last run) a link to Url, as AddLink does; the page must have text.
+    void AddLinkToLastText(const QString& url);
     /// Makes RectMm a link to page Page (1-based) at YMm from its top; a
     /// link to a page that is not exported is left out of the PDF.
     void AddLinkToPage(const TRect& rectMm, int page, int yMm);

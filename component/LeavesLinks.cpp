@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <algorithm>
+#include <variant>
 
 namespace leaves {
 
@@ -23,6 +24,15 @@ bool AcceptedUrl(const QString& url) {
     const QString scheme = parsed.scheme();
     if (scheme == QStringLiteral("mailto")) return !parsed.path().isEmpty();
     return (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) && !parsed.host().isEmpty();
+}
+// Refuses any URL but a web page's or a mail address.
+void RequireAcceptedUrl(const QString& url) {
+    if (!AcceptedUrl(url))
+        throw Exception(
+            QCoreApplication::translate("Leaves",
+                                        "A link opens only http, https and mailto URLs, such as "
+                                        "\"https://example.org/\" or \"mailto:office@example.org\"; \"%1\" is none.")
+                .arg(url));
 }
 }  // namespace
 
@@ -102,15 +112,30 @@ void TLeavesPrivate::AddLinkAt(const TRect& rectMm, TLink link) {
 }
 
 void TLeaves::AddLink(const TRect& rectMm, const QString& url) {
-    if (!AcceptedUrl(url))
-        throw Exception(
-            QCoreApplication::translate("Leaves",
-                                        "A link opens only http, https and mailto URLs, such as "
-                                        "\"https://example.org/\" or \"mailto:office@example.org\"; \"%1\" is none.")
-                .arg(url));
+    RequireAcceptedUrl(url);
     TLink link;
     link.Url = url;
     d->AddLinkAt(rectMm, std::move(link));
+}
+
+void TLeaves::AddLinkToLastText(const QString& url) {
+    RequireAcceptedUrl(url);
+    d->RequireDocument();
+    const TRecording& page = d->Pages.Canvas->Recording();
+    const auto last = std::find_if(page.Ops.rbegin(), page.Ops.rend(),
+                                   [](const TDrawOp& op) { return std::holds_alternative<TTextOp>(op); });
+    if (last == page.Ops.rend())
+        throw Exception(QCoreApplication::translate("Leaves", "There is no text on this page to make a link of."));
+    const TTextOp& text = std::get<TTextOp>(*last);
+    const TDrawnRun run = DrawnRun(page, text);
+    const TFontFace* face = page.Fonts[text.FontIndex].Face.get();
+    const int width = (face ? face->TextWidth(run.Text) : 0) + run.JustifyExtra;
+    const int height = face ? face->Metrics().Height : 0;
+    TLink link;
+    link.At.Rect = {run.X, text.Y, SaturateInt(int64_t{run.X} + width), SaturateInt(int64_t{text.Y} + height)};
+    link.Url = url;
+    d->PlaceHere(link.At);
+    d->Links.Links.push_back(std::move(link));
 }
 
 void TLeaves::AddLinkToPage(const TRect& rectMm, int page, int yMm) {

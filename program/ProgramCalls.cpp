@@ -198,6 +198,11 @@ const std::map<QString, TCallBuilder> Calls = {
          const QString url = r.String(QStringLiteral("url"));
          return [=](L& l, S& s) { l.AddLink(RectOf(rect, s), url); };
      }},
+    {QStringLiteral("AddLinkToLastText"),
+     [](A& r) -> TCallRun {
+         const QString url = r.String(QStringLiteral("url"));
+         return [=](L& l, S&) { l.AddLinkToLastText(url); };
+     }},
     {QStringLiteral("AddLinkToPage"),
      [](A& r) -> TCallRun {
          std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));

@@ -154,6 +154,10 @@ TEST_F(PdfOutline, LinksGoToTheirUrlOrPage) {
     Leaves->AddLink({20, 50, 80, 60}, "mailto:office@example.org");
     Leaves->AddLinkToPage({20, 70, 80, 80}, 2, 100);
     Leaves->AddLinkToPage({20, 90, 80, 95}, 9, 0);  // a page the document lacks: left out
+    Leaves->WriteText("See ");
+    Leaves->WriteText("terms");
+    Leaves->AddLinkToLastText("https://example.org/terms");
+    const TDrawnText terms = OpenPageTexts(*Leaves).back();
     Leaves->NewPage();
     Leaves->WriteText("Second page");
     Leaves->NewLine();
@@ -161,7 +165,7 @@ TEST_F(PdfOutline, LinksGoToTheirUrlOrPage) {
     const TPdfObjects pdf(Export({1, 2}));
     const QJsonArray pages = pdf.Pages();
     const QJsonArray annotations = pdf.Value(pages[0]).value("/Annots").toArray();
-    ASSERT_EQ(annotations.size(), 3);
+    ASSERT_EQ(annotations.size(), 4);
     const QJsonObject web = pdf.Value(annotations[0]);
     EXPECT_EQ(web.value("/Subtype").toString(), "/Link");
     EXPECT_EQ(web.value("/F").toInt(), 4);
@@ -173,9 +177,15 @@ TEST_F(PdfOutline, LinksGoToTheirUrlOrPage) {
     const QJsonArray dest = pdf.Value(annotations[2]).value("/Dest").toArray();
     EXPECT_EQ(dest[0], pages[1]);
     EXPECT_NEAR(dest[3].toDouble(), TopOf(100), 0.01);
+    // The last text run, as wide as it is drawn and as tall as its font's line.
+    const QJsonArray run = pdf.Value(annotations[3]).value("/Rect").toArray();
+    ASSERT_EQ(terms.Text, "terms");
+    const double around[] = {terms.X * kPointsPerPixel, kA4Height - (terms.Y + 42) * kPointsPerPixel,
+                             (terms.X + terms.Width) * kPointsPerPixel, kA4Height - terms.Y * kPointsPerPixel};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(run[i].toDouble(), around[i], i == 1 ? 3 : 0.01) << i;
     // Without the page it leads to, an internal link is left out.
     const TPdfObjects alone(Export({1}));
-    EXPECT_EQ(alone.Value(alone.Pages()[0]).value("/Annots").toArray().size(), 2);
+    EXPECT_EQ(alone.Value(alone.Pages()[0]).value("/Annots").toArray().size(), 3);
 }
 
 TEST_F(PdfOutline, BadBookmarksAndUrlsAreRefused) {
@@ -192,6 +202,7 @@ TEST_F(PdfOutline, BadBookmarksAndUrlsAreRefused) {
     EXPECT_THROW(Leaves->AddBookmark("", 1), Exception);
     EXPECT_THROW(Leaves->AddBookmark("Too deep", 10), Exception);
     EXPECT_THROW(Leaves->AddLinkToPage({0, 0, 10, 10}, 0, 0), Exception);
+    EXPECT_THROW(Leaves->AddLinkToLastText("https://example.org/"), Exception) << "no text on the page yet";
     Leaves->EndDoc();
 }
 

@@ -164,6 +164,10 @@
         <source>Open %1 in another program?</source>
         <translation>%1 in einem anderen Programm öffnen?</translation>
     </message>
+    <message>
+        <source>There is no text on this page to make a link of.</source>
+        <translation>Auf dieser Seite steht kein Text, aus dem ein Link werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>

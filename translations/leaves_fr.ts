@@ -164,6 +164,10 @@
         <source>Open %1 in another program?</source>
         <translation>Ouvrir %1 dans un autre programme ?</translation>
     </message>
+    <message>
+        <source>There is no text on this page to make a link of.</source>
+        <translation>Cette page ne porte aucun texte dont faire un lien.</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>
