@@ -40,7 +40,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LeavesConfig.cmake ${CMAKE_CURRENT_BIN
 if(BUILD_SHARED_LIBS)
   set(LEAVES_PC_LIBS leaves)
 else()
-  set(LEAVES_PC_LIBS "leaves -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate -lzint")
+  set(LEAVES_PC_LIBS "leaves -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate -lzint -licuuc")
 endif()
 # The prefix as the pkg-config files find it from their own folder, however
 # deep the library folder is (lib/x86_64-linux-gnu on Debian).
@@ -117,5 +117,12 @@ foreach(example ${leaves_examples})
     install(PROGRAMS ${example} DESTINATION ${leaves_examples_dir})
   else()
     install(FILES ${example} DESTINATION ${leaves_examples_dir})
+  endif()
+endforeach()
+# An example of its own folder (its data beside its programs) goes whole.
+file(GLOB leaves_example_items LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*)
+foreach(item ${leaves_example_items})
+  if(IS_DIRECTORY ${item})
+    install(DIRECTORY ${item} DESTINATION ${leaves_examples_dir} USE_SOURCE_PERMISSIONS)
   endif()
 endforeach()

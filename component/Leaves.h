@@ -17,6 +17,7 @@
 //   LeavesTextLines.cpp    multi-line text, tab stops, justification
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
+//   LeavesDirection.cpp    paragraph direction and the right-to-left line frame
 //   LeavesGroups.cpp       keep-together groups
 //   LeavesGraphics.cpp     rectangles, bitmaps, arrows and barcodes
 //   LeavesWordCheck.cpp    unknown-word collection
@@ -24,6 +25,7 @@
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 //   LeavesFind.cpp         finding text on every page, the preview's highlight
+//   LeavesStructure.cpp    the document's structure for a tagged PDF
 #include <leaves/BarcodeType.h>
 #include <leaves/Export.h>
 #include <leaves/Font.h>
@@ -52,6 +54,10 @@ class TLeavesPrivate;
 
 /// How a paragraph is aligned between the margins.
 enum class TTextAlign : unsigned char { taLeft, taRight, taCenter, taJustified };
+/// The direction a paragraph runs in: left to right, right to left, or that
+/// of its first strong character (a letter of a script that has a direction;
+/// left to right when it has none).
+enum class TBiDiMode : unsigned char { bdLeftToRight, bdRightToLeft, bdAuto };
 /// The line height: single, one and a half, or double.
 enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 /// How the preview's zoom is chosen: a percentage, the whole page, or the page's width.
@@ -62,6 +68,18 @@ enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
 /// (archival: XMP metadata naming the level, an embedded sRGB output intent, a
 /// document identifier).
 enum class TPdfConformance : unsigned char { pcNone, pcPdfA2b };
+/// What text written from now on is in a tagged PDF: a paragraph, a heading
+/// of level 1 to 6, or none (an artifact, which assistive technology skips).
+enum class TStructureRole : unsigned char {
+    srParagraph,
+    srHeading1,
+    srHeading2,
+    srHeading3,
+    srHeading4,
+    srHeading5,
+    srHeading6,
+    srNone
+};
 
 /// An event with only its sender.
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
@@ -135,6 +153,9 @@ LEAVES_EXPORT void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect
 /// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
 LEAVES_EXPORT void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
                                      bool filled);
+/// Whether Tag is a language tag as a PDF names its language: parts of one to
+/// eight letters or digits joined by hyphens, the first of two to eight letters.
+LEAVES_EXPORT bool IsLanguageTag(const QString& tag);
 /// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
 LEAVES_EXPORT QString NegToParentheses(const QString& s);
 /// Takes the text before Row's first NUL and leaves Row with what follows it;
@@ -200,6 +221,15 @@ public:
     TTextAlign TextAlign() const;
     /// Sets the alignment.
     void SetTextAlign(TTextAlign v);
+    /// The direction of the paragraphs, cells and header and footer entries
+    /// written from now on; bdLeftToRight unless set. Right to left, a line
+    /// shows its words from the right, its final "." at the left, and the
+    /// hanging indent and the tab stops (then millimetres from the sheet's
+    /// right edge) work from the right edge; the alignments keep their
+    /// places on the page (taLeft is flush left).
+    TBiDiMode BiDiMode() const;
+    /// Sets the paragraph direction.
+    void SetBiDiMode(TBiDiMode v);
     /// The preview's zoom in percent.
     int Zoom() const;
     /// 10 to 200: that percentage; -1: the page's width fills the window; -2:
@@ -254,6 +284,28 @@ public:
     TPdfConformance PdfConformance() const;
     /// Sets the standard exported PDFs meet.
     void SetPdfConformance(TPdfConformance conformance);
+    /// Whether ExportPdf writes a tagged PDF: its structure (paragraphs,
+    /// headings, tables, figures in the order written, page furniture as
+    /// artifacts) for assistive technology. Off by default.
+    bool TaggedPdf() const;
+    /// Sets whether ExportPdf writes a tagged PDF.
+    void SetTaggedPdf(bool v);
+    /// The document's language as a language tag ("en-GB"), written to the
+    /// PDF; empty (the default) writes none.
+    QString DocumentLanguage() const;
+    /// Sets the document's language; a text that is not a language tag (letters,
+    /// digits and hyphens, the first part two to eight letters) is refused with
+    /// an Exception, and an empty one removes it.
+    void SetDocumentLanguage(const QString& tag);
+    /// What the text written from now on is in a tagged PDF; BeginDoc sets srParagraph.
+    TStructureRole StructureRole() const;
+    /// Sets what the text written from now on is.
+    void SetStructureRole(TStructureRole role);
+    /// The alternative text of the next bitmap drawn without one of its own;
+    /// that DrawBitmap uses it up.
+    QString NextPictureAltText() const;
+    /// Sets the alternative text of the next bitmap.
+    void SetNextPictureAltText(const QString& text);
 
     // --- Events -------------------------------------------------------------------
     // Each event calls its handler, when one is set, and then emits the signal
@@ -348,6 +400,11 @@ public:
     void SetMargins(const TRect& rectMm);
     /// The number of pages recorded.
     int PageCount() const;
+    /// The texts that replace a page-value token ("<<carried>>" or
+    /// "<<brought>>") on each page when the document ends: Texts[0] on page 1,
+    /// and so on, pages past the list taking its last. A report's page totals,
+    /// known only once the page's rows are placed; BeginDoc forgets them.
+    void SetPageTokenTexts(const QString& token, const std::vector<QString>& texts);
     /// The open recording canvas of the page being written, or nullptr; a caller
     /// may set its pen, for the colour of an arrow.
     TMetafileCanvas* PageCanvas() const;
@@ -417,6 +474,9 @@ public:
     void BeginGroup();
     /// Places the open group and closes it; does nothing when none is open.
     void EndGroup();
+    /// Whether a group is open: BeginGroup opened one, and neither EndGroup
+    /// nor a page break has placed it yet.
+    bool GroupOpen() const;
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
     // none of them moves the current position.
@@ -424,6 +484,22 @@ public:
     void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
     /// The whole bitmap stretched to fill RectMm; the bitmap is not changed.
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+    /// The same with its alternative text, which a tagged PDF gives the
+    /// picture (empty: NextPictureAltText's).
+    void DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText);
+    /// A picture of the caller's, with its alternative text (empty:
+    /// NextPictureAltText's): Draw draws it on the page canvas into Rect,
+    /// RectMm in device pixels; a tagged PDF holds what it draws as one figure.
+    void DrawPicture(const TRect& rectMm, const QString& altText,
+                     const std::function<void(TMetafileCanvas& canvas, const TRect& rect)>& draw);
+    /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
+    /// ToMm, filled with the pen colour when Filled, else with the brush colour.
+    void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
+    /// Draws Text as a barcode of Type into RectMm, its quiet zones included, as
+    /// filled rectangles in the pen colour: a linear code fills the rectangle,
+    /// a 2-D one is the largest square that fits, centred. Text the symbology
+    /// refuses, and an empty rectangle, throw an Exception and draw nothing.
+    void DrawBarcode(TBarcodeType type, const QString& text, const TRect& rectMm);
 
     // --- Outline and links -------------------------------------------------------
     /// Adds an entry titled Title to the document's outline (the bookmarks of
@@ -441,14 +517,6 @@ public:
     /// Makes RectMm a link to page Page (1-based) at YMm from its top; a
     /// link to a page that is not exported is left out of the PDF.
     void AddLinkToPage(const TRect& rectMm, int page, int yMm);
-    /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
-    /// ToMm, filled with the pen colour when Filled, else with the brush colour.
-    void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
-    /// Draws Text as a barcode of Type into RectMm, its quiet zones included, as
-    /// filled rectangles in the pen colour: a linear code fills the rectangle,
-    /// a 2-D one is the largest square that fits, centred. Text the symbology
-    /// refuses, and an empty rectangle, throw an Exception and draw nothing.
-    void DrawBarcode(TBarcodeType type, const QString& text, const TRect& rectMm);
 
     // --- Find, in a finished document ---------------------------------------------
     /// Every match of Text on every page (case-insensitive unless MatchCase),

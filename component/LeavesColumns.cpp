@@ -45,13 +45,16 @@ QStringView ShownCellText(QStringView text, bool parenthesise, QVarLengthArray<Q
 // may reach up to NextText, where the next drawn text begins. Returns where
 // this cell's drawn text begins: its X, or its rectangle's left edge where
 // that cuts the text. A left-aligned text starts at its column's edge and is
-// clipped, so only right-aligned ones are measured.
+// clipped, so only right-aligned ones are measured, and right-to-left ones:
+// they start at their right end, and one too wide for its cell is set
+// against the cell's right edge, so that its end is what is cut.
 int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, QStringView text, int top, int bottom, int textTop,
-                 int clipRight, int64_t nextText) {
+                 int clipRight, int64_t nextText, bool rightToLeft) {
     int64_t right = col.Right;
     int64_t x = col.Left;
     if (col.Kind == TColumnKind::ckLeft) {
         right = clipRight;
+        if (rightToLeft) x = std::min<int64_t>(x, right - canvas.TextWidth(text));
     } else {
         x = col.Right - int64_t{canvas.TextWidth(text)} - 1;
         if (col.Kind == TColumnKind::ckCurrency && text.endsWith(u')')) {
@@ -62,7 +65,9 @@ int64_t DrawCell(TMetafileCanvas& canvas, const TColumnRec& col, QStringView tex
             x += paren;
         }
     }
-    canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), textTop, text);
+    DrawInDirection(canvas, rightToLeft, [&] {
+        canvas.TextRect({col.Left, top, SaturateInt(right), bottom}, SaturateInt(x), textTop, text);
+    });
     return std::max<int64_t>(x, col.Left);
 }
 }  // namespace
@@ -92,6 +97,7 @@ int TLeaves::AddColumn(int leftMm, int rightMm, TColumnKind kind) {
 void TLeaves::AddColumnHeader(const QStringList& texts) {
     TColumnHeaderRow row;
     row.Style = d->EncodeStyle();
+    row.BiDiMode = d->Style.BiDiMode;
     for (const QString& t : texts) {
         row.Texts += t;
         row.Texts += QChar(0);
@@ -109,6 +115,8 @@ void TLeaves::ClearColumnHeaders() {
 void TLeaves::ClearColumns() {
     d->Columns.List.clear();
     d->Columns.RowsWritten = 0;
+    d->Structure.Table = -1;  // rows to come make another table
+    d->Structure.TableHeadings = false;
     ClearColumnHeaders();
 }
 
@@ -233,11 +241,22 @@ void TLeavesPrivate::DrawColumnHeaders() {
     const int size = Style.Font.Size();
     const TFontStyles style = Style.Font.Style();
     const TTextAlign align = Style.TextAlign;
+    const TBiDiMode direction = Style.BiDiMode;
+    // The table's heading rows are tagged where they first appear; repeated
+    // on a later page, they are page furniture.
+    const bool repeated = Structure.Table >= 0 && Structure.TableHeadings;
+    const TContentScope headings(*this, repeated ? Artifact(TArtifactKind::akPagination) : Structure.Current);
+    struct TCellTagsScope {
+        TCellTags& Tags;
+        ~TCellTagsScope() { Tags = TCellTags::ctCells; }
+    } cells{Structure.Cells};
+    Structure.Cells = repeated ? TCellTags::ctArtifacts : TCellTags::ctHeadings;
     Fire(Events.StartColumnHeader, &TLeaves::startColumnHeader);
     // A copy: a page-break handler may change the heading rows meanwhile.
     const std::vector<TColumnHeaderRow> rows = Columns.HeaderRows;
     for (const TColumnHeaderRow& row : rows) {
         DecodeStyle(row.Style);
+        Style.BiDiMode = row.BiDiMode;
         // The texts up to each NUL, as PopField takes them, over the copy's
         // characters rather than copies of them.
         QStringList texts;
@@ -260,10 +279,12 @@ void TLeavesPrivate::DrawColumnHeaders() {
     Style.Font.SetSize(size);
     Style.Font.SetStyle(style);
     Style.TextAlign = align;
+    Style.BiDiMode = direction;
     // A page break among the heading rows is an ordinary one: they count as
     // drawn on the page where they end.
     Columns.HeaderDone = true;
     if (Group.Metafile) Group.HasColumnHeader = true;
+    if (Structure.Table >= 0) Structure.TableHeadings = true;
 }
 
 void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecked) {
@@ -278,10 +299,15 @@ void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecke
     int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
     const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(Columns.List.size()));
+    // The row's cells are elements in their columns' order, whatever order they are drawn in.
+    const bool tagged = Structure.Cells != TCellTags::ctArtifacts && !InPageFurniture();
+    const int firstCell = tagged ? TagRow(cells) : 0;
+    const TContentScope row(*this, Structure.Current);
     QVarLengthArray<QChar, 64> shown;
     for (qsizetype i = cells - 1; i >= 0; --i) {
         const QString& field = fields[i];
         if (field.isEmpty()) continue;
+        if (tagged) MarkContent({0, firstCell + static_cast<int>(i), TArtifactKind::akLayout});
         const TColumnRec& col = Columns.List[static_cast<size_t>(i)];
         if (Words.Check) CollectUnknownWords(field);
         const bool parenthesise = col.Kind == TColumnKind::ckCurrency && Columns.NegsToParentheses;
@@ -290,7 +316,7 @@ void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecke
                                col.Kind};
         // Inside a grid a text stays in its own cell.
         nextText = DrawCell(*Pages.Canvas, inner, text, top, bottom, textTop, Columns.Grid ? inner.Right : clipRight,
-                            nextText);
+                            nextText, RunsRightToLeft(text));
         clipRight = SaturateInt(int64_t{col.Left} - pad.X);
     }
     if (Columns.Grid) DrawCellGrid(top, bottom);

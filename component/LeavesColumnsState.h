@@ -20,6 +20,7 @@ struct TColumnRec {
 struct TColumnHeaderRow {
     QString Texts;  ///< The headings, each followed by a NUL.
     int Style = 0;  ///< The style word.
+    TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;  ///< The direction of its texts.
 };
 
 struct TColumnsState {

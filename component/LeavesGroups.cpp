@@ -86,7 +86,10 @@ void TLeaves::EndGroup() {
     d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + d->Group.Top);
 }
 
+bool TLeaves::GroupOpen() const { return d->Group.Metafile != nullptr; }
+
 void TLeavesPrivate::TakeGroupOffPage() {
+    TakeGroupMarks(Group.Start.Ops);
     Group.Metafile->SetContent(Pages.Canvas->TakeSince(Group.Start));
     RenewPageCanvas();
 }
@@ -98,7 +101,9 @@ void TLeavesPrivate::PlaceCarriedGroup(TMetafile& group, int height, bool headin
     BeginCarriedGroupPage(Group.HasColumnHeader);
     if (Group.HasColumns && Group.HasColumnHeader) Columns.HeaderDone = headingsCurrent;
     if (int64_t{Cursor.YPos} + height < ContentLimit()) {
+        const size_t at = Pages.Canvas->Mark().Ops;
         Pages.Canvas->Draw(0, Cursor.YPos, group);
+        PlaceGroupMarks(at, group.Ops().size());
         PlaceGroupPlaces(Cursor.YPos);
         Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + height);
         ListHeldUnknownWords();
@@ -131,7 +136,9 @@ void TLeavesPrivate::FlowCarriedGroup(TRecording rest, int height) {
         PlaceGroupPlaces(dy, tail.Ops.empty() ? INT64_MAX : SpanOf(tail, tail.Ops.front()).Top);
         TMetafile part;
         part.SetContent(std::move(rest));
+        const size_t at = Pages.Canvas->Mark().Ops;
         Pages.Canvas->Draw(0, SaturateInt(dy), part);
+        PlaceGroupMarks(at, fit);
         // The group's words go with the page it lands on first.
         if (first) ListHeldUnknownWords();
         if (tail.Ops.empty()) break;

@@ -34,6 +34,7 @@ void TLeaves::BeginDoc() {
     d->ClearDocument();
     d->Style.HangIndent = 0;
     d->Style.TextAlign = TTextAlign::taLeft;
+    d->Structure.Role = TStructureRole::srParagraph;
     SetMargins({10, 10, 10, 10});
     d->Cursor.PageNumber = 0;
     d->Words.Check = d->Words.Unknown && d->Words.Dictionary;
@@ -53,6 +54,13 @@ void TLeavesPrivate::ClearDocument() {
     Links = {};
     Words.Held.clear();
     Pages.List.clear();
+    Pages.TokenTexts.clear();
+    Structure.Elements.clear();
+    Structure.PageMarks.clear();
+    Structure.GroupMarks.clear();
+    Structure.Current = {};
+    Structure.Table = -1;
+    Structure.TableHeadings = false;
     Preview.Shown.reset();
     Find.TextIndex.reset();
     q->ClearMatches();
@@ -85,6 +93,7 @@ void TLeavesPrivate::BreakPage() {
     DrawPageFooter();
     Pages.List.push_back(std::make_unique<TMetafile>(Device.Metrics.PageWidth, Device.Metrics.PageHeight));
     OpenPageCanvas(*Pages.List.back());  // the page before is stored
+    MarkContent(Structure.Current);      // a paragraph broken here goes on
     if (Pages.List.size() > 1) {
         TMetafile& before = *Pages.List[Pages.List.size() - 2];
         before.Squeeze();
@@ -236,11 +245,23 @@ void TLeaves::EndDoc() {
     d->ClosePage();
     if (dropLast) d->Pages.List.pop_back();
     for (const auto& page : d->Pages.List) page->SetPageCount(PageCount());
+    for (const auto& [token, texts] : d->Pages.TokenTexts)
+        for (size_t i = 0; i < d->Pages.List.size() && !texts.empty(); ++i)
+            d->Pages.List[i]->ReplacePageToken(token, texts[std::min(i, texts.size() - 1)]);
     d->Preview.Page = 1;
     d->Fire(d->Events.PreviewPageChanged, &TLeaves::previewPageChanged);
     update();
     if (d->Preview.Box) d->Preview.Box->update();
     Q_EMIT documentFinished();
+}
+
+void TLeaves::SetPageTokenTexts(const QString& token, const std::vector<QString>& texts) {
+    auto& list = d->Pages.TokenTexts;
+    const auto known = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == token; });
+    if (known != list.end())
+        known->second = texts;
+    else
+        list.emplace_back(token, texts);
 }
 
 int TLeaves::PageCount() const { return static_cast<int>(d->Pages.List.size()); }

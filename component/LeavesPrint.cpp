@@ -188,6 +188,8 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
                 .Layout.fullRect(QPageLayout::Point)
                 .size();
         TPdfWriter writer(file.Device(), PdfMetadata(d->Info, fileName));
+        if (d->Structure.Tagged) writer.SetStructure(d->Structure.Elements);
+        writer.SetLanguage(d->Structure.Language);
         // The index each page has in the file, -1 for pages left out.
         std::vector<int> exported(d->Pages.List.size(), -1);
         for (size_t i = 0; i < pages.size(); ++i)
@@ -198,9 +200,13 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
                        ? exported[static_cast<size_t>(pageIndex)]
                        : -1;
         };
-        for (const int number : pages)
-            writer.AddPage(d->Pages.List[static_cast<size_t>(number - 1)]->Content(), sheet, d->Device.LaidOutFor.DpiX,
-                           d->Device.LaidOutFor.DpiY, PdfLinksOfPage(d->Links, number - 1, indexOf));
+        const std::vector<TStructMarks>& marks = d->Structure.PageMarks;
+        for (const int number : pages) {
+            const size_t index = static_cast<size_t>(number - 1);
+            writer.AddPage(d->Pages.List[index]->Content(), sheet, d->Device.LaidOutFor.DpiX, d->Device.LaidOutFor.DpiY,
+                           index < marks.size() ? &marks[index] : nullptr,
+                           PdfLinksOfPage(d->Links, number - 1, indexOf));
+        }
         for (const TBookmark& bookmark : d->Links.Bookmarks)
             writer.AddOutlineEntry(bookmark.Title, bookmark.Level, indexOf(bookmark.At.Page), bookmark.At.Rect.Top);
         writer.Finish();

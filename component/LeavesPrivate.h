@@ -15,6 +15,7 @@
 #include "component/LeavesLinksState.h"
 #include "component/LeavesPageFlowState.h"
 #include "component/LeavesPreviewState.h"
+#include "component/LeavesStructureState.h"
 #include "component/LeavesTextStyle.h"
 #include "component/LeavesWordCheckState.h"
 #include "component/LineBreak.h"
@@ -25,6 +26,19 @@
 #include <utility>
 
 namespace leaves {
+
+/// Runs Draw, which draws text on Canvas, as runs of a right-to-left
+/// paragraph when RightToLeft; the canvas is left to right again after it.
+template <class TDraw>
+Q_ALWAYS_INLINE void DrawInDirection(TMetafileCanvas& canvas, bool rightToLeft, TDraw draw) {
+    if (!rightToLeft) {
+        draw();
+        return;
+    }
+    canvas.SetRightToLeft(true);
+    draw();
+    canvas.SetRightToLeft(false);
+}
 
 class TLeavesPrivate {
 public:
@@ -43,6 +57,7 @@ public:
     TFindState Find;
     TDocumentInfoState Info;
     TLinksState Links;
+    TStructureState Structure;
     TLeavesEvents Events;
 
     /// Calls an event's handler, when one is set, then emits its signal with
@@ -111,9 +126,26 @@ public:
     /// paragraph's rest. Notes serves the searches made on the way.
     QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
                              int right);
-    /// Looks the words up (when the check is on) and draws Text at (X, FYPos);
-    /// with HyphenAtEnd, the soft hyphen that ends Text as a hyphen.
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos),
+    /// as a run of a right-to-left paragraph when Style.RightToLeft; with
+    /// HyphenAtEnd, the soft hyphen that ends Text as a hyphen.
     void CheckAndDraw(int x, QStringView text, bool hyphenAtEnd = false);
+
+    /// Paragraph direction
+    /// Whether Text runs right to left by Style.BiDiMode.
+    bool RunsRightToLeft(QStringView text) const {
+        return Style.BiDiMode != TBiDiMode::bdLeftToRight && ResolvesRightToLeft(text);
+    }
+    /// The same for a BiDiMode other than bdLeftToRight.
+    bool ResolvesRightToLeft(QStringView text) const;
+    /// Draws a segment of a wrapped line that begins at X of the line's own
+    /// frame and is Width wide (measured when negative): the page's frame left
+    /// to right; right to left, the same mirrored about the text area, so
+    /// that the line begins at the right edge. HyphenAtEnd as for CheckAndDraw.
+    void DrawLineSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd = false);
+    /// What turns a tab stop into the line's own frame: 0 left to right;
+    /// right to left, where a stop counts from the sheet's right edge.
+    int64_t TabStopShift() const;
 
     /// Header and footer
     void SaveStyle();
@@ -195,6 +227,33 @@ public:
     /// Lists the held unknown words from index From on with the current page.
     void ListHeldUnknownWords(size_t from = 0);
 
+    /// Structure
+    /// Adds an element of Type under Parent (-1: the document), in the order
+    /// written; an element of the document's own closes an open table.
+    int AddElement(TStructType type, int parent = -1, const QString& altText = {});
+    /// What a paragraph or picture begun now is: a new element of Type, or,
+    /// inside the header or footer (also what their handlers write), the
+    /// artifact being written.
+    TStructMark NewContent(TStructType type, const QString& altText = {});
+    /// A new paragraph in the current structure role.
+    TStructMark NewParagraph();
+    /// What a rule or shape drawn now is: an artifact, of the header's or
+    /// footer's inside them.
+    TStructMark NewArtifact() const;
+    /// What the page records from here on belongs to Target.
+    void MarkContent(const TStructMark& target);
+    /// The open group leaves its page from operation Op on: its marks go with it.
+    void TakeGroupMarks(size_t op);
+    /// The carried group's first Count operations went onto the page from
+    /// operation At: their marks follow, and the rest stay, counted from Count.
+    void PlaceGroupMarks(size_t at, size_t count);
+    /// A row of Cells in the open table (opened here when none is), its
+    /// cells heading cells while heading rows are drawn; returns the first
+    /// cell's element.
+    int TagRow(qsizetype cells);
+    /// Whether what is being recorded now is header, footer or repeated headings.
+    bool InPageFurniture() const;
+
     /// Printing
     bool PrinterChanged();
     /// Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
@@ -273,5 +332,24 @@ public:
             static_cast<int>(std::clamp<int64_t>(Cursor.YPos + int64_t{count} * LineHeight(), INT_MIN, INT_MAX));
     }
 };
+
+/// Marks what is recorded while it lives as Target's, and then as what was
+/// being recorded before.
+class TContentScope {
+public:
+    TContentScope(TLeavesPrivate& d, const TStructMark& target) : FD(d), FSaved(d.Structure.Current) {
+        d.MarkContent(target);
+    }
+    ~TContentScope() { FD.MarkContent(FSaved); }
+    TContentScope(const TContentScope&) = delete;
+    TContentScope& operator=(const TContentScope&) = delete;
+
+private:
+    TLeavesPrivate& FD;
+    const TStructMark FSaved;
+};
+
+/// What an artifact of Kind is.
+inline TStructMark Artifact(TArtifactKind kind) { return {0, kArtifact, kind}; }
 
 }  // namespace leaves

@@ -30,7 +30,10 @@ void TLeaves::WriteText(const QString& text) {
     qsizetype p = 0;
     while (p < n) {
         const TLineEnd end = FindLineEnd(all.utf16(), n, p);
-        d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        {
+            const TContentScope paragraph(*d, d->NewParagraph());
+            d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        }
         p = end.End;
         if (p < n && all[p] == QChar(0)) {
             ++p;
@@ -63,6 +66,7 @@ void TLeavesPrivate::WriteLineItem(QStringView text, int style, bool mayHoldToke
         q->WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
     }
+    Style.RightToLeft = RunsRightToLeft(s);
     if (Style.TextAlign == TTextAlign::taLeft || Style.TextAlign == TTextAlign::taJustified)
         WriteWrapped(s);
     else
@@ -144,6 +148,7 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     const TFontFace& face = Pages.Canvas->Face();
     const int spaceWidth = measure.FirstTab >= 0 ? FaceAdvance(face, u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
+    const int64_t stopShift = measure.FirstTab >= 0 ? TabStopShift() : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
         QStringView next = s.mid(t + 1);
@@ -158,8 +163,9 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         // The text before the tab ends in a space, which counts before the stop.
         const QStringView segment = s.left(t);
         const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + spaceWidth);
-        const auto stop = std::find_if(Style.TabStops.begin(), Style.TabStops.end(), [&](int v) { return v > endX; });
-        if (stop == Style.TabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
+        const auto stop =
+            std::find_if(Style.TabStops.begin(), Style.TabStops.end(), [&](int v) { return v + stopShift > endX; });
+        if (stop == Style.TabStops.end() || *stop + stopShift >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
             measure = {t, t, measure.TabX};
@@ -170,8 +176,8 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         QVarLengthArray<char16_t, 256> spaced(segment.size() + 1);
         std::copy_n(segment.utf16(), segment.size(), spaced.data());
         spaced[segment.size()] = u' ';
-        CheckAndDraw(x, QStringView(spaced.data(), spaced.size()));
-        x = *stop;
+        DrawLineSegment(x, QStringView(spaced.data(), spaced.size()), -1);
+        x = SaturateInt(*stop + stopShift);
         avail = SaturateInt(int64_t{right} - x);
         // The rest of an additive line is as wide as the line less what came
         // before (advances are never negative): when that fits, it is the
@@ -210,14 +216,22 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     // The line ends in a hyphen where it breaks after a soft hyphen.
     const bool hyphen = measure.SoftHyphen || (brk.SoftHyphen && carry.isEmpty());
     if (Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
-        CheckAndDraw(x, s, hyphen);
+        if (Style.RightToLeft && Style.TextAlign == TTextAlign::taLeft && x == left) {
+            // A line without tab stops is flush left on the page, as taLeft
+            // says; its start, the right edge, keeps the indent.
+            int areaLeft, areaRight;
+            GetTextArea(areaLeft, areaRight);
+            CheckAndDraw(areaLeft, s, hyphen);
+        } else {
+            DrawLineSegment(x, s, -1, hyphen);
+        }
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
     // spaces so that it ends exactly at Right.
     const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
     if (spaces > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
-    CheckAndDraw(x, s, hyphen);
+    DrawLineSegment(x, s, spaces > 0 ? avail : -1, hyphen);
     Pages.Canvas->SetTextJustification(0, 0);
     return carried();
 }

@@ -68,6 +68,7 @@ TProgramImage Image(A& r) {
     }
 
 const std::map<QString, TCallBuilder> Calls = {
+    {QStringLiteral("ForEachRow"), ReadForEachRow},
     NO_ARGUMENTS(NewPage),
     NO_ARGUMENTS(NewLine),
     NO_ARGUMENTS(ClearHeader),
@@ -166,8 +167,17 @@ const std::map<QString, TCallBuilder> Calls = {
      }},
     {QStringLiteral("WriteColumns"),
      [](A& r) -> TCallRun {
-         const QStringList values = r.Strings(QStringLiteral("values"));
-         return [=](L& l, S&) { l.WriteColumns(values); };
+         if (!r.Bool(QStringLiteral("format"), false)) {
+             const QStringList values = r.Strings(QStringLiteral("values"));
+             return [=](L& l, S&) { l.WriteColumns(values); };
+         }
+         const std::vector<TTextArg> values = r.Texts(QStringLiteral("values"));
+         return [=](L& l, S& s) {
+             QStringList texts;
+             texts.reserve(static_cast<qsizetype>(values.size()));
+             for (const TTextArg& v : values) texts.append(v.Value(s));
+             l.WriteColumns(texts);
+         };
      }},
     {QStringLiteral("DrawColumnLines"),
      [](A& r) -> TCallRun {
@@ -184,7 +194,8 @@ const std::map<QString, TCallBuilder> Calls = {
      [](A& r) -> TCallRun {
          std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
          TProgramImage image = Image(r);
-         return [=](L& l, S& s) { DrawProgramImage(l, s, RectOf(rect, s), image); };
+         const QString alt = r.String(QStringLiteral("alt"), QString());
+         return [=](L& l, S& s) { DrawProgramImage(l, RectOf(rect, s), image, alt); };
      }},
     {QStringLiteral("AddBookmark"),
      [](A& r) -> TCallRun {

@@ -277,7 +277,11 @@ void ReadSources(const TJsonValue& v, TReaderContext& context, TProgramData& dat
     if (v.Kind != TJsonValue::TKind::Object)
         FailAt(context, v.Pos,
                QCoreApplication::translate("ReportProgram", "\"sources\" must be an object of name: {\"type\": ...}"));
-    for (const TJsonValue::TMember& m : v.Members) data.Sources[m.Key] = ReadSource(m.Key, m.Value, context, data);
+    // A table the caller gave under a source's name stands in for it: that
+    // source is not read (a program can declare its file for the command and
+    // be run over a caller's model).
+    for (const TJsonValue::TMember& m : v.Members)
+        if (!data.Sources.contains(m.Key)) data.Sources[m.Key] = ReadSource(m.Key, m.Value, context, data);
 }
 
 }  // namespace

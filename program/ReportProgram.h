@@ -11,6 +11,7 @@
 #include "ProgramImages.h"
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>
+#include <QLocale>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -30,11 +31,18 @@ struct TPageSettings {
 };
 
 // What the calls of a running program share: the values that getter calls
-// stored, and the resolution of the device being laid out for.
+// stored, the resolution of the device being laid out for, the loops running
+// (their rows and totals) and the locale values are formatted in.
 struct TProgramState {
     TProgramValues Values;
     int DpiX = 0;
     int DpiY = 0;
+    const TExpressionScope* Scope = nullptr;
+    const TProgramData* Data = nullptr;
+    QLocale Locale = QLocale::c();  // the program's, set when it runs
+    // The running total each page carries forward ("<<carried>>"), by page
+    // number, as a loop with a page total recorded it.
+    std::map<int, QString> CarriedTotals;
 };
 
 struct TReportProgram {
@@ -60,9 +68,12 @@ public:
 // Reads a program from Text. ShownName names it in messages; relative image
 // and data-source paths resolve against BaseFolder. Given holds the values of
 // parameters the program declares, by name; it reads its sources then, with
-// them bound. Throws TProgramError.
+// them bound. Sources are tables the caller gives by name (TableFromModel
+// makes one of a QAbstractItemModel, TableFromQuery of a QSqlQuery), for the
+// program's loops to run over beside any it declares; one named as a declared
+// source stands in for it, which is then not read. Throws TProgramError.
 TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
-                                 const TGivenParameters& given = {});
+                                 const TGivenParameters& given = {}, std::map<QString, TDataTable> sources = {});
 // Reads the program file at Path (a regular file or a named pipe, of at most
 // 1 GiB); its images and sources resolve against its folder.
 TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given = {});

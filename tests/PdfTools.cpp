@@ -73,6 +73,9 @@ QJsonObject PdfObjects(const QString& pdf) {
     const QJsonDocument json = QJsonDocument::fromJson(Run("qpdf", {"--json=2", "--json-key=qpdf", pdf}).toUtf8());
     return json.object().value("qpdf").toArray().at(1).toObject();
 }
+QString PdfStructText(const QString& pdf) { return Run("pdfinfo", {"-struct-text", pdf}); }
+
+QString PdfJson(const QString& pdf) { return Run("qpdf", {"--json", pdf}); }
 
 QStringList PdfFonts(const QString& pdf) { return Rows(Run("pdffonts", {pdf})); }
 

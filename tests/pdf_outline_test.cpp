@@ -188,6 +188,58 @@ TEST_F(PdfOutline, LinksGoToTheirUrlOrPage) {
     EXPECT_EQ(alone.Value(alone.Pages()[0]).value("/Annots").toArray().size(), 3);
 }
 
+// Tagged and PDF/A together, their pieces in one catalog: the structure's
+// objects packed, the cross-reference a stream that identifies the file, and
+// the outline and links beside the structure tree.
+TEST_F(PdfOutline, ATaggedPdfAFileKeepsItsOutlineLinksAndStructure) {
+    Leaves->SetTaggedPdf(true);
+    Leaves->SetPdfConformance(TPdfConformance::pcPdfA2b);
+    Leaves->SetDocumentLanguage("en-GB");
+    Leaves->BeginDoc();
+    Leaves->SetStructureRole(TStructureRole::srHeading1);
+    Leaves->AddBookmark("Contents");
+    Leaves->WriteText("Contents");
+    Leaves->NewLine();
+    Leaves->SetStructureRole(TStructureRole::srParagraph);
+    Leaves->AddLinkToPage({20, 70, 80, 80}, 2, 0);
+    Leaves->WriteText("See the second page");
+    Leaves->NewLine();
+    Leaves->NewPage();
+    Leaves->NewLines(10);
+    Leaves->SetStructureRole(TStructureRole::srHeading1);
+    Leaves->AddBookmark("Second");
+    Leaves->WriteText("Second");
+    Leaves->NewLine();
+    Leaves->EndDoc();
+    const QString pdf = Export({1, 2});  // qpdf --check finds nothing
+    EXPECT_EQ(PdfStructText(pdf).toStdString(),
+              "Document\n  H1 (block)\n    \"Contents\"\n  P (block)\n    \"See the second page\"\n"
+              "  H1 (block)\n    \"Second\"\n");
+    EXPECT_TRUE(PdfXmp(pdf).contains("<pdfaid:part>2</pdfaid:part>"));
+
+    const TPdfObjects objects(pdf);
+    const QJsonObject trailer = objects.Trailer();
+    EXPECT_EQ(trailer.value("/Type").toString(), "/XRef") << "a tagged file's cross-reference is a stream";
+    const QJsonArray id = trailer.value("/ID").toArray();
+    ASSERT_EQ(id.size(), 2);
+    EXPECT_EQ(id[0], id[1]);
+    const QJsonObject catalog = objects.Catalog();
+    for (const char* key : {"/StructTreeRoot", "/MarkInfo", "/Lang", "/Metadata", "/OutputIntents", "/Outlines"})
+        EXPECT_TRUE(catalog.contains(key)) << key;
+    const std::vector<TEntry> entries = Outline(objects);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].Title, "Second");
+    EXPECT_EQ(entries[1].Page, 2);
+    EXPECT_NEAR(entries[1].Top, TopOfText(2, "Second"), 0.01);
+    const QJsonArray annotations = objects.Value(objects.Pages()[0]).value("/Annots").toArray();
+    ASSERT_EQ(annotations.size(), 1);
+    EXPECT_EQ(objects.Value(annotations[0]).value("/Dest").toArray().at(0), objects.Pages()[1]);
+
+    // The identifier comes from the bytes: the same document, the same one.
+    const QJsonArray again = TPdfObjects(Export({1, 2})).Trailer().value("/ID").toArray();
+    EXPECT_EQ(again, id);
+}
+
 TEST_F(PdfOutline, BadBookmarksAndUrlsAreRefused) {
     Leaves->BeginDoc();
     for (const char* url :

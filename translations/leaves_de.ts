@@ -141,6 +141,10 @@
         <translation>Ein EAN-13-Strichcode braucht 12 oder 13 Ziffern</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a language tag</source>
+        <translation>&quot;%1&quot; ist keine Sprachkennung</translation>
+    </message>
+    <message>
         <source>The barcode data is refused: %1</source>
         <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
     </message>
@@ -344,6 +348,92 @@
         <translation>--param %1 ist zweimal angegeben</translation>
     </message>
     <message>
+        <source>%1 and %2 would both write %3; rename one</source>
+        <translation>%1 und %2 würden beide %3 schreiben; benennen Sie eines um</translation>
+    </message>
+    <message>
+        <source>%1 report</source>
+        <translation>%1 Bericht</translation>
+    </message>
+    <message>
+        <source>%1 reports</source>
+        <translation>%1 Berichte</translation>
+    </message>
+    <message>
+        <source>the worker process ended (%1)</source>
+        <translation>der Arbeitsprozess endete (%1)</translation>
+    </message>
+    <message>
+        <source>exit status 0</source>
+        <translation>Exit-Status 0</translation>
+    </message>
+    <message>
+        <source>a worker process ended with %1</source>
+        <translation>ein Arbeitsprozess endete mit %1</translation>
+    </message>
+    <message>
+        <source>
+Many reports in one run (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  write each program&apos;s output into DIR: NAME.pdf, or the
+                        folder NAME for png, NAME being the program&apos;s file name
+                        without .json (two programs may not share a NAME)
+      --jobs N          worker processes (default: one a processor core)
+A report that fails is named with its message and the others go on; the exit
+status is then 1, with the list of the failed programs.
+</source>
+        <translation>
+Viele Berichte in einem Lauf (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  die Ausgabe jedes Programms in DIR schreiben: NAME.pdf oder
+                        für png den Ordner NAME, wobei NAME der Dateiname des
+                        Programms ohne .json ist (zwei Programme dürfen keinen NAME teilen)
+      --jobs N          Arbeitsprozesse (Vorgabe: einer je Prozessorkern)
+Ein Bericht, der fehlschlägt, wird mit seiner Meldung genannt, und die anderen
+laufen weiter; der Exit-Status ist dann 1, mit der Liste der fehlgeschlagenen Programme.
+</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--output and --output-dir exclude each other</source>
+        <translation>--output und --output-dir schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--output-dir takes program files, not standard input</source>
+        <translation>--output-dir nimmt Programmdateien, nicht die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--jobs needs --output-dir</source>
+        <translation>--jobs braucht --output-dir</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 1024</source>
+        <translation>--jobs muss eine ganze Zahl von 1 bis 1024 sein</translation>
+    </message>
+    <message>
+        <source>Cannot start a worker process: %1</source>
+        <translation>Ein Arbeitsprozess lässt sich nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports done</source>
+        <translation>%1 von %2 Berichten fertig</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports failed:</source>
+        <translation>%1 von %2 Berichten fehlgeschlagen:</translation>
+    </message>
+    <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
 writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
@@ -351,7 +441,8 @@ standard input.
 
 Commands:
   pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
+           for a program on standard input, standard output unless it is a terminal;
+           --tagged)
   png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
   print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
   preview  show the pages in a window with paging and zoom
@@ -374,6 +465,8 @@ Options:
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
+      --tagged          a tagged PDF: its paragraphs, headings, tables and
+                        pictures for assistive technology
       --dictionary FILE the word list, one word a line
       --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
   -q, --quiet           no summary and no progress on standard error
@@ -393,7 +486,8 @@ Standardeingabe sein.
 
 Befehle:
   pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
-           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal)
+           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal;
+           --tagged)
   png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
   print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
   preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
@@ -416,6 +510,8 @@ Optionen:
       --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
       --copies N         Anzahl der Exemplare (Vorgabe 1)
       --duplex           beidseitig drucken (lange Kante)
+      --tagged           ein getaggtes PDF: seine Absätze, Überschriften, Tabellen und
+                         Bilder für assistive Technologien
       --dictionary DATEI die Wortliste, ein Wort je Zeile
       --param NAME=WERT  ein Wert für den Parameter NAME des Programms (wiederholbar)
   -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
@@ -531,6 +627,10 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
     <message>
         <source>unknown format &quot;%1&quot;; known are text, number, number:N, money, money:N, date, date:PATTERN</source>
         <translation>unbekanntes Format „%1“; bekannt sind text, number, number:N, money, money:N, date, date:MUSTER</translation>
+    </message>
+    <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Zeile %1, Spalte &quot;%2&quot;: &quot;%3&quot; ist nicht %4.</translation>
     </message>
     <message>
         <source>1 field where the header has %1</source>
@@ -1247,6 +1347,90 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
         <translation>für den Parameter „%1“ ist ein Wert angegeben, den das Programm nicht deklariert; es deklariert %2</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>ein Text ohne sein schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; ist weder ein Feld der Zeilen noch ein gespeicherter Wert</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>unbekannte Funktion &quot;%1&quot;; bekannt sind sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; zählt die Zeilen einer Schleife: innerhalb von ForEachRow verwenden</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>ein Feld der Zeilen erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; addiert Zahlen; &quot;%2&quot; ist %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true oder false erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>%1 kann nicht mit %2 verglichen werden</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>eine ganze Zahl erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>ein Ausdruck in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; muss true oder false sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1: die Zeilen haben kein Feld &quot;%2&quot;; sie haben %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 muss ein Array von Aufrufen sein</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; das Programm hat keine</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; muss ein Array von Objekten mit &quot;by&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; muss ein Objekt mit &quot;sum&quot; sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ist auf %2 und %3 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ist auf %1 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; ist hier nicht verwendbar: eine Zeile wird geprüft, bevor die Summen bekannt sind</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a language tag, such as en-GB</source>
+        <translation>&quot;value&quot; muss eine Sprachkennung sein, etwa en-GB</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

@@ -141,6 +141,10 @@
         <translation>Un code-barres EAN-13 demande 12 ou 13 chiffres</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a language tag</source>
+        <translation>&quot;%1&quot; n&apos;est pas une étiquette de langue</translation>
+    </message>
+    <message>
         <source>The barcode data is refused: %1</source>
         <translation>Les données du code-barres sont refusées : %1</translation>
     </message>
@@ -344,6 +348,92 @@
         <translation>--param %1 est donné deux fois</translation>
     </message>
     <message>
+        <source>%1 and %2 would both write %3; rename one</source>
+        <translation>%1 et %2 écriraient tous deux %3 ; renommez l&apos;un des deux</translation>
+    </message>
+    <message>
+        <source>%1 report</source>
+        <translation>%1 rapport</translation>
+    </message>
+    <message>
+        <source>%1 reports</source>
+        <translation>%1 rapports</translation>
+    </message>
+    <message>
+        <source>the worker process ended (%1)</source>
+        <translation>le processus de travail s&apos;est arrêté (%1)</translation>
+    </message>
+    <message>
+        <source>exit status 0</source>
+        <translation>code de sortie 0</translation>
+    </message>
+    <message>
+        <source>a worker process ended with %1</source>
+        <translation>un processus de travail s&apos;est arrêté avec %1</translation>
+    </message>
+    <message>
+        <source>
+Many reports in one run (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  write each program&apos;s output into DIR: NAME.pdf, or the
+                        folder NAME for png, NAME being the program&apos;s file name
+                        without .json (two programs may not share a NAME)
+      --jobs N          worker processes (default: one a processor core)
+A report that fails is named with its message and the others go on; the exit
+status is then 1, with the list of the failed programs.
+</source>
+        <translation>
+Plusieurs rapports en une exécution (pdf, png) :
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  écrire la sortie de chaque programme dans DIR : NAME.pdf, ou
+                        pour png le dossier NAME, NAME étant le nom de fichier du
+                        programme sans .json (deux programmes ne peuvent partager un NAME)
+      --jobs N          processus de travail (par défaut : un par cœur de processeur)
+Un rapport en échec est nommé avec son message et les autres continuent ; le code
+de sortie est alors 1, avec la liste des programmes en échec.
+</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir demande un dossier</translation>
+    </message>
+    <message>
+        <source>--output and --output-dir exclude each other</source>
+        <translation>--output et --output-dir s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--output-dir takes program files, not standard input</source>
+        <translation>--output-dir prend des fichiers de programme, pas l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>--jobs needs --output-dir</source>
+        <translation>--jobs demande --output-dir</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 1024</source>
+        <translation>--jobs doit être un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>Cannot start a worker process: %1</source>
+        <translation>Impossible de lancer un processus de travail : %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports done</source>
+        <translation>%1 rapports terminés sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports failed:</source>
+        <translation>%1 rapports sur %2 en échec :</translation>
+    </message>
+    <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
 writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
@@ -351,7 +441,8 @@ standard input.
 
 Commands:
   pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
+           for a program on standard input, standard output unless it is a terminal;
+           --tagged)
   png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
   print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
   preview  show the pages in a window with paging and zoom
@@ -374,6 +465,8 @@ Options:
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
+      --tagged          a tagged PDF: its paragraphs, headings, tables and
+                        pictures for assistive technology
       --dictionary FILE the word list, one word a line
       --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
   -q, --quiet           no summary and no progress on standard error
@@ -393,7 +486,8 @@ l&apos;entrée standard.
 
 Commandes :
   pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
-           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal)
+           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal ;
+           --tagged)
   png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
   print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
   preview  afficher les pages dans une fenêtre avec pagination et zoom
@@ -416,6 +510,8 @@ Options :
       --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
       --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
       --duplex             imprimer en recto verso (bord long)
+      --tagged             un PDF balisé : ses paragraphes, titres, tableaux et
+                           images pour les technologies d&apos;assistance
       --dictionary FICHIER la liste de mots, un mot par ligne
       --param NOM=VALEUR  une valeur pour le paramètre NOM du programme (répétable)
   -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
@@ -531,6 +627,10 @@ Un fichier de sortie apparaît complet ou pas du tout.
     <message>
         <source>unknown format &quot;%1&quot;; known are text, number, number:N, money, money:N, date, date:PATTERN</source>
         <translation>format inconnu « %1 » ; sont connus text, number, number:N, money, money:N, date, date:MODÈLE</translation>
+    </message>
+    <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Ligne %1, colonne &quot;%2&quot; : &quot;%3&quot; n&apos;est pas %4.</translation>
     </message>
     <message>
         <source>1 field where the header has %1</source>
@@ -1247,6 +1347,90 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
         <translation>une valeur est donnée pour le paramètre « %1 », que le programme ne déclare pas ; il déclare %2</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>un texte sans son guillemet fermant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; n&apos;est ni un champ des lignes ni une valeur stockée</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>fonction inconnue &quot;%1&quot; ; les fonctions connues sont sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; compte les lignes d&apos;une boucle : à utiliser dans ForEachRow</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>un champ des lignes est attendu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; additionne des nombres ; &quot;%2&quot; est %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true ou false attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>impossible de comparer %1 avec %2</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>un nombre entier est attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>une expression dans une chaîne</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; doit être true ou false, pas %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1 : les lignes n&apos;ont pas de champ &quot;%2&quot; ; elles ont %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 doit être un tableau d&apos;appels</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>source inconnue &quot;%1&quot; ; le programme n&apos;en a aucune</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>source inconnue &quot;%1&quot; ; les sources connues sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; doit être un tableau d&apos;objets avec &quot;by&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; doit être un objet avec &quot;sum&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ne s&apos;applique pas à %2 et %3</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ne s&apos;applique pas à %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; n&apos;est pas utilisable ici : une ligne est testée avant que les totaux ne soient connus</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a language tag, such as en-GB</source>
+        <translation>&quot;value&quot; doit être une étiquette de langue, p. ex. en-GB</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

@@ -2,7 +2,9 @@
 #include "pdf/PdfPageContent.h"
 
 #include "pdf/PdfResources.h"
+#include "pdf/PdfStructureTree.h"
 #include "pdf/PdfSyntax.h"
+#include "text/ColourGlyphs.h"
 #include "text/LoadedSize.h"
 #include <leaves/Metafile.h>
 #include <QRectF>
@@ -33,6 +35,40 @@ double AdjustmentStep(double pixels) {
     double step = 1;
     while (step > 0.001 && step * pixels / 1000 > 2.0 / 16) step /= 10;
     return step;
+}
+
+// Whether the character at I of Text is a combining mark, which belongs to
+// the cluster of the character before it.
+bool IsMarkAt(QStringView text, qsizetype i) {
+    if (i < 0 || i >= text.size()) return false;
+    char32_t ch = text[i].unicode();
+    if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
+    const auto category = QChar::category(ch);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// The glyphs from First shown for one cluster, as text taken from the page
+// wants it: those drawn for the same characters, and those of the marks on
+// the characters next to them (in either order: right to left a base
+// follows its marks). Their characters are Text's units [Lo, Hi).
+const TRunGlyph* ClusterEnd(QStringView text, const TRunGlyph* first, const TRunGlyph* last, qsizetype& lo,
+                            qsizetype& hi) {
+    lo = first->First;
+    hi = first->First + first->Count;
+    const TRunGlyph* end = first + 1;
+    for (; end != last; ++end) {
+        if (end->First == first->First || (end->First >= lo && end->First + end->Count <= hi)) continue;
+        if (end->First == hi && IsMarkAt(text, hi)) {
+            hi += end->Count;
+        } else if (end->First + end->Count == lo && IsMarkAt(text, lo)) {
+            lo = end->First;
+        } else {
+            break;
+        }
+    }
+    return end;
 }
 
 // The id a glyph is shown with: glyph 0, the missing-glyph box, past the two bytes a code holds.
@@ -78,6 +114,13 @@ public:
         AppendNumberSp(FOut, rise);
         FOut.append("Ts ");
         FRise = rise;
+    }
+    // Character spacing: after the next glyphs the pen moves on Spacing
+    // further (text space units), as if they were as much wider.
+    void SetSpacing(double spacing) {
+        CloseArray();
+        AppendNumberSp(FOut, spacing);
+        FOut.append("Tc ");
     }
     void BeginActualText(QStringView text) {
         CloseArray();
@@ -126,8 +169,33 @@ public:
     }
 
     QByteArray Take() {
-        EndText();
+        EndMarked();
         return FOut.Take();
+    }
+
+    // From here on the content is what Mark says: the sequence before ends
+    // (and any text object in it first, so that neither crosses the other)
+    // and the mark's begins, unless it names what is being marked already.
+    void Mark(const TStructMark& mark, TPdfPageTags& tags) {
+        if (FMarked && mark.Element == FMark.Element && (mark.Element != kArtifact || mark.Artifact == FMark.Artifact))
+            return;
+        EndMarked();
+        FMarked = true;
+        FMark = mark;
+        if (mark.Element == kArtifact) {
+            static constexpr const char* kArtifacts[] = {"/Artifact <</Type /Layout>> BDC\n",
+                                                         "/Artifact <</Type /Pagination>> BDC\n",
+                                                         "/Artifact <</Type /Pagination /Subtype /Header>> BDC\n",
+                                                         "/Artifact <</Type /Pagination /Subtype /Footer>> BDC\n"};
+            FOut.append(kArtifacts[static_cast<size_t>(mark.Artifact)]);
+            return;
+        }
+        FOut.append('/');
+        FOut.append(StructTypeName(tags.Elements[static_cast<size_t>(mark.Element)].Type));
+        FOut.append(" <</MCID ");
+        AppendInt(FOut, static_cast<int64_t>(tags.McidElements.size()));
+        FOut.append(">> BDC\n");
+        tags.McidElements.push_back(mark.Element);
     }
 
     void operator()(const TTextOp& op) {
@@ -240,8 +308,7 @@ private:
         EndText();
         if (framed) {
             FOut.append("q ");
-            for (const double v : {aspect * c, -s, aspect * s, c}) AppendNumberSp(FOut, v);
-            Point(x, y);
+            RunFrame(x, y, aspect, c, s);
             FOut.append("cm\n");
         }
         const double left = framed ? 0 : x, top = framed ? 0 : y, length = run.Width / aspect;
@@ -264,18 +331,18 @@ private:
         int fontIndex = -1;
         double perPixel = 0, perStep = 1;
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
+        const TColourGlyphs* colour = nullptr;  // the bitmaps of the glyphs' font, when they are those
+        std::vector<TColourBitmap> bitmaps;
         const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
-        for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
-            // A cluster: the glyphs drawn for the same characters.
-            const TRunGlyph* end = first + 1;
-            while (end != last && end->First == first->First) ++end;
-            if (first->Code < 32) {
-                first = end;
-                continue;
-            }
-            if (first->Font != fontIndex) {
-                fontIndex = first->Font;
-                font = &FResources.Fonts.For(face, fontIndex, FResources.Document);
+        // Selects the font of a glyph, and shows it from now on. A colour
+        // font's glyphs are drawn as images over invisible glyphs of the
+        // face's own font program, which give their characters back.
+        const auto select = [&](int index) {
+            if (index != fontIndex) {
+                fontIndex = index;
+                colour = TColourGlyphs::Of(face.GlyphFont(fontIndex));
+                font = colour ? &FResources.Fonts.InvisibleFor(face, fontIndex, FResources.Document)
+                              : &FResources.Fonts.For(face, fontIndex, FResources.Document);
                 perPixel = 1000.0 / (font->Size() * aspect);
                 perStep = 1 / AdjustmentStep(font->Size() * aspect);
             }
@@ -284,19 +351,64 @@ private:
                 SetFont(*font);
                 shown = font;
             }
+        };
+        for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
+            if (first->Code < 32) {
+                const TRunGlyph* end = first + 1;
+                while (end != last && end->First == first->First) ++end;
+                first = end;
+                continue;
+            }
+            qsizetype lo, hi;
+            const TRunGlyph* const end = ClusterEnd(text, first, last, lo, hi);
+            select(first->Font);
             // The page holds glyphs in the order they are shown, and so does
-            // the text of each: a right-to-left glyph's characters reversed.
-            QStringView characters(text.constData() + first->First, first->Count);
+            // the text of each: a right-to-left cluster's characters reversed.
+            QStringView characters(text.constData() + lo, hi - lo);
             if (first->RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
+            if (colour) {
+                const double shift = RoundHalfAway((pen - first->X * perPixel) * perStep) / perStep;
+                pen -= shift;
+                pen += InvisibleGlyph(writer, *font, shift, first->Advance, characters);
+                for (const TRunGlyph* g = first; g != end; ++g) {
+                    if (g->Font != fontIndex) continue;  // a mark of an outline font is not shown
+                    const QImage image = colour->Image(g->Glyph);
+                    if (!image.isNull()) bitmaps.push_back({colour->Box(g->X, g->Advance, face.Em(), aspect), image});
+                }
+                first = end;
+                continue;
+            }
             // One glyph for several characters maps back through the Unicode
-            // map; several glyphs for them, or a glyph the map gives other
-            // characters for, carry the characters as their actual text.
+            // map; several glyphs for them (a base and its marks too), or a
+            // glyph the map gives other characters for, carry the characters
+            // as their actual text.
             bool mapped = true;
-            for (const TRunGlyph* g = first; g != end; ++g)
-                mapped = font->Use(GlyphId(*g), g->Advance, g == first ? characters : QStringView()) && mapped;
+            for (const TRunGlyph* g = first; g != end; ++g) {
+                // The map gets each glyph's own characters, with the first
+                // glyph drawn for them.
+                QStringView own;
+                if (g == first || g->First != g[-1].First) {
+                    own = QStringView(text).mid(g->First, g->Count);
+                    if (g->RightToLeft && own.size() > 1) own = FOwnReversed = Reversed(own.toString());
+                }
+                TPdfFont& its = g->Font == fontIndex ? *font : FResources.Fonts.For(face, g->Font, FResources.Document);
+                mapped = its.Use(GlyphId(*g), g->Advance, own) && mapped;
+            }
             const bool actual = end - first > 1 || !mapped;
             if (actual) writer.BeginActualText(characters);
-            for (const TRunGlyph* g = first; g != end; ++g) {
+            // A reader puts the actual text over the cluster from where its
+            // first glyph begins to where its last one ends: the base goes
+            // first, and the last mark, set over its base, ends where the
+            // cluster does (character spacing for it alone).
+            FCluster.assign(first, end);
+            std::stable_partition(FCluster.begin(), FCluster.end(),
+                                  [&](const TRunGlyph& g) { return !IsMarkAt(text, g.First); });
+            double clusterEnd = 0;
+            for (const TRunGlyph& g : FCluster) clusterEnd = std::max(clusterEnd, g.X + g.Advance);
+            const TRunGlyph* const lastMark =
+                FCluster.size() > 1 && IsMarkAt(text, FCluster.back().First) ? &FCluster.back() : nullptr;
+            for (const TRunGlyph* g = FCluster.data(); g != FCluster.data() + FCluster.size(); ++g) {
+                select(g->Font);
                 writer.SetRise(-g->Y);
                 // The pen follows the rounded moves, so their error never adds up.
                 const double shift = RoundHalfAway((pen - g->X * perPixel) * perStep) / perStep;
@@ -305,13 +417,74 @@ private:
                     pen -= shift;
                 }
                 const uint16_t id = GlyphId(*g);
+                const double reach = g == lastMark ? clusterEnd * perPixel - pen - font->Width(id) : 0;
+                if (reach > 1) writer.SetSpacing(reach * font->Size() / 1000);
                 writer.Glyph(id);
                 pen += font->Width(id);
+                if (reach > 1) {
+                    writer.SetSpacing(0);
+                    pen += reach;
+                }
             }
             if (actual) writer.EndActualText();
             first = end;
         }
         writer.CloseArray();
+        if (!bitmaps.empty()) Bitmaps(bitmaps, x, y, ascent, aspect, c, s);
+    }
+
+    // The missing glyph, not drawn (render mode 3), Shift thousandths of
+    // the size after the pen, that stands for Characters, a colour glyph:
+    // text taken from the page gets them from its actual text. Returns its
+    // width.
+    double InvisibleGlyph(TGlyphWriter& writer, TPdfFont& font, double shift, double advance, QStringView characters) {
+        font.Use(0, advance, characters);
+        writer.BeginActualText(characters);
+        FOut.append("3 Tr ");
+        if (shift != 0) writer.Adjust(shift);
+        writer.Glyph(0);
+        writer.EndActualText();
+        FOut.append("0 Tr ");
+        return font.Width(0);
+    }
+
+    struct TColourBitmap {
+        QRectF Box;  // in the run's frame, from its baseline
+        QImage Image;
+    };
+    // The colour glyphs of a run as images, in the frame of a run whose
+    // cell's top-left corner is at (X, Y). Drawn opaque, as replay draws them.
+    void Bitmaps(const std::vector<TColourBitmap>& bitmaps, int x, int y, int ascent, double aspect, double c,
+                 double s) {
+        EndText();
+        SetFill(FState.Fill | 0xff000000);
+        const bool framed = s != 0 || c != 1 || aspect != 1;
+        for (const TColourBitmap& bitmap : bitmaps) {
+            const QByteArray name = FResources.Images.For(bitmap.Image, FResources.Document);
+            const QRectF box = bitmap.Box.translated(framed ? 0 : x, (framed ? 0 : y) + ascent);
+            FOut.append("q ");
+            if (framed) {
+                RunFrame(x, y, aspect, c, s);
+                FOut.append("cm ");
+            }
+            // The image's first row at the top edge, as TImageOp's.
+            AppendNumberSp(FOut, box.width());
+            FOut.append("0 0 ");
+            AppendNumberSp(FOut, -box.height());
+            AppendNumberSp(FOut, box.left());
+            AppendNumberSp(FOut, box.bottom());
+            FOut.append("cm /");
+            FOut.append(name);
+            FOut.append(" Do Q\n");
+        }
+    }
+
+    // The operands of cm for the frame of a run whose cell's top-left corner
+    // is at (X, Y): its origin there, turned, then stretched (a page x
+    // distance d is d / aspect in it).
+    void RunFrame(int x, int y, double aspect, double c, double s) {
+        for (const double v : {aspect * c, -s, aspect * s, c}) AppendNumberSp(FOut, v);
+        Point(x, y);
     }
 
     // Moves the text origin to (X, Y), where the run's baseline starts, in
@@ -361,6 +534,13 @@ private:
         if (!FInText) return;
         FOut.append("ET\n");
         FInText = false;
+    }
+
+    void EndMarked() {
+        EndText();
+        if (!FMarked) return;
+        FOut.append("EMC\n");
+        FMarked = false;
     }
 
     void Point(double x, double y) {
@@ -458,14 +638,34 @@ private:
     bool FInText = false;   // in a text object (BT), its line starting at (FLineX, FLineY)
     bool FLevel = false;    // the line's matrix turns the y axis over, no more
     double FLineX = 0, FLineY = 0;
-    QString FReversed;  // the characters of a right-to-left cluster, in the order shown
+    QString FReversed;                // the characters of a right-to-left cluster, in the order shown
+    QString FOwnReversed;             // those of one of its glyphs
+    std::vector<TRunGlyph> FCluster;  // its glyphs in the order they are written
+    bool FMarked = false;  // in a marked-content sequence of FMark's
+    TStructMark FMark;
 };
 
 }  // namespace
 
-QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
+QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources, TPdfPageTags* tags) {
     TPageContent content(page, resources);
-    for (const TDrawOp& op : page.Ops) std::visit(content, op);
+    if (!tags) {
+        for (const TDrawOp& op : page.Ops) std::visit(content, op);
+        return content.Take();
+    }
+    // Operations before the first mark are artifacts; where several marks
+    // name one operation, the last holds.
+    const TStructMarks& marks = tags->Marks;
+    size_t next = 0;
+    for (size_t i = 0; i < page.Ops.size(); ++i) {
+        const size_t from = next;
+        while (next < marks.size() && marks[next].Op <= i) ++next;
+        if (next != from)
+            content.Mark(marks[next - 1], *tags);
+        else if (i == 0)
+            content.Mark(TStructMark{}, *tags);
+        std::visit(content, page.Ops[i]);
+    }
     return content.Take();
 }
 

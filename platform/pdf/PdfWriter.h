@@ -9,6 +9,7 @@
 // name of the file being written.
 #include "pdf/PdfMetadata.h"
 #include "pdf/PdfOutline.h"
+#include "pdf/PdfStructure.h"
 #include <leaves/Geometry.h>
 #include <QSizeF>
 #include <QString>
@@ -20,6 +21,7 @@ class QIODevice;
 namespace leaves {
 
 class TPdfDocument;
+class TPdfStructureTree;
 struct TPdfResources;
 struct TRecording;
 
@@ -45,8 +47,15 @@ public:
     TPdfWriter(const TPdfWriter&) = delete;
     TPdfWriter& operator=(const TPdfWriter&) = delete;
 
-    // Appends a page of Size points showing Page, whose pixels are DpiX by DpiY to the inch.
-    void AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY,
+    // Tags the document, before its first page: Elements, which must outlive
+    // the writer, are its structure in reading order.
+    void SetStructure(const std::vector<TStructElement>& elements);
+    // The document's language (/Lang), a language tag; none when empty.
+    void SetLanguage(const QString& language);
+    // Appends a page of Size points showing Page, whose pixels are DpiX by
+    // DpiY to the inch; tagged, Marks say what its content is (all of it an
+    // artifact without them). Links are the page's link annotations.
+    void AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY, const TStructMarks* marks = nullptr,
                  const std::vector<TPdfLink>& links = {});
     // An outline entry of Level opening page Page (an index of the pages
     // added, when Finish comes) at Y pixels from its top.
@@ -79,6 +88,9 @@ private:
     std::unique_ptr<TPdfResources> FResources;
     TPdfMetadata FMetadata;
     QByteArray FProfile;  // the output intent's ICC profile (PDF/A)
+    QString FLanguage;
+    const std::vector<TStructElement>* FElements = nullptr;
+    std::unique_ptr<TPdfStructureTree> FStructure;
     int FPages, FResourcesObject;
     std::vector<TPage> FPageList;
     std::vector<TPendingLink> FLinks;  // written when every page is known

@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
+#include "text/Emoji.h"
 #include "text/FontFacePrivate.h"
 #include "text/Invisible.h"
 #include <algorithm>
@@ -48,6 +49,8 @@ bool ExtendsPiece(char32_t ch) { return ch == 0x200c || ch == 0x200d || IsMark(c
 // The end of the shaped piece that starts at i (its first code point of script
 // Script; kMarksOnly for the marks after a letter of a script shaped otherwise not).
 constexpr int kMarksOnly = -1;
+// The script of an emoji sequence: its own piece, whatever follows it.
+constexpr int kEmojiPiece = -2;
 qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     while (i < text.size()) {
         qsizetype next = i;
@@ -165,7 +168,34 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
     // Words repeat; a document of endless distinct ones measures them again.
     if (Shaped.size() > 65536) Shaped.clear();
     Shaped.insert(key, width);
+    // A long piece is where a line is likely cut: its glyphs, at hand now,
+    // are kept for the cut.
+    constexpr qsizetype kLongPiece = 32;
+    if (piece.size() >= kLongPiece && !Leading.contains(key)) KeepLeadingWidths(key, glyphs);
     return width;
+}
+
+// Inline: the walks ask it for every code point beyond Greek and Cyrillic.
+inline qsizetype TFontFacePrivate::FacePieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
+                                                int& script) const {
+    if (ColourEmoji && MayStartEmoji(ch)) [[unlikely]] {
+        if (const qsizetype end = EmojiSequenceEnd(text, first); end > first) {
+            script = kEmojiPiece;
+            return end;
+        }
+    }
+    script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
+const std::vector<double>& TFontFacePrivate::KeepLeadingWidths(const QString& piece,
+                                                               const std::vector<TRunGlyph>& glyphs) {
+    std::vector<double> before(static_cast<size_t>(piece.size()) + 1, 0.0);
+    for (const TRunGlyph& g : glyphs)
+        if (g.First >= 0 && g.First < piece.size()) before[static_cast<size_t>(g.First) + 1] += g.Advance;
+    for (size_t i = 1; i < before.size(); ++i) before[i] += before[i - 1];
+    if (Leading.size() > 4096) Leading.clear();
+    return Leading.insert(piece, std::move(before)).value();
 }
 
 std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text, bool& mayRunRightToLeft) {
@@ -183,8 +213,9 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
         }
         const char32_t ch = NextCodePoint(text, i);
         mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = FacePieceEnd(text, first, i, ch, script);
+        if (script) {
             pieces.push_back({first, i - first, 0, ShapedWidth(text.mid(first, i - first))});
         } else {
             pieces.push_back({first, i - first, ch, Advance(ch)});
@@ -194,6 +225,7 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
 }
 
 int TFontFacePrivate::TextWidth(QStringView text) {
+    if (StartsRightToLeft(text)) text = text.mid(1);  // the paragraph's mark takes no room
     int64_t w = 0;
     const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
@@ -224,8 +256,9 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         const qsizetype first = i;
         const char32_t ch = NextCodePoint(text, i);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = FacePieceEnd(text, first, i, ch, script);
+        if (script) {
             w += ShapedWidth(text.mid(first, i - first));
         } else {
             w += Advance(ch);
@@ -294,8 +327,9 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             fit.Additive = false;
             next = i;
             const char32_t ch = NextCodePoint(text, next);
-            if (const int script = ShapedScript(ch)) {
-                next = ShapedPieceEnd(text, next, script);
+            int script = 0;
+            next = FacePieceEnd(text, i, next, ch, script);
+            if (script) {
                 a = ShapedWidth(text.mid(i, next - i));
             } else {
                 a = Advance(ch);
@@ -325,6 +359,50 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
     return fit;
 }
 
+qsizetype PieceEnd(QStringView text, qsizetype at) {
+    qsizetype next = at;
+    const char32_t ch = NextCodePoint(text, next);
+    const int script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
+const std::vector<double>& TFontFacePrivate::LeadingWidths(QStringView piece) {
+    const QString key = piece.toString();
+    auto it = Leading.constFind(key);
+    if (it != Leading.constEnd()) return it.value();
+    std::vector<TRunGlyph> glyphs;
+    Face.Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs);
+    return KeepLeadingWidths(key, glyphs);
+}
+
+qsizetype TFontFacePrivate::CutPiece(QStringView text, qsizetype from, int64_t room,
+                                     const std::vector<qsizetype>& ends) {
+    if (ends.empty() || room <= 0) return from;
+    qsizetype next = from;
+    const int script = ShapedScript(NextCodePoint(text, next));
+    if (!script) return from;
+    const qsizetype end = ShapedPieceEnd(text, next, script);
+    // The piece's glyphs tell about how wide each part of it is; only the
+    // part chosen is shaped again, to know its width exactly, and a part
+    // after all too wide gives way to the end before it. A long piece is
+    // read a window at a time, until a window is wider than the room.
+    constexpr qsizetype kFirstWindow = 256;
+    qsizetype window = std::min(end - from, kFirstWindow);
+    const std::vector<double>* before = &LeadingWidths(text.mid(from, window));
+    while (window < end - from && before->back() <= double(room) + 1) {
+        window = std::min(end - from, 2 * window);
+        before = &LeadingWidths(text.mid(from, window));
+    }
+    for (size_t k = ends.size(); k > 0; --k) {
+        const qsizetype at = ends[k - 1];
+        if (at <= from || at >= from + window) continue;
+        // A pixel of slack: the exact width decides.
+        if ((*before)[static_cast<size_t>(at - from)] > double(room) + 1) continue;
+        if (ShapedWidth(text.mid(from, at - from)) <= room) return at;
+    }
+    return from;
+}
+
 double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {
     const size_t start = glyphs.size();
     int64_t x = 0;
@@ -348,8 +426,13 @@ double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyp
 }
 
 TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
+    // The mark of a right-to-left paragraph is no piece of the run: its
+    // pieces are counted from after it, their units from the text's start.
+    const bool rightToLeft = StartsRightToLeft(text);
+    const qsizetype skipped = rightToLeft ? 1 : 0;
+    const QStringView body = text.mid(skipped);
     bool mayRunRightToLeft = false;
-    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(text, mayRunRightToLeft);
+    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(body, mayRunRightToLeft);
     // Each break character gets Extra / Count pixels; the remainder goes one
     // pixel at a time to the first breaks, so the run ends exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
@@ -369,18 +452,20 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
         }
     }
 
-    // Right-to-left pieces go where the bidirectional algorithm shows them.
+    // Right-to-left pieces go where the bidirectional algorithm shows them;
+    // in a right-to-left paragraph every piece does.
     std::vector<size_t> order;
-    if (mayRunRightToLeft) {
+    std::vector<uint8_t> pieceLevels;
+    if (mayRunRightToLeft || rightToLeft) {
         std::vector<char32_t> codes;
         std::vector<size_t> pieceOf;
         for (size_t p = 0; p < pieces.size(); ++p)
             for (qsizetype i = pieces[p].First; i < pieces[p].First + pieces[p].Count;) {
-                codes.push_back(NextCodePoint(text, i));
+                codes.push_back(NextCodePoint(body, i));
                 pieceOf.push_back(p);
             }
-        const std::vector<uint8_t> levels = BidiLevels(codes);
-        std::vector<uint8_t> pieceLevels(pieces.size(), 0);
+        const std::vector<uint8_t> levels = BidiLevels(codes, rightToLeft);
+        pieceLevels.assign(pieces.size(), 0);
         for (size_t c = codes.size(); c > 0; --c) pieceLevels[pieceOf[c - 1]] = levels[c - 1];
         order = VisualOrder(pieceLevels);
     }
@@ -391,19 +476,23 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     for (size_t k = 0; k < pieces.size(); ++k) {
         const size_t p = order.empty() ? k : order[k];
         const TFontFacePrivate::TPiece& piece = pieces[p];
+        const qsizetype first = piece.First + skipped;
         if (IsDefaultIgnorable(piece.Code)) {
             // Takes no room and shows nothing.
         } else if (piece.Code != 0) {
-            const TGlyphRef ref = GlyphFor(piece.Code);
+            // A bracket in a right-to-left run shows its mirror image, as
+            // wide as the bracket it was measured as.
+            const bool reversed = !pieceLevels.empty() && (pieceLevels[p] & 1) != 0;
+            const TGlyphRef ref = GlyphFor(reversed ? Mirrored(piece.Code) : piece.Code);
             run.Glyphs.push_back(
-                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First, piece.Count});
+                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, first, piece.Count, reversed});
         } else {
-            const QStringView part = text.mid(piece.First, piece.Count);
+            const QStringView part = body.mid(piece.First, piece.Count);
             const size_t start = run.Glyphs.size();
             Shape(part, CanRunRightToLeft(part[0].unicode()), run.Glyphs);
             for (size_t g = start; g < run.Glyphs.size(); ++g) {
                 run.Glyphs[g].X += double(x);
-                run.Glyphs[g].First += piece.First;
+                run.Glyphs[g].First += first;
             }
         }
         x += piece.Width + justified[p];

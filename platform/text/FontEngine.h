@@ -79,7 +79,7 @@ struct TRunGlyph {
     qsizetype First = 0;
     qsizetype Count = 0;
     ///@}
-    bool RightToLeft = false;  ///< From a piece shaped right to left.
+    bool RightToLeft = false;  ///< Shaped right to left, or a character at a right-to-left level.
 };
 
 /// A run as a face draws it: its glyphs left to right, right-to-left pieces
@@ -154,7 +154,10 @@ public:
                                                              int breakCount) const;
     /// The glyphs Draw draws for text: Extra pixels spread over the first
     /// BreakCount spaces (in the text's order), the remainder one pixel each
-    /// to the first. A lone surrogate is drawn as U+FFFD.
+    /// to the first. A lone surrogate is drawn as U+FFFD. The run is ordered
+    /// as a line of a left-to-right paragraph, or of a right-to-left one when
+    /// it starts with U+200F (RLM, which is not drawn and takes no room, in
+    /// TextWidth neither); brackets in right-to-left runs show mirrored.
     TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
 
     /// What a writer that embeds the font programs needs to place the glyphs

@@ -52,6 +52,19 @@ TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder, co
     return given.empty() ? Fed(text, read) : read();
 }
 
+TReportProgram ReadProgram(const QByteArray& text, std::map<QString, TDataTable> sources) {
+    return Fed(text, [&] { return ReadReportProgram(text, QStringLiteral("r.json"), QString(), {}, std::move(sources)); });
+}
+
+QString ReadError(const QByteArray& text, std::map<QString, TDataTable> sources) {
+    try {
+        ReadProgram(text, std::move(sources));
+        return {};
+    } catch (const TProgramError& e) {
+        return e.Message();
+    }
+}
+
 TReportProgram ReadProgramFile(const QString& path) {
     QFile file(path);
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

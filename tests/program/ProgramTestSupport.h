@@ -18,6 +18,10 @@ QByteArray ProgramText(const QString& calls);
 // check against the schema.
 leaves::TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder = QString(),
                                    const leaves::TGivenParameters& given = {});
+// The same, its loops running over Sources.
+leaves::TReportProgram ReadProgram(const QByteArray& text, std::map<QString, leaves::TDataTable> sources);
+// The message of the error reading Text with Sources raises; empty when it reads.
+QString ReadError(const QByteArray& text, std::map<QString, leaves::TDataTable> sources);
 // Reads the program file at Path, as ReadReportProgramFile does.
 leaves::TReportProgram ReadProgramFile(const QString& path);
 // The message of the error reading Text raises; empty when it reads.

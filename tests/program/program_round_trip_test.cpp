@@ -33,6 +33,11 @@ QString PictureUri() {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
+// The rows the loops of the cases run over.
+std::map<QString, TDataTable> Sources() {
+    return {{"rows", TDataTable{{{"name", TDataType::dtText}}, {{QString("one")}, {QString("two")}}}}};
+}
+
 struct TRoundTrip {
     QString Calls;                      // the program's calls
     std::function<void(TLeaves&)> Cpp;  // the same in C++, between BeginDoc and EndDoc
@@ -51,6 +56,11 @@ std::vector<TRoundTrip> Cases() {
              l.NewLine();
              l.NewLines(3);
              l.WriteText("x");
+         }},
+        {R"({"call": "ForEachRow", "source": "rows", "calls": [{"call": "WriteText", "format": true, "text": "{name}"}]})",
+         [](TLeaves& l) {
+             l.WriteText("one");
+             l.WriteText("two");
          }},
         {R"({"call": "WriteText", "text": "a"}, {"call": "NewPage"}, {"call": "WriteText", "text": "b"})",
          [](TLeaves& l) {
@@ -155,6 +165,14 @@ std::vector<TRoundTrip> Cases() {
              l.SetTextAlign(TTextAlign::taRight);
              write(l);
          }},
+        {R"({"set": "BiDiMode", "value": "bdRightToLeft"}, )" + text +
+             R"(, {"set": "BiDiMode", "value": "bdAuto"}, {"call": "WriteText", "text": "\u05e9\u05dc\u05d5\u05dd."})",
+         [=](TLeaves& l) {
+             l.SetBiDiMode(TBiDiMode::bdRightToLeft);
+             write(l);
+             l.SetBiDiMode(TBiDiMode::bdAuto);
+             l.WriteText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd."));
+         }},
         {R"({"set": "Font.Name", "value": "Arial"}, {"set": "Font.Size", "value": 17}, {"set": "Font.Style", "value": ["fsItalic", "fsStrikeOut"]},
             {"set": "Font.Color", "value": "darkgreen"}, )" +
              text,
@@ -164,6 +182,20 @@ std::vector<TRoundTrip> Cases() {
              l.Font().SetStyle(unsigned(TFontStyle::fsItalic) | unsigned(TFontStyle::fsStrikeOut));
              l.Font().SetColor(QColor("darkgreen"));
              write(l);
+         }},
+        // The structure is no part of the pages: they stay as they are.
+        {R"({"set": "TaggedPdf", "value": true}, {"set": "DocumentLanguage", "value": "en-GB"},
+            {"set": "StructureRole", "value": "srHeading1"}, )" +
+             text + R"(, {"set": "NextPictureAltText", "value": "A picture"},
+            {"call": "DrawBitmap", "rect": [70, 20, 110, 40], "alt": "Its own", "image": ")" +
+             PictureUri() + R"("})",
+         [=](TLeaves& l) {
+             l.SetTaggedPdf(true);
+             l.SetDocumentLanguage("en-GB");
+             l.SetStructureRole(TStructureRole::srHeading1);
+             write(l);
+             l.SetNextPictureAltText("A picture");
+             l.DrawBitmap(TRect{70, 20, 110, 40}, Picture(), "Its own");
          }},
         {R"({"set": "NegsToParenthesesInCurrCols", "value": true}, {"call": "AddColumn", "left": 10, "right": 60, "kind": "ckCurrency"},
             {"call": "WriteColumns", "values": ["-12.50"]})",
@@ -227,7 +259,7 @@ protected:
     // The pages the program records, and those the C++ calls record, each on a new component.
     std::pair<QStringList, QStringList> Record(const TRoundTrip& c) {
         auto* program = new TLeaves(Window.get());
-        RunReportProgram(ReadProgram(ProgramText(c.Calls)), *program);
+        RunReportProgram(ReadProgram(ProgramText(c.Calls), Sources()), *program);
         auto* cpp = new TLeaves(Window.get());
         cpp->BeginDoc();
         c.Cpp(*cpp);
