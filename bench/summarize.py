@@ -405,6 +405,18 @@ def large_inputs(runs):
         print(f"dictionary 100 MB peak MB: {words['peak_mb']:.0f}")
 
 
+def pictures(runs):
+    """A JPEG photo on a page against its file; the peak memory of a
+    20,000 x 20,000 one-bit bitmap exported."""
+    jpeg = runs.get(("BM_JpegPdfBytes", None))
+    if jpeg:
+        print(f"jpeg pdf bytes vs jpeg file target <= 1.05: {verdict(jpeg['pdf_vs_jpeg'] <= 1.05)}")
+        print(f"jpeg pdf bytes vs jpeg file: {jpeg['pdf_vs_jpeg']:.3f}")
+    bilevel = runs.get(("BM_BilevelBitmapPdfPeak", None))
+    if bilevel:
+        print(f"1-bit 20000 x 20000 bitmap pdf export peak MB: {bilevel['peak_mb']:.0f}")
+
+
 def main(path):
     runs = load(path)
     large_inputs(runs)
@@ -418,6 +430,7 @@ def main(path):
     tagged_pdf(runs)
     preview(runs)
     find_and_thumbnails(runs)
+    pictures(runs)
     layout_summary(runs)
     scripts(runs)
     if any(fam == PROSE for fam, _ in runs):

@@ -21,9 +21,14 @@ const std::map<QString, TCommand> Commands = {
 // The options each command takes besides the common ones, by long name.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-        case TCommand::Pdf: return {QStringLiteral("output"), QStringLiteral("output-dir"), QStringLiteral("tagged")};
+        case TCommand::Pdf:
+            return {QStringLiteral("output"),   QStringLiteral("output-dir"), QStringLiteral("tagged"),
+                    QStringLiteral("title"),    QStringLiteral("author"),     QStringLiteral("subject"),
+                    QStringLiteral("keywords"), QStringLiteral("pdfa")};
         case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi"), QStringLiteral("output-dir")};
-        case TCommand::Print: return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex")};
+        case TCommand::Print:
+            return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex"),
+                    QStringLiteral("title")};
         case TCommand::Preview: return {};
         case TCommand::Words: return {QStringLiteral("dictionary")};
     }
@@ -117,6 +122,11 @@ QString SingleRunHelpText() {
         "                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid\n"
         "      --landscape       lay the pages out in landscape\n"
         "      --dpi N           pixels per inch of the PNG files (default 96)\n"
+        "      --title TEXT        the document's title (pdf, print; default: the program's,\n"
+        "                        else the PDF file's name)\n"
+        "      --author TEXT, --subject TEXT, --keywords TEXT\n"
+        "                        the PDF's author, subject and keywords\n"
+        "      --pdfa            write PDF/A-2b, for archiving\n"
         "      --printer QUEUE   the print queue (default: the system's default)\n"
         "      --copies N        copies to print (default 1)\n"
         "      --duplex          print on both sides of the sheet (long edge)\n"
@@ -156,6 +166,11 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption tagged(QStringLiteral("tagged"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
     const QCommandLineOption param(QStringLiteral("param"), {}, QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption title(QStringLiteral("title"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption author(QStringLiteral("author"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption subject(QStringLiteral("subject"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption keywords(QStringLiteral("keywords"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption pdfa(QStringLiteral("pdfa"));
     const QCommandLineOption outputDir(QStringLiteral("output-dir"), {}, QStringLiteral("DIR"));
     const QCommandLineOption jobs(QStringLiteral("jobs"), {}, QStringLiteral("N"));
     QCommandLineOption worker(QStringLiteral("batch-worker"));
@@ -163,9 +178,9 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QList<QCommandLineOption> options = {output, pages, paper,   landscape, dpi,       printer, copies,
-                                               duplex, tagged, dictionary, param, quiet, help, version, outputDir,
-                                               jobs,   worker};
+    const QList<QCommandLineOption> options = {
+        output, pages,  paper,   landscape, dpi,  printer, copies, duplex,  tagged,    dictionary, param,
+        title,  author, subject, keywords,  pdfa, quiet,   help,   version, outputDir, jobs,       worker};
     QCommandLineParser parser;
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
@@ -208,7 +223,8 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Programs = positional.mid(1);
     line.Program = line.Programs.front();
     const QStringList own = CommandOptions(line.Command);
-    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, tagged, dictionary, outputDir}) {
+    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, tagged, dictionary, outputDir, title,
+                                             author, subject, keywords, pdfa}) {
         const QString name = option.names().constLast();
         if (parser.isSet(option) && !own.contains(name))
             return fail(QCoreApplication::translate("LeavesCommand", "%1 does not apply to \"%2\"")
@@ -221,6 +237,14 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Tagged = parser.isSet(tagged);
     line.PrinterName = parser.value(printer);
     line.Dictionary = parser.value(dictionary);
+    const auto text = [&](const QCommandLineOption& option) {
+        return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+    };
+    line.Title = text(title);
+    line.Author = text(author);
+    line.Subject = text(subject);
+    line.Keywords = text(keywords);
+    line.PdfA = parser.isSet(pdfa);
     if (parser.isSet(output) && line.Output.isEmpty())
         return fail(QCoreApplication::translate("LeavesCommand", "--output needs a path"));
     line.OutputDir = parser.value(outputDir);

@@ -27,9 +27,12 @@ struct TCommandLine {
     bool Tagged = false;  // a tagged PDF
     QString Dictionary;
     TGivenParameters Parameters;  // --param NAME=VALUE, each a text the program reads as its type
-    QString OutputDir;            // --output-dir: each program's output goes into it (batch)
-    int Jobs = 0;                 // --jobs: worker processes of a batch; 0: one a core
-    bool BatchWorker = false;     // a worker started by a batch, taking its jobs on descriptor 3
+    // The document's metadata, over what the program sets; unset: the program's.
+    std::optional<QString> Title, Author, Subject, Keywords;
+    bool PdfA = false;         // PDF/A-2b
+    QString OutputDir;         // --output-dir: each program's output goes into it (batch)
+    int Jobs = 0;              // --jobs: worker processes of a batch; 0: one a core
+    bool BatchWorker = false;  // a worker started by a batch, taking its jobs on descriptor 3
 };
 
 // What reading the arguments came to: a command to run, text to print and

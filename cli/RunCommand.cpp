@@ -147,6 +147,11 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run, const TS
         return BadInput;
     }
     leaves.SetOnNewPage(nullptr);
+    if (line.Title) leaves.SetTitle(*line.Title);
+    if (line.Author) leaves.SetAuthor(*line.Author);
+    if (line.Subject) leaves.SetSubject(*line.Subject);
+    if (line.Keywords) leaves.SetKeywords(*line.Keywords);
+    if (line.PdfA) leaves.SetPdfConformance(TPdfConformance::pcPdfA2b);
     QString error;
     // A document has at least one page, so the selection is never empty.
     const auto pages = SelectPages(line.Pages, leaves.PageCount(), error);

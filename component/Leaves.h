@@ -37,6 +37,7 @@
 #include <leaves/ScrollBox.h>
 #include <leaves/StringList.h>
 #include <QColor>
+#include <QDateTime>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,10 @@ enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 enum class TZoomStatus : unsigned char { zsPercent, zsFit, zsWidth };
 /// How a column places its text: from the left edge, against the right edge, or as an amount.
 enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
+/// The standard exported PDF files meet beyond PDF itself: none, or PDF/A-2b
+/// (archival: XMP metadata naming the level, an embedded sRGB output intent, a
+/// document identifier).
+enum class TPdfConformance : unsigned char { pcNone, pcPdfA2b };
 /// What text written from now on is in a tagged PDF: a paragraph, a heading
 /// of level 1 to 6, or none (an artifact, which assistive technology skips).
 enum class TStructureRole : unsigned char {
@@ -250,6 +255,35 @@ public:
     QColor Color() const;
     /// Sets the background colour of the preview area.
     void SetColor(const QColor& c);
+    /// The document's title: an exported PDF's (its information and XMP
+    /// metadata) and a print job's. Empty (the default): a PDF's title is its
+    /// file's name without the extension, a job's "<application> document".
+    QString Title() const;
+    /// Sets the document's title.
+    void SetTitle(const QString& title);
+    /// The document's author, for exported PDFs; empty (the default) names none.
+    QString Author() const;
+    /// Sets the document's author.
+    void SetAuthor(const QString& author);
+    /// What the document is about, for exported PDFs; empty by default.
+    QString Subject() const;
+    /// Sets what the document is about.
+    void SetSubject(const QString& subject);
+    /// Keywords for exported PDFs, as one text ("invoice, 2026"); empty by default.
+    QString Keywords() const;
+    /// Sets the keywords.
+    void SetKeywords(const QString& keywords);
+    /// When the document was made, for exported PDFs. Null (the default)
+    /// writes no date, so that the same document gives the same file each time.
+    QDateTime CreationDate() const;
+    /// Sets when the document was made; a null date writes none.
+    void SetCreationDate(const QDateTime& when);
+    /// The standard exported PDFs meet; pcNone by default. With anything but
+    /// pcNone, the title, author, subject, keywords and date go into XMP
+    /// metadata as well (they do too whenever one of them is set).
+    TPdfConformance PdfConformance() const;
+    /// Sets the standard exported PDFs meet.
+    void SetPdfConformance(TPdfConformance conformance);
     /// Whether ExportPdf writes a tagged PDF: its structure (paragraphs,
     /// headings, tables, figures in the order written, page furniture as
     /// artifacts) for assistive technology. Off by default. The structure is
@@ -469,6 +503,23 @@ public:
     /// a 2-D one is the largest square that fits, centred. Text the symbology
     /// refuses, and an empty rectangle, throw an Exception and draw nothing.
     void DrawBarcode(TBarcodeType type, const QString& text, const TRect& rectMm);
+
+    // --- Outline and links -------------------------------------------------------
+    /// Adds an entry titled Title to the document's outline (the bookmarks of
+    /// an exported PDF), opening the current page at the current height.
+    /// Level 1 is the outline's top; an entry of a deeper level nests under
+    /// the entry before it of a lower one. Title must not be empty, Level 1 to 9.
+    void AddBookmark(const QString& title, int level = 1);
+    /// Makes RectMm (placed as the drawing calls are) a link to Url: a link
+    /// annotation in exported PDFs, and in the preview a click asks to open it.
+    /// Only http, https and mailto URLs are taken.
+    void AddLink(const TRect& rectMm, const QString& url);
+    /// Makes the text run written last on the page (the word, or the line's
+    /// last run) a link to Url, as AddLink does; the page must have text.
+    void AddLinkToLastText(const QString& url);
+    /// Makes RectMm a link to page Page (1-based) at YMm from its top; a
+    /// link to a page that is not exported is left out of the PDF.
+    void AddLinkToPage(const TRect& rectMm, int page, int yMm);
 
     // --- Find, in a finished document ---------------------------------------------
     /// Every match of Text on every page (case-insensitive unless MatchCase),

@@ -79,6 +79,7 @@ void TLeaves::BeginGroup() {
 void TLeaves::EndGroup() {
     if (!d->Group.Metafile) return;
     d->Pages.Canvas->MoveSince(d->Group.Start, 0, d->Group.Top);
+    d->PlaceGroupPlaces(d->Group.Top);
     d->Group.SpareMetafile = std::move(d->Group.Metafile);  // still empty: only a carried group fills it
     d->RenewPageCanvas();
     d->ListHeldUnknownWords();
@@ -103,6 +104,7 @@ void TLeavesPrivate::PlaceCarriedGroup(TMetafile& group, int height, bool headin
         const size_t at = Pages.Canvas->Mark().Ops;
         Pages.Canvas->Draw(0, Cursor.YPos, group);
         PlaceGroupMarks(at, group.Ops().size());
+        PlaceGroupPlaces(Cursor.YPos);
         Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + height);
         ListHeldUnknownWords();
         return;
@@ -130,6 +132,8 @@ void TLeavesPrivate::FlowCarriedGroup(TRecording rest, int height) {
             if (s.Bottom + dy >= limit && s.Top + dy > bodyTop) break;
         }
         TRecording tail = fit < rest.Ops.size() ? rest.TakeSince(rest.MarkAt(fit)) : TRecording{};
+        // Outline entries and links go with the part whose operations they precede.
+        PlaceGroupPlaces(dy, tail.Ops.empty() ? INT64_MAX : SpanOf(tail, tail.Ops.front()).Top);
         TMetafile part;
         part.SetContent(std::move(rest));
         const size_t at = Pages.Canvas->Mark().Ops;

@@ -158,6 +158,10 @@ void TLeaves::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TLeavesPrivate::PreviewMouseDown(QMouseEvent& event) {
+    // A link takes the plain left click; any other click zooms as ever.
+    if (event.button() == Qt::LeftButton && event.modifiers() == Qt::NoModifier &&
+        FollowLinkAt(event.position().toPoint()))
+        return;
     const QPoint p = event.position().toPoint() + Preview.Box->pos();
     q->MouseDown(MouseButtonOf(event.button()), ShiftStateOf(event.modifiers()), p.x(), p.y());
 }

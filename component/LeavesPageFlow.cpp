@@ -51,6 +51,7 @@ void TLeaves::BeginDoc() {
 void TLeavesPrivate::ClearDocument() {
     Pages.Canvas.reset();
     Group.Metafile.reset();
+    Links = {};
     Words.Held.clear();
     Pages.List.clear();
     Pages.TokenTexts.clear();

@@ -10,7 +10,10 @@
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
+#include <functional>
 
 namespace leaves {
 
@@ -35,8 +38,8 @@ constexpr TPaperName kPaperNames[] = {
     {297, 420, QT_TRANSLATE_NOOP("Leaves", "A3 (297 x 420mm)")},
 };
 
-//: A print job's and a PDF's title: %1 is the application's name.
-QString JobTitle() {
+//: The title of a print job, and of a PDF written to a pipe, when the document has none: %1 is the application's name.
+QString DefaultJobTitle() {
     return QCoreApplication::translate("Leaves", "%1 document").arg(QCoreApplication::applicationName());
 }
 
@@ -106,7 +109,7 @@ void TLeaves::Print(const std::vector<int>& pages) {
             throw Exception(QCoreApplication::translate("Leaves", "There is no page %1.").arg(number));
     TPrinter& printer = Printer();
     printer.SetOrientation(Orientation());
-    printer.BeginDoc(JobTitle());
+    printer.BeginDoc(Title().isEmpty() ? DefaultJobTitle() : Title());
     try {
         for (size_t i = 0; i < pages.size(); ++i) {
             const TMetafile& page = *d->Pages.List[static_cast<size_t>(pages[i] - 1)];
@@ -132,6 +135,36 @@ void TLeaves::Print(const std::vector<int>& pages) {
     }
 }
 
+namespace {
+// What a PDF written to FileName says of itself.
+TPdfMetadata PdfMetadata(const TDocumentInfoState& info, const QString& fileName) {
+    TPdfMetadata metadata;
+    const QFileInfo file(fileName);
+    // A device or a pipe has a name that says nothing of the document.
+    const bool named = !file.exists() || file.isFile();
+    metadata.Title = !info.Title.isEmpty() ? info.Title : named ? file.completeBaseName() : DefaultJobTitle();
+    metadata.Author = info.Author;
+    metadata.Subject = info.Subject;
+    metadata.Keywords = info.Keywords;
+    metadata.Created = info.Created;
+    metadata.PdfA2b = info.Conformance == TPdfConformance::pcPdfA2b;
+    metadata.Xmp = !info.Title.isEmpty() || !info.Author.isEmpty() || !info.Subject.isEmpty() ||
+                   !info.Keywords.isEmpty() || info.Created.isValid();
+    return metadata;
+}
+// The links on page PageIndex, for a file where IndexOf gives each page's index.
+std::vector<TPdfLink> PdfLinksOfPage(const TLinksState& links, int pageIndex, const std::function<int(int)>& indexOf) {
+    std::vector<TPdfLink> onPage;
+    for (const TLink& link : links.Links) {
+        if (link.At.Page != pageIndex) continue;
+        const int target = link.Url.isEmpty() ? indexOf(link.TargetPage - 1) : -1;
+        if (link.Url.isEmpty() && target < 0) continue;  // its page is not in the file
+        onPage.push_back({link.At.Rect, QString::fromLatin1(QUrl(link.Url).toEncoded()), target, link.TargetY});
+    }
+    return onPage;
+}
+}  // namespace
+
 void TLeaves::ExportPdf(const QString& fileName, int fromPage, int toPage) {
     ExportPdf(fileName, d->RangePages(fromPage, toPage));
 }
@@ -154,15 +187,28 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
             PdfSheetForPixels(first.Width(), first.Height(), d->Device.LaidOutFor.DpiX, d->Device.LaidOutFor.DpiY)
                 .Layout.fullRect(QPageLayout::Point)
                 .size();
-        TPdfWriter writer(file.Device(), JobTitle());
+        TPdfWriter writer(file.Device(), PdfMetadata(d->Info, fileName));
         if (d->Structure.Tagged) writer.SetStructure(d->Structure.Elements);
         writer.SetLanguage(d->Structure.Language);
+        // The index each page has in the file, -1 for pages left out.
+        std::vector<int> exported(d->Pages.List.size(), -1);
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (exported[static_cast<size_t>(pages[i] - 1)] < 0)
+                exported[static_cast<size_t>(pages[i] - 1)] = static_cast<int>(i);
+        const auto indexOf = [&](int pageIndex) {
+            return pageIndex >= 0 && pageIndex < static_cast<int>(exported.size())
+                       ? exported[static_cast<size_t>(pageIndex)]
+                       : -1;
+        };
+        const std::vector<TStructMarks>& marks = d->Structure.PageMarks;
         for (const int number : pages) {
             const size_t index = static_cast<size_t>(number - 1);
-            const std::vector<TStructMarks>& marks = d->Structure.PageMarks;
             writer.AddPage(d->Pages.List[index]->Content(), sheet, d->Device.LaidOutFor.DpiX, d->Device.LaidOutFor.DpiY,
-                           index < marks.size() ? &marks[index] : nullptr);
+                           index < marks.size() ? &marks[index] : nullptr,
+                           PdfLinksOfPage(d->Links, number - 1, indexOf));
         }
+        for (const TBookmark& bookmark : d->Links.Bookmarks)
+            writer.AddOutlineEntry(bookmark.Title, bookmark.Level, indexOf(bookmark.At.Page), bookmark.At.Rect.Top);
         writer.Finish();
         file.Commit();
     } catch (const Exception& e) {

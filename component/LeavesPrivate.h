@@ -7,10 +7,12 @@
 // public TLeaves calls in through d; these reach the widget through q.
 #include "component/LeavesColumnsState.h"
 #include "component/LeavesDeviceState.h"
+#include "component/LeavesDocumentInfoState.h"
 #include "component/LeavesEvents.h"
 #include "component/LeavesFindState.h"
 #include "component/LeavesGroupState.h"
 #include "component/LeavesHeaderFooterState.h"
+#include "component/LeavesLinksState.h"
 #include "component/LeavesPageFlowState.h"
 #include "component/LeavesPreviewState.h"
 #include "component/LeavesStructureState.h"
@@ -53,6 +55,8 @@ public:
     TWordCheckState Words;
     TPreviewState Preview;
     TFindState Find;
+    TDocumentInfoState Info;
+    TLinksState Links;
     TStructureState Structure;
     TLeavesEvents Events;
 
@@ -169,6 +173,24 @@ public:
     /// Lays a carried group that does not fit below the header out again
     /// from its first operation, with ordinary page breaks.
     void FlowCarriedGroup(TRecording rest, int height);
+
+    /// Outline entries and links
+    /// Adds an outline entry at the current position; what AddBookmark does,
+    /// and what a heading does when headings are to make entries.
+    void AddBookmarkHere(const QString& title, int level);
+    /// Puts Place on the current page, or, while a group is open, holds it
+    /// in the group's coordinates.
+    void PlaceHere(TPagePlace& place) const;
+    /// Adds Link over RectMm, placed as the drawing calls place a rectangle.
+    void AddLinkAt(const TRect& rectMm, TLink link);
+    /// Puts the group's held places whose tops are above Before (group
+    /// coordinates) on the current page, Dy lower.
+    void PlaceGroupPlaces(int64_t dy, int64_t before = INT64_MAX);
+    /// The link under OnBox (preview box pixels) on the shown page, or null.
+    const TLink* LinkAt(QPoint onBox) const;
+    /// Follows the link under OnBox: its page is shown, a URL opened once the
+    /// user agrees; false when there is none.
+    bool FollowLinkAt(QPoint onBox);
     /// Begins a page that a carried group goes on: its header, and the
     /// column headings its rows need unless HeadingsDrawn.
     void BeginCarriedGroupPage(bool headingsDrawn);

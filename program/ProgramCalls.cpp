@@ -5,6 +5,7 @@
 #include "ProgramCatalog.h"
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
+#include <climits>
 
 namespace leaves {
 
@@ -195,6 +196,30 @@ const std::map<QString, TCallBuilder> Calls = {
          TProgramImage image = Image(r);
          const QString alt = r.String(QStringLiteral("alt"), QString());
          return [=](L& l, S& s) { DrawProgramImage(l, RectOf(rect, s), image, alt); };
+     }},
+    {QStringLiteral("AddBookmark"),
+     [](A& r) -> TCallRun {
+         TTextArg title = r.Text(QStringLiteral("title"));
+         TIntArg level = r.Int(QStringLiteral("level"), 1, 9, 1);
+         return [=](L& l, S& s) { l.AddBookmark(title.Value(s), level.Value(s)); };
+     }},
+    {QStringLiteral("AddLink"),
+     [](A& r) -> TCallRun {
+         std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
+         const QString url = r.String(QStringLiteral("url"));
+         return [=](L& l, S& s) { l.AddLink(RectOf(rect, s), url); };
+     }},
+    {QStringLiteral("AddLinkToLastText"),
+     [](A& r) -> TCallRun {
+         const QString url = r.String(QStringLiteral("url"));
+         return [=](L& l, S&) { l.AddLinkToLastText(url); };
+     }},
+    {QStringLiteral("AddLinkToPage"),
+     [](A& r) -> TCallRun {
+         std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
+         TIntArg page = r.Int(QStringLiteral("page"), 1, INT_MAX);
+         TIntArg y = Mm(r, QStringLiteral("y"));
+         return [=](L& l, S& s) { l.AddLinkToPage(RectOf(rect, s), page.Value(s), y.Value(s)); };
      }},
     {QStringLiteral("DrawArrow"),
      [](A& r) -> TCallRun {

@@ -5,6 +5,7 @@
 #include "SvgDrawing.h"
 #include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
+#include <leaves/PictureBytes.h>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +51,9 @@ QString Decode(const QByteArray& data, TProgramImage& image) {
         return QCoreApplication::translate("ReportProgram", "not a PNG, JPEG or SVG image");
     image.Picture = reader.read();
     if (image.Picture.isNull()) return reader.errorString();
+    // A JPEG shown as stored keeps its file, which PDF export embeds as it is.
+    if (format != "png" && reader.transformation() == QImageIOHandler::TransformationNone)
+        image.Picture = PictureWithFileBytes(image.Picture, data);
     return {};
 }
 

@@ -134,6 +134,43 @@ const std::map<QString, TCallBuilder> Properties = {
          const QColor v = r.Color(Value);
          return [=](L& l, S&) { l.Font().SetColor(v); };
      }},
+    {QStringLiteral("Title"),
+     [](A& r) -> TCallRun {
+         const QString v = r.String(Value);
+         return [=](L& l, S&) { l.SetTitle(v); };
+     }},
+    {QStringLiteral("Author"),
+     [](A& r) -> TCallRun {
+         const QString v = r.String(Value);
+         return [=](L& l, S&) { l.SetAuthor(v); };
+     }},
+    {QStringLiteral("Subject"),
+     [](A& r) -> TCallRun {
+         const QString v = r.String(Value);
+         return [=](L& l, S&) { l.SetSubject(v); };
+     }},
+    {QStringLiteral("Keywords"),
+     [](A& r) -> TCallRun {
+         const QString v = r.String(Value);
+         return [=](L& l, S&) { l.SetKeywords(v); };
+     }},
+    {QStringLiteral("CreationDate"),
+     [](A& r) -> TCallRun {
+         const QString text = r.String(Value);
+         const QDateTime v = QDateTime::fromString(text, Qt::ISODate);
+         if (!v.isValid() || v.timeSpec() == Qt::LocalTime)
+             r.Fail(r.Take(Value)->Pos,
+                    QCoreApplication::translate("ReportProgram",
+                                                "\"value\" must be a date and time with its zone, such as "
+                                                "\"2026-01-05T14:30:00+01:00\" or \"2026-01-05T13:30:00Z\""));
+         return [=](L& l, S&) { l.SetCreationDate(v); };
+     }},
+    {QStringLiteral("PdfConformance"),
+     [](A& r) -> TCallRun {
+         const auto v =
+             static_cast<TPdfConformance>(r.Enum(Value, {QStringLiteral("pcNone"), QStringLiteral("pcPdfA2b")}));
+         return [=](L& l, S&) { l.SetPdfConformance(v); };
+     }},
     {QStringLiteral("PageCanvas.Pen.Color"),
      [](A& r) -> TCallRun {
          const QColor v = r.Color(Value);

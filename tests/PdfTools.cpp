@@ -2,6 +2,8 @@
 #include "PdfTools.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -65,6 +67,12 @@ QString PdfInfo(const QString& pdf, const QString& key) {
     return line.match(Run("pdfinfo", {pdf})).captured(1).trimmed();
 }
 
+QString PdfXmp(const QString& pdf) { return Run("pdfinfo", {"-meta", pdf}); }
+
+QJsonObject PdfObjects(const QString& pdf) {
+    const QJsonDocument json = QJsonDocument::fromJson(Run("qpdf", {"--json=2", "--json-key=qpdf", pdf}).toUtf8());
+    return json.object().value("qpdf").toArray().at(1).toObject();
+}
 QString PdfStructText(const QString& pdf) { return Run("pdfinfo", {"-struct-text", pdf}); }
 
 QString PdfJson(const QString& pdf) { return Run("qpdf", {"--json", pdf}); }

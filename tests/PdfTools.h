@@ -4,6 +4,7 @@
 // information, fonts and images, and what qpdf finds wrong with it. Tests
 // skip when the tools are missing.
 #include <QImage>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ QString PdfStructText(const QString& pdf);
 QString PdfJson(const QString& pdf);
 // A value of pdfinfo's report, e.g. "Pages" or "Page size".
 QString PdfInfo(const QString& pdf, const QString& key);
+// The XMP metadata packet of a file, as pdfinfo -meta prints it.
+QString PdfXmp(const QString& pdf);
+// Every object of a file, as qpdf's JSON (version 2) lists them: "obj:N 0 R"
+// to {"value": ...} or {"stream": {"dict": ...}}, and "trailer".
+QJsonObject PdfObjects(const QString& pdf);
 // The rows of pdffonts or of pdfimages -list, headings left out.
 QStringList PdfFonts(const QString& pdf);
 QStringList PdfImages(const QString& pdf);

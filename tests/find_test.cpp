@@ -179,9 +179,10 @@ TEST_F(FindPreviewTest, HighlightIsPaintedInThePreviewOnly) {
     WriteDocument();
     Leaves->SetZoom(50);
     Settle();
-    QTemporaryDir dir;
-    const QString before = dir.filePath(QStringLiteral("before.pdf")),
-                  after = dir.filePath(QStringLiteral("after.pdf"));
+    // One name in two folders: a PDF's title is its file's name.
+    QTemporaryDir dir, otherDir;
+    const QString before = dir.filePath(QStringLiteral("page.pdf")),
+                  after = otherDir.filePath(QStringLiteral("page.pdf"));
     Leaves->ExportPdf(before, 1, 0);
     const QImage pageBefore = PagePicture(Leaves->Page(0), 4);
     const QImage plain = Box()->grab().toImage();

@@ -452,3 +452,32 @@ TEST_F(NavigationTest, ZoomOnASheetSmallerThanAPixel) {
     EXPECT_EQ(H(), 0);
     EXPECT_EQ(V(), 0);
 }
+
+// A plain left click on a link into the document shows its page at its
+// height, without zooming; a click beside it zooms as before.
+TEST_F(NavigationTest, ClickOnAnInternalLinkGoesToItsPage) {
+    Show(600, 400);
+    Leaves->BeginDoc();
+    Leaves->WriteText("Contents");
+    Leaves->AddLinkToPage({20, 30, 100, 40}, 3, 150);
+    for (int page = 2; page <= 3; ++page) {
+        Leaves->NewPage();
+        Leaves->WriteText(QStringLiteral("Page %1").arg(page));
+    }
+    Leaves->EndDoc();
+    Leaves->SetZoom(100);
+    Settle();
+    const auto onLink = [&](int xMm, int yMm) {
+        return QPoint(10 + Probe->DeviceToScreenX(Probe->MmToDeviceX(xMm)),
+                      10 + Probe->DeviceToScreenY(Probe->MmToDeviceY(yMm)));
+    };
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, onLink(50, 35));
+    EXPECT_EQ(Leaves->PreviewPage(), 3);
+    EXPECT_EQ(Leaves->Zoom(), 100);
+    EXPECT_EQ(V(), std::min(Probe->DeviceToScreenY(Probe->MmToDeviceY(150)), MaxV()));
+    Leaves->SetPreviewPage(1);
+    Settle();
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, onLink(50, 60));
+    EXPECT_EQ(Leaves->PreviewPage(), 1);
+    EXPECT_EQ(Leaves->Zoom(), 110);
+}

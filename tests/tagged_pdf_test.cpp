@@ -134,8 +134,11 @@ TEST_F(TaggedPdf, UntaggedExportIsUnchangedByStructure) {
     EXPECT_EQ(PdfStructText(untagged), QString());
     EXPECT_EQ(PdfInfo(untagged, "Tagged"), "no");
 
+    const QByteArray untaggedBytes = Bytes(untagged);
+
+    // Under the same name, which an untitled PDF takes as its title.
     WriteReport(*Leaves, Picture(), false);
-    EXPECT_EQ(Bytes(Export("plain.pdf")), Bytes(untagged));
+    EXPECT_EQ(Bytes(Export("untagged.pdf")), untaggedBytes);
 }
 
 TEST_F(TaggedPdf, AParagraphAcrossPagesIsOneElement) {

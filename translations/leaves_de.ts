@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>%1 document</source>
-        <extracomment>A print job&apos;s and a PDF&apos;s title: %1 is the application&apos;s name.</extracomment>
+        <extracomment>The title of a print job, and of a PDF written to a pipe, when the document has none: %1 is the application&apos;s name.</extracomment>
         <translation>Dokument von %1</translation>
     </message>
     <message>
@@ -147,6 +147,30 @@
     <message>
         <source>The barcode data is refused: %1</source>
         <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>A bookmark needs a title.</source>
+        <translation>Ein Lesezeichen braucht einen Titel.</translation>
+    </message>
+    <message>
+        <source>A bookmark&apos;s level must be 1 to %1, not %2.</source>
+        <translation>Die Ebene eines Lesezeichens muss 1 bis %1 sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>A link opens only http, https and mailto URLs, such as &quot;https://example.org/&quot; or &quot;mailto:office@example.org&quot;; &quot;%1&quot; is none.</source>
+        <translation>Ein Link öffnet nur http-, https- und mailto-URLs wie &quot;https://example.org/&quot; oder &quot;mailto:office@example.org&quot;; &quot;%1&quot; ist keine davon.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Open %1 in another program?</source>
+        <translation>%1 in einem anderen Programm öffnen?</translation>
+    </message>
+    <message>
+        <source>There is no text on this page to make a link of.</source>
+        <translation>Auf dieser Seite steht kein Text, aus dem ein Link werden könnte.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +457,11 @@ Options:
                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape       lay the pages out in landscape
       --dpi N           pixels per inch of the PNG files (default 96)
+      --title TEXT        the document&apos;s title (pdf, print; default: the program&apos;s,
+                        else the PDF file&apos;s name)
+      --author TEXT, --subject TEXT, --keywords TEXT
+                        the PDF&apos;s author, subject and keywords
+      --pdfa            write PDF/A-2b, for archiving
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
@@ -473,6 +502,11 @@ Optionen:
                          A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape        die Seiten im Querformat setzen
       --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
+      --title TEXT         der Titel des Dokuments (pdf, print; Vorgabe: der des Programms,
+                         sonst der Name der PDF-Datei)
+      --author TEXT, --subject TEXT, --keywords TEXT
+                         Autor, Thema und Stichwörter des PDF
+      --pdfa             PDF/A-2b schreiben, zur Archivierung
       --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
       --copies N         Anzahl der Exemplare (Vorgabe 1)
       --duplex           beidseitig drucken (lange Kante)
@@ -851,6 +885,11 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>No fonts are available on this display platform</source>
         <translation>Auf dieser Anzeigeplattform sind keine Schriften verfügbar</translation>
+    </message>
+    <message>
+        <source>PDF/A needs the sRGB colour profile, and none is installed (looked for %1; the package icc-profiles-free provides it)</source>
+        <extracomment>%1 lists the files looked for.</extracomment>
+        <translation>PDF/A braucht das sRGB-Farbprofil, und keines ist installiert (gesucht: %1; das Paket icc-profiles-free enthält es)</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1435,10 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>the value given is of type %1, not %2</source>
         <translation>der angegebene Wert ist vom Typ %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a date and time with its zone, such as &quot;2026-01-05T14:30:00+01:00&quot; or &quot;2026-01-05T13:30:00Z&quot;</source>
+        <translation>&quot;value&quot; muss ein Datum mit Uhrzeit und Zeitzone sein, etwa &quot;2026-01-05T14:30:00+01:00&quot; oder &quot;2026-01-05T13:30:00Z&quot;</translation>
     </message>
 </context>
 <context>

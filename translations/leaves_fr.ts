@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>%1 document</source>
-        <extracomment>A print job&apos;s and a PDF&apos;s title: %1 is the application&apos;s name.</extracomment>
+        <extracomment>The title of a print job, and of a PDF written to a pipe, when the document has none: %1 is the application&apos;s name.</extracomment>
         <translation>Document %1</translation>
     </message>
     <message>
@@ -147,6 +147,30 @@
     <message>
         <source>The barcode data is refused: %1</source>
         <translation>Les données du code-barres sont refusées : %1</translation>
+    </message>
+    <message>
+        <source>A bookmark needs a title.</source>
+        <translation>Un signet demande un titre.</translation>
+    </message>
+    <message>
+        <source>A bookmark&apos;s level must be 1 to %1, not %2.</source>
+        <translation>Le niveau d&apos;un signet doit être de 1 à %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>A link opens only http, https and mailto URLs, such as &quot;https://example.org/&quot; or &quot;mailto:office@example.org&quot;; &quot;%1&quot; is none.</source>
+        <translation>Un lien n&apos;ouvre que les URL http, https et mailto, comme &quot;https://example.org/&quot; ou &quot;mailto:office@example.org&quot; ; &quot;%1&quot; n&apos;en est pas une.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open %1 in another program?</source>
+        <translation>Ouvrir %1 dans un autre programme ?</translation>
+    </message>
+    <message>
+        <source>There is no text on this page to make a link of.</source>
+        <translation>Cette page ne porte aucun texte dont faire un lien.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +457,11 @@ Options:
                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape       lay the pages out in landscape
       --dpi N           pixels per inch of the PNG files (default 96)
+      --title TEXT        the document&apos;s title (pdf, print; default: the program&apos;s,
+                        else the PDF file&apos;s name)
+      --author TEXT, --subject TEXT, --keywords TEXT
+                        the PDF&apos;s author, subject and keywords
+      --pdfa            write PDF/A-2b, for archiving
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
@@ -473,6 +502,11 @@ Options :
                            A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
       --landscape          mettre les pages en page au format paysage
       --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
+      --title TEXTE          le titre du document (pdf, print ; par défaut celui du programme,
+                           sinon le nom du fichier PDF)
+      --author TEXTE, --subject TEXTE, --keywords TEXTE
+                           l&apos;auteur, le sujet et les mots-clés du PDF
+      --pdfa               écrire du PDF/A-2b, pour l&apos;archivage
       --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
       --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
       --duplex             imprimer en recto verso (bord long)
@@ -851,6 +885,11 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>No fonts are available on this display platform</source>
         <translation>Aucune police n&apos;est disponible sur cette plateforme d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>PDF/A needs the sRGB colour profile, and none is installed (looked for %1; the package icc-profiles-free provides it)</source>
+        <extracomment>%1 lists the files looked for.</extracomment>
+        <translation>PDF/A demande le profil de couleurs sRGB, et aucun n&apos;est installé (cherché : %1 ; le paquet icc-profiles-free le fournit)</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1435,10 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>the value given is of type %1, not %2</source>
         <translation>la valeur donnée est de type %1, pas %2</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a date and time with its zone, such as &quot;2026-01-05T14:30:00+01:00&quot; or &quot;2026-01-05T13:30:00Z&quot;</source>
+        <translation>&quot;value&quot; doit être une date et une heure avec leur fuseau, comme &quot;2026-01-05T14:30:00+01:00&quot; ou &quot;2026-01-05T13:30:00Z&quot;</translation>
     </message>
 </context>
 <context>

@@ -29,16 +29,16 @@ _leaves() {
         --paper)
             COMPREPLY=($(compgen -W "A3 A4 A5 A6 B4 B5 Letter Legal Executive Tabloid" -- "$cur"))
             return ;;
-        --pages | --dpi | --copies | --param | --jobs) return ;;
+        --pages | --dpi | --copies | --param | --title | --author | --subject | --keywords | --jobs) return ;;
     esac
     $split && return
 
     if [[ $cur == -* ]]; then
         local own=""
         case $command in
-            pdf) own="-o --output --output-dir --jobs --tagged" ;;
+            pdf) own="-o --output --output-dir --jobs --title --author --subject --keywords --pdfa --tagged" ;;
             png) own="-o --output --dpi --output-dir --jobs" ;;
-            print) own="--printer --copies --duplex" ;;
+            print) own="--printer --copies --duplex --title" ;;
             words) own="--dictionary" ;;
         esac
         COMPREPLY=($(compgen -W "$own $common" -- "$cur"))

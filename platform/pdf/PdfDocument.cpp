@@ -59,7 +59,7 @@ QByteArray& TPdfDocument::BeginObject(int number) {
         FDirectOpen = true;
         return FDirect.Text;
     }
-    FPieces.push_back({number, QByteArray(), std::nullopt});
+    FPieces.push_back({number, QByteArray(), std::nullopt, std::nullopt});
     return FPieces.back().Text;
 }
 
@@ -112,7 +112,12 @@ void TPdfDocument::WritePacked() {
 }
 
 void TPdfDocument::WriteStream(int number, const QByteArray& dictionary, const QByteArray& data, bool fast) {
-    FPieces.push_back({number, dictionary, FWorkers->Compress(data, fast)});
+    FPieces.push_back({number, dictionary, FWorkers->Compress(data, fast), std::nullopt});
+    WritePieces(false);
+}
+
+void TPdfDocument::WriteEncodedStream(int number, const QByteArray& dictionary, const QByteArray& data) {
+    FPieces.push_back({number, dictionary, std::nullopt, data});
     WritePieces(false);
 }
 
@@ -131,11 +136,12 @@ void TPdfDocument::WritePiece(TPiece& piece) {
     FOffsets[static_cast<size_t>(piece.Number - 1)] = FFlushed + FBuffer.size();
     AppendInt(FBuffer, piece.Number);
     FBuffer.append(" 0 obj\n");
-    if (piece.Deflated) {
-        const QByteArray data = piece.Deflated->get();
+    if (piece.Deflated || piece.Encoded) {
+        const QByteArray data = piece.Deflated ? piece.Deflated->get() : *piece.Encoded;
         FBuffer.append("<<");
         FBuffer.append(piece.Text);
-        FBuffer.append(" /Filter /FlateDecode /Length ");
+        if (piece.Deflated) FBuffer.append(" /Filter /FlateDecode");
+        FBuffer.append(" /Length ");
         AppendInt(FBuffer, data.size());
         FBuffer.append(">>\nstream\n");
         FBuffer.append(data);
@@ -151,6 +157,8 @@ QByteArray TPdfDocument::CatalogVersion() const {
     if (FMinorVersion <= 4) return QByteArray();
     return "/Version /1." + QByteArray::number(FMinorVersion) + ' ';
 }
+
+void TPdfDocument::IdentifyByContent() { FContentHash = std::make_unique<QCryptographicHash>(QCryptographicHash::Md5); }
 
 void TPdfDocument::Finish(int catalog, int info) {
     WritePacked();
@@ -186,6 +194,7 @@ void TPdfDocument::Finish(int catalog, int info) {
     AppendRef(FBuffer, catalog);
     FBuffer.append(" /Info ");
     AppendRef(FBuffer, info);
+    FBuffer.append(Identifier());
     FBuffer.append(">>\nstartxref\n");
     AppendInt(FBuffer, xref);
     FBuffer.append("\n%%EOF\n");
@@ -223,6 +232,7 @@ void TPdfDocument::WriteCrossReferenceStream(int catalog, int info) {
     AppendRef(dictionary, catalog);
     dictionary.append(" /Info ");
     AppendRef(dictionary, info);
+    dictionary.append(Identifier());
     WriteStream(number, dictionary, entries);
     WritePieces(true);
     FBuffer.append("startxref\n");
@@ -231,11 +241,22 @@ void TPdfDocument::WriteCrossReferenceStream(int catalog, int info) {
     Flush();
 }
 
+QByteArray TPdfDocument::Identifier() {
+    if (!FContentHash) return QByteArray();
+    // The bytes up to the trailer (or the cross-reference stream, the last
+    // object), which names them all, and so the document.
+    FContentHash->addData(FBuffer);
+    const QByteArray id = FContentHash->result().toHex().toUpper();
+    FContentHash.reset();
+    return " /ID [<" + id + "> <" + id + ">]";
+}
+
 void TPdfDocument::FlushIfLarge() {
     if (FBuffer.size() >= kFlushSize) Flush();
 }
 
 void TPdfDocument::Flush() {
+    if (FContentHash) FContentHash->addData(FBuffer);
     if (FOut.write(FBuffer) != FBuffer.size()) throw Exception(FOut.errorString());
     FFlushed += FBuffer.size();
     FBuffer.resize(0);  // keeps the room for the next piece

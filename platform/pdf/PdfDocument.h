@@ -9,6 +9,7 @@
 // refuses throws Exception with the device's reason.
 #include "pdf/PdfSyntax.h"
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <deque>
 #include <future>
@@ -44,11 +45,17 @@ public:
     // length and filter ("/Type /XObject ..."); Data is deflated.
     // Fast: deflated at the fastest level.
     void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data, bool fast = false);
+    // Object Number as a stream of Data as it is, already encoded: Dictionary
+    // names its filter.
+    void WriteEncodedStream(int number, const QByteArray& dictionary, const QByteArray& data);
     // The file needs PDF 1.Minor at least (1.4 unless raised): the header
     // names it, and the catalog's /Version too when the header went out before.
     void RequireVersion(int minor) { FMinorVersion = std::max(FMinorVersion, minor); }
     // "/Version /1.6 " for the catalog when the file needs more than 1.4, else empty.
     QByteArray CatalogVersion() const;
+    // Gives the file an identifier (the trailer's /ID) made from its bytes, so
+    // that the same document always has the same one; call before any object.
+    void IdentifyByContent();
     // The cross-reference table and the trailer naming the catalog and the
     // information dictionary; every reserved object must have been written.
     void Finish(int catalog, int info);
@@ -59,6 +66,7 @@ private:
         int Number = 0;
         QByteArray Text;                                  // the object's body; a stream's dictionary entries
         std::optional<std::future<QByteArray>> Deflated;  // a stream's data, deflated
+        std::optional<QByteArray> Encoded;                // a stream's data, encoded by its maker
     };
     // Moves the pieces at the front into the buffer: those done, or all when
     // All is set or too many wait.
@@ -67,6 +75,9 @@ private:
     // Writes the objects packed so far as one object stream.
     void WritePacked();
     void WriteCrossReferenceStream(int catalog, int info);
+    // " /ID [...]" for the trailer when the file is identified by its bytes,
+    // from those in the file and the buffer so far; else empty.
+    QByteArray Identifier();
     void FlushIfLarge();
     void Flush();
 
@@ -90,6 +101,7 @@ private:
     };
     std::vector<TPackedPlace> FPackedPlaces;
     std::unique_ptr<TDeflateWorkers> FWorkers;
+    std::unique_ptr<QCryptographicHash> FContentHash;  // of the bytes flushed, when identified by them
 };
 
 }  // namespace leaves

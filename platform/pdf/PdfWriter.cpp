@@ -12,12 +12,30 @@
 
 namespace leaves {
 
-TPdfWriter::TPdfWriter(QIODevice& out, const QString& title)
+namespace {
+TPdfMetadata Titled(const QString& title) {
+    TPdfMetadata metadata;
+    metadata.Title = title;
+    return metadata;
+}
+}  // namespace
+
+TPdfWriter::TPdfWriter(QIODevice& out, const QString& title) : TPdfWriter(out, Titled(title)) {}
+
+TPdfWriter::TPdfWriter(QIODevice& out, const TPdfMetadata& metadata)
     : FDocument(std::make_unique<TPdfDocument>(out)),
       FResources(std::make_unique<TPdfResources>(*FDocument)),
-      FTitle(title),
+      FMetadata(metadata),
       FPages(FDocument->ReserveObject()),
-      FResourcesObject(FDocument->ReserveObject()) {}
+      FResourcesObject(FDocument->ReserveObject()) {
+    if (FMetadata.Creator.isEmpty()) FMetadata.Creator = QCoreApplication::applicationName();
+    if (FMetadata.PdfA2b) {
+        FMetadata.Xmp = true;
+        FProfile = SrgbProfile();  // before anything is written: a missing profile fails at once
+        FDocument->IdentifyByContent();
+        FResources->Images.SetInterpolate(false);
+    }
+}
 
 TPdfWriter::~TPdfWriter() = default;
 
@@ -28,7 +46,8 @@ void TPdfWriter::SetStructure(const std::vector<TStructElement>& elements) {
 
 void TPdfWriter::SetLanguage(const QString& language) { FLanguage = language; }
 
-void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY, const TStructMarks* marks) {
+void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY, const TStructMarks* marks,
+                         const std::vector<TPdfLink>& links) {
     if (dpiX <= 0 || dpiY <= 0 || !(size.width() > 0) || !(size.height() > 0))
         throw Exception(QCoreApplication::translate("LeavesPlatform", "a page has no size or no resolution"));
     // Pixels to points, y turned downwards from the sheet's top edge.
@@ -61,6 +80,26 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     AppendRef(body, FResourcesObject);
     body.append(" /Contents ");
     AppendRef(body, contents);
+    if (!links.empty()) {
+        body.append(" /Annots [");
+        for (const TPdfLink& link : links) {
+            const auto x = [&](int px) { return px * 72.0 / dpiX; };
+            const auto y = [&](int px) { return size.height() - px * 72.0 / dpiY; };
+            TPendingLink pending{{FDocument->ReserveObject(),
+                                  QRectF(QPointF(x(std::min(link.Rect.Left, link.Rect.Right)),
+                                                 y(std::max(link.Rect.Top, link.Rect.Bottom))),
+                                         QPointF(x(std::max(link.Rect.Left, link.Rect.Right)),
+                                                 y(std::min(link.Rect.Top, link.Rect.Bottom)))),
+                                  link.Uri,
+                                  {}},
+                                 link.TargetPage,
+                                 link.TargetY};
+            AppendRef(body, pending.Annotation.Object);
+            body.append(' ');
+            FLinks.push_back(std::move(pending));
+        }
+        body.append(']');
+    }
     if (FStructure) {
         // Tab order follows the structure.
         body.append(" /StructParents ");
@@ -69,25 +108,67 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     }
     body.append(">>");
     FDocument->EndObject();
-    FPageObjects.push_back(object);
+    FPageList.push_back({object, size.height(), dpiY});
+}
+
+QByteArray TPdfWriter::WriteMetadataObjects() {
+    QByteArray catalog;
+    if (FMetadata.Xmp) {
+        // Uncompressed, so that programs that look for the packet in the file's bytes find it.
+        const int xmp = FDocument->ReserveObject();
+        FDocument->WriteEncodedStream(xmp, " /Type /Metadata /Subtype /XML", XmpPacket(FMetadata));
+        catalog.append(" /Metadata ");
+        AppendRef(catalog, xmp);
+    }
+    if (!FProfile.isEmpty()) {
+        const int profile = FDocument->ReserveObject();
+        FDocument->WriteStream(profile, " /N 3", FProfile);
+        catalog.append(
+            " /OutputIntents [<</Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier "
+            "(sRGB IEC61966-2.1) /Info (sRGB IEC61966-2.1) /DestOutputProfile ");
+        AppendRef(catalog, profile);
+        catalog.append(">>]");
+    }
+    return catalog;
+}
+
+void TPdfWriter::AddOutlineEntry(const QString& title, int level, int page, int y) {
+    FOutline.push_back({title, level, page, y});
+}
+
+TPdfDestination TPdfWriter::Destination(int page, int y) const {
+    const TPage& target = FPageList[static_cast<size_t>(page)];
+    return {target.Object, target.Height - y * 72.0 / target.DpiY};
 }
 
 void TPdfWriter::Finish() {
+    for (TPendingLink& link : FLinks) {
+        if (link.Annotation.Uri.isEmpty() && link.TargetPage >= 0 &&
+            link.TargetPage < static_cast<int>(FPageList.size()))
+            link.Annotation.Destination = Destination(link.TargetPage, link.TargetY);
+        WriteLinkAnnotation(*FDocument, link.Annotation);
+    }
+    std::vector<TPdfOutlineEntry> outline;
+    for (const TPendingEntry& entry : FOutline)
+        if (entry.Page >= 0 && entry.Page < static_cast<int>(FPageList.size()))
+            outline.push_back({entry.Title, entry.Level, Destination(entry.Page, entry.Y)});
+    const int outlineRoot = WriteOutline(*FDocument, outline);
     FResources->Fonts.Write(*FDocument);
     FDocument->BeginObject(FResourcesObject).append(FResources->Dictionary());
     FDocument->EndObject();
 
     QByteArray& pages = FDocument->BeginObject(FPages);
     pages.append("<</Type /Pages /Kids [");
-    for (const int page : FPageObjects) {
-        AppendRef(pages, page);
+    for (const TPage& page : FPageList) {
+        AppendRef(pages, page.Object);
         pages.append(' ');
     }
     pages.append("] /Count ");
-    AppendInt(pages, static_cast<int64_t>(FPageObjects.size()));
+    AppendInt(pages, static_cast<int64_t>(FPageList.size()));
     pages.append(">>");
     FDocument->EndObject();
 
+    const QByteArray metadataEntries = WriteMetadataObjects();
     const int structure = FStructure ? FStructure->Write(*FDocument) : 0;
     const int catalog = FDocument->ReserveObject();
     QByteArray& root = FDocument->BeginObject(catalog);
@@ -95,6 +176,12 @@ void TPdfWriter::Finish() {
     root.append(FDocument->CatalogVersion());
     root.append("/Pages ");
     AppendRef(root, FPages);
+    root.append(metadataEntries);
+    if (outlineRoot) {
+        root.append(" /Outlines ");
+        AppendRef(root, outlineRoot);
+        root.append(" /PageMode /UseOutlines");
+    }
     if (FStructure) {
         root.append(" /MarkInfo <</Marked true>> /StructTreeRoot ");
         AppendRef(root, structure);
@@ -107,14 +194,7 @@ void TPdfWriter::Finish() {
     FDocument->EndObject();
 
     const int info = FDocument->ReserveObject();
-    QByteArray& information = FDocument->BeginObject(info);
-    information.append("<</Title ");
-    AppendTextString(information, FTitle);
-    information.append(" /Creator ");
-    AppendTextString(information, QCoreApplication::applicationName());
-    information.append(" /Producer ");
-    AppendTextString(information, QCoreApplication::applicationName());
-    information.append(">>");
+    FDocument->BeginObject(info).append(InfoDictionary(FMetadata));
     FDocument->EndObject();
     FDocument->Finish(catalog, info);
 }

@@ -88,11 +88,13 @@ TEST_F(BatchCommand, TheFilesDoNotDependOnTheWorkers) {
         EXPECT_EQ(run.Err.trimmed(), "leaves: wrote 5 reports to jobs" + jobs);
         EXPECT_EQ(Entries("jobs" + jobs), outputs);
     }
+    // A file of the same name: an untitled PDF's title is its file's name.
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("single"));
     for (const QString& program : programs) {
         const QString name = QFileInfo(program).completeBaseName() + ".pdf";
-        ASSERT_EQ(Run({"pdf", program, "-o", "single-" + name, "-q"}).Exit, 0);
-        EXPECT_EQ(Read("jobs1/" + name), Read("single-" + name)) << name.toStdString();
-        EXPECT_EQ(Read("jobs3/" + name), Read("single-" + name)) << name.toStdString();
+        ASSERT_EQ(Run({"pdf", program, "-o", "single/" + name, "-q"}).Exit, 0);
+        EXPECT_EQ(Read("jobs1/" + name), Read("single/" + name)) << name.toStdString();
+        EXPECT_EQ(Read("jobs3/" + name), Read("single/" + name)) << name.toStdString();
     }
 }
 

@@ -66,6 +66,39 @@ TEST_F(LeavesCommand, PdfOfTheChosenPages) {
         << PdfInfo(Folder.filePath("three.pdf"), "Page size").toStdString();
 }
 
+// The program's metadata, the command line's over them, PDF/A on request, and
+// a JPEG picture embedded as its file.
+TEST_F(LeavesCommand, MetadataPdfAAndAJpegAsItsFile) {
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(Folder.filePath("photo.jpg"), "JPG", 85));
+    QFile jpeg(Folder.filePath("photo.jpg"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    const QByteArray jpegBytes = jpeg.readAll();
+    Write("meta.json", ProgramText(R"({"set": "Title", "value": "From the program"},
+        {"set": "Author", "value": "Program author"}, {"set": "CreationDate", "value": "2026-01-05T13:30:00Z"},
+        {"call": "DrawBitmap", "rect": [20, 30, 84, 78], "image": "photo.jpg"})"));
+    const TCommandRun run = Run({"pdf", "meta.json", "-o", "out.pdf", "--author", "Command author", "--subject",
+                                 "Checks", "--keywords", "a, b", "--pdfa", "-q"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    const QString pdf = Folder.filePath("out.pdf");
+    EXPECT_EQ(PdfInfo(pdf, "Title"), "From the program");
+    EXPECT_EQ(PdfInfo(pdf, "Author"), "Command author");
+    EXPECT_EQ(PdfInfo(pdf, "Subject"), "Checks");
+    EXPECT_EQ(PdfInfo(pdf, "Keywords"), "a, b");
+    const QString xmp = PdfXmp(pdf);
+    EXPECT_TRUE(xmp.contains("<pdfaid:part>2</pdfaid:part>")) << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains("<xmp:CreateDate>2026-01-05T13:30:00Z</xmp:CreateDate>")) << xmp.toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("/Filter /DCTDecode /Length " + QByteArray::number(jpegBytes.size()) +
+                                           ">>\nstream\n" + jpegBytes + "\nendstream"));
+    // The metadata options are the PDF's (the title is a print job's too).
+    const TCommandRun png = Run({"png", "meta.json", "--pdfa"});
+    EXPECT_EQ(png.Exit, 2);
+    EXPECT_TRUE(png.Err.contains("--pdfa does not apply to \"png\"")) << png.Err.toStdString();
+}
+
 TEST_F(LeavesCommand, TaggedPdfByOptionOrProgram) {
     Write("tagged.json", ProgramText(R"({"set": "DocumentLanguage", "value": "de-CH"},
         {"set": "StructureRole", "value": "srHeading2"}, {"call": "WriteText", "text": "Title"},

@@ -75,6 +75,9 @@ const TErrorCase ReadErrors[] = {
      "r.json:1:48: call 1 (AddHeaderLine): \"double\" must be true or false"},
     {R"({"calls": [{"set": "TextAlign", "value": "taMiddle"}]})",
      "r.json:1:42: call 1 (TextAlign): \"value\" must be one of taLeft, taRight, taCenter, taJustified"},
+    {R"({"calls": [{"set": "CreationDate", "value": "2026-01-05T14:30:00"}]})",
+     "r.json:1:45: call 1 (CreationDate): \"value\" must be a date and time with its zone, such as "
+     "\"2026-01-05T14:30:00+01:00\" or \"2026-01-05T13:30:00Z\""},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3], "image": "a.png"}]})",
      "r.json:1:43: call 1 (DrawBitmap): \"rect\" must be an array of four whole numbers [left, top, right, bottom]"},
     {R"({"calls": [{"set": "DocumentLanguage", "value": "en_GB"}]})",
@@ -193,6 +196,9 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
         {R"({"calls": [{"call": "DrawBarcode", "type": "btEan13", "text": "40063813339x", "rect": [10, 10, 60, 30]}]})",
          "r.json:1:12: call 1 (DrawBarcode): The barcode data is refused: Error 284: Invalid character in data "
          "(digits and \"+\" only)"},
+        {R"({"calls": [{"call": "AddLink", "rect": [10, 10, 60, 20], "url": "file:///etc/passwd"}]})",
+         "r.json:1:12: call 1 (AddLink): A link opens only http, https and mailto URLs, such as "
+         "\"https://example.org/\" or \"mailto:office@example.org\"; \"file:///etc/passwd\" is none."},
     };
     for (const TErrorCase& c : cases) {
         const TReportProgram program = ReadProgram(c.Text);

@@ -218,6 +218,33 @@ std::vector<TRoundTrip> Cases() {
              l.WriteColumns({"a"});
              l.WriteColumns({"b"});
          }},
+        // Outline entries and links leave the pages as they are.
+        {R"({"call": "AddBookmark", "title": "Part 1"}, {"call": "AddBookmark", "title": "Part 1.1", "level": 2},
+            {"call": "AddLink", "rect": [10, 20, 60, 30], "url": "https://example.org/"},
+            {"call": "AddLinkToPage", "rect": [10, 40, 60, 50], "page": 1, "y": 10}, )" +
+             text + R"(, {"call": "AddLinkToLastText", "url": "mailto:office@example.org"})",
+         [=](TLeaves& l) {
+             l.AddBookmark("Part 1");
+             l.AddBookmark("Part 1.1", 2);
+             l.AddLink({10, 20, 60, 30}, "https://example.org/");
+             l.AddLinkToPage({10, 40, 60, 50}, 1, 10);
+             write(l);
+             l.AddLinkToLastText("mailto:office@example.org");
+         }},
+        // The document's metadata leave the pages as they are.
+        {R"({"set": "Title", "value": "T"}, {"set": "Author", "value": "A"}, {"set": "Subject", "value": "S"},
+            {"set": "Keywords", "value": "K"}, {"set": "CreationDate", "value": "2026-01-05T13:30:00Z"},
+            {"set": "PdfConformance", "value": "pcPdfA2b"}, )" +
+             text,
+         [=](TLeaves& l) {
+             l.SetTitle("T");
+             l.SetAuthor("A");
+             l.SetSubject("S");
+             l.SetKeywords("K");
+             l.SetCreationDate(QDateTime(QDate(2026, 1, 5), QTime(13, 30), Qt::UTC));
+             l.SetPdfConformance(TPdfConformance::pcPdfA2b);
+             write(l);
+         }},
         {R"({"call": "DrawBarcode", "type": "btQrCode", "text": "Leaves", "rect": [10, 10, 40, 40]},
             {"call": "DrawBarcode", "type": "btEan13", "text": "400638133393", "rect": [50, 10, 90, 30]})",
          [](TLeaves& l) {
