@@ -212,9 +212,10 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
-    // spaces so that it ends exactly at Right.
-    const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
-    if (spaces > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
+    // spaces (and between the characters of Chinese or Japanese text) so that
+    // it ends exactly at Right. An additive segment has no such characters.
+    const int points = spacesKnown && measure.Additive ? measure.Spaces : JustificationPointCount(s);
+    if (points > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), points);
     CheckAndDraw(x, s);
     Pages.Canvas->SetTextJustification(0, 0);
     return carried();

@@ -87,8 +87,9 @@ public:
     /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
 
-    /// Text output spreads Extra pixels over Count spaces of each string drawn
-    /// until switched off with (0, 0).
+    /// Text output spreads Extra pixels over the first Count justification
+    /// points of each string drawn (its spaces, and the gaps of Chinese or
+    /// Japanese text: JustificationPointCount) until switched off with (0, 0).
     void SetTextJustification(int extra, int count);
     /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, QStringView text);

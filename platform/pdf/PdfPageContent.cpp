@@ -3,6 +3,7 @@
 
 #include "pdf/PdfResources.h"
 #include "pdf/PdfSyntax.h"
+#include "text/Justification.h"
 #include "text/LoadedSize.h"
 #include <leaves/Metafile.h>
 #include <QRectF>
@@ -224,7 +225,10 @@ private:
         const double c = recorded.Font.Escapement ? std::cos(angle) : 1,
                      s = recorded.Font.Escapement ? std::sin(angle) : 0;
         const int ascent = face.Metrics().Ascent;
-        if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color);
+        // Text taken from the page reads the gaps of a line spread between
+        // its characters as blanks: such a line carries its text whole.
+        const bool spread = extra != 0 && count > 0 && JustifiesBetweenCharacters(text);
+        if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color, spread);
 
         const TFontStyles style = recorded.Font.Style;
         const bool underline = HasStyle(style, TFontStyle::fsUnderline),
@@ -251,7 +255,7 @@ private:
     }
 
     void Glyphs(const TFontFace& face, const QString& text, const TRunLayout& run, int x, int y, double c, double s,
-                int ascent, QRgb color) {
+                int ascent, QRgb color, bool wholeText) {
         // Control characters advance but show nothing; spaces are written,
         // so that text taken from the page has its word gaps.
         if (std::none_of(run.Glyphs.begin(), run.Glyphs.end(), [](const TRunGlyph& g) { return g.Code > 32; })) return;
@@ -265,6 +269,7 @@ private:
         double perPixel = 0, perStep = 1;
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
         const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
+        if (wholeText) writer.BeginActualText(text);
         for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
             // A cluster: the glyphs drawn for the same characters.
             const TRunGlyph* end = first + 1;
@@ -294,7 +299,7 @@ private:
             bool mapped = true;
             for (const TRunGlyph* g = first; g != end; ++g)
                 mapped = font->Use(GlyphId(*g), g->Advance, g == first ? characters : QStringView()) && mapped;
-            const bool actual = end - first > 1 || !mapped;
+            const bool actual = !wholeText && (end - first > 1 || !mapped);
             if (actual) writer.BeginActualText(characters);
             for (const TRunGlyph* g = first; g != end; ++g) {
                 writer.SetRise(-g->Y);
@@ -311,6 +316,7 @@ private:
             if (actual) writer.EndActualText();
             first = end;
         }
+        if (wholeText) writer.EndActualText();
         writer.CloseArray();
     }
 

@@ -5,6 +5,7 @@
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
 #include "text/FontFacePrivate.h"
+#include "text/Justification.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -293,22 +294,28 @@ double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyp
 TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
     bool mayRunRightToLeft = false;
     std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(text, mayRunRightToLeft);
-    // Each break character gets Extra / Count pixels; the remainder goes one
-    // pixel at a time to the first breaks, so the run ends exactly Extra further.
+    // Each justification point gets Extra / Count pixels after its piece; the
+    // remainder goes one pixel at a time to the first points, so the run ends
+    // exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
     int remainder = breakCount > 0 ? extra % breakCount : 0;
     int breaksLeft = breakCount;
     std::vector<int> justified(pieces.size(), 0);
-    for (size_t p = 0; p < pieces.size() && breaksLeft > 0; ++p) {
-        if (pieces[p].Code != U' ') continue;
-        --breaksLeft;
-        justified[p] = each;
-        if (remainder > 0) {
-            justified[p] += 1;
-            --remainder;
-        } else if (remainder < 0) {
-            justified[p] -= 1;
-            ++remainder;
+    if (breakCount > 0) {
+        const std::vector<qsizetype> points = JustificationPoints(text);
+        auto point = points.begin();
+        for (size_t p = 0; p < pieces.size() && breaksLeft > 0 && point != points.end(); ++p) {
+            for (; point != points.end() && *point < pieces[p].First + pieces[p].Count && breaksLeft > 0; ++point) {
+                --breaksLeft;
+                justified[p] += each;
+                if (remainder > 0) {
+                    justified[p] += 1;
+                    --remainder;
+                } else if (remainder < 0) {
+                    justified[p] -= 1;
+                    ++remainder;
+                }
+            }
         }
     }
 
@@ -353,6 +360,11 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     if (!pieces.empty()) x -= justified.back();
     run.Width = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
     return run;
+}
+
+int JustificationPointCount(QStringView text) {
+    const size_t n = JustificationPoints(text).size();
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
 // The faces made so far, by what tells them apart.
