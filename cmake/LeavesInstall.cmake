@@ -39,7 +39,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LeavesConfig.cmake ${CMAKE_CURRENT_BIN
 if(BUILD_SHARED_LIBS)
   set(LEAVES_PC_LIBS leaves)
 else()
-  set(LEAVES_PC_LIBS "leaves -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate")
+  set(LEAVES_PC_LIBS "leaves -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate -licuuc -licudata")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/leaves.pc.in ${CMAKE_CURRENT_BINARY_DIR}/leaves.pc @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/leaves-testing.pc.in ${CMAKE_CURRENT_BINARY_DIR}/leaves-testing.pc @ONLY)

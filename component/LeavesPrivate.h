@@ -151,7 +151,12 @@ public:
     void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
 
     /// Word check
+    /// Looks up the words of Text, as Words.Broken and Words.EndsInWord say:
+    /// the broken word of the line before goes on at its start, and the word
+    /// it ends inside of waits for the next line.
     void CollectUnknownWords(QStringView text);
+    /// Looks up a broken word that no line went on with.
+    void ListBrokenWord(TBrokenWord& broken);
     /// Lists the held unknown words from index From on with the current page.
     void ListHeldUnknownWords(size_t from = 0);
 

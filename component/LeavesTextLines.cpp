@@ -80,6 +80,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
     TTabNotes notes;
     const int64_t indent = Style.HangIndent == 0 ? 0 : MmToDeviceX(Style.HangIndent);
     bool first = true;
+    TBrokenWord broken;  // the word a line ended inside of, for the next line's words
     for (;;) {
         EnsureLineFits();
         int areaLeft, right;
@@ -106,8 +107,11 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
                                    ? FindLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes)
                                    : FindProgressingLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
-        const QString carry =
-            OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
+        QString carry;
+        {
+            const TLineWords words(Words, broken, BreaksInsideWord(paragraph, brk.LineEnd, brk.RestStart));
+            carry = OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
+        }
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
             rest += u' ';
@@ -121,6 +125,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
         }
         AdvanceLines(1);
     }
+    ListBrokenWord(broken);
     AdvanceLines(1);
 }
 
@@ -205,6 +210,9 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);
     }
+    // The next line begins with what overflowed a tab stop, not with the
+    // rest of the word this line may end inside of.
+    if (!carry.isEmpty()) Words.EndsInWord = false;
     // Most lines carry nothing: no string is made for them.
     const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
     if (Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {

@@ -217,6 +217,7 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
         text = expanded;
     }
     // The paragraph is walked by offset, so a long one is not copied per line.
+    TBrokenWord broken;  // the word a line ended inside of, for the next line's words
     for (qsizetype pos = 0;;) {
         int left, right;
         GetTextArea(left, right);
@@ -228,11 +229,15 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
                                                              : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
         Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
-        CheckAndDraw(x, s);
+        {
+            const TLineWords words(Words, broken, BreaksInsideWord(rest, brk.LineEnd, brk.RestStart));
+            CheckAndDraw(x, s);
+        }
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }
+    ListBrokenWord(broken);
 }
 
 void TLeaves::WriteTextAt(const QString& text, int xMm) {
