@@ -51,6 +51,9 @@ void TLeavesPrivate::ClearDocument() {
     Pages.Canvas.reset();
     Group.Metafile.reset();
     Words.Held.clear();
+    // What a line cut short by an exception left.
+    Words.Broken = {};
+    Words.InLine = Words.EndsInWord = false;
     Pages.List.clear();
     Preview.Shown.reset();
     Find.TextIndex.reset();

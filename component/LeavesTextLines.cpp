@@ -107,11 +107,13 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
                                    ? FindLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes)
                                    : FindProgressingLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
-        QString carry;
-        {
-            const TLineWords words(Words, broken, BreaksInsideWord(paragraph, brk.LineEnd, brk.RestStart));
-            carry = OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
-        }
+        // The word check, when on, reads the line's words on from the line before.
+        if (Words.Check) [[unlikely]]
+            BeginCheckedLine(paragraph, brk.LineEnd, brk.RestStart, broken);
+        const QString carry =
+            OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
+        if (Words.Check) [[unlikely]]
+            EndCheckedLine(broken);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
             rest += u' ';
@@ -125,7 +127,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
         }
         AdvanceLines(1);
     }
-    ListBrokenWord(broken);
+    if (Words.Check) ListBrokenWord(broken);
     AdvanceLines(1);
 }
 

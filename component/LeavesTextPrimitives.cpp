@@ -229,15 +229,14 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
                                                              : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
         Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
-        {
-            const TLineWords words(Words, broken, BreaksInsideWord(rest, brk.LineEnd, brk.RestStart));
-            CheckAndDraw(x, s);
-        }
+        if (Words.Check) BeginCheckedLine(rest, brk.LineEnd, brk.RestStart, broken);
+        CheckAndDraw(x, s);
+        if (Words.Check) EndCheckedLine(broken);
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }
-    ListBrokenWord(broken);
+    if (Words.Check) ListBrokenWord(broken);
 }
 
 void TLeaves::WriteTextAt(const QString& text, int xMm) {

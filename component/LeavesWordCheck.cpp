@@ -6,6 +6,7 @@
 #include "text/WordBoundaries.h"
 #include <leaves/Leaves.h>
 #include <algorithm>
+#include <utility>
 
 namespace leaves {
 
@@ -61,7 +62,7 @@ bool BreaksInsideWord(QStringView text, qsizetype lineEnd, qsizetype restStart) 
 }
 
 void TLeavesPrivate::CollectUnknownWords(QStringView text) {
-    TBrokenWord* const broken = Words.Broken;
+    TBrokenWord* const broken = Words.InLine ? &Words.Broken : nullptr;
     const bool continues = broken && !broken->Text.isEmpty();
     if (!Words.Unknown || !Words.Dictionary || (text.isEmpty() && !continues)) return;
     const qsizetype nul = text.indexOf(QChar(0));  // the scan ends at a NUL
@@ -87,7 +88,7 @@ void TLeavesPrivate::CollectUnknownWords(QStringView text) {
         while (i < n && InRun(CodeAt(lower, i, next))) i = next;
         const QStringView run = QStringView(lower).mid(runStart, i - runStart);
         // A line that ends inside a word keeps that word's start for the next line.
-        const bool heldOver = Words.EndsInWord && broken && i == n;
+        const bool heldOver = broken && Words.EndsInWord && i == n;
         qsizetype start = 0;
         for (const qsizetype end : PieceEnds(run)) {
             if (heldOver && end == run.size()) {
@@ -113,10 +114,22 @@ void TLeavesPrivate::CollectUnknownWords(QStringView text) {
     }
 }
 
+void TLeavesPrivate::BeginCheckedLine(QStringView text, qsizetype lineEnd, qsizetype restStart, TBrokenWord& broken) {
+    Words.Broken = std::move(broken);
+    Words.InLine = true;
+    Words.EndsInWord = BreaksInsideWord(text, lineEnd, restStart);
+}
+
+void TLeavesPrivate::EndCheckedLine(TBrokenWord& broken) {
+    broken = std::exchange(Words.Broken, {});
+    Words.InLine = Words.EndsInWord = false;
+}
+
 void TLeavesPrivate::ListBrokenWord(TBrokenWord& broken) {
     if (broken.Text.isEmpty()) return;
-    const TLineWords line(Words, broken, false);
+    BeginCheckedLine({}, 0, 0, broken);
     CollectUnknownWords({});
+    EndCheckedLine(broken);
 }
 
 void TLeavesPrivate::ListHeldUnknownWords(size_t from) {

@@ -24,30 +24,14 @@ struct TWordCheckState {
     /// listed with the page they land on.
     std::vector<QString> Held;
     bool Hold = false;  ///< a header is being drawn
-    /// While a line of a paragraph is drawn: the word the line before ended
-    /// inside of, and whether this line too ends inside a word (its last
-    /// word then waits there). Set for the one line only, so that a header
-    /// or footer drawn between two lines leaves it alone.
-    TBrokenWord* Broken = nullptr;
+    /// While a line of a paragraph is drawn (InLine): the word the line
+    /// before ended inside of, and whether this line too ends inside a word
+    /// (its last word then waits in Broken). The paragraph keeps the word
+    /// between its lines, so that a header or footer drawn between two lines
+    /// leaves it alone.
+    TBrokenWord Broken;
+    bool InLine = false;
     bool EndsInWord = false;
-};
-
-/// Sets the broken word of a paragraph for the drawing of one of its lines.
-class TLineWords {
-public:
-    TLineWords(TWordCheckState& state, TBrokenWord& broken, bool endsInWord) : FState(state) {
-        FState.Broken = &broken;
-        FState.EndsInWord = endsInWord;
-    }
-    ~TLineWords() {
-        FState.Broken = nullptr;
-        FState.EndsInWord = false;
-    }
-    TLineWords(const TLineWords&) = delete;
-    TLineWords& operator=(const TLineWords&) = delete;
-
-private:
-    TWordCheckState& FState;
 };
 
 /// Whether a line of Text that ends at LineEnd, its rest beginning at

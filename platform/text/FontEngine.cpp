@@ -362,11 +362,6 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     return run;
 }
 
-int JustificationPointCount(QStringView text) {
-    const size_t n = JustificationPoints(text).size();
-    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
-}
-
 // The faces made so far, by what tells them apart.
 class TFontEnginePrivate {
 public:
