@@ -155,6 +155,10 @@ public:
     /// the broken word of the line before goes on at its start, and the word
     /// the line ends inside of (Words.EndsInWord) waits for the next line.
     void CollectUnknownWords(QStringView text);
+    /// Looks up one run or word of a run (lower case), found on Page: it is
+    /// a word when it begins with a letter, less its trailing apostrophes,
+    /// hyphens and joiners.
+    void CheckWord(QStringView piece, int page);
     /// Around the drawing of a paragraph's line, when the check is on: the
     /// line's words go on from Broken, the paragraph's broken word, and the
     /// word it ends inside of (Text parted at LineEnd and RestStart) goes

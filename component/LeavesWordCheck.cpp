@@ -42,11 +42,8 @@ bool IsWordCharacter(char32_t c) { return IsLetter(c) || IsDigit(c) || IsMark(c)
 // The ends of the words of a run: where the word rules part two letters,
 // marks or digits of it (the runs of scripts written without blanks,
 // Chinese, Japanese, Thai, hold several words); its hyphens and apostrophes
-// keep joining. Below U+0590 the rules part no two such characters, so runs
-// of Latin, Greek and Cyrillic are one word without asking them.
-std::vector<qsizetype> PieceEnds(QStringView run) {
-    const bool simple = std::all_of(run.begin(), run.end(), [](QChar c) { return c.unicode() < 0x0590; });
-    if (simple) return {run.size()};
+// keep joining.
+std::vector<qsizetype> WordEnds(QStringView run) {
     std::vector<qsizetype> ends;
     for (const qsizetype b : WordBoundaries(run))
         if (b > 0 && (b == run.size() || (!Links(run[b - 1]) && !Links(run[b])))) ends.push_back(b);
@@ -85,33 +82,46 @@ void TLeavesPrivate::CollectUnknownWords(QStringView text) {
         while (i < n && !StartsRun(CodeAt(lower, i, next))) i = next;
         if (i >= n) break;
         const qsizetype runStart = i;
-        while (i < n && InRun(CodeAt(lower, i, next))) i = next;
+        // The word rules part no two letters, marks or digits below U+0590:
+        // runs of Latin, Greek and Cyrillic are one word without asking them.
+        bool mayPart = false;
+        for (char32_t c; i < n && InRun(c = CodeAt(lower, i, next)); i = next) mayPart = mayPart || c >= 0x0590;
         const QStringView run = QStringView(lower).mid(runStart, i - runStart);
         // A line that ends inside a word keeps that word's start for the next line.
         const bool heldOver = broken && Words.EndsInWord && i == n;
-        qsizetype start = 0;
-        for (const qsizetype end : PieceEnds(run)) {
+        const auto check = [&](qsizetype start, qsizetype end) {
             if (heldOver && end == run.size()) {
                 broken->Text = run.mid(start).toString();
                 broken->Page = pageOf(runStart + start);
-                break;
+            } else {
+                CheckWord(run.mid(start, end - start), pageOf(runStart + start));
             }
-            const QStringView piece = run.mid(start, end - start);
-            const qsizetype at = runStart + start;
+        };
+        if (!mayPart) {
+            check(0, run.size());
+            continue;
+        }
+        qsizetype start = 0;
+        for (const qsizetype end : WordEnds(run)) {
+            check(start, end);
             start = end;
-            if (!IsLetter(CodeAt(piece, 0, next))) continue;
-            qsizetype length = piece.size();
-            while (length > 0 && TrailsOff(piece[length - 1])) --length;
-            const QString word = piece.left(length).toString();
-            if (Words.Dictionary->IndexOf(word) >= 0) continue;
-            // A group's words wait for the page the group lands on, a header's
-            // for the page to begin.
-            if (Group.Metafile || Words.Hold)
-                Words.Held.push_back(word);
-            else
-                Words.Unknown->AddObject(word, pageOf(at));
         }
     }
+}
+
+void TLeavesPrivate::CheckWord(QStringView piece, int page) {
+    qsizetype next = 0;
+    if (!IsLetter(CodeAt(piece, 0, next))) return;  // a word begins with a letter
+    qsizetype length = piece.size();
+    while (length > 0 && TrailsOff(piece[length - 1])) --length;
+    const QString word = piece.left(length).toString();
+    if (Words.Dictionary->IndexOf(word) >= 0) return;
+    // A group's words wait for the page the group lands on, a header's for
+    // the page to begin.
+    if (Group.Metafile || Words.Hold)
+        Words.Held.push_back(word);
+    else
+        Words.Unknown->AddObject(word, page);
 }
 
 void TLeavesPrivate::BeginCheckedLine(QStringView text, qsizetype lineEnd, qsizetype restStart, TBrokenWord& broken) {
