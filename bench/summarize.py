@@ -197,6 +197,16 @@ def report_program(runs):
     print(f"report program to pdf ms per page: {ours / run['pages']:.2f}")
 
 
+def data_report(runs):
+    """A 100,000-row ledger from its rows to a PDF: loop, groups, totals, layout and export."""
+    run = runs.get(("BM_DataReportRows", None))
+    if not run:
+        return
+    # The rows come from a table built in the benchmark until the SQLite source reads them.
+    print(f"data report rows per second (sqlite ledger to pdf): {run['rows_per_second']:.0f}")
+    print(f"data report pages (sqlite ledger to pdf): {run['pages']:.0f}")
+
+
 def prose(runs):
     """Prose at growing lengths: time per page, flatness and bytes."""
     missing = [f"{PROSE}/{n}" for n in SIZES if (PROSE, n) not in runs]
@@ -301,6 +311,7 @@ def main(path):
     runs = load(path)
     large_inputs(runs)
     report_program(runs)
+    data_report(runs)
     table_summary(runs)
     pdf_export(runs)
     preview(runs)

@@ -107,6 +107,7 @@ QString HelpText() {
         "      --copies N        copies to print (default 1)\n"
         "      --duplex          print on both sides of the sheet (long edge)\n"
         "      --dictionary FILE the word list, one word a line\n"
+        "      --param NAME=VALUE  a value for the program's parameter NAME (repeatable)\n"
         "  -q, --quiet           no summary and no progress on standard error\n"
         "  -h, --help            show this help and leave\n"
         "      --version         show the version and leave\n"
@@ -133,11 +134,12 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("N"));
     const QCommandLineOption duplex(QStringLiteral("duplex"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption param(QStringLiteral("param"), {}, QStringLiteral("NAME=VALUE"));
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QList<QCommandLineOption> options = {output, pages,  paper,      landscape, dpi,  printer,
-                                               copies, duplex, dictionary, quiet,     help, version};
+    const QList<QCommandLineOption> options = {output, pages,      paper, landscape, dpi,  printer, copies,
+                                               duplex, dictionary, param, quiet,     help, version};
     QCommandLineParser parser;
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
@@ -215,6 +217,16 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         if (!value)
             return fail(QCoreApplication::translate("LeavesCommand", "--copies must be a whole number from 1 to 999"));
         line.Copies = *value;
+    }
+    for (const QString& given : parser.values(param)) {
+        const qsizetype equals = given.indexOf(u'=');
+        const QString name = given.left(equals);
+        if (equals <= 0)
+            return fail(
+                QCoreApplication::translate("LeavesCommand", "--param needs NAME=VALUE, not \"%1\"").arg(given));
+        if (line.Parameters.count(name))
+            return fail(QCoreApplication::translate("LeavesCommand", "--param %1 is given twice").arg(name));
+        line.Parameters[name] = given.mid(equals + 1);
     }
     parsed.Line = line;
     return parsed;

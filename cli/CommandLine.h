@@ -2,6 +2,7 @@
 #pragma once
 // The command line of `leaves`: a command, a report program and options.
 #include "PageSelection.h"
+#include "ProgramData.h"
 #include <QPageSize>
 #include <QStringList>
 #include <optional>
@@ -23,6 +24,7 @@ struct TCommandLine {
     int Copies = 1;
     bool Duplex = false;
     QString Dictionary;
+    TGivenParameters Parameters;  // --param NAME=VALUE, each a text the program reads as its type
 };
 
 // What reading the arguments came to: a command to run, text to print and

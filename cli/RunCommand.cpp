@@ -5,6 +5,7 @@
 #include "Progress.h"
 #include "ReportOutput.h"
 #include "ReportProgram.h"
+#include "resources/InstalledWordLists.h"
 #include <leaves/FontEngine.h>
 #include <leaves/Leaves.h>
 #include <leaves/PreviewDialog.h>
@@ -28,8 +29,9 @@ constexpr int BadInput = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "leaves: %s\n", qPrintable(text)); }
 
-TReportProgram ReadProgram(const QString& name) {
-    return name == QStringLiteral("-") ? ReadReportProgramStandardInput() : ReadReportProgramFile(name);
+TReportProgram ReadProgram(const TCommandLine& line) {
+    return line.Program == QStringLiteral("-") ? ReadReportProgramStandardInput(line.Parameters)
+                                               : ReadReportProgramFile(line.Program, line.Parameters);
 }
 
 // The PDF file: -o, else the program's name with .pdf in the current folder.
@@ -39,13 +41,10 @@ QString PdfName(const TCommandLine& line) {
     return QFileInfo(line.Program).completeBaseName() + QStringLiteral(".pdf");
 }
 
-// The word list installed with the programs: beside the program in a build
-// tree, else in share/leaves of the installation prefix; empty when neither is.
+// The first installed word list that exists; empty when none does.
 QString InstalledWordList() {
-    const QDir programs(QCoreApplication::applicationDirPath());
-    for (const QString& path : {programs.filePath(QStringLiteral("words.txt")),
-                                programs.filePath(QStringLiteral("../share/leaves/words.txt"))})
-        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+    for (const QString& path : InstalledWordLists())
+        if (QFileInfo::exists(path)) return path;
     return {};
 }
 
@@ -94,7 +93,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     }
     TReportProgram& program = run.Program;
     try {
-        program = ReadProgram(line.Program);
+        program = ReadProgram(line);
     } catch (const TProgramError& e) {
         Say(e.Message());
         return BadInput;

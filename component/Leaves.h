@@ -17,13 +17,15 @@
 //   LeavesTextLines.cpp    multi-line text, tab stops, justification
 //   LeavesHeaderFooter.cpp page header and footer
 //   LeavesColumns.cpp      columns and column headings
+//   LeavesDirection.cpp    paragraph direction and the right-to-left line frame
 //   LeavesGroups.cpp       keep-together groups
-//   LeavesGraphics.cpp     rectangles, bitmaps and arrows
+//   LeavesGraphics.cpp     rectangles, bitmaps, arrows and barcodes
 //   LeavesWordCheck.cpp    unknown-word collection
 //   LeavesZoom.cpp         preview sheet, zoom and shown page
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 //   LeavesFind.cpp         finding text on every page, the preview's highlight
+#include <leaves/BarcodeType.h>
 #include <leaves/Export.h>
 #include <leaves/Font.h>
 #include <leaves/Geometry.h>
@@ -50,6 +52,10 @@ class TLeavesPrivate;
 
 /// How a paragraph is aligned between the margins.
 enum class TTextAlign : unsigned char { taLeft, taRight, taCenter, taJustified };
+/// The direction a paragraph runs in: left to right, right to left, or that
+/// of its first strong character (a letter of a script that has a direction;
+/// left to right when it has none).
+enum class TBiDiMode : unsigned char { bdLeftToRight, bdRightToLeft, bdAuto };
 /// The line height: single, one and a half, or double.
 enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 /// How the preview's zoom is chosen: a percentage, the whole page, or the page's width.
@@ -154,6 +160,29 @@ public:
     bool NegsToParenthesesInCurrCols() const;
     /// Sets whether negative amounts get parentheses.
     void SetNegsToParenthesesInCurrCols(bool v);
+    /// Whether columned rows, heading rows too, draw grid lines around every
+    /// column's cell (thin lines in the canvas's pen colour); a grid also joins
+    /// the heading rows to the rows below without the gap between them. False
+    /// unless set.
+    bool ColumnGrid() const;
+    /// Sets whether columned rows get grid lines.
+    void SetColumnGrid(bool v);
+    /// Whether a rule is drawn under the column heading rows, across the
+    /// columns, each time they are drawn. False unless set.
+    bool ColumnHeadingRule() const;
+    /// Sets whether the heading rows get a rule under them.
+    void SetColumnHeadingRule(bool v);
+    /// The fill of every second columned row (the 2nd, 4th, ... row written
+    /// since the columns were cleared, however the rows fall on pages; heading
+    /// rows are not counted); transparent, the default, shades none.
+    QColor ColumnShading() const;
+    /// Sets the fill of every second row; an invalid colour shades none.
+    void SetColumnShading(const QColor& c);
+    /// The room between a cell's edges and its text on every side, in
+    /// millimetres; a padded row is that much taller above and below. 0 unless set.
+    int ColumnPadding() const;
+    /// Sets the cell padding, 0 to 100 mm; anything else is refused with an Exception.
+    void SetColumnPadding(int mm);
     /// The hanging indent of wrapped text in millimetres (negative: the first line sticks out); BeginDoc sets 0.
     int HangIndent() const;
     /// Sets the hanging indent, millimetres.
@@ -171,6 +200,15 @@ public:
     TTextAlign TextAlign() const;
     /// Sets the alignment.
     void SetTextAlign(TTextAlign v);
+    /// The direction of the paragraphs, cells and header and footer entries
+    /// written from now on; bdLeftToRight unless set. Right to left, a line
+    /// shows its words from the right, its final "." at the left, and the
+    /// hanging indent and the tab stops (then millimetres from the sheet's
+    /// right edge) work from the right edge; the alignments keep their
+    /// places on the page (taLeft is flush left).
+    TBiDiMode BiDiMode() const;
+    /// Sets the paragraph direction.
+    void SetBiDiMode(TBiDiMode v);
     /// The preview's zoom in percent.
     int Zoom() const;
     /// 10 to 200: that percentage; -1: the page's width fills the window; -2:
@@ -290,6 +328,11 @@ public:
     void SetMargins(const TRect& rectMm);
     /// The number of pages recorded.
     int PageCount() const;
+    /// The texts that replace a page-value token ("<<carried>>" or
+    /// "<<brought>>") on each page when the document ends: Texts[0] on page 1,
+    /// and so on, pages past the list taking its last. A report's page totals,
+    /// known only once the page's rows are placed; BeginDoc forgets them.
+    void SetPageTokenTexts(const QString& token, const std::vector<QString>& texts);
     /// The open recording canvas of the page being written, or nullptr; a caller
     /// may set its pen, for the colour of an arrow.
     TMetafileCanvas* PageCanvas() const;
@@ -302,7 +345,9 @@ public:
     /// Writes Text at XMm turned Angle degrees counter-clockwise about its top-left corner.
     void WriteAngledText(const QString& text, int xMm, int angle);
     /// Writes Text as paragraphs (split at CR, LF and CR LF): wrapped and aligned
-    /// between the margins, with tab stops, page breaks and the word check.
+    /// between the margins, with tab stops, page breaks and the word check. A
+    /// soft hyphen (U+00AD) lets a word break there, and shows as a hyphen only
+    /// at the end of a line that breaks after it.
     void WriteText(const QString& text);
     /// Tab stops in millimetres from the sheet's left edge (at most 20).
     void SetTabstops(std::initializer_list<int> tabs) { SetTabstops(std::vector<int>(tabs)); }
@@ -357,6 +402,9 @@ public:
     void BeginGroup();
     /// Places the open group and closes it; does nothing when none is open.
     void EndGroup();
+    /// Whether a group is open: BeginGroup opened one, and neither EndGroup
+    /// nor a page break has placed it yet.
+    bool GroupOpen() const;
 
     // --- Graphics, in millimetres from the page's (or group's) top-left corner;
     // none of them moves the current position.
@@ -367,6 +415,11 @@ public:
     /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
     /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);
+    /// Draws Text as a barcode of Type into RectMm, its quiet zones included, as
+    /// filled rectangles in the pen colour: a linear code fills the rectangle,
+    /// a 2-D one is the largest square that fits, centred. Text the symbology
+    /// refuses, and an empty rectangle, throw an Exception and draw nothing.
+    void DrawBarcode(TBarcodeType type, const QString& text, const TRect& rectMm);
 
     // --- Find, in a finished document ---------------------------------------------
     /// Every match of Text on every page (case-insensitive unless MatchCase),

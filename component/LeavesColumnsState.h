@@ -2,6 +2,8 @@
 #pragma once
 // The columns and the heading rows drawn above them.
 #include <leaves/Leaves.h>
+#include <QColor>
+#include <cstdint>
 #include <vector>
 
 namespace leaves {
@@ -18,6 +20,7 @@ struct TColumnRec {
 struct TColumnHeaderRow {
     QString Texts;  ///< The headings, each followed by a NUL.
     int Style = 0;  ///< The style word.
+    TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;  ///< The direction of its texts.
 };
 
 struct TColumnsState {
@@ -26,6 +29,19 @@ struct TColumnsState {
     bool HeaderDone = false;
     bool HeadersUnfit = false;  ///< the heading rows do not fit on a fresh page
     bool NegsToParentheses = false;
+    // How the rows look as a table; all off unless set.
+    bool Grid = false;                 ///< lines around every cell
+    bool HeadingRule = false;          ///< a rule under the heading rows
+    QColor Shading = Qt::transparent;  ///< the fill of every second row
+    int PaddingMm = 0;                 ///< between a cell's edges and its text
+    /// The rows written since the columns were cleared: the shading's parity
+    /// follows the caller's rows, not the pages they land on.
+    int64_t RowsWritten = 0;
+};
+
+/// The room between a cell's edges and its text, in device pixels.
+struct TCellPadding {
+    int X = 0, Y = 0;
 };
 
 }  // namespace leaves

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Rectangles, bitmaps and arrows placed in millimetres. They begin the page
+// Rectangles, bitmaps, arrows and barcodes placed in millimetres. They begin the page
 // (drawing its header) but never move the current position or break the page:
 // callers place them absolutely and move below them themselves.
+#include "barcode/BarcodeSymbol.h"
 #include "base/Rounding.h"
 #include "component/LeavesPrivate.h"
+#include <leaves/Exception.h>
 #include <leaves/Leaves.h>
+#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace leaves {
@@ -76,6 +80,36 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     const int head = d->MmToDeviceX(Max(headSizeMm, 0));
     d->Pages.Canvas->Pen().Width = d->LinePenWidth(false);
     DrawArrowOnCanvas(*d->Pages.Canvas, from, to, head, filled);
+}
+
+void TLeaves::DrawBarcode(TBarcodeType type, const QString& text, const TRect& rectMm) {
+    d->RequireDocument();
+    const TRect rect{d->MmToDeviceX(rectMm.Left), d->MmToDeviceY(rectMm.Top), d->MmToDeviceX(rectMm.Right),
+                     d->MmToDeviceY(rectMm.Bottom)};
+    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top)
+        throw Exception(QCoreApplication::translate("Leaves", "The barcode's rectangle is empty"));
+    // Encoded before anything is drawn, so refused data leaves the page as it was.
+    const TBarcodeSymbol symbol = EncodeBarcode(type, text);
+    if (!d->Cursor.PageBegun) d->DrawPageHeader();
+    const double width = static_cast<double>(rect.Right) - rect.Left;
+    const double height = static_cast<double>(rect.Bottom) - rect.Top;
+    double scaleX = width / symbol.Width, scaleY = height / symbol.Height;
+    double left = rect.Left, top = rect.Top;
+    if (symbol.Square) {
+        scaleX = scaleY = std::min(scaleX, scaleY);
+        left += (width - symbol.Width * scaleX) / 2;
+        top += (height - symbol.Height * scaleY) / 2;
+    }
+    // Each edge is rounded on its own, so boxes that meet in the symbol meet
+    // on the page, with no hairline between them.
+    TMetafileCanvas& canvas = *d->Pages.Canvas;
+    const TBrushSpec brush = canvas.Brush();
+    canvas.Brush() = {canvas.Pen().Color, TBrushStyle::bsSolid};
+    for (const TBarcodeBox& box : symbol.Boxes)
+        canvas.FillRect({RoundEven(left + box.X * scaleX), RoundEven(top + box.Y * scaleY),
+                         RoundEven(left + (box.X + box.Width) * scaleX),
+                         RoundEven(top + (box.Y + box.Height) * scaleY)});
+    canvas.Brush() = brush;
 }
 
 }  // namespace leaves

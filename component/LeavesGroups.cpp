@@ -85,6 +85,8 @@ void TLeaves::EndGroup() {
     d->Cursor.YPos = SaturateInt(int64_t{d->Cursor.YPos} + d->Group.Top);
 }
 
+bool TLeaves::GroupOpen() const { return d->Group.Metafile != nullptr; }
+
 void TLeavesPrivate::TakeGroupOffPage() {
     Group.Metafile->SetContent(Pages.Canvas->TakeSince(Group.Start));
     RenewPageCanvas();

@@ -22,7 +22,8 @@ TOnExit(F) -> TOnExit<F>;
 }  // namespace
 
 THdrFtrEntry TLeavesPrivate::NewHdrFtrEntry(const QString& text, int extraFlags) const {
-    return {text, {EncodeStyle() | extraFlags, Style.Font.Name(), Cursor.LeftMargin, Cursor.RightMargin}};
+    return {text,
+            {EncodeStyle() | extraFlags, Style.Font.Name(), Cursor.LeftMargin, Cursor.RightMargin, Style.BiDiMode}};
 }
 
 void TLeaves::AddHeaderText(const QString& text) { d->HeaderFooter.Header.push_back(d->NewHdrFtrEntry(text, 0)); }
@@ -71,6 +72,8 @@ void TLeavesPrivate::SaveStyle() {
     HeaderFooter.SavedStyle = EncodeStyle();
     HeaderFooter.SavedFontName = Style.Font.Name();
     HeaderFooter.SavedTextAlign = Style.TextAlign;
+    HeaderFooter.SavedBiDiMode = Style.BiDiMode;
+    HeaderFooter.SavedRightToLeft = Style.RightToLeft;  // of a paragraph that a page break cuts
     HeaderFooter.SavedLeftMargin = Cursor.LeftMargin;
     HeaderFooter.SavedRightMargin = Cursor.RightMargin;
 }
@@ -79,6 +82,8 @@ void TLeavesPrivate::RestoreStyle() {
     DecodeStyle(HeaderFooter.SavedStyle);
     Style.Font.SetName(HeaderFooter.SavedFontName);
     Style.TextAlign = HeaderFooter.SavedTextAlign;
+    Style.BiDiMode = HeaderFooter.SavedBiDiMode;
+    Style.RightToLeft = HeaderFooter.SavedRightToLeft;
     Cursor.LeftMargin = HeaderFooter.SavedLeftMargin;
     Cursor.RightMargin = HeaderFooter.SavedRightMargin;
 }
@@ -138,6 +143,7 @@ void TLeavesPrivate::DrawHeaderFooterLines(const std::vector<THdrFtrEntry>& list
         Style.Font.SetName(entry.Rec.FontName);  // reaches the open canvas through the font notification
         Cursor.LeftMargin = entry.Rec.LeftMargin;
         Cursor.RightMargin = entry.Rec.RightMargin;
+        Style.BiDiMode = entry.Rec.BiDiMode;
         WriteLineItem(entry.Text, entry.Rec.Flags);
     }
 }

@@ -15,6 +15,7 @@ struct THdrFtrRec {
     QString FontName;     ///< The font's face name.
     int LeftMargin = 0;   ///< The left margin, device pixels.
     int RightMargin = 0;  ///< The right margin, device pixels.
+    TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;  ///< The paragraph direction.
 };
 
 /// A header or footer line: its text and how it is drawn.
@@ -32,6 +33,8 @@ struct THeaderFooterState {
     int SavedStyle = 0;
     QString SavedFontName;
     TTextAlign SavedTextAlign = TTextAlign::taLeft;
+    TBiDiMode SavedBiDiMode = TBiDiMode::bdLeftToRight;
+    bool SavedRightToLeft = false;
     int SavedLeftMargin = 0;
     int SavedRightMargin = 0;
 };

@@ -55,6 +55,7 @@ void TLeavesPrivate::ClearDocument() {
     Words.Broken = {};
     Words.InLine = Words.EndsInWord = false;
     Pages.List.clear();
+    Pages.TokenTexts.clear();
     Preview.Shown.reset();
     Find.TextIndex.reset();
     q->ClearMatches();
@@ -178,14 +179,14 @@ bool TLeavesPrivate::BelowBodyTop() const {
     return pagePos > Cursor.BodyTop;
 }
 
-void TLeavesPrivate::MakeRoomForLine() {
+void TLeavesPrivate::MakeRoomForLine(int64_t extra) {
     if (!Cursor.PageBegun) DrawPageHeader();
     // A line that does not fit below a fresh page's header fits on no page:
     // it goes here rather than leaving empty pages behind. A second break is
     // taken only when a group carried over by the first stands above the
     // line with no room left below it: the group keeps that page.
     for (int breaks = 0; breaks < 2; ++breaks) {
-        if (LinesFit(1) || !BelowBodyTop()) return;
+        if (LinesFit(1, extra) || !BelowBodyTop()) return;
         BreakPage();
         if (!Cursor.PageBegun) DrawPageHeader();
     }
@@ -238,11 +239,23 @@ void TLeaves::EndDoc() {
     d->ClosePage();
     if (dropLast) d->Pages.List.pop_back();
     for (const auto& page : d->Pages.List) page->SetPageCount(PageCount());
+    for (const auto& [token, texts] : d->Pages.TokenTexts)
+        for (size_t i = 0; i < d->Pages.List.size() && !texts.empty(); ++i)
+            d->Pages.List[i]->ReplacePageToken(token, texts[std::min(i, texts.size() - 1)]);
     d->Preview.Page = 1;
     d->Fire(d->Events.PreviewPageChanged, &TLeaves::previewPageChanged);
     update();
     if (d->Preview.Box) d->Preview.Box->update();
     Q_EMIT documentFinished();
+}
+
+void TLeaves::SetPageTokenTexts(const QString& token, const std::vector<QString>& texts) {
+    auto& list = d->Pages.TokenTexts;
+    const auto known = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == token; });
+    if (known != list.end())
+        known->second = texts;
+    else
+        list.emplace_back(token, texts);
 }
 
 int TLeaves::PageCount() const { return static_cast<int>(d->Pages.List.size()); }

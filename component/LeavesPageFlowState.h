@@ -4,6 +4,7 @@
 // layout cursor with the margins it moves between.
 #include <leaves/Metafile.h>
 #include <leaves/MetafileCanvas.h>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,8 @@ struct TPageRecording {
     /// component font there.
     uint64_t AppliedFontSelections = 0;
     std::vector<std::unique_ptr<TMetafile>> List;
+    /// Page-value tokens and the text each page gets for them at EndDoc.
+    std::vector<std::pair<QString, std::vector<QString>>> TokenTexts;
 };
 
 /// Where the next line goes and the margins around it, device pixels.

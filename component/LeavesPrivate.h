@@ -20,8 +20,22 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 namespace leaves {
+
+/// Runs Draw, which draws text on Canvas, as runs of a right-to-left
+/// paragraph when RightToLeft; the canvas is left to right again after it.
+template <class TDraw>
+Q_ALWAYS_INLINE void DrawInDirection(TMetafileCanvas& canvas, bool rightToLeft, TDraw draw) {
+    if (!rightToLeft) {
+        draw();
+        return;
+    }
+    canvas.SetRightToLeft(true);
+    draw();
+    canvas.SetRightToLeft(false);
+}
 
 class TLeavesPrivate {
 public:
@@ -85,7 +99,8 @@ public:
     /// that a page break gives more room.
     bool BelowBodyTop() const;
     /// EnsureLineFits's uncommon case: begins the page or breaks it.
-    void MakeRoomForLine();
+    /// Extra: device pixels a row needs beyond one line (its padding).
+    void MakeRoomForLine(int64_t extra = 0);
     /// Whether margins (device pixels) leave room for an average character of
     /// the current font across and for one line down.
     bool MarginsLeaveRoom(int left, int right, int top, int bottom);
@@ -105,8 +120,26 @@ public:
     /// paragraph's rest. Notes serves the searches made on the way.
     QString OutputTabbedLine(QStringView line, const TLineBreak& brk, TTabNotes& notes, bool moreFollows, int left,
                              int right);
-    /// Looks the words up (when the check is on) and draws Text at (X, FYPos).
-    void CheckAndDraw(int x, QStringView text);
+    /// Looks the words up (when the check is on) and draws Text at (X, FYPos),
+    /// as a run of a right-to-left paragraph when Style.RightToLeft; with
+    /// HyphenAtEnd, the soft hyphen that ends Text as a hyphen.
+    void CheckAndDraw(int x, QStringView text, bool hyphenAtEnd = false);
+
+    /// Paragraph direction
+    /// Whether Text runs right to left by Style.BiDiMode.
+    bool RunsRightToLeft(QStringView text) const {
+        return Style.BiDiMode != TBiDiMode::bdLeftToRight && ResolvesRightToLeft(text);
+    }
+    /// The same for a BiDiMode other than bdLeftToRight.
+    bool ResolvesRightToLeft(QStringView text) const;
+    /// Draws a segment of a wrapped line that begins at X of the line's own
+    /// frame and is Width wide (measured when negative): the page's frame left
+    /// to right; right to left, the same mirrored about the text area, so
+    /// that the line begins at the right edge. HyphenAtEnd as for CheckAndDraw.
+    void DrawLineSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd = false);
+    /// What turns a tab stop into the line's own frame: 0 left to right;
+    /// right to left, where a stop counts from the sheet's right edge.
+    int64_t TabStopShift() const;
 
     /// Header and footer
     void SaveStyle();
@@ -146,9 +179,24 @@ public:
     /// unchecked.
     bool BeginColumnedLine();
     void DrawColumnHeaders();
-    /// One columned row at the current position, then a line advance; unless
-    /// LineChecked, it first makes sure the line fits.
+    /// One columned row at the current position, then its advance (a line and
+    /// its padding); unless LineChecked, it first makes sure the row fits.
     void WriteColumnCells(const QStringList& fields, bool lineChecked = false);
+    TCellPadding CellPadding() const;
+    /// What a columned row needs beyond one line: its padding above and below.
+    int64_t RowExtra() const;
+    /// As EnsureLineFits, for a columned row with its padding.
+    void EnsureRowFits();
+    /// Counts a body row and fills it when it is one of the shaded ones;
+    /// returns whether it did.
+    bool ShadeColumnRow();
+    /// The leftmost and rightmost edges of the columns.
+    std::pair<int, int> ColumnsSpan() const;
+    /// Draws a line from (X1, Y) to (X2, Y) with the canvas's pen at Width,
+    /// leaving the pen as it was.
+    void DrawTableLine(int x1, int x2, int y, int width);
+    /// Outlines every column's cell between Top and Bottom.
+    void DrawCellGrid(int top, int bottom);
 
     /// Word check
     /// Looks up the words of Text; in a line of a paragraph (Words.InLine)
@@ -222,8 +270,9 @@ public:
             int64_t{Device.Metrics.PageHeight} - Cursor.BottomMargin - HeaderFooter.FooterHeight, Cursor.TopMargin);
         return static_cast<int>(std::min<int64_t>(limit, INT_MAX));
     }
-    Q_ALWAYS_INLINE bool LinesFit(int n) {
-        const int64_t bottom = int64_t{Cursor.YPos} + int64_t{n} * LineHeight();
+    /// Whether N lines, and Extra device pixels more, fit below the position.
+    Q_ALWAYS_INLINE bool LinesFit(int n, int64_t extra = 0) {
+        const int64_t bottom = int64_t{Cursor.YPos} + int64_t{n} * LineHeight() + extra;
         // An open group counts from its top, and its limit is the room it had there.
         return bottom < (Group.Metafile ? Group.Limit : ContentLimit());
     }

@@ -63,6 +63,7 @@ void TLeavesPrivate::WriteLineItem(QStringView text, int style, bool mayHoldToke
         q->WriteTextAt(s.toString(), static_cast<int>(xMm));
         return;
     }
+    Style.RightToLeft = RunsRightToLeft(s);
     if (Style.TextAlign == TTextAlign::taLeft || Style.TextAlign == TTextAlign::taJustified)
         WriteWrapped(s);
     else
@@ -116,7 +117,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
             EndCheckedLine(broken);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
-            rest += u' ';
+            if (!brk.SoftHyphen) rest += u' ';  // after a soft hyphen the word goes on
             rest += paragraph.mid(brk.RestStart);
             joined = std::move(rest);
             paragraph = joined;
@@ -151,6 +152,7 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     const TFontFace& face = Pages.Canvas->Face();
     const int spaceWidth = measure.FirstTab >= 0 ? FaceAdvance(face, u' ') : 0;
     const int tabWidth = measure.FirstTab >= 0 ? face.Advance(u'\t') : 0;
+    const int64_t stopShift = measure.FirstTab >= 0 ? TabStopShift() : 0;
     while (measure.FirstTab >= 0) {
         const qsizetype t = measure.FirstTab;
         QStringView next = s.mid(t + 1);
@@ -165,8 +167,9 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         // The text before the tab ends in a space, which counts before the stop.
         const QStringView segment = s.left(t);
         const int64_t endX = int64_t{x} + std::min<int64_t>(INT_MAX, int64_t{measure.TabX} + spaceWidth);
-        const auto stop = std::find_if(Style.TabStops.begin(), Style.TabStops.end(), [&](int v) { return v > endX; });
-        if (stop == Style.TabStops.end() || int64_t{*stop} >= int64_t{right} - 5) {
+        const auto stop =
+            std::find_if(Style.TabStops.begin(), Style.TabStops.end(), [&](int v) { return v + stopShift > endX; });
+        if (stop == Style.TabStops.end() || *stop + stopShift >= int64_t{right} - 5) {
             // No usable stop: the text after the tab starts the next line.
             s = segment;
             measure = {t, t, measure.TabX};
@@ -177,8 +180,8 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         QVarLengthArray<char16_t, 256> spaced(segment.size() + 1);
         std::copy_n(segment.utf16(), segment.size(), spaced.data());
         spaced[segment.size()] = u' ';
-        CheckAndDraw(x, QStringView(spaced.data(), spaced.size()));
-        x = *stop;
+        DrawLineSegment(x, QStringView(spaced.data(), spaced.size()), -1);
+        x = SaturateInt(*stop + stopShift);
         avail = SaturateInt(int64_t{right} - x);
         // The rest of an additive line is as wide as the line less what came
         // before (advances are never negative): when that fits, it is the
@@ -217,8 +220,18 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     if (!carry.isEmpty()) Words.EndsInWord = false;
     // Most lines carry nothing: no string is made for them.
     const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
+    // The line ends in a hyphen where it breaks after a soft hyphen.
+    const bool hyphen = measure.SoftHyphen || (brk.SoftHyphen && carry.isEmpty());
     if (Style.TextAlign == TTextAlign::taLeft || (!moreFollows && carry.isEmpty())) {
-        CheckAndDraw(x, s);
+        if (Style.RightToLeft && Style.TextAlign == TTextAlign::taLeft && x == left) {
+            // A line without tab stops is flush left on the page, as taLeft
+            // says; its start, the right edge, keeps the indent.
+            int areaLeft, areaRight;
+            GetTextArea(areaLeft, areaRight);
+            CheckAndDraw(areaLeft, s, hyphen);
+        } else {
+            DrawLineSegment(x, s, -1, hyphen);
+        }
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
@@ -226,7 +239,7 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
     // it ends exactly at Right. An additive segment has no such characters.
     const int points = spacesKnown && measure.Additive ? measure.Spaces : JustificationPointCount(s);
     if (points > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), points);
-    CheckAndDraw(x, s);
+    DrawLineSegment(x, s, points > 0 ? avail : -1, hyphen);
     Pages.Canvas->SetTextJustification(0, 0);
     return carried();
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace leaves {
@@ -83,6 +84,25 @@ TLineBreak Measured(const TMetafileCanvas& canvas, QStringView text, TLineBreak 
     return brk;
 }
 
+constexpr char16_t kSoftHyphen = 0x00ad;
+
+// The last soft hyphen after From and at most at Fit that the line part up
+// to it, with a hyphen drawn for it, fits MaxWidth at; no break (SoftHyphen
+// false) when there is none.
+TLineBreak SoftHyphenBreak(const TMetafileCanvas& canvas, QStringView text, qsizetype from, qsizetype fit,
+                           int maxWidth) {
+    const int hyphen = FaceAdvance(canvas.Face(), u'-');
+    for (qsizetype at = std::min(fit, text.size() - 1); at > from; --at) {
+        if (text[at] != kSoftHyphen) continue;
+        TLineBreak brk = Measured(canvas, text, {at + 1, at + 1});
+        if (int64_t{brk.Width} + hyphen > maxWidth) continue;
+        brk.Width += hyphen;
+        brk.SoftHyphen = true;
+        return brk;
+    }
+    return {0, 0};
+}
+
 // The break of a walk over additive text, found by one backward pass from
 // the fit that also sums the advances of the word it cuts off: that word and
 // the spaces before it come off the walk's width and spaces, so the line part
@@ -139,8 +159,11 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
-    // Between ideographs a line may break where there is no blank.
+    // Between ideographs a line may break where there is no blank, and
+    // after a soft hyphen.
     const qsizetype cjk = LastCjkBreak(text, b, fit);
+    if (const TLineBreak hyphen = SoftHyphenBreak(canvas, text, std::max(b, cjk), fit, maxWidth); hyphen.SoftHyphen)
+        return hyphen;
     if (cjk > b) return Measured(canvas, text, {cjk, cjk});
     if (b == 0) b = fit;
     return Measured(canvas, text, BreakAt(text, b));
@@ -198,14 +221,20 @@ QString SubstitutePageNumber(const QString& text, int pageNumber) {
     return storage.isNull() ? text : storage;
 }
 
-void TLeavesPrivate::CheckAndDraw(int x, QStringView text) {
+void TLeavesPrivate::CheckAndDraw(int x, QStringView text, bool hyphenAtEnd) {
     if (Words.Check) CollectUnknownWords(text);
+    QVarLengthArray<char16_t, 256> hyphenated;
+    if (hyphenAtEnd && text.endsWith(QChar(kSoftHyphen))) {
+        hyphenated.append(text.utf16(), text.size());
+        hyphenated.back() = u'-';
+        text = QStringView(hyphenated.data(), hyphenated.size());
+    }
     // A page-count token, replaced when the page is drawn, keeps the edge or
     // centre that the alignment placed the text by.
     Pages.Canvas->SetCountAnchor(Style.TextAlign == TTextAlign::taRight    ? TCountAnchor::caRight
                                  : Style.TextAlign == TTextAlign::taCenter ? TCountAnchor::caCentre
                                                                            : TCountAnchor::caLeft);
-    Pages.Canvas->TextOut(x, Cursor.YPos, text);
+    DrawInDirection(*Pages.Canvas, Style.RightToLeft, [&] { Pages.Canvas->TextOut(x, Cursor.YPos, text); });
 }
 
 void TLeavesPrivate::WriteAligned(QStringView text) {
@@ -230,7 +259,7 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
         Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
         if (Words.Check) BeginCheckedLine(rest, brk.LineEnd, brk.RestStart, broken);
-        CheckAndDraw(x, s);
+        CheckAndDraw(x, s, brk.SoftHyphen);
         if (Words.Check) EndCheckedLine(broken);
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
@@ -246,6 +275,7 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     const int64_t x = d->MmToDeviceX(xMm);
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
+    d->Style.RightToLeft = d->RunsRightToLeft(s);
     d->Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     const int64_t w = d->Pages.Canvas->TextWidth(s);
     int64_t start = x;
@@ -266,6 +296,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
     rotated.OutPrecision = 7;  // outline fonts only: they can turn
     const TLogFont previous = d->Pages.Canvas->SelectFont(rotated);
+    d->Style.RightToLeft = d->RunsRightToLeft(text);
     d->CheckAndDraw(x, text);
     d->Pages.Canvas->SelectFont(previous);
 }

@@ -10,6 +10,9 @@ namespace leaves {
 struct TTextStyle {
     TFont Font;
     TTextAlign TextAlign = TTextAlign::taLeft;
+    TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;
+    // The paragraph being written runs right to left (BiDiMode, resolved for its text).
+    bool RightToLeft = false;
     TLineSpacing LineSpacing = TLineSpacing::lsSingle;
     int HangIndent = 0;
     std::array<int, 20> TabStops{};

@@ -26,6 +26,9 @@ struct TLineBreak {
     /// Every unit of the line part below U+0590, one glyph each: the width of
     /// any part of it is the sum of its units' advances.
     bool Additive = false;
+    /// The line part ends with the soft hyphen it breaks after, drawn as a
+    /// hyphen: Width counts the hyphen.
+    bool SoftHyphen = false;
 };
 /// Where Text's first line on Canvas ends within MaxWidth, with what was
 /// measured on the way; an additive line part's first tabs go to Notes, as

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "component/PageTextIndex.h"
 #include "base/Rounding.h"
+#include "text/Invisible.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -46,9 +47,9 @@ bool IsWordChar(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark
 bool WordAt(QStringView s, qsizetype i) { return i >= 0 && i < s.size() && IsWordChar(CodePointAt(s, i)); }
 
 // Text drawn a glyph per character, left to right, with no shaping: below
-// the Hebrew block, without surrogates.
+// the Hebrew block, without surrogates or combining marks.
 bool IsSimple(QStringView s) {
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x590; });
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x590 && !MayStartMark(c.unicode()); });
 }
 
 // The justification pixels before unit End of a run: the first

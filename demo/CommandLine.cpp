@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "resources/InstalledWordLists.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,12 +25,13 @@ bool HasDisplay() { return QGuiApplication::platformName() != QStringLiteral("of
 
 TDemoOptions ParseCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "LeavesDemo",
-        "Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
-        "printing, and lists the report's words that the dictionary \"words.txt\" does not hold.\n"
-        "The dictionary is read from the current folder, else from the copy beside the program or in\n"
-        "../share/leaves/ from the program's folder, where the program's installation puts it."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate(
+            "LeavesDemo",
+            "Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and\n"
+            "printing, and lists the report's words that its dictionary does not hold.\n"
+            "The dictionary is \"words.txt\" in the current folder, else the first of these that exists:\n%1")
+            .arg(QStringLiteral("  ") + InstalledWordLists().join(QStringLiteral("\n  "))));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportPdf(

@@ -8,8 +8,9 @@ class TStringList;
 }
 
 // The file the program reads: "words.txt" in the current folder; when that
-// does not exist, the copy beside the program or the installed one in
-// ../share/leaves/ from the program's folder. Returns the current
+// does not exist, the first installed word list that does (InstalledWordLists:
+// the copy beside the program, ../share/leaves/ from the program's folder, the
+// system's list the build names). Returns the current
 // folder's name when neither exists, so that the error names what was looked for.
 QString DictionaryPath();
 

@@ -8,6 +8,7 @@
 #include <leaves/testing/TestFontEngine.h>
 #include <leaves/testing/TestPrinter.h>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,9 +54,11 @@ inline void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// Aborts, showing both, when the text on the pages is not the text written.
+// Aborts, showing both, when the text on the pages is not the text written;
+// a soft hyphen may be drawn as a hyphen (at the end of a line that breaks there).
 inline void CheckSameText(const QString& written, const QString& recorded) {
-    if (written == recorded) return;
+    const auto same = [](QChar w, QChar r) { return w == r || (w == QChar(0x00ad) && r == u'-'); };
+    if (written.size() == recorded.size() && std::equal(written.begin(), written.end(), recorded.begin(), same)) return;
     std::fprintf(stderr, "written:  %s\nrecorded: %s\n", qPrintable(written), qPrintable(recorded));
     std::abort();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramArguments.h"
+#include "data/ValueFormat.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -27,7 +28,7 @@ QString RangeMessage(const QString& key, int64_t min, int64_t max) {
 
 int TIntArg::Value(const TProgramState& state) const {
     if (!FExpression) return FValue;
-    const int64_t v = FExpression->Evaluate(state.Values);
+    const int64_t v = FExpression->EvaluateWhole(state.Values, state.Scope);
     if (v < FMin || v > FMax)
         throw Exception(RangeMessage(FKey, FMin, FMax) +
                         QCoreApplication::translate("ReportProgram", " (it is %1)").arg(v));
@@ -37,19 +38,21 @@ int TIntArg::Value(const TProgramState& state) const {
 QString TTextArg::Value(const TProgramState& state) const {
     QString out;
     for (const TPart& p : FParts)
-        out += p.Expression ? QString::number(p.Expression->Evaluate(state.Values)) : p.Literal;
+        out += p.Expression ? FormatDataValue(p.Expression->Evaluate(state.Values, state.Scope), p.Literal, state.Locale)
+                            : p.Literal;
     return out;
 }
 
 TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, QString prefix)
     : FCall(object), FContext(context), FPrefix(std::move(prefix)) {}
 
-TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, int number, QString name)
-    : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(number) {}
+TArgumentReader::TArgumentReader(const TJsonValue& object, TReaderContext& context, QString number, QString name)
+    : FCall(object), FContext(context), FPrefix(std::move(name)), FNumber(std::move(number)) {}
 
 void TArgumentReader::Fail(TSourcePos pos, const QString& message) const {
-    const QString prefix =
-        FNumber ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber).arg(FPrefix) : FPrefix;
+    const QString prefix = !FNumber.isEmpty()
+                               ? QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(FNumber, FPrefix)
+                               : FPrefix;
     throw TProgramError(ProgramMessage(FContext.FileName, pos,
                                        QCoreApplication::translate("ReportProgram", "%1: %2").arg(prefix, message)));
 }
@@ -75,10 +78,10 @@ QString TArgumentReader::String(const QString& key, std::optional<QString> fallb
 }
 
 std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& key, const TJsonValue& v,
-                                                               QStringView text, qsizetype offset) {
+                                                               QStringView text, qsizetype offset, bool totals) {
     auto e = std::make_shared<TExpression>();
     TExpression::TParseError error;
-    if (!e->Parse(text, FContext.KnownValues, error))
+    if (!e->Parse(text, TExpressionNames{FContext.KnownValues, FContext.Loops, totals}, error))
         Fail(StringCharPos(FContext.Text, v, offset + error.Offset),
              QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), error.Message));
     return e;
@@ -87,7 +90,22 @@ std::shared_ptr<const TExpression> TArgumentReader::Expression(const QString& ke
 TTextArg TArgumentReader::Text(const QString& key) {
     const QString text = String(key);
     if (!Bool(QStringLiteral("format"), false)) return TTextArg(text);
+    return FormatText(key, FCall.Find(key)->Value);
+}
+
+std::vector<TTextArg> TArgumentReader::Texts(const QString& key) {
+    const QStringList texts = Strings(key);
+    std::vector<TTextArg> out;
+    out.reserve(static_cast<size_t>(texts.size()));
+    const bool format = Bool(QStringLiteral("format"), false);
     const TJsonValue& v = FCall.Find(key)->Value;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        out.push_back(format ? FormatText(key, v.Items[static_cast<size_t>(i)]) : TTextArg(texts[i]));
+    return out;
+}
+
+TTextArg TArgumentReader::FormatText(const QString& key, const TJsonValue& v) {
+    const QString& text = v.String;
     TTextArg arg;
     QString literal;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -101,7 +119,18 @@ TTextArg TArgumentReader::Text(const QString& key) {
                 Fail(StringCharPos(FContext.Text, v, i),
                      QCoreApplication::translate("ReportProgram", "%1: '{' without its '}'").arg(Quoted(key)));
             arg.AddLiteral(std::exchange(literal, QString()));
-            arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, end - i - 1), i + 1));
+            // "{sum(amount):money}": the format follows the last colon outside a quoted text.
+            qsizetype colon = -1;
+            bool quoted = false;
+            for (qsizetype j = i + 1; j < end; ++j) {
+                if (text[j] == u'\'') quoted = !quoted;
+                if (text[j] == u':' && !quoted) colon = j;
+            }
+            const qsizetype exprEnd = colon < 0 ? end : colon;
+            const QString format = colon < 0 ? QString() : text.mid(colon + 1, end - colon - 1).trimmed();
+            if (QString why; !ParseValueFormat(format, &why))
+                Fail(StringCharPos(FContext.Text, v, colon + 1), QStringLiteral("%1: %2").arg(Quoted(key), why));
+            arg.AddExpression(Expression(key, v, QStringView(text).mid(i + 1, exprEnd - i - 1), i + 1), format);
             i = end;
         } else if (c == u'}') {
             Fail(StringCharPos(FContext.Text, v, i),
@@ -115,8 +144,27 @@ TTextArg TArgumentReader::Text(const QString& key) {
     return arg;
 }
 
+std::shared_ptr<const TExpression> TArgumentReader::Condition(const QString& key) {
+    const TJsonValue& v = Require(key);
+    if (v.Kind != TJsonValue::TKind::String)
+        Fail(v.Pos, MustBe(key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "an expression in a string"))));
+    // A row is kept or not before any total of the rows kept is known.
+    return Expression(key, v, v.String, 0, false);
+}
+
 TIntArg TArgumentReader::IntValue(const QString& key, const TJsonValue& v, int min, int max, const QString& shape) {
-    if (v.Kind == TJsonValue::TKind::String) return TIntArg(key, Expression(key, v, v.String, 0), min, max);
+    if (v.Kind == TJsonValue::TKind::String) {
+        std::shared_ptr<const TExpression> e = Expression(key, v, v.String, 0);
+        // One that names nothing is refused now when it cannot give a whole number ("1.5", "7 / 0").
+        if (e->IsConstant()) {
+            try {
+                e->EvaluateWhole({});
+            } catch (const Exception& x) {
+                Fail(v.Pos, QCoreApplication::translate("ReportProgram", "%1: %2").arg(Quoted(key), x.Message()));
+            }
+        }
+        return TIntArg(key, std::move(e), min, max);
+    }
     // In doubles, so that 1e2 is a whole number and a value past 64 bits is out of range.
     if (v.Kind != TJsonValue::TKind::Number || v.Number != std::floor(v.Number)) Fail(v.Pos, MustBe(key, shape));
     if (v.Number < min || v.Number > max) Fail(v.Pos, RangeMessage(key, min, max));
@@ -197,8 +245,8 @@ QString TArgumentReader::Into(const QStringList& suffixes) {
 void TArgumentReader::Finish() {
     for (const TJsonValue::TMember& m : FCall.Members) {
         // A call's own name and its remark belong to calls only, not to the page settings.
-        if (FNumber && (m.Key == u"call" || m.Key == u"set")) continue;
-        if (FNumber && m.Key == u"comment") {
+        if (!FNumber.isEmpty() && (m.Key == u"call" || m.Key == u"set")) continue;
+        if (!FNumber.isEmpty() && m.Key == u"comment") {
             if (m.Value.Kind != TJsonValue::TKind::String)
                 Fail(m.Value.Pos, MustBe(m.Key, QStringLiteral(QT_TRANSLATE_NOOP("ReportProgram", "a string"))));
             continue;

@@ -67,6 +67,7 @@ TProgramImage Image(A& r) {
     }
 
 const std::map<QString, TCallBuilder> Calls = {
+    {QStringLiteral("ForEachRow"), ReadForEachRow},
     NO_ARGUMENTS(NewPage),
     NO_ARGUMENTS(NewLine),
     NO_ARGUMENTS(ClearHeader),
@@ -165,8 +166,17 @@ const std::map<QString, TCallBuilder> Calls = {
      }},
     {QStringLiteral("WriteColumns"),
      [](A& r) -> TCallRun {
-         const QStringList values = r.Strings(QStringLiteral("values"));
-         return [=](L& l, S&) { l.WriteColumns(values); };
+         if (!r.Bool(QStringLiteral("format"), false)) {
+             const QStringList values = r.Strings(QStringLiteral("values"));
+             return [=](L& l, S&) { l.WriteColumns(values); };
+         }
+         const std::vector<TTextArg> values = r.Texts(QStringLiteral("values"));
+         return [=](L& l, S& s) {
+             QStringList texts;
+             texts.reserve(static_cast<qsizetype>(values.size()));
+             for (const TTextArg& v : values) texts.append(v.Value(s));
+             l.WriteColumns(texts);
+         };
      }},
     {QStringLiteral("DrawColumnLines"),
      [](A& r) -> TCallRun {
@@ -191,6 +201,15 @@ const std::map<QString, TCallBuilder> Calls = {
          TIntArg head = r.Int(QStringLiteral("headSize"), 0, MaxMm);
          const bool filled = r.Bool(QStringLiteral("filled"), false);
          return [=](L& l, S& s) { l.DrawArrow(PointOf(from, s), PointOf(to, s), head.Value(s), filled); };
+     }},
+    {QStringLiteral("DrawBarcode"),
+     [](A& r) -> TCallRun {
+         const auto type = static_cast<TBarcodeType>(
+             r.Enum(QStringLiteral("type"), {QStringLiteral("btCode128"), QStringLiteral("btEan13"),
+                                             QStringLiteral("btQrCode"), QStringLiteral("btDataMatrix")}));
+         TTextArg text = r.Text(QStringLiteral("text"));
+         std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
+         return [=](L& l, S& s) { l.DrawBarcode(type, text.Value(s), RectOf(rect, s)); };
      }},
 };
 

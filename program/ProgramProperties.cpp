@@ -44,6 +44,12 @@ const std::map<QString, TCallBuilder> Properties = {
                                                     QStringLiteral("taCenter"), QStringLiteral("taJustified")}));
          return [=](L& l, S&) { l.SetTextAlign(v); };
      }},
+    {QStringLiteral("BiDiMode"),
+     [](A& r) -> TCallRun {
+         const auto v = static_cast<TBiDiMode>(r.Enum(
+             Value, {QStringLiteral("bdLeftToRight"), QStringLiteral("bdRightToLeft"), QStringLiteral("bdAuto")}));
+         return [=](L& l, S&) { l.SetBiDiMode(v); };
+     }},
     {QStringLiteral("LineSpacing"),
      [](A& r) -> TCallRun {
          const auto v = static_cast<TLineSpacing>(
@@ -59,6 +65,26 @@ const std::map<QString, TCallBuilder> Properties = {
      [](A& r) -> TCallRun {
          const bool v = r.Bool(Value);
          return [=](L& l, S&) { l.SetNegsToParenthesesInCurrCols(v); };
+     }},
+    {QStringLiteral("ColumnGrid"),
+     [](A& r) -> TCallRun {
+         const bool v = r.Bool(Value);
+         return [=](L& l, S&) { l.SetColumnGrid(v); };
+     }},
+    {QStringLiteral("ColumnHeadingRule"),
+     [](A& r) -> TCallRun {
+         const bool v = r.Bool(Value);
+         return [=](L& l, S&) { l.SetColumnHeadingRule(v); };
+     }},
+    {QStringLiteral("ColumnShading"),
+     [](A& r) -> TCallRun {
+         const QColor v = r.Color(Value);
+         return [=](L& l, S&) { l.SetColumnShading(v); };
+     }},
+    {QStringLiteral("ColumnPadding"),
+     [](A& r) -> TCallRun {
+         TIntArg v = r.Int(Value, 0, 100);
+         return [=](L& l, S& s) { l.SetColumnPadding(v.Value(s)); };
      }},
     {QStringLiteral("Font.Name"),
      [](A& r) -> TCallRun {

@@ -4,6 +4,7 @@
 // file is known good, and then each call is read again just before it runs.
 #include "PaperNames.h"
 #include "ProgramCatalog.h"
+#include "ProgramSources.h"
 #include <leaves/BoundedRead.h>
 #include <leaves/Leaves.h>
 #include <QCoreApplication>
@@ -113,15 +114,24 @@ QString Suggestion(const std::map<QString, TCallBuilder>& catalog, const std::ma
     return nearest ? QCoreApplication::translate("ReportProgram", "; did you mean \"%1\"?").arg(*nearest) : QString();
 }
 
-// One checked call: what it does, and where messages place it.
-struct TProgramCall {
-    int Number = 0;  // from 1, in file order
-    QString Name;    // the operation or property
-    TSourcePos Pos;  // of the call's object
-    TCallRun Run;
-};
+// Gives each page the total it carries forward, and the next page the same
+// total brought forward; a page no loop recorded keeps the total of the page
+// before it (page 0's, the total before any row, before the first).
+void SetPageTotals(TLeaves& leaves, const std::map<int, QString>& carried) {
+    std::vector<QString> carriedTexts, broughtTexts;
+    QString last = carried.begin()->second;
+    for (int page = 1; page <= leaves.PageCount(); ++page) {
+        broughtTexts.push_back(last);
+        if (const auto at = carried.find(page); at != carried.end()) last = at->second;
+        carriedTexts.push_back(last);
+    }
+    leaves.SetPageTokenTexts(QStringLiteral("<<carried>>"), carriedTexts);
+    leaves.SetPageTokenTexts(QStringLiteral("<<brought>>"), broughtTexts);
+}
 
-TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& context) {
+}  // namespace
+
+TProgramCall ReadCall(const TJsonValue& item, const QString& number, TReaderContext& context) {
     const auto notACall = [&] {
         Fail(context, item.Pos,
              QCoreApplication::translate("ReportProgram", "call %1: must be an object with \"call\" or \"set\"")
@@ -153,22 +163,40 @@ TProgramCall ReadCall(const TJsonValue& item, int number, TReaderContext& contex
     return out;
 }
 
+namespace {
+
 // Reads the entries of the "calls" array at the cursor in turn, each a tree
 // only while Each has it.
 template <class TEach>
 void ReadCalls(TJsonCursor& cursor, TReaderContext& context, TEach&& each) {
     cursor.Enter();
-    for (int number = 1; cursor.NextItem(); ++number) each(ReadCall(cursor.Take(), number, context));
+    for (int number = 1; cursor.NextItem(); ++number)
+        each(ReadCall(cursor.Take(), QString::number(number), context), number);
 }
 
 }  // namespace
+
+void RunCall(const TProgramCall& call, const QString& fileName, TLeaves& leaves, TProgramState& state) {
+    try {
+        call.Run(leaves, state);
+    } catch (const TProgramError&) {
+        throw;  // from a call inside a loop, which names it
+    } catch (const Exception& e) {
+        throw TProgramError(ProgramMessage(
+            fileName, call.Pos,
+            QCoreApplication::translate("ReportProgram", "%1: %2")
+                .arg(QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(call.Number, call.Name),
+                     e.Message())));
+    }
+}
 
 QString ProgramMessage(const QString& file, TSourcePos pos, const QString& what) {
     return QStringLiteral("%1:%2:%3: %4").arg(file).arg(pos.Line).arg(pos.Column).arg(what);
 }
 
-TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder) {
-    TReaderContext context{shownName, baseFolder, text, {}, {}, {}};
+TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+                                 const TGivenParameters& given, std::map<QString, TDataTable> sources) {
+    TReaderContext context{shownName, baseFolder, text, {}, {}, nullptr, {}, {}};
     // The whole text first, so that a fault of its JSON anywhere comes before any other.
     try {
         CheckJson(text);
@@ -182,28 +210,31 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
              QCoreApplication::translate("ReportProgram",
                                          "a report program is a JSON object with \"page\" and \"calls\""));
     TReportProgram program;
+    program.Data.Sources = std::move(sources);
+    context.Data = &program.Data;
     program.FileName = shownName;
     program.Text = text;
     program.BaseFolder = baseFolder;
-    bool hasCalls = false;
+    std::optional<TJsonMark> calls;
+    TDataKeys dataKeys;
+    dataKeys.DocumentPos = documentPos;
     QString key;
     TSourcePos keyPos;
     for (cursor.Enter(); cursor.NextMember(key, keyPos);) {
         if (key == QStringLiteral("page")) {
-            // Page settings come before any call, wherever the key stands: they see no stored value.
-            const std::set<QString> known = std::exchange(context.KnownValues, {});
             ReadPage(cursor.Take(), context, program.Page);
-            context.KnownValues = known;
         } else if (key == QStringLiteral("calls")) {
-            const TJsonMark calls = cursor.Mark();
+            // Read after the data, which the calls may name.
+            calls = cursor.Mark();
             if (cursor.Kind() != TJsonValue::TKind::Array)
-                Fail(context, calls.Pos, QCoreApplication::translate("ReportProgram", "\"calls\" must be an array"));
-            program.Calls = calls;
-            hasCalls = true;
-            ReadCalls(cursor, context, [&](const TProgramCall& call) {
-                program.CallCount = call.Number;
-                program.LastCallPos = call.Pos;
-            });
+                Fail(context, calls->Pos, QCoreApplication::translate("ReportProgram", "\"calls\" must be an array"));
+            cursor.Skip();
+        } else if (key == QStringLiteral("locale")) {
+            dataKeys.Locale = cursor.Take();
+        } else if (key == QStringLiteral("parameters")) {
+            dataKeys.Parameters = cursor.Take();
+        } else if (key == QStringLiteral("sources")) {
+            dataKeys.Sources = cursor.Take();
         } else if (key == QStringLiteral("$schema")) {
             if (cursor.Kind() != TJsonValue::TKind::String)
                 Fail(context, cursor.Mark().Pos,
@@ -212,27 +243,36 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
         } else {
             Fail(
                 context, keyPos,
-                QCoreApplication::translate("ReportProgram", "unknown key \"%1\"; a program has \"page\" and \"calls\"")
+                QCoreApplication::translate(
+                    "ReportProgram",
+                    "unknown key \"%1\"; a program has \"page\", \"locale\", \"parameters\", \"sources\" and \"calls\"")
                     .arg(key));
         }
     }
-    if (!hasCalls) Fail(context, documentPos, QCoreApplication::translate("ReportProgram", "missing \"calls\""));
+    if (!calls) Fail(context, documentPos, QCoreApplication::translate("ReportProgram", "missing \"calls\""));
+    ReadProgramData(dataKeys, context, given, program.Data);
+    program.Calls = *calls;
+    TJsonCursor callCursor(text, *calls);
+    ReadCalls(callCursor, context, [&](const TProgramCall& call, int number) {
+        program.CallCount = number;
+        program.LastCallPos = call.Pos;
+    });
     if (program.CallCount == 0) program.LastCallPos = program.Page.Pos;
     program.Images = std::move(context.CallImages);
     return program;
 }
 
-TReportProgram ReadReportProgramFile(const QString& path) {
+TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given) {
     QByteArray text;
     try {
         text = ReadBoundedFile(path, ProgramBounds());
     } catch (const TReadError& e) {
         throw TProgramError(QCoreApplication::translate("ReportProgram", "%1: cannot read: %2").arg(path, e.Message()));
     }
-    return ReadReportProgram(text, path, QFileInfo(path).absolutePath());
+    return ReadReportProgram(text, path, QFileInfo(path).absolutePath(), given);
 }
 
-TReportProgram ReadReportProgramStandardInput() {
+TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given) {
     QByteArray text;
     try {
         text = ReadBoundedStream(STDIN_FILENO, ProgramBounds());
@@ -240,7 +280,7 @@ TReportProgram ReadReportProgramStandardInput() {
         throw TProgramError(
             QCoreApplication::translate("ReportProgram", "cannot read standard input: %1").arg(e.Message()));
     }
-    return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath());
+    return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath(), given);
 }
 
 void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
@@ -261,18 +301,15 @@ void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
     TProgramState state;
     state.DpiX = Printer().DpiX();
     state.DpiY = Printer().DpiY();
+    state.Data = &program.Data;
+    state.Locale = program.Data.Locale;
     // The calls are read again as the check read them, and each runs as soon as it is read.
-    TReaderContext context{program.FileName, program.BaseFolder, program.Text, {}, {}, {}};
+    TReaderContext context{program.FileName, program.BaseFolder, program.Text, {}, {}, nullptr, {}, {}};
     context.Replayed = &program.Images;
+    context.Data = &program.Data;
     TJsonCursor cursor(program.Text, program.Calls);
-    ReadCalls(cursor, context, [&](const TProgramCall& call) {
-        try {
-            call.Run(leaves, state);
-        } catch (const Exception& e) {
-            fail(call.Pos, QCoreApplication::translate("ReportProgram", "call %1 (%2)").arg(call.Number).arg(call.Name),
-                 e);
-        }
-    });
+    ReadCalls(cursor, context, [&](const TProgramCall& call, int) { RunCall(call, program.FileName, leaves, state); });
+    if (!state.CarriedTotals.empty()) SetPageTotals(leaves, state.CarriedTotals);
     try {
         leaves.EndDoc();
     } catch (const Exception& e) {

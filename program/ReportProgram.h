@@ -7,9 +7,11 @@
 // line, column and call.
 #include "Expression.h"
 #include "Json.h"
+#include "ProgramData.h"
 #include "ProgramImages.h"
 #include <leaves/Exception.h>
 #include <leaves/Printer.h>
+#include <QLocale>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -29,11 +31,18 @@ struct TPageSettings {
 };
 
 // What the calls of a running program share: the values that getter calls
-// stored, and the resolution of the device being laid out for.
+// stored, the resolution of the device being laid out for, the loops running
+// (their rows and totals) and the locale values are formatted in.
 struct TProgramState {
     TProgramValues Values;
     int DpiX = 0;
     int DpiY = 0;
+    const TExpressionScope* Scope = nullptr;
+    const TProgramData* Data = nullptr;
+    QLocale Locale = QLocale::c();  // the program's, set when it runs
+    // The running total each page carries forward ("<<carried>>"), by page
+    // number, as a loop with a page total recorded it.
+    std::map<int, QString> CarriedTotals;
 };
 
 struct TReportProgram {
@@ -47,6 +56,7 @@ struct TReportProgram {
     int CallCount = 0;                  // its entries
     TSourcePos LastCallPos;             // of the last entry; the page settings' when there is none
     std::vector<TProgramImage> Images;  // each DrawBitmap call's image, in call order
+    TProgramData Data;                  // its parameters' values and its sources' rows
 };
 
 // A faulty program; the message reads FILE:LINE:COLUMN: call N (Name): what.
@@ -56,14 +66,20 @@ public:
 };
 
 // Reads a program from Text. ShownName names it in messages; relative image
-// paths resolve against BaseFolder. Throws TProgramError.
-TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder);
+// and data-source paths resolve against BaseFolder. Given holds the values of
+// parameters the program declares, by name; it reads its sources then, with
+// them bound. Sources are tables the caller gives by name (TableFromModel
+// makes one of a QAbstractItemModel, TableFromQuery of a QSqlQuery), for the
+// program's loops to run over beside any it declares; one named as a declared
+// source stands in for it, which is then not read. Throws TProgramError.
+TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+                                 const TGivenParameters& given = {}, std::map<QString, TDataTable> sources = {});
 // Reads the program file at Path (a regular file or a named pipe, of at most
-// 1 GiB); its images resolve against its folder.
-TReportProgram ReadReportProgramFile(const QString& path);
+// 1 GiB); its images and sources resolve against its folder.
+TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given = {});
 // Reads the program on standard input, shown as "<stdin>", to its end (at most
-// 1 GiB); its images resolve against the current folder.
-TReportProgram ReadReportProgramStandardInput();
+// 1 GiB); its images and sources resolve against the current folder.
+TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given = {});
 
 // Lays the program out into Leaves from BeginDoc to EndDoc on the printer
 // installed (see CreateLayoutPrinter). An Exception the component raises comes

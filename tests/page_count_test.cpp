@@ -23,8 +23,9 @@ std::vector<std::pair<QString, int>> DrawnRuns(const TMetafile& page) {
 
 // A document of Pages pages whose header and footer show Count: right
 // aligned, centred and placed at an x position.
-void WriteCounted(TLeaves& l, int pages, const QString& count) {
+void WriteCounted(TLeaves& l, int pages, const QString& count, const std::vector<QString>& pageTexts = {}) {
     l.BeginDoc();
+    if (!pageTexts.empty()) l.SetPageTokenTexts(QStringLiteral("<<carried>>"), pageTexts);
     l.SetTextAlign(TTextAlign::taRight);
     l.AddHeaderTextAt(QStringLiteral("of ") + count, 120);
     l.AddHeaderText(QStringLiteral("Page <<pagenumber>> of ") + count);
@@ -58,6 +59,21 @@ TEST_F(LeavesTest, HeaderAndFooterShowTheFinalCountWhereTheWrittenCountStands) {
         WriteCounted(*Leaves, pages, QString::number(pages));
         for (int p = 0; p < pages; ++p) ASSERT_EQ(counted[static_cast<size_t>(p)], DrawnRuns(Leaves->Page(p))) << p;
         EXPECT_EQ(lastCounted, PagePicture(Leaves->Page(pages - 1), 6));
+    }
+}
+
+// A page-value token becomes each page's own text, pages past the list taking
+// its last, drawn as the same text written out would be: right-aligned,
+// centred and placed entries keep their edge or centre.
+TEST_F(LeavesTest, PageValueTokensShowEachPagesTextWhereTheWrittenTextStands) {
+    Create();
+    const std::vector<QString> texts{QStringLiteral("7"), QStringLiteral("1,234.50")};
+    WriteCounted(*Leaves, 3, QStringLiteral("<<Carried>>"), texts);
+    std::vector<std::vector<std::pair<QString, int>>> tokens;
+    for (int p = 0; p < 3; ++p) tokens.push_back(DrawnRuns(Leaves->Page(p)));
+    for (int p = 0; p < 3; ++p) {
+        WriteCounted(*Leaves, 3, texts[std::min<size_t>(size_t(p), texts.size() - 1)]);
+        EXPECT_EQ(tokens[size_t(p)], DrawnRuns(Leaves->Page(p))) << p;
     }
 }
 

@@ -128,83 +128,25 @@
         <source>GetTextExtentExPointA WinApi error in TLeaves</source>
         <translation>GetTextExtentExPointA-WinApi-Fehler in TLeaves</translation>
     </message>
+    <message>
+        <source>The cell padding must be 0 to %1 millimetres</source>
+        <translation>Der Zellenabstand muss 0 bis %1 Millimeter betragen</translation>
+    </message>
+    <message>
+        <source>The barcode&apos;s rectangle is empty</source>
+        <translation>Das Rechteck des Strichcodes ist leer</translation>
+    </message>
+    <message>
+        <source>An EAN-13 barcode needs 12 or 13 digits</source>
+        <translation>Ein EAN-13-Strichcode braucht 12 oder 13 Ziffern</translation>
+    </message>
+    <message>
+        <source>The barcode data is refused: %1</source>
+        <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>
-    <message>
-        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
-Lays out a report program (a JSON file of calls on the report engine) and
-writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
-standard input.
-
-Commands:
-  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
-  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
-  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
-  preview  show the pages in a window with paging and zoom
-  words    list the words a dictionary lacks, with their pages
-           (--dictionary FILE, default: the word list installed with leaves)
-
-Options:
-  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
-                        (png: one page only)
-      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
-      --paper NAME      paper for the report instead of the program&apos;s own:
-                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape       lay the pages out in landscape
-      --dpi N           pixels per inch of the PNG files (default 96)
-      --printer QUEUE   the print queue (default: the system&apos;s default)
-      --copies N        copies to print (default 1)
-      --duplex          print on both sides of the sheet (long edge)
-      --dictionary FILE the word list, one word a line
-  -q, --quiet           no summary and no progress on standard error
-  -h, --help            show this help and leave
-      --version         show the version and leave
-Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
-(--output=FILE); &apos;--&apos; ends the options.
-
-Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
-bad report program (the message gives FILE:LINE:COLUMN and the call).
-An output file appears complete or not at all.
-</source>
-        <translation>Aufruf: leaves BEFEHL BERICHT.json [OPTIONEN]
-Setzt ein Berichtsprogramm (eine JSON-Datei mit Aufrufen an die Berichts-Engine) und
-schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf &apos;-&apos; für die
-Standardeingabe sein.
-
-Befehle:
-  pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
-           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal)
-  png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
-  print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
-  preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
-  words    die Wörter, die einem Wörterbuch fehlen, mit ihren Seiten auflisten
-           (--dictionary DATEI, Vorgabe: die mit leaves installierte Wortliste)
-
-Optionen:
-  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; &apos;-&apos; für die Standardausgabe
-                         (png: nur eine Seite)
-      --pages LISTE      zu verwendende Seiten: Nummern und Bereiche, z. B. 2-5,9 oder 7-
-      --paper NAME       Papier für den Bericht statt des im Programm genannten:
-                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape        die Seiten im Querformat setzen
-      --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
-      --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
-      --copies N         Anzahl der Exemplare (Vorgabe 1)
-      --duplex           beidseitig drucken (lange Kante)
-      --dictionary DATEI die Wortliste, ein Wort je Zeile
-  -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
-  -h, --help             diese Hilfe zeigen und beenden
-      --version          die Version zeigen und beenden
-Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach &apos;=&apos;
-(--output=DATEI); &apos;--&apos; beendet die Optionen.
-
-Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche Argumente
-oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
-Eine Ausgabedatei entsteht vollständig oder gar nicht.
-</translation>
-    </message>
     <message>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
@@ -369,19 +311,204 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
         <source>Cannot write to standard output.</source>
         <translation>Schreiben auf die Standardausgabe nicht möglich.</translation>
     </message>
+    <message>
+        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
+Lays out a report program (a JSON file of calls on the report engine) and
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
+standard input.
+
+Commands:
+  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
+           for a program on standard input, standard output unless it is a terminal)
+  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
+  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
+  preview  show the pages in a window with paging and zoom
+  words    list the words a dictionary lacks, with their pages
+           (--dictionary FILE, default: the word list installed with leaves)
+
+Options:
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
+                        (png: one page only)
+      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
+      --paper NAME      paper for the report instead of the program&apos;s own:
+                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape       lay the pages out in landscape
+      --dpi N           pixels per inch of the PNG files (default 96)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
+      --copies N        copies to print (default 1)
+      --duplex          print on both sides of the sheet (long edge)
+      --dictionary FILE the word list, one word a line
+      --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
+  -q, --quiet           no summary and no progress on standard error
+  -h, --help            show this help and leave
+      --version         show the version and leave
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
+
+Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
+bad report program (the message gives FILE:LINE:COLUMN and the call).
+An output file appears complete or not at all.
+</source>
+        <translation>Aufruf: leaves BEFEHL BERICHT.json [OPTIONEN]
+Setzt ein Berichtsprogramm (eine JSON-Datei mit Aufrufen an die Berichts-Engine) und
+schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf &apos;-&apos; für die
+Standardeingabe sein.
+
+Befehle:
+  pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
+           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal)
+  png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
+  print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
+  preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
+  words    die Wörter, die einem Wörterbuch fehlen, mit ihren Seiten auflisten
+           (--dictionary DATEI, Vorgabe: die mit leaves installierte Wortliste)
+
+Optionen:
+  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; &apos;-&apos; für die Standardausgabe
+                         (png: nur eine Seite)
+      --pages LISTE      zu verwendende Seiten: Nummern und Bereiche, z. B. 2-5,9 oder 7-
+      --paper NAME       Papier für den Bericht statt des im Programm genannten:
+                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape        die Seiten im Querformat setzen
+      --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
+      --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
+      --copies N         Anzahl der Exemplare (Vorgabe 1)
+      --duplex           beidseitig drucken (lange Kante)
+      --dictionary DATEI die Wortliste, ein Wort je Zeile
+      --param NAME=WERT  ein Wert für den Parameter NAME des Programms (wiederholbar)
+  -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
+  -h, --help             diese Hilfe zeigen und beenden
+      --version          die Version zeigen und beenden
+Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach &apos;=&apos;
+(--output=DATEI); &apos;--&apos; beendet die Optionen.
+
+Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche Argumente
+oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
+Eine Ausgabedatei entsteht vollständig oder gar nicht.
+</translation>
+    </message>
+    <message>
+        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--param braucht NAME=WERT, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 ist zweimal angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>LeavesData</name>
+    <message>
+        <source>A decimal result is too large: it has more than 18 digits.</source>
+        <translation>Ein Dezimalergebnis ist zu groß: Es hat mehr als 18 Stellen.</translation>
+    </message>
+    <message>
+        <source>A decimal is divided by zero.</source>
+        <translation>Eine Dezimalzahl wird durch null geteilt.</translation>
+    </message>
+    <message>
+        <source>%1: column &quot;%2&quot; holds a value of type %3 here and of type %4 at %5; declare its type under &quot;columns&quot;</source>
+        <translation>%1: Spalte „%2“ enthält hier einen Wert vom Typ %3 und bei %5 einen vom Typ %4; geben Sie ihren Typ unter &quot;columns&quot; an</translation>
+    </message>
+    <message>
+        <source>%1: column &quot;%2&quot;: &quot;%3&quot; is not of type %4</source>
+        <translation>%1: Spalte „%2“: „%3“ ist nicht vom Typ %4</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>Text nach dem schließenden Anführungszeichen eines Feldes</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field; quote the field and double the quote</source>
+        <translation>ein Anführungszeichen in einem Feld ohne Anführungszeichen; setzen Sie das Feld in Anführungszeichen und verdoppeln Sie das Zeichen</translation>
+    </message>
+    <message>
+        <source>a carriage return inside an unquoted field</source>
+        <translation>ein Wagenrücklauf in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>%1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed</source>
+        <translation>der Qt-SQL-Treiber %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>cannot open the database</source>
+        <translation>die Datenbank lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the query is refused</source>
+        <translation>die Abfrage wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>the query uses :%1, which is no parameter</source>
+        <translation>die Abfrage verwendet :%1, das kein Parameter ist</translation>
+    </message>
+    <message>
+        <source>the query failed</source>
+        <translation>die Abfrage ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>row %1, column &quot;%2&quot;: &quot;%3&quot; is not of type %4</source>
+        <translation>Zeile %1, Spalte „%2“: „%3“ ist nicht vom Typ %4</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1: keine solche Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>the connection is not a list of keyword=value pairs (&quot;host=/run/postgresql dbname=sales&quot;)</source>
+        <translation>die Verbindung ist keine Liste von Paaren Schlüsselwort=Wert (&quot;host=/run/postgresql dbname=sales&quot;)</translation>
+    </message>
+    <message>
+        <source>the connection holds a password, which a report program must not carry: put it in ~/.pgpass or PGPASSWORD instead</source>
+        <translation>die Verbindung enthält ein Passwort, das ein Berichtsprogramm nicht tragen darf: legen Sie es stattdessen in ~/.pgpass oder PGPASSWORD ab</translation>
+    </message>
+    <message>
+        <source>the connection&apos;s %1 holds a &apos;;&apos;</source>
+        <translation>%1 der Verbindung enthält ein „;“</translation>
+    </message>
+    <message>
+        <source>a value of type %1 cannot be printed as %2</source>
+        <translation>ein Wert vom Typ %1 lässt sich nicht als %2 ausgeben</translation>
+    </message>
+    <message>
+        <source>the format &quot;text&quot; takes no argument</source>
+        <translation>das Format &quot;text&quot; nimmt kein Argument</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the digits after the point must be 0 to %2</source>
+        <translation>„%1“: die Stellen nach dem Komma müssen 0 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the date pattern is empty</source>
+        <translation>„%1“: das Datumsmuster ist leer</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; known are text, number, number:N, money, money:N, date, date:PATTERN</source>
+        <translation>unbekanntes Format „%1“; bekannt sind text, number, number:N, money, money:N, date, date:MUSTER</translation>
+    </message>
+    <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Zeile %1, Spalte &quot;%2&quot;: &quot;%3&quot; ist nicht %4.</translation>
+    </message>
+    <message>
+        <source>1 field where the header has %1</source>
+        <translation>1 Feld, wo die Kopfzeile %1 hat</translation>
+    </message>
 </context>
 <context>
     <name>LeavesDemo</name>
-    <message>
-        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
-printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
-The dictionary is read from the current folder, else from the copy beside the program or in
-../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
-        <translation>Zeigt die Berichtskomponente TLeaves: erstellt einen Beispielbericht, zeigt ihn in der Seitenansicht mit
-Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die das Wörterbuch &quot;words.txt&quot; nicht enthält.
-Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben dem Programm oder aus
-../share/leaves/ vom Ordner des Programms aus, wohin die Installation des Programms es legt.</translation>
-    </message>
     <message>
         <source>Write the sample report to &lt;file&gt; as PDF and list its unknown words, without opening a window (works without a display).</source>
         <translation>Den Beispielbericht als PDF nach &lt;file&gt; schreiben und seine unbekannten Wörter auflisten, ohne ein Fenster zu öffnen (geht ohne Anzeige).</translation>
@@ -451,12 +578,22 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
-        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;words.txt&quot; nicht gefunden ...</translation>
-    </message>
-    <message>
         <source>%1 on page %2</source>
         <translation>%1 auf Seite %2</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;%1&quot; dictionary ...</source>
+        <translation>Die folgenden Wörter wurden im Wörterbuch &quot;%1&quot; nicht gefunden ...</translation>
+    </message>
+    <message>
+        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
+printing, and lists the report&apos;s words that its dictionary does not hold.
+The dictionary is &quot;words.txt&quot; in the current folder, else the first of these that exists:
+%1</source>
+        <translation>Zeigt die Berichtskomponente TLeaves: erstellt einen Beispielbericht, zeigt ihn in der Seitenansicht mit
+Blättern, Zoom und Drucken und listet die Wörter des Berichts auf, die sein Wörterbuch nicht enthält.
+Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste dieser Dateien, die es gibt:
+%1</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1056,6 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <translation>&quot;$schema&quot; muss eine Zeichenkette sein</translation>
     </message>
     <message>
-        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot; and &quot;calls&quot;</source>
-        <translation>unbekannter Schlüssel &quot;%1&quot;; ein Programm hat &quot;page&quot; und &quot;calls&quot;</translation>
-    </message>
-    <message>
         <source>missing &quot;calls&quot;</source>
         <translation>&quot;calls&quot; fehlt</translation>
     </message>
@@ -951,6 +1084,218 @@ Das Wörterbuch wird aus dem aktuellen Ordner gelesen, sonst aus der Kopie neben
         <source>report program</source>
         <extracomment>What a file too large is more than: &quot;the file is larger than 1024 MB, more than any report program&quot;.</extracomment>
         <translation>ein Berichtsprogramm</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot;, &quot;locale&quot;, &quot;parameters&quot;, &quot;sources&quot; and &quot;calls&quot;</source>
+        <translation>unbekannter Schlüssel „%1“; ein Programm hat &quot;page&quot;, &quot;locale&quot;, &quot;parameters&quot;, &quot;sources&quot; und &quot;calls&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;locale&quot; must name a locale such as &quot;de_DE&quot;, &quot;en_US&quot; or &quot;C&quot;</source>
+        <translation>&quot;locale&quot; muss ein Gebietsschema nennen, etwa &quot;de_DE&quot;, &quot;en_US&quot; oder &quot;C&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;parameters&quot; must be an object of name: {&quot;type&quot;: ..., &quot;default&quot;: ...}</source>
+        <translation>&quot;parameters&quot; muss ein Objekt aus Name: {&quot;type&quot;: ..., &quot;default&quot;: ...} sein</translation>
+    </message>
+    <message>
+        <source>parameter &quot;%1&quot;</source>
+        <translation>Parameter „%1“</translation>
+    </message>
+    <message>
+        <source>%1: a name is letters, digits and &apos;_&apos;, not starting with a digit</source>
+        <translation>%1: ein Name besteht aus Buchstaben, Ziffern und „_“ und beginnt nicht mit einer Ziffer</translation>
+    </message>
+    <message>
+        <source>%1: must be an object with &quot;type&quot; and &quot;default&quot;</source>
+        <translation>%1: muss ein Objekt mit &quot;type&quot; und &quot;default&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;type&quot; must be one of %1</source>
+        <translation>&quot;type&quot; muss eines von %1 sein</translation>
+    </message>
+    <message>
+        <source>the value given, &quot;%1&quot;, is not of type %2</source>
+        <translation>der angegebene Wert „%1“ ist nicht vom Typ %2</translation>
+    </message>
+    <message>
+        <source>&quot;default&quot; is not of type %1</source>
+        <translation>&quot;default&quot; ist nicht vom Typ %1</translation>
+    </message>
+    <message>
+        <source>no value given and no &quot;default&quot;; give one with --param %1=VALUE</source>
+        <translation>kein Wert angegeben und kein &quot;default&quot;; geben Sie einen mit --param %1=WERT an</translation>
+    </message>
+    <message>
+        <source>data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;separator&quot; must be one character other than a quote or line break</source>
+        <translation>&quot;separator&quot; muss ein Zeichen sein, weder Anführungszeichen noch Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; a CSV source starts with a header row</source>
+        <translation>%1: die Datei ist leer; eine CSV-Quelle beginnt mit einer Kopfzeile</translation>
+    </message>
+    <message>
+        <source>%1:%2: the header names column &quot;%3&quot; twice or not at all</source>
+        <translation>%1:%2: die Kopfzeile nennt die Spalte „%3“ zweimal oder gar nicht</translation>
+    </message>
+    <message>
+        <source>%1: the rows must be an array of objects</source>
+        <translation>%1: die Zeilen müssen ein Array von Objekten sein</translation>
+    </message>
+    <message>
+        <source>%1: a row must be an object of column: value</source>
+        <translation>%1: eine Zeile muss ein Objekt aus Spalte: Wert sein</translation>
+    </message>
+    <message>
+        <source>%1: column &quot;%2&quot;: an array or object is not a value</source>
+        <translation>%1: Spalte „%2“: ein Array oder Objekt ist kein Wert</translation>
+    </message>
+    <message>
+        <source>a JSON source has either &quot;file&quot; or &quot;rows&quot;</source>
+        <translation>eine JSON-Quelle hat entweder &quot;file&quot; oder &quot;rows&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot; must be a string</source>
+        <translation>&quot;file&quot; muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>&quot;path&quot; must be a JSON pointer such as &quot;/invoices/0/lines&quot;</source>
+        <translation>&quot;path&quot; muss ein JSON-Zeiger sein, etwa &quot;/invoices/0/lines&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at &quot;%2&quot;</source>
+        <translation>%1 hat nichts bei „%2“</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: malformed JSON: %4</source>
+        <translation>%1:%2:%3: fehlerhaftes JSON: %4</translation>
+    </message>
+    <message>
+        <source>the query uses :%1, which is not a parameter of the program</source>
+        <translation>die Abfrage verwendet :%1, das kein Parameter des Programms ist</translation>
+    </message>
+    <message>
+        <source>source &quot;%1&quot;</source>
+        <translation>Quelle „%1“</translation>
+    </message>
+    <message>
+        <source>%1: must be an object with &quot;type&quot;</source>
+        <translation>%1: muss ein Objekt mit &quot;type&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;columns&quot; must be an object of column: type</source>
+        <translation>&quot;columns&quot; muss ein Objekt aus Spalte: Typ sein</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot;: the type must be one of %2</source>
+        <translation>Spalte „%1“: der Typ muss einer von %2 sein</translation>
+    </message>
+    <message>
+        <source>&quot;columns&quot;: the source has no column &quot;%1&quot;; it has %2</source>
+        <translation>&quot;columns&quot;: die Quelle hat keine Spalte „%1“; sie hat %2</translation>
+    </message>
+    <message>
+        <source>&quot;sources&quot; must be an object of name: {&quot;type&quot;: ...}</source>
+        <translation>&quot;sources&quot; muss ein Objekt aus Name: {&quot;type&quot;: ...} sein</translation>
+    </message>
+    <message>
+        <source>a value is given for parameter &quot;%1&quot;, but the program declares none</source>
+        <translation>für den Parameter „%1“ ist ein Wert angegeben, aber das Programm deklariert keine</translation>
+    </message>
+    <message>
+        <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
+        <translation>für den Parameter „%1“ ist ein Wert angegeben, den das Programm nicht deklariert; es deklariert %2</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>ein Text ohne sein schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; ist weder ein Feld der Zeilen noch ein gespeicherter Wert</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>unbekannte Funktion &quot;%1&quot;; bekannt sind sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; zählt die Zeilen einer Schleife: innerhalb von ForEachRow verwenden</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>ein Feld der Zeilen erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; addiert Zahlen; &quot;%2&quot; ist %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true oder false erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>%1 kann nicht mit %2 verglichen werden</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>eine ganze Zahl erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>ein Ausdruck in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; muss true oder false sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1: die Zeilen haben kein Feld &quot;%2&quot;; sie haben %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 muss ein Array von Aufrufen sein</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; das Programm hat keine</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>unbekannte Quelle &quot;%1&quot;; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; muss ein Array von Objekten mit &quot;by&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; muss ein Objekt mit &quot;sum&quot; sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ist auf %2 und %3 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ist auf %1 nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; ist hier nicht verwendbar: eine Zeile wird geprüft, bevor die Summen bekannt sind</translation>
+    </message>
+    <message>
+        <source>the value given is of type %1, not %2</source>
+        <translation>der angegebene Wert ist vom Typ %1, nicht %2</translation>
     </message>
 </context>
 <context>

@@ -128,83 +128,25 @@
         <source>GetTextExtentExPointA WinApi error in TLeaves</source>
         <translation>Erreur WinApi GetTextExtentExPointA dans TLeaves</translation>
     </message>
+    <message>
+        <source>The cell padding must be 0 to %1 millimetres</source>
+        <translation>La marge intérieure des cellules doit être de 0 à %1 millimètres</translation>
+    </message>
+    <message>
+        <source>The barcode&apos;s rectangle is empty</source>
+        <translation>Le rectangle du code-barres est vide</translation>
+    </message>
+    <message>
+        <source>An EAN-13 barcode needs 12 or 13 digits</source>
+        <translation>Un code-barres EAN-13 demande 12 ou 13 chiffres</translation>
+    </message>
+    <message>
+        <source>The barcode data is refused: %1</source>
+        <translation>Les données du code-barres sont refusées : %1</translation>
+    </message>
 </context>
 <context>
     <name>LeavesCommand</name>
-    <message>
-        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
-Lays out a report program (a JSON file of calls on the report engine) and
-writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
-standard input.
-
-Commands:
-  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
-  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
-  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
-  preview  show the pages in a window with paging and zoom
-  words    list the words a dictionary lacks, with their pages
-           (--dictionary FILE, default: the word list installed with leaves)
-
-Options:
-  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
-                        (png: one page only)
-      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
-      --paper NAME      paper for the report instead of the program&apos;s own:
-                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape       lay the pages out in landscape
-      --dpi N           pixels per inch of the PNG files (default 96)
-      --printer QUEUE   the print queue (default: the system&apos;s default)
-      --copies N        copies to print (default 1)
-      --duplex          print on both sides of the sheet (long edge)
-      --dictionary FILE the word list, one word a line
-  -q, --quiet           no summary and no progress on standard error
-  -h, --help            show this help and leave
-      --version         show the version and leave
-Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
-(--output=FILE); &apos;--&apos; ends the options.
-
-Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
-bad report program (the message gives FILE:LINE:COLUMN and the call).
-An output file appears complete or not at all.
-</source>
-        <translation>Usage : leaves COMMANDE RAPPORT.json [OPTIONS]
-Met en page un programme de rapport (un fichier JSON d&apos;appels au moteur de rapports) et
-écrit, imprime, affiche ou vérifie ses pages. RAPPORT.json peut être &apos;-&apos; pour
-l&apos;entrée standard.
-
-Commandes :
-  pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
-           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal)
-  png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
-  print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
-  preview  afficher les pages dans une fenêtre avec pagination et zoom
-  words    lister les mots absents d&apos;un dictionnaire, avec leurs pages
-           (--dictionary FICHIER, par défaut : la liste de mots installée avec leaves)
-
-Options :
-  -o, --output CHEMIN      le fichier PDF ou le dossier PNG ; &apos;-&apos; pour la sortie standard
-                           (png : une seule page)
-      --pages LISTE        pages à utiliser : numéros et plages, p. ex. 2-5,9 ou 7-
-      --paper NOM          papier du rapport à la place de celui du programme :
-                           A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape          mettre les pages en page au format paysage
-      --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
-      --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
-      --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
-      --duplex             imprimer en recto verso (bord long)
-      --dictionary FICHIER la liste de mots, un mot par ligne
-  -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
-  -h, --help               afficher cette aide et quitter
-      --version            afficher la version et quitter
-Les options prennent leur valeur dans l&apos;argument suivant, accolée (-oFICHIER) ou après &apos;=&apos;
-(--output=FICHIER) ; &apos;--&apos; termine les options.
-
-Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante), 2 arguments incorrects
-ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
-Un fichier de sortie apparaît complet ou pas du tout.
-</translation>
-    </message>
     <message>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
@@ -369,19 +311,204 @@ Un fichier de sortie apparaît complet ou pas du tout.
         <source>Cannot write to standard output.</source>
         <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
+    <message>
+        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
+Lays out a report program (a JSON file of calls on the report engine) and
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
+standard input.
+
+Commands:
+  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
+           for a program on standard input, standard output unless it is a terminal)
+  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
+  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
+  preview  show the pages in a window with paging and zoom
+  words    list the words a dictionary lacks, with their pages
+           (--dictionary FILE, default: the word list installed with leaves)
+
+Options:
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
+                        (png: one page only)
+      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
+      --paper NAME      paper for the report instead of the program&apos;s own:
+                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape       lay the pages out in landscape
+      --dpi N           pixels per inch of the PNG files (default 96)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
+      --copies N        copies to print (default 1)
+      --duplex          print on both sides of the sheet (long edge)
+      --dictionary FILE the word list, one word a line
+      --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
+  -q, --quiet           no summary and no progress on standard error
+  -h, --help            show this help and leave
+      --version         show the version and leave
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
+
+Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
+bad report program (the message gives FILE:LINE:COLUMN and the call).
+An output file appears complete or not at all.
+</source>
+        <translation>Usage : leaves COMMANDE RAPPORT.json [OPTIONS]
+Met en page un programme de rapport (un fichier JSON d&apos;appels au moteur de rapports) et
+écrit, imprime, affiche ou vérifie ses pages. RAPPORT.json peut être &apos;-&apos; pour
+l&apos;entrée standard.
+
+Commandes :
+  pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
+           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal)
+  png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
+  print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
+  preview  afficher les pages dans une fenêtre avec pagination et zoom
+  words    lister les mots absents d&apos;un dictionnaire, avec leurs pages
+           (--dictionary FICHIER, par défaut : la liste de mots installée avec leaves)
+
+Options :
+  -o, --output CHEMIN      le fichier PDF ou le dossier PNG ; &apos;-&apos; pour la sortie standard
+                           (png : une seule page)
+      --pages LISTE        pages à utiliser : numéros et plages, p. ex. 2-5,9 ou 7-
+      --paper NOM          papier du rapport à la place de celui du programme :
+                           A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape          mettre les pages en page au format paysage
+      --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
+      --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
+      --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
+      --duplex             imprimer en recto verso (bord long)
+      --dictionary FICHIER la liste de mots, un mot par ligne
+      --param NOM=VALEUR  une valeur pour le paramètre NOM du programme (répétable)
+  -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
+  -h, --help               afficher cette aide et quitter
+      --version            afficher la version et quitter
+Les options prennent leur valeur dans l&apos;argument suivant, accolée (-oFICHIER) ou après &apos;=&apos;
+(--output=FICHIER) ; &apos;--&apos; termine les options.
+
+Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante), 2 arguments incorrects
+ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
+Un fichier de sortie apparaît complet ou pas du tout.
+</translation>
+    </message>
+    <message>
+        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--param attend NOM=VALEUR, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 est donné deux fois</translation>
+    </message>
+</context>
+<context>
+    <name>LeavesData</name>
+    <message>
+        <source>A decimal result is too large: it has more than 18 digits.</source>
+        <translation>Un résultat décimal est trop grand : il a plus de 18 chiffres.</translation>
+    </message>
+    <message>
+        <source>A decimal is divided by zero.</source>
+        <translation>Un nombre décimal est divisé par zéro.</translation>
+    </message>
+    <message>
+        <source>%1: column &quot;%2&quot; holds a value of type %3 here and of type %4 at %5; declare its type under &quot;columns&quot;</source>
+        <translation>%1 : la colonne « %2 » contient ici une valeur de type %3 et une de type %4 en %5 ; déclarez son type sous &quot;columns&quot;</translation>
+    </message>
+    <message>
+        <source>%1: column &quot;%2&quot;: &quot;%3&quot; is not of type %4</source>
+        <translation>%1 : colonne « %2 » : « %3 » n&apos;est pas de type %4</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>du texte après le guillemet fermant d&apos;un champ</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field; quote the field and double the quote</source>
+        <translation>un guillemet dans un champ sans guillemets ; mettez le champ entre guillemets et doublez le guillemet</translation>
+    </message>
+    <message>
+        <source>a carriage return inside an unquoted field</source>
+        <translation>un retour chariot dans un champ sans guillemets</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>%1 champs là où l&apos;en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed</source>
+        <translation>le pilote Qt SQL %1 n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>cannot open the database</source>
+        <translation>impossible d&apos;ouvrir la base de données</translation>
+    </message>
+    <message>
+        <source>the query is refused</source>
+        <translation>la requête est refusée</translation>
+    </message>
+    <message>
+        <source>the query uses :%1, which is no parameter</source>
+        <translation>la requête utilise :%1, qui n&apos;est pas un paramètre</translation>
+    </message>
+    <message>
+        <source>the query failed</source>
+        <translation>la requête a échoué</translation>
+    </message>
+    <message>
+        <source>row %1, column &quot;%2&quot;: &quot;%3&quot; is not of type %4</source>
+        <translation>ligne %1, colonne « %2 » : « %3 » n&apos;est pas de type %4</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1 : fichier de base de données introuvable</translation>
+    </message>
+    <message>
+        <source>the connection is not a list of keyword=value pairs (&quot;host=/run/postgresql dbname=sales&quot;)</source>
+        <translation>la connexion n&apos;est pas une liste de paires mot-clé=valeur (&quot;host=/run/postgresql dbname=sales&quot;)</translation>
+    </message>
+    <message>
+        <source>the connection holds a password, which a report program must not carry: put it in ~/.pgpass or PGPASSWORD instead</source>
+        <translation>la connexion contient un mot de passe, qu&apos;un programme de rapport ne doit pas porter : mettez-le plutôt dans ~/.pgpass ou PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the connection&apos;s %1 holds a &apos;;&apos;</source>
+        <translation>%1 de la connexion contient un « ; »</translation>
+    </message>
+    <message>
+        <source>a value of type %1 cannot be printed as %2</source>
+        <translation>une valeur de type %1 ne peut pas s&apos;imprimer comme %2</translation>
+    </message>
+    <message>
+        <source>the format &quot;text&quot; takes no argument</source>
+        <translation>le format &quot;text&quot; ne prend pas d&apos;argument</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the digits after the point must be 0 to %2</source>
+        <translation>« %1 » : les chiffres après la virgule doivent être de 0 à %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the date pattern is empty</source>
+        <translation>« %1 » : le modèle de date est vide</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;; known are text, number, number:N, money, money:N, date, date:PATTERN</source>
+        <translation>format inconnu « %1 » ; sont connus text, number, number:N, money, money:N, date, date:MODÈLE</translation>
+    </message>
+    <message>
+        <source>Row %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</source>
+        <translation>Ligne %1, colonne &quot;%2&quot; : &quot;%3&quot; n&apos;est pas %4.</translation>
+    </message>
+    <message>
+        <source>1 field where the header has %1</source>
+        <translation>1 champ là où l&apos;en-tête en a %1</translation>
+    </message>
 </context>
 <context>
     <name>LeavesDemo</name>
-    <message>
-        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
-printing, and lists the report&apos;s words that the dictionary &quot;words.txt&quot; does not hold.
-The dictionary is read from the current folder, else from the copy beside the program or in
-../share/leaves/ from the program&apos;s folder, where the program&apos;s installation puts it.</source>
-        <translation>Présente le composant de rapports TLeaves : construit un rapport d&apos;exemple, l&apos;affiche en aperçu avec
-pagination, zoom et impression, et liste les mots du rapport absents du dictionnaire &quot;words.txt&quot;.
-Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du programme ou dans
-../share/leaves/ à partir du dossier du programme, où l&apos;installation du programme le place.</translation>
-    </message>
     <message>
         <source>Write the sample report to &lt;file&gt; as PDF and list its unknown words, without opening a window (works without a display).</source>
         <translation>Écrire le rapport d&apos;exemple en PDF dans &lt;file&gt; et lister ses mots inconnus, sans ouvrir de fenêtre (fonctionne sans affichage).</translation>
@@ -451,12 +578,22 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>The following words weren&apos;t found in the &quot;words.txt&quot; dictionary ...</source>
-        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;words.txt&quot; ...</translation>
-    </message>
-    <message>
         <source>%1 on page %2</source>
         <translation>%1 en page %2</translation>
+    </message>
+    <message>
+        <source>The following words weren&apos;t found in the &quot;%1&quot; dictionary ...</source>
+        <translation>Les mots suivants n&apos;ont pas été trouvés dans le dictionnaire &quot;%1&quot; ...</translation>
+    </message>
+    <message>
+        <source>Shows the TLeaves report component: builds a sample report, previews it with paging, zoom and
+printing, and lists the report&apos;s words that its dictionary does not hold.
+The dictionary is &quot;words.txt&quot; in the current folder, else the first of these that exists:
+%1</source>
+        <translation>Présente le composant de rapports TLeaves : construit un rapport d&apos;exemple, l&apos;affiche en aperçu avec
+pagination, zoom et impression, et liste les mots du rapport absents de son dictionnaire.
+Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le premier de ces fichiers qui existe :
+%1</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1056,6 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <translation>&quot;$schema&quot; doit être une chaîne</translation>
     </message>
     <message>
-        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot; and &quot;calls&quot;</source>
-        <translation>clé inconnue &quot;%1&quot; ; un programme a &quot;page&quot; et &quot;calls&quot;</translation>
-    </message>
-    <message>
         <source>missing &quot;calls&quot;</source>
         <translation>&quot;calls&quot; manquant</translation>
     </message>
@@ -951,6 +1084,218 @@ Le dictionnaire est lu dans le dossier courant, sinon dans la copie à côté du
         <source>report program</source>
         <extracomment>What a file too large is more than: &quot;the file is larger than 1024 MB, more than any report program&quot;.</extracomment>
         <translation>un programme de rapport</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a program has &quot;page&quot;, &quot;locale&quot;, &quot;parameters&quot;, &quot;sources&quot; and &quot;calls&quot;</source>
+        <translation>clé inconnue « %1 » ; un programme a &quot;page&quot;, &quot;locale&quot;, &quot;parameters&quot;, &quot;sources&quot; et &quot;calls&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;locale&quot; must name a locale such as &quot;de_DE&quot;, &quot;en_US&quot; or &quot;C&quot;</source>
+        <translation>&quot;locale&quot; doit nommer des paramètres régionaux comme &quot;de_DE&quot;, &quot;en_US&quot; ou &quot;C&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;parameters&quot; must be an object of name: {&quot;type&quot;: ..., &quot;default&quot;: ...}</source>
+        <translation>&quot;parameters&quot; doit être un objet de nom : {&quot;type&quot;: ..., &quot;default&quot;: ...}</translation>
+    </message>
+    <message>
+        <source>parameter &quot;%1&quot;</source>
+        <translation>paramètre « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: a name is letters, digits and &apos;_&apos;, not starting with a digit</source>
+        <translation>%1 : un nom est fait de lettres, de chiffres et de « _ », sans commencer par un chiffre</translation>
+    </message>
+    <message>
+        <source>%1: must be an object with &quot;type&quot; and &quot;default&quot;</source>
+        <translation>%1 : doit être un objet avec &quot;type&quot; et &quot;default&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;type&quot; must be one of %1</source>
+        <translation>&quot;type&quot; doit être l&apos;un de %1</translation>
+    </message>
+    <message>
+        <source>the value given, &quot;%1&quot;, is not of type %2</source>
+        <translation>la valeur donnée, « %1 », n&apos;est pas de type %2</translation>
+    </message>
+    <message>
+        <source>&quot;default&quot; is not of type %1</source>
+        <translation>&quot;default&quot; n&apos;est pas de type %1</translation>
+    </message>
+    <message>
+        <source>no value given and no &quot;default&quot;; give one with --param %1=VALUE</source>
+        <translation>aucune valeur donnée et pas de &quot;default&quot; ; donnez-en une avec --param %1=VALEUR</translation>
+    </message>
+    <message>
+        <source>data source</source>
+        <translation>source de données</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>&quot;separator&quot; must be one character other than a quote or line break</source>
+        <translation>&quot;separator&quot; doit être un caractère autre qu&apos;un guillemet ou un saut de ligne</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; a CSV source starts with a header row</source>
+        <translation>%1 : le fichier est vide ; une source CSV commence par une ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>%1:%2: the header names column &quot;%3&quot; twice or not at all</source>
+        <translation>%1:%2 : l&apos;en-tête nomme la colonne « %3 » deux fois ou pas du tout</translation>
+    </message>
+    <message>
+        <source>%1: the rows must be an array of objects</source>
+        <translation>%1 : les lignes doivent être un tableau d&apos;objets</translation>
+    </message>
+    <message>
+        <source>%1: a row must be an object of column: value</source>
+        <translation>%1 : une ligne doit être un objet de colonne : valeur</translation>
+    </message>
+    <message>
+        <source>%1: column &quot;%2&quot;: an array or object is not a value</source>
+        <translation>%1 : colonne « %2 » : un tableau ou un objet n&apos;est pas une valeur</translation>
+    </message>
+    <message>
+        <source>a JSON source has either &quot;file&quot; or &quot;rows&quot;</source>
+        <translation>une source JSON a soit &quot;file&quot;, soit &quot;rows&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot; must be a string</source>
+        <translation>&quot;file&quot; doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>&quot;path&quot; must be a JSON pointer such as &quot;/invoices/0/lines&quot;</source>
+        <translation>&quot;path&quot; doit être un pointeur JSON comme &quot;/invoices/0/lines&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has nothing at &quot;%2&quot;</source>
+        <translation>%1 n&apos;a rien en « %2 »</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: malformed JSON: %4</source>
+        <translation>%1:%2:%3 : JSON mal formé : %4</translation>
+    </message>
+    <message>
+        <source>the query uses :%1, which is not a parameter of the program</source>
+        <translation>la requête utilise :%1, qui n&apos;est pas un paramètre du programme</translation>
+    </message>
+    <message>
+        <source>source &quot;%1&quot;</source>
+        <translation>source « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: must be an object with &quot;type&quot;</source>
+        <translation>%1 : doit être un objet avec &quot;type&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;columns&quot; must be an object of column: type</source>
+        <translation>&quot;columns&quot; doit être un objet de colonne : type</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot;: the type must be one of %2</source>
+        <translation>colonne « %1 » : le type doit être l&apos;un de %2</translation>
+    </message>
+    <message>
+        <source>&quot;columns&quot;: the source has no column &quot;%1&quot;; it has %2</source>
+        <translation>&quot;columns&quot; : la source n&apos;a pas de colonne « %1 » ; elle a %2</translation>
+    </message>
+    <message>
+        <source>&quot;sources&quot; must be an object of name: {&quot;type&quot;: ...}</source>
+        <translation>&quot;sources&quot; doit être un objet de nom : {&quot;type&quot;: ...}</translation>
+    </message>
+    <message>
+        <source>a value is given for parameter &quot;%1&quot;, but the program declares none</source>
+        <translation>une valeur est donnée pour le paramètre « %1 », mais le programme n&apos;en déclare aucun</translation>
+    </message>
+    <message>
+        <source>a value is given for parameter &quot;%1&quot;, which the program does not declare; it declares %2</source>
+        <translation>une valeur est donnée pour le paramètre « %1 », que le programme ne déclare pas ; il déclare %2</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>un texte sans son guillemet fermant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a field of the rows nor a stored value</source>
+        <translation>&quot;%1&quot; n&apos;est ni un champ des lignes ni une valeur stockée</translation>
+    </message>
+    <message>
+        <source>unknown function &quot;%1&quot;; known are sum, count, avg, min, max, running</source>
+        <translation>fonction inconnue &quot;%1&quot; ; les fonctions connues sont sum, count, avg, min, max, running</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; counts the rows of a loop: use it inside ForEachRow</source>
+        <translation>&quot;%1&quot; compte les lignes d&apos;une boucle : à utiliser dans ForEachRow</translation>
+    </message>
+    <message>
+        <source>expected a field of the rows</source>
+        <translation>un champ des lignes est attendu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds numbers; &quot;%2&quot; is %3</source>
+        <translation>&quot;%1&quot; additionne des nombres ; &quot;%2&quot; est %3</translation>
+    </message>
+    <message>
+        <source>expected true or false, not %1</source>
+        <translation>true ou false attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>cannot compare %1 with %2</source>
+        <translation>impossible de comparer %1 avec %2</translation>
+    </message>
+    <message>
+        <source>expected a whole number, not %1</source>
+        <translation>un nombre entier est attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>an expression in a string</source>
+        <translation>une expression dans une chaîne</translation>
+    </message>
+    <message>
+        <source>&quot;where&quot; must be true or false, not %1</source>
+        <translation>&quot;where&quot; doit être true ou false, pas %1</translation>
+    </message>
+    <message>
+        <source>%1: the rows have no field &quot;%2&quot;; they have %3</source>
+        <translation>%1 : les lignes n&apos;ont pas de champ &quot;%2&quot; ; elles ont %3</translation>
+    </message>
+    <message>
+        <source>%1 must be an array of calls</source>
+        <translation>%1 doit être un tableau d&apos;appels</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; the program has none</source>
+        <translation>source inconnue &quot;%1&quot; ; le programme n&apos;en a aucune</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;; known are %2</source>
+        <translation>source inconnue &quot;%1&quot; ; les sources connues sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;groups&quot; must be an array of objects with &quot;by&quot;</source>
+        <translation>&quot;groups&quot; doit être un tableau d&apos;objets avec &quot;by&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;pageTotal&quot; must be an object with &quot;sum&quot;</source>
+        <translation>&quot;pageTotal&quot; doit être un objet avec &quot;sum&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not apply to %2 and %3</source>
+        <translation>&apos;%1&apos; ne s&apos;applique pas à %2 et %3</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; does not apply to %1</source>
+        <translation>&apos;-&apos; ne s&apos;applique pas à %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
+        <translation>&quot;%1&quot; n&apos;est pas utilisable ici : une ligne est testée avant que les totaux ne soient connus</translation>
+    </message>
+    <message>
+        <source>the value given is of type %1, not %2</source>
+        <translation>la valeur donnée est de type %1, pas %2</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,10 @@ public:
     TRecording TakeContent();
     /// Sets the document's page count on the texts that hold the page-count token.
     void SetPageCount(int count);
+    /// Replaces every occurrence of a page-value token ("<<carried>>",
+    /// "<<brought>>", letters in any case) in the texts that hold it with
+    /// Text, each text keeping the edge or centre it was placed by.
+    void ReplacePageToken(QStringView token, QStringView text);
     /// Gives back the containers' spare room, for an image that is finished;
     /// what it draws is unchanged.
     void Squeeze();

@@ -3,6 +3,7 @@
 
 #include "base/Simd.h"
 #include "pageimage/CountToken.h"
+#include "text/BidiOrder.h"
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -62,6 +63,7 @@ public:
     TBrushSpec Brush;
     TBkMode BkMode = TBkMode::bmOpaque;
     TCountAnchor CountAnchor = TCountAnchor::caLeft;
+    bool RightToLeft = false;
     TMetafile* FTarget;
     TFontEngine& FEngine;
     TRecording FRecording;
@@ -134,6 +136,7 @@ void TMetafileCanvasPrivate::ResetState() {
     Brush = TBrushSpec();
     BkMode = TBkMode::bmOpaque;
     CountAnchor = TCountAnchor::caLeft;
+    RightToLeft = false;
     SetTextJustification(0, 0);
     FPenPos = TPoint();
 }
@@ -239,8 +242,21 @@ Q_ALWAYS_INLINE bool TMetafileCanvasPrivate::AddPoolText(QStringView text, unsig
     return AppendUtf8(pool, text, length);
 }
 
+namespace {
+// Text as a run of a right-to-left paragraph records it: after the mark that says so.
+QString MarkedRightToLeft(QStringView text) {
+    QString marked;
+    marked.reserve(text.size() + 1);
+    marked += QChar(kRightToLeftRun);
+    marked += text;
+    return marked;
+}
+}  // namespace
+
 void TMetafileCanvasPrivate::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
+    QString marked;
+    if (RightToLeft) text = marked = MarkedRightToLeft(text);
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     // Only a run holding a '<' is searched for the token.
@@ -254,6 +270,8 @@ void TMetafileCanvasPrivate::TextOut(int x, int y, QStringView text) {
 }
 
 void TMetafileCanvasPrivate::TextRect(const TRect& rect, int x, int y, QStringView text) {
+    QString marked;
+    if (RightToLeft && !text.isEmpty()) text = marked = MarkedRightToLeft(text);
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     AddPoolText(text, start, length);
@@ -339,6 +357,8 @@ void TMetafileCanvas::MoveSince(const TRecordingMark& mark, int dx, int dy) {
 }
 TRecording TMetafileCanvas::TakeSince(const TRecordingMark& mark) { return FPrivate->TakeSince(mark); }
 void TMetafileCanvas::ResetState() { FPrivate->ResetState(); }
+bool TMetafileCanvas::RightToLeft() const { return FPrivate->RightToLeft; }
+void TMetafileCanvas::SetRightToLeft(bool rightToLeft) { FPrivate->RightToLeft = rightToLeft; }
 void TMetafileCanvas::Reopen(TMetafile& next) { FPrivate->Reopen(next); }
 
 }  // namespace leaves

@@ -87,6 +87,13 @@ public:
     /// Fit count for MaxWidth; False when the font cannot measure.
     bool FitCount(QStringView text, int maxWidth, qsizetype& fit) const;
 
+    /// Whether text output is laid out as lines of a right-to-left paragraph
+    /// (false, the default: left to right).
+    bool RightToLeft() const;
+    /// Sets the direction of the paragraph text output belongs to: its runs
+    /// are recorded after U+200F (see TFontFace::LayOutRun), and show their
+    /// pieces in right-to-left order, a trailing "." at the left.
+    void SetRightToLeft(bool rightToLeft);
     /// Text output spreads Extra pixels over the first Count justification
     /// points of each string drawn (its spaces, and the gaps of Chinese or
     /// Japanese text: JustificationPointCount) until switched off with (0, 0).
@@ -130,8 +137,8 @@ public:
     void MoveSince(const TRecordingMark& mark, int dx, int dy);
     /// Takes what was recorded after Mark out (see TRecording::TakeSince).
     TRecording TakeSince(const TRecordingMark& mark);
-    /// Puts the pen, brush, modes, justification and pen position back as a
-    /// canvas just opened has them; the font stays selected.
+    /// Puts the pen, brush, modes, direction, justification and pen position
+    /// back as a canvas just opened has them; the font stays selected.
     void ResetState();
     /// Stores the recording as the image's content, as destroying the canvas
     /// does, and records on into Next from an empty recording, with the

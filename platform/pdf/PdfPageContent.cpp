@@ -36,6 +36,40 @@ double AdjustmentStep(double pixels) {
     return step;
 }
 
+// Whether the character at I of Text is a combining mark, which belongs to
+// the cluster of the character before it.
+bool IsMarkAt(QStringView text, qsizetype i) {
+    if (i < 0 || i >= text.size()) return false;
+    char32_t ch = text[i].unicode();
+    if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
+    const auto category = QChar::category(ch);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// The glyphs from First shown for one cluster, as text taken from the page
+// wants it: those drawn for the same characters, and those of the marks on
+// the characters next to them (in either order: right to left a base
+// follows its marks). Their characters are Text's units [Lo, Hi).
+const TRunGlyph* ClusterEnd(QStringView text, const TRunGlyph* first, const TRunGlyph* last, qsizetype& lo,
+                            qsizetype& hi) {
+    lo = first->First;
+    hi = first->First + first->Count;
+    const TRunGlyph* end = first + 1;
+    for (; end != last; ++end) {
+        if (end->First == first->First || (end->First >= lo && end->First + end->Count <= hi)) continue;
+        if (end->First == hi && IsMarkAt(text, hi)) {
+            hi += end->Count;
+        } else if (end->First + end->Count == lo && IsMarkAt(text, lo)) {
+            lo = end->First;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
 // The id a glyph is shown with: glyph 0, the missing-glyph box, past the two bytes a code holds.
 uint16_t GlyphId(const TRunGlyph& glyph) { return glyph.Glyph > 0xffff ? 0 : static_cast<uint16_t>(glyph.Glyph); }
 
@@ -79,6 +113,13 @@ public:
         AppendNumberSp(FOut, rise);
         FOut.append("Ts ");
         FRise = rise;
+    }
+    // Character spacing: after the next glyphs the pen moves on Spacing
+    // further (text space units), as if they were as much wider.
+    void SetSpacing(double spacing) {
+        CloseArray();
+        AppendNumberSp(FOut, spacing);
+        FOut.append("Tc ");
     }
     void BeginActualText(QStringView text) {
         CloseArray();
@@ -269,17 +310,10 @@ private:
         double perPixel = 0, perStep = 1;
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
         const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
-        if (wholeText) writer.BeginActualText(text);
-        for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
-            // A cluster: the glyphs drawn for the same characters.
-            const TRunGlyph* end = first + 1;
-            while (end != last && end->First == first->First) ++end;
-            if (first->Code < 32) {
-                first = end;
-                continue;
-            }
-            if (first->Font != fontIndex) {
-                fontIndex = first->Font;
+        // Selects the font of a glyph, and shows it from now on.
+        const auto select = [&](int index) {
+            if (index != fontIndex) {
+                fontIndex = index;
                 font = &FResources.Fonts.For(face, fontIndex, FResources.Document);
                 perPixel = 1000.0 / (font->Size() * aspect);
                 perStep = 1 / AdjustmentStep(font->Size() * aspect);
@@ -289,19 +323,54 @@ private:
                 SetFont(*font);
                 shown = font;
             }
+        };
+        // (Without the mark of a right-to-left paragraph, which shows nothing.)
+        if (wholeText) writer.BeginActualText(QStringView(text).mid(text.startsWith(QChar(0x200f)) ? 1 : 0));
+        for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
+            if (first->Code < 32) {
+                const TRunGlyph* end = first + 1;
+                while (end != last && end->First == first->First) ++end;
+                first = end;
+                continue;
+            }
+            qsizetype lo, hi;
+            const TRunGlyph* const end = ClusterEnd(text, first, last, lo, hi);
+            select(first->Font);
             // The page holds glyphs in the order they are shown, and so does
-            // the text of each: a right-to-left glyph's characters reversed.
-            QStringView characters(text.constData() + first->First, first->Count);
+            // the text of each: a right-to-left cluster's characters reversed.
+            QStringView characters(text.constData() + lo, hi - lo);
             if (first->RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
             // One glyph for several characters maps back through the Unicode
-            // map; several glyphs for them, or a glyph the map gives other
-            // characters for, carry the characters as their actual text.
+            // map; several glyphs for them (a base and its marks too), or a
+            // glyph the map gives other characters for, carry the characters
+            // as their actual text.
             bool mapped = true;
-            for (const TRunGlyph* g = first; g != end; ++g)
-                mapped = font->Use(GlyphId(*g), g->Advance, g == first ? characters : QStringView()) && mapped;
+            for (const TRunGlyph* g = first; g != end; ++g) {
+                // The map gets each glyph's own characters, with the first
+                // glyph drawn for them.
+                QStringView own;
+                if (g == first || g->First != g[-1].First) {
+                    own = QStringView(text).mid(g->First, g->Count);
+                    if (g->RightToLeft && own.size() > 1) own = FOwnReversed = Reversed(own.toString());
+                }
+                TPdfFont& its = g->Font == fontIndex ? *font : FResources.Fonts.For(face, g->Font, FResources.Document);
+                mapped = its.Use(GlyphId(*g), g->Advance, own) && mapped;
+            }
             const bool actual = !wholeText && (end - first > 1 || !mapped);
             if (actual) writer.BeginActualText(characters);
-            for (const TRunGlyph* g = first; g != end; ++g) {
+            // A reader puts the actual text over the cluster from where its
+            // first glyph begins to where its last one ends: the base goes
+            // first, and the last mark, set over its base, ends where the
+            // cluster does (character spacing for it alone).
+            FCluster.assign(first, end);
+            std::stable_partition(FCluster.begin(), FCluster.end(),
+                                  [&](const TRunGlyph& g) { return !IsMarkAt(text, g.First); });
+            double clusterEnd = 0;
+            for (const TRunGlyph& g : FCluster) clusterEnd = std::max(clusterEnd, g.X + g.Advance);
+            const TRunGlyph* const lastMark =
+                FCluster.size() > 1 && IsMarkAt(text, FCluster.back().First) ? &FCluster.back() : nullptr;
+            for (const TRunGlyph* g = FCluster.data(); g != FCluster.data() + FCluster.size(); ++g) {
+                select(g->Font);
                 writer.SetRise(-g->Y);
                 // The pen follows the rounded moves, so their error never adds up.
                 const double shift = RoundHalfAway((pen - g->X * perPixel) * perStep) / perStep;
@@ -310,8 +379,14 @@ private:
                     pen -= shift;
                 }
                 const uint16_t id = GlyphId(*g);
+                const double reach = g == lastMark ? clusterEnd * perPixel - pen - font->Width(id) : 0;
+                if (reach > 1) writer.SetSpacing(reach * font->Size() / 1000);
                 writer.Glyph(id);
                 pen += font->Width(id);
+                if (reach > 1) {
+                    writer.SetSpacing(0);
+                    pen += reach;
+                }
             }
             if (actual) writer.EndActualText();
             first = end;
@@ -464,7 +539,9 @@ private:
     bool FInText = false;   // in a text object (BT), its line starting at (FLineX, FLineY)
     bool FLevel = false;    // the line's matrix turns the y axis over, no more
     double FLineX = 0, FLineY = 0;
-    QString FReversed;  // the characters of a right-to-left cluster, in the order shown
+    QString FReversed;                // the characters of a right-to-left cluster, in the order shown
+    QString FOwnReversed;             // those of one of its glyphs
+    std::vector<TRunGlyph> FCluster;  // its glyphs in the order they are written
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
 #include "text/FontFacePrivate.h"
+#include "text/Invisible.h"
 #include "text/Justification.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace leaves {
 
@@ -42,14 +44,11 @@ int ShapedScript(char32_t ch) {
 }
 
 // Joiners and combining marks stay with the shaped piece before them.
-bool ExtendsPiece(char32_t ch) {
-    if (ch == 0x200c || ch == 0x200d) return true;
-    const auto category = QChar::category(ch);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
+bool ExtendsPiece(char32_t ch) { return ch == 0x200c || ch == 0x200d || IsMark(ch); }
 
-// The end of the shaped piece that starts at i (its first code point of script Script).
+// The end of the shaped piece that starts at i (its first code point of script
+// Script; kMarksOnly for the marks after a letter of a script shaped otherwise not).
+constexpr int kMarksOnly = -1;
 qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     while (i < text.size()) {
         qsizetype next = i;
@@ -58,6 +57,34 @@ qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
         i = next;
     }
     return i;
+}
+
+// A combining mark that shows (a variation selector or the grapheme joiner
+// alone changes no letter), the marks and joiners after it and the letter
+// before them (their base) are one piece, shaped so that the marks sit on
+// their base or compose with it. A mark at the start, after a blank (which
+// stays a break) or after a character that shows nothing has no base and is
+// a code point of its own.
+struct TMarkedPiece {
+    qsizetype Base;  // the base's start
+    char32_t BaseCode;
+    qsizetype End;
+};
+std::optional<TMarkedPiece> MarkedPieceFrom(QStringView text, qsizetype i) {
+    qsizetype after = i;
+    const char32_t mark = NextCodePoint(text, after);
+    if (!IsMark(mark) || IsDefaultIgnorable(mark)) return std::nullopt;
+    qsizetype base = i - 1;
+    if (text[base].isLowSurrogate() && base > 0 && text[base - 1].isHighSurrogate()) --base;
+    after = base;
+    const char32_t code = NextCodePoint(text, after);
+    if (code <= 32 || IsDefaultIgnorable(code)) return std::nullopt;
+    return TMarkedPiece{base, code, ShapedPieceEnd(text, i, kMarksOnly)};
+}
+// The same, with a look at the unit inline first: most units start no mark.
+inline std::optional<TMarkedPiece> MarkedPieceAt(QStringView text, qsizetype i) {
+    if (i == 0 || !MayStartMark(text[i].unicode())) return std::nullopt;
+    return MarkedPieceFrom(text, i);
 }
 
 // A run of a face that keeps no glyphs: its arguments, drawn through the face each time.
@@ -118,14 +145,14 @@ qsizetype TFontFace::FitCount(QStringView text, int maxWidth) const {
 
 int TFontFacePrivate::MeasuredAdvance(char32_t ch) {
     if (ch >= Latin.size()) return OtherAdvance(ch);
-    Latin[ch] = Face.MeasureAdvance(ch);
+    Latin[ch] = IsDefaultIgnorable(ch) ? 0 : Face.MeasureAdvance(ch);
     return static_cast<int>(Latin[ch]);
 }
 
 int TFontFacePrivate::OtherAdvance(char32_t ch) {
     auto it = Other.constFind(ch);
     if (it != Other.constEnd()) return it.value();
-    const int a = Face.MeasureAdvance(ch);
+    const int a = IsDefaultIgnorable(ch) ? 0 : Face.MeasureAdvance(ch);
     Other.insert(ch, a);
     return a;
 }
@@ -148,6 +175,13 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
     mayRunRightToLeft = false;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype first = i;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            pieces.pop_back();
+            i = marked->End;
+            pieces.push_back(
+                {marked->Base, i - marked->Base, 0, ShapedWidth(text.mid(marked->Base, i - marked->Base))});
+            continue;
+        }
         const char32_t ch = NextCodePoint(text, i);
         mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
         if (const int script = ShapedScript(ch)) {
@@ -161,6 +195,7 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
 }
 
 int TFontFacePrivate::TextWidth(QStringView text) {
+    if (StartsRightToLeft(text)) text = text.mid(1);  // the paragraph's mark takes no room
     int64_t w = 0;
     const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
@@ -177,6 +212,11 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         for (; i < n && units[i] < 256 && latin[units[i]] != kUnmeasured; ++i) w += latin[units[i]];
         if (i >= n) break;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            w += ShapedWidth(text.mid(marked->Base, marked->End - marked->Base)) - Advance(marked->BaseCode);
+            i = marked->End;
+            continue;
+        }
         // Latin, Greek and Cyrillic: a glyph each, added up.
         const char16_t unit = units[i];
         if (unit < 0x0590) {
@@ -236,9 +276,22 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
         const qsizetype i = p - units;
         qsizetype next = i + 1;
         int64_t a;
-        if (unit < 0x0590) {
+        // A mark joins the piece of its base, which the walk has counted already.
+        qsizetype start = i;
+        int64_t counted = 0;
+        if (const auto marked = MarkedPieceAt(text, i)) {
+            fit.Additive = false;
+            start = marked->Base;
+            counted = Advance(marked->BaseCode);
+            next = marked->End;
+            a = ShapedWidth(text.mid(start, next - start));
+        } else if (unit < 0x0590) {
             a = Advance(unit);
-            if (unit < 256 && unit != u'\t') latin[unit] = a;
+            // A soft hyphen is a break opportunity: text with one is broken by the general rules.
+            if (unit == 0x00ad)
+                fit.Additive = false;
+            else if (unit < 256 && unit != u'\t')
+                latin[unit] = a;
         } else {
             fit.Additive = false;
             next = i;
@@ -250,7 +303,12 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
                 a = Advance(ch);
             }
         }
-        if (a > room) break;
+        if (a - counted > room) {
+            // The line ends before the base.
+            room += counted;
+            p = units + start;
+            break;
+        }
         if (unit == u'\t') {
             // A tab is a piece of its own: what comes before it is whole pieces.
             if (fit.TabCount == 0) {
@@ -260,7 +318,7 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             if (fit.TabCount < kept) (*notes)[static_cast<size_t>(fit.TabCount)] = {i, maxWidth - room};
             ++fit.TabCount;
         }
-        room -= a;
+        room -= a - counted;
         p = units + next;
     }
     fit.Count = p - units;
@@ -292,8 +350,13 @@ double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyp
 }
 
 TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) const {
+    // The mark of a right-to-left paragraph is no piece of the run: its
+    // pieces are counted from after it, their units from the text's start.
+    const bool rightToLeft = StartsRightToLeft(text);
+    const qsizetype skipped = rightToLeft ? 1 : 0;
+    const QStringView body = text.mid(skipped);
     bool mayRunRightToLeft = false;
-    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(text, mayRunRightToLeft);
+    std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(body, mayRunRightToLeft);
     // Each justification point gets Extra / Count pixels after its piece; the
     // remainder goes one pixel at a time to the first points, so the run ends
     // exactly Extra further.
@@ -302,7 +365,7 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     int breaksLeft = breakCount;
     std::vector<int> justified(pieces.size(), 0);
     if (breakCount > 0) {
-        const std::vector<qsizetype> points = JustificationPoints(text);
+        const std::vector<qsizetype> points = JustificationPoints(body);
         auto point = points.begin();
         for (size_t p = 0; p < pieces.size() && breaksLeft > 0 && point != points.end(); ++p) {
             for (; point != points.end() && *point < pieces[p].First + pieces[p].Count && breaksLeft > 0; ++point) {
@@ -319,18 +382,20 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
         }
     }
 
-    // Right-to-left pieces go where the bidirectional algorithm shows them.
+    // Right-to-left pieces go where the bidirectional algorithm shows them;
+    // in a right-to-left paragraph every piece does.
     std::vector<size_t> order;
-    if (mayRunRightToLeft) {
+    std::vector<uint8_t> pieceLevels;
+    if (mayRunRightToLeft || rightToLeft) {
         std::vector<char32_t> codes;
         std::vector<size_t> pieceOf;
         for (size_t p = 0; p < pieces.size(); ++p)
             for (qsizetype i = pieces[p].First; i < pieces[p].First + pieces[p].Count;) {
-                codes.push_back(NextCodePoint(text, i));
+                codes.push_back(NextCodePoint(body, i));
                 pieceOf.push_back(p);
             }
-        const std::vector<uint8_t> levels = BidiLevels(codes);
-        std::vector<uint8_t> pieceLevels(pieces.size(), 0);
+        const std::vector<uint8_t> levels = BidiLevels(codes, rightToLeft);
+        pieceLevels.assign(pieces.size(), 0);
         for (size_t c = codes.size(); c > 0; --c) pieceLevels[pieceOf[c - 1]] = levels[c - 1];
         order = VisualOrder(pieceLevels);
     }
@@ -341,17 +406,23 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     for (size_t k = 0; k < pieces.size(); ++k) {
         const size_t p = order.empty() ? k : order[k];
         const TFontFacePrivate::TPiece& piece = pieces[p];
-        if (piece.Code != 0) {
-            const TGlyphRef ref = GlyphFor(piece.Code);
+        const qsizetype first = piece.First + skipped;
+        if (IsDefaultIgnorable(piece.Code)) {
+            // Takes no room and shows nothing.
+        } else if (piece.Code != 0) {
+            // A bracket in a right-to-left run shows its mirror image, as
+            // wide as the bracket it was measured as.
+            const bool reversed = !pieceLevels.empty() && (pieceLevels[p] & 1) != 0;
+            const TGlyphRef ref = GlyphFor(reversed ? Mirrored(piece.Code) : piece.Code);
             run.Glyphs.push_back(
-                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, piece.First, piece.Count});
+                {ref.Glyph, ref.Font, double(x), 0, double(piece.Width), piece.Code, first, piece.Count, reversed});
         } else {
-            const QStringView part = text.mid(piece.First, piece.Count);
+            const QStringView part = body.mid(piece.First, piece.Count);
             const size_t start = run.Glyphs.size();
             Shape(part, CanRunRightToLeft(part[0].unicode()), run.Glyphs);
             for (size_t g = start; g < run.Glyphs.size(); ++g) {
                 run.Glyphs[g].X += double(x);
-                run.Glyphs[g].First += piece.First;
+                run.Glyphs[g].First += first;
             }
         }
         x += piece.Width + justified[p];

@@ -79,7 +79,7 @@ struct TRunGlyph {
     qsizetype First = 0;
     qsizetype Count = 0;
     ///@}
-    bool RightToLeft = false;  ///< From a piece shaped right to left.
+    bool RightToLeft = false;  ///< Shaped right to left, or a character at a right-to-left level.
 };
 
 /// A run as a face draws it: its glyphs left to right, right-to-left pieces
@@ -139,7 +139,8 @@ public:
 
     /// Draws text with the top-left corner of its first character cell at (x, y),
     /// each glyph at its integer advance; Extra pixels are spread over the first
-    /// BreakCount justification points (JustificationPointCount). Escapement (tenths of a degree) turns the run
+    /// BreakCount justification points (JustificationPointCount). Escapement
+    /// (tenths of a degree) turns the run
     /// counter-clockwise about (x, y); the turned run is then stretched along
     /// the device's x axis by Aspect, as the same run on square pixels would
     /// look on this device.
@@ -155,7 +156,10 @@ public:
     /// The glyphs Draw draws for text: Extra pixels spread over the first
     /// BreakCount justification points (in the text's order, each share
     /// after its character), the remainder one pixel each to the first. A
-    /// lone surrogate is drawn as U+FFFD.
+    /// lone surrogate is drawn as U+FFFD. The run is ordered
+    /// as a line of a left-to-right paragraph, or of a right-to-left one when
+    /// it starts with U+200F (RLM, which is not drawn and takes no room, in
+    /// TextWidth neither); brackets in right-to-left runs show mirrored.
     TRunLayout LayOutRun(QStringView text, int extra, int breakCount) const;
 
     /// What a writer that embeds the font programs needs to place the glyphs

@@ -29,8 +29,9 @@ struct TFit {
     qsizetype FirstTab = -1;  ///< the first tab among them, -1 when none
     int64_t TabX = 0;         ///< the width before that tab
     qsizetype TabCount = 0;   ///< the tabs among them
-    /// All of them below U+0590, a glyph each: the width of any part is
-    /// the sum of its units' advances.
+    /// All of them below U+0590, a glyph each, without combining marks or
+    /// soft hyphens: the width of any part is the sum of its units' advances,
+    /// and the line breaks at a blank.
     bool Additive = true;
 };
 

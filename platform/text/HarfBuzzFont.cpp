@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "text/HarfBuzzFont.h"
 
+#include "text/Invisible.h"
 #include <QByteArray>
 #include <algorithm>
 #include <hb.h>
@@ -36,35 +37,43 @@ THarfBuzzFont::THarfBuzzFont(const QRawFont& raw, int em) {
 
 THarfBuzzFont::~THarfBuzzFont() { hb_font_destroy(FFont); }
 
-double THarfBuzzFont::Shape(QStringView text, bool rtl, int font, double aspect, std::vector<TRunGlyph>& glyphs) const {
+double THarfBuzzFont::Shape(QStringView text, qsizetype first, qsizetype count, bool rtl, int font, double aspect,
+                            std::vector<TRunGlyph>& glyphs) const {
     const std::unique_ptr<hb_buffer_t, TBufferDeleter> buffer(hb_buffer_create());
-    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.utf16()), static_cast<int>(text.size()), 0,
-                        static_cast<int>(text.size()));
+    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.utf16()), static_cast<int>(text.size()),
+                        static_cast<unsigned>(first), static_cast<int>(count));
     hb_buffer_guess_segment_properties(buffer.get());
     hb_buffer_set_direction(buffer.get(), rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     // Marks keep clusters of their own: each glyph maps back to its own characters.
     hb_buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_shape(FFont, buffer.get(), nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    unsigned glyphCount = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &glyphCount);
+    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer.get(), &glyphCount);
     // A cluster runs from its first unit to the next cluster's first unit in the text.
     std::vector<unsigned> starts;
-    for (unsigned g = 0; g < count; ++g) starts.push_back(info[g].cluster);
+    for (unsigned g = 0; g < glyphCount; ++g) starts.push_back(info[g].cluster);
     std::sort(starts.begin(), starts.end());
     const double scale = FPixelsPerUnit * aspect;
     double pen = 0;
-    for (unsigned g = 0; g < count; ++g) {
-        const unsigned first = info[g].cluster;
-        const auto next = std::upper_bound(starts.begin(), starts.end(), first);
-        const unsigned end = next == starts.end() ? static_cast<unsigned>(text.size()) : *next;
-        const QChar unit = text[first];
+    for (unsigned g = 0; g < glyphCount; ++g) {
+        const unsigned at = info[g].cluster;
+        const auto next = std::upper_bound(starts.begin(), starts.end(), at);
+        const unsigned end = next == starts.end() ? static_cast<unsigned>(first + count) : *next;
+        const QChar unit = text[at];
         const char32_t code =
-            unit.isHighSurrogate() && first + 1 < end ? QChar::surrogateToUcs4(unit, text[first + 1]) : unit.unicode();
+            unit.isHighSurrogate() && at + 1 < end ? QChar::surrogateToUcs4(unit, text[at + 1]) : unit.unicode();
         const double advance = position[g].x_advance * scale;
+        // A character that shows nothing gets no glyph; the joiners keep
+        // theirs (blank, without advance), so that text taken from the page
+        // keeps them between the letters they keep apart or together.
+        if (IsDefaultIgnorable(code) && code != 0x200c && code != 0x200d) {
+            pen += advance;
+            continue;
+        }
         glyphs.push_back({info[g].codepoint, font, pen + position[g].x_offset * scale,
-                          -position[g].y_offset * FPixelsPerUnit, advance, code, qsizetype{first},
-                          qsizetype{end} - first, rtl});
+                          -position[g].y_offset * FPixelsPerUnit, advance, code, qsizetype{at}, qsizetype{end} - at,
+                          rtl});
         pen += advance;
     }
     return pen;

@@ -19,11 +19,13 @@ public:
     THarfBuzzFont(const THarfBuzzFont&) = delete;
     THarfBuzzFont& operator=(const THarfBuzzFont&) = delete;
 
-    // Shapes Text of one script, right to left when Rtl, and appends its
-    // glyphs left to right as font Font: X and Advance in em-height pixels
-    // times Aspect, Y downwards, clusters counted from Text's start. Returns
-    // the width, in the same pixels.
-    double Shape(QStringView text, bool rtl, int font, double aspect, std::vector<TRunGlyph>& glyphs) const;
+    // Shapes Count units of Text from First, of one script, right to left
+    // when Rtl, the rest of Text their context (letters join across it), and
+    // appends their glyphs left to right as font Font: X and Advance in
+    // em-height pixels times Aspect, Y downwards, clusters counted from
+    // Text's start. Returns the width, in the same pixels.
+    double Shape(QStringView text, qsizetype first, qsizetype count, bool rtl, int font, double aspect,
+                 std::vector<TRunGlyph>& glyphs) const;
 
 private:
     hb_font_t* FFont;

@@ -56,10 +56,11 @@ void ForEachPlace(QStringView text, TBlank&& blank, TGap&& gap) {
         const char32_t c = CodePointAt(text, i, next);
         const bool here = IsSolidLetter(c);
         // A mark or format character goes with the character before it. It
-        // only matters after a solid letter or a blank: elsewhere a mark
-        // read as a character of its own makes no gap either, and Arabic or
-        // Thai text is not asked about each of its characters.
-        if (!here && (solid || before == U' ') && Attaches(c)) {
+        // only matters at the start, after a solid letter or after a blank:
+        // elsewhere a mark read as a character of its own makes no gap
+        // either, and Arabic or Thai text is not asked about each of its
+        // characters.
+        if (!here && (solid || before == U' ' || beforeAt < 0) && Attaches(c)) {
             beforeAt = i;
             continue;
         }

@@ -4,12 +4,15 @@
 // whose pixels are not square), rounded to whole pixels; glyphs are drawn
 // at the sums of those rounded advances, so drawn text is exactly as wide as
 // measured. A character the face lacks is measured and drawn with the face
-// fontconfig prefers for it; pieces of scripts that are shaped are shaped by
-// HarfBuzz with the font that has their first letter.
+// fontconfig prefers for it; pieces of scripts that are shaped, and letters
+// with combining marks, are shaped by HarfBuzz with the first font that has
+// every character of the piece, else cluster by cluster with the first that
+// has every character of the cluster.
 #include "base/LeavesLog.h"
 #include "base/Rounding.h"
 #include "text/FaceDrawing.h"
 #include "text/HarfBuzzFont.h"
+#include "text/Invisible.h"
 #include "text/LoadedSize.h"
 #include "text/SystemFonts.h"
 #include <leaves/Exception.h>
@@ -19,12 +22,15 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace leaves {
@@ -146,12 +152,43 @@ protected:
     }
 
     double Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const override {
-        // The piece is shaped with the font that has its first letter.
-        const QChar first = text[0];
-        const int font = first.isSurrogate() ? 0 : GlyphFor(first.unicode()).Font;
-        TFontEntry& entry = FFonts[static_cast<size_t>(font)];
-        if (!entry.Shaper) entry.Shaper = std::make_unique<THarfBuzzFont>(entry.Raw, Em());
-        return entry.Shaper->Shape(text, rtl, font, Aspect(), glyphs);
+        // Parts of one font each, in the text's order: the whole piece where
+        // a font has all of it, else its grapheme clusters, neighbours of the
+        // same font together.
+        struct TPart {
+            qsizetype First, Count;
+            int Font;
+        };
+        QVarLengthArray<TPart, 4> parts;
+        if (const int font = CoveringFont(text); font >= 0) {
+            parts.push_back({0, text.size(), font});
+        } else {
+            QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+            for (qsizetype at = 0; at < text.size();) {
+                qsizetype next = clusters.toNextBoundary();
+                if (next <= at) next = text.size();
+                const QStringView cluster = text.mid(at, next - at);
+                int clusterFont = CoveringFont(cluster);
+                if (clusterFont < 0) clusterFont = cluster[0].isSurrogate() ? 0 : GlyphFor(cluster[0].unicode()).Font;
+                if (!parts.isEmpty() && parts.back().Font == clusterFont)
+                    parts.back().Count += next - at;
+                else
+                    parts.push_back({at, next - at, clusterFont});
+                at = next;
+            }
+        }
+        // Right to left, the first part is the rightmost.
+        if (rtl) std::reverse(parts.begin(), parts.end());
+        double pen = 0;
+        for (const TPart& part : parts) {
+            TFontEntry& entry = FFonts[static_cast<size_t>(part.Font)];
+            if (!entry.Shaper) entry.Shaper = std::make_unique<THarfBuzzFont>(entry.Raw, Em());
+            const size_t start = glyphs.size();
+            const double width = entry.Shaper->Shape(text, part.First, part.Count, rtl, part.Font, Aspect(), glyphs);
+            for (size_t g = start; g < glyphs.size(); ++g) glyphs[g].X += pen;
+            pen += width;
+        }
+        return pen;
     }
 
 private:
@@ -251,21 +288,60 @@ private:
     TGlyphRef FindGlyph(char32_t ch) const {
         const quint32 own = GlyphIn(FFonts[0].Raw, ch);
         if (own != 0 || ch <= 32 || !FFonts[0].Raw.isValid()) return {0, own};
+        const int font = FallbackFont({&ch, 1});
+        const quint32 glyph = font > 0 ? GlyphIn(FFonts[static_cast<size_t>(font)].Raw, ch) : 0;
+        return glyph != 0 ? TGlyphRef{font, glyph} : TGlyphRef{0, 0};
+    }
+
+    // The font, loaded for the face, of the face fontconfig prefers for
+    // Chars, all of them; 0 when none has them all (or it does not load).
+    int FallbackFont(std::span<const char32_t> chars) const {
         const TFontRequest request{FFonts[0].Raw.familyName(), HasStyle(FStyle, TFontStyle::fsBold),
                                    HasStyle(FStyle, TFontStyle::fsItalic)};
-        const QString family = FallbackFamily(request, ch);
-        if (family.isEmpty()) return {0, 0};
+        const QString family = FallbackFamily(request, chars);
+        if (family.isEmpty()) return 0;
         auto known = FFallbacks.constFind(family);
-        int font = known != FFallbacks.constEnd() ? known.value() : -1;
-        if (font < 0) {
-            QRawFont raw = LoadRawFont(family, LoadedEm(Em()), FStyle);
-            if (!raw.isValid()) return {0, 0};
-            font = static_cast<int>(FFonts.size());
-            FFonts.push_back({std::move(raw), nullptr});
-            FFallbacks.insert(family, font);
+        if (known != FFallbacks.constEnd()) return known.value();
+        QRawFont raw = LoadRawFont(family, LoadedEm(Em()), FStyle);
+        if (!raw.isValid()) return 0;
+        const int font = static_cast<int>(FFonts.size());
+        FFonts.push_back({std::move(raw), nullptr});
+        FFallbacks.insert(family, font);
+        return font;
+    }
+
+    // The first font that has a glyph for every character of Text that shows
+    // (the face's own, else the one fontconfig prefers), as written or
+    // composed (a letter and its marks as one character); -1 when none has.
+    int CoveringFont(QStringView text) const {
+        const QString key = text.toString();
+        auto known = FCoveringFonts.constFind(key);
+        if (known != FCoveringFonts.constEnd()) return known.value();
+        // The characters that show, as written and composed.
+        std::array<std::vector<char32_t>, 2> forms;
+        for (size_t f = 0; f < forms.size(); ++f)
+            for (const char32_t ch : (f == 0 ? key : key.normalized(QString::NormalizationForm_C)).toUcs4())
+                if (!IsDefaultIgnorable(ch)) forms[f].push_back(ch);
+        const auto covers = [this](int font, const std::vector<char32_t>& shown) {
+            const QRawFont& raw = FFonts[static_cast<size_t>(font)].Raw;
+            return std::all_of(shown.begin(), shown.end(), [&raw](char32_t ch) { return GlyphIn(raw, ch) != 0; });
+        };
+        int found = -1;
+        if (covers(0, forms[0]) || covers(0, forms[1])) {
+            found = 0;
+        } else if (FFonts[0].Raw.isValid()) {
+            for (const std::vector<char32_t>& shown : forms) {
+                const int font = FallbackFont(shown);
+                if (font > 0 && covers(font, shown)) {
+                    found = font;
+                    break;
+                }
+            }
         }
-        const quint32 glyph = GlyphIn(FFonts[static_cast<size_t>(font)].Raw, ch);
-        return glyph != 0 ? TGlyphRef{font, glyph} : TGlyphRef{0, 0};
+        // Words repeat; a document of endless distinct ones looks them up again.
+        if (FCoveringFonts.size() > 65536) FCoveringFonts.clear();
+        FCoveringFonts.insert(key, found);
+        return found;
     }
 
     // Pixels of the em per pixel of the loaded font.
@@ -290,6 +366,7 @@ private:
     // lacks, in the order they were first needed.
     mutable std::vector<TFontEntry> FFonts;
     mutable QHash<QString, int> FFallbacks;  // index in FFonts by family
+    mutable QHash<QString, int> FCoveringFonts;  // CoveringFont's answers by text
     mutable std::array<TGlyphRef, 256> FLatinGlyphs;
     mutable QHash<char32_t, TGlyphRef> FOtherGlyphs;
 };

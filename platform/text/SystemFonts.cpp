@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "text/SystemFonts.h"
 
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <map>
 #include <memory>
@@ -15,12 +16,13 @@ struct TFontSetDeleter {
 };
 using TFontSet = std::unique_ptr<FcFontSet, TFontSetDeleter>;
 
-// The machine's faces in the order fontconfig prefers them for a request;
-// Trim drops those that add no characters to the ones before. Sorted once
-// per request: a sort takes milliseconds.
-const FcFontSet* SortedFaces(const TFontRequest& request, bool trim) {
-    static std::map<std::tuple<QString, bool, bool, bool>, TFontSet> sorted;
-    auto& set = sorted[{request.Family, request.Bold, request.Italic, trim}];
+// The machine's faces in the order fontconfig prefers them for a request, all
+// of them: a face that adds no character to those before it may still be the
+// first to cover a whole cluster. Sorted once per request: a sort takes
+// milliseconds.
+const FcFontSet* SortedFaces(const TFontRequest& request) {
+    static std::map<std::tuple<QString, bool, bool>, TFontSet> sorted;
+    auto& set = sorted[{request.Family, request.Bold, request.Italic}];
     if (set) return set.get();
     FcPattern* pattern = FcPatternCreate();
     const QByteArray family = request.Family.toUtf8();
@@ -30,7 +32,7 @@ const FcFontSet* SortedFaces(const TFontRequest& request, bool trim) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultMatch;
-    set.reset(FcFontSort(nullptr, pattern, trim ? FcTrue : FcFalse, nullptr, &result));
+    set.reset(FcFontSort(nullptr, pattern, FcFalse, nullptr, &result));
     FcPatternDestroy(pattern);
     if (!set) set.reset(FcFontSetCreate());
     return set.get();
@@ -60,18 +62,19 @@ QString PreferredFamily(const QString& family, bool italic) {
     return preferred;
 }
 
-QString FallbackFamily(const TFontRequest& request, char32_t ch) {
-    const FcFontSet* set = SortedFaces(request, true);
+QString FallbackFamily(const TFontRequest& request, std::span<const char32_t> chars) {
+    const FcFontSet* set = SortedFaces(request);
     for (int i = 0; i < set->nfont; ++i) {
-        FcCharSet* chars = nullptr;
-        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, ch))
+        FcCharSet* covered = nullptr;
+        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &covered) != FcResultMatch) continue;
+        if (std::all_of(chars.begin(), chars.end(), [covered](char32_t ch) { return FcCharSetHasChar(covered, ch); }))
             return StringOf(set->fonts[i], FC_FAMILY);
     }
     return QString();
 }
 
 TStandIn EmbeddableStandIn(const TFontRequest& request, int pixelSize) {
-    const FcFontSet* set = SortedFaces(request, false);
+    const FcFontSet* set = SortedFaces(request);
     for (int i = 0; i < set->nfont; ++i) {
         FcPattern* face = set->fonts[i];
         const QString format = StringOf(face, FC_FONTFORMAT);

@@ -5,6 +5,7 @@
 // embeddable outlines for one that has none (a Type 1 file).
 #include <QRawFont>
 #include <QString>
+#include <span>
 
 namespace leaves {
 
@@ -22,8 +23,9 @@ struct TFontRequest {
 QString PreferredFamily(const QString& family, bool italic);
 
 // The family of the first face, in fontconfig's order of preference for
-// Request, that covers Ch; empty when no installed face does.
-QString FallbackFamily(const TFontRequest& request, char32_t ch);
+// Request, that covers every one of Chars (a character, or the letters and
+// marks of a cluster); empty when no installed face does.
+QString FallbackFamily(const TFontRequest& request, std::span<const char32_t> chars);
 
 // A face with TrueType or CFF outlines standing in for Request, loaded at
 // PixelSize, and its file: the same family's OpenType file where the

@@ -46,8 +46,23 @@ TReportProgram Fed(const QByteArray& text, const std::function<TReportProgram()>
 
 }  // namespace
 
-TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder) {
-    return Fed(text, [&] { return ReadReportProgram(text, QStringLiteral("r.json"), baseFolder); });
+TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder, const TGivenParameters& given) {
+    const auto read = [&] { return ReadReportProgram(text, QStringLiteral("r.json"), baseFolder, given); };
+    // Given parameter values decide beside the text, and the schema sees the text alone.
+    return given.empty() ? Fed(text, read) : read();
+}
+
+TReportProgram ReadProgram(const QByteArray& text, std::map<QString, TDataTable> sources) {
+    return Fed(text, [&] { return ReadReportProgram(text, QStringLiteral("r.json"), QString(), {}, std::move(sources)); });
+}
+
+QString ReadError(const QByteArray& text, std::map<QString, TDataTable> sources) {
+    try {
+        ReadProgram(text, std::move(sources));
+        return {};
+    } catch (const TProgramError& e) {
+        return e.Message();
+    }
 }
 
 TReportProgram ReadProgramFile(const QString& path) {
@@ -56,9 +71,9 @@ TReportProgram ReadProgramFile(const QString& path) {
     return Fed(text, [&] { return ReadReportProgramFile(path); });
 }
 
-QString ReadError(const QByteArray& text, const QString& baseFolder) {
+QString ReadError(const QByteArray& text, const QString& baseFolder, const TGivenParameters& given) {
     try {
-        ReadProgram(text, baseFolder);
+        ReadProgram(text, baseFolder, given);
         return {};
     } catch (const TProgramError& e) {
         return e.Message();

@@ -30,7 +30,9 @@ const TErrorCase ReadErrors[] = {
     // The document's shape
     {R"([])", "r.json:1:1: a report program is a JSON object with \"page\" and \"calls\""},
     {R"({"page": {}})", "r.json:1:1: missing \"calls\""},
-    {R"({"calls": [], "pages": {}})", "r.json:1:15: unknown key \"pages\"; a program has \"page\" and \"calls\""},
+    {R"({"calls": [], "pages": {}})",
+     "r.json:1:15: unknown key \"pages\"; a program has \"page\", \"locale\", \"parameters\", \"sources\" and "
+     "\"calls\""},
     {R"({"calls": [42]})", "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
     {R"({"calls": [{"call": "NewLine", "set": "TextAlign"}]})",
      "r.json:1:12: call 1: must be an object with \"call\" or \"set\""},
@@ -183,6 +185,9 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
          "r.json:1:46: call 2 (SetYPos): \"y\" must be from -10000 to 10000 (it is 20010)"},
         {R"x({"calls": [{"call": "GetYPos", "into": "y"}, {"call": "SetYPos", "y": "10 / (y - y)"}]})x",
          "r.json:1:46: call 2 (SetYPos): division by zero"},
+        {R"({"calls": [{"call": "DrawBarcode", "type": "btEan13", "text": "40063813339x", "rect": [10, 10, 60, 30]}]})",
+         "r.json:1:12: call 1 (DrawBarcode): The barcode data is refused: Error 284: Invalid character in data "
+         "(digits and \"+\" only)"},
     };
     for (const TErrorCase& c : cases) {
         const TReportProgram program = ReadProgram(c.Text);

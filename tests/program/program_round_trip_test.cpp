@@ -33,6 +33,11 @@ QString PictureUri() {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
+// The rows the loops of the cases run over.
+std::map<QString, TDataTable> Sources() {
+    return {{"rows", TDataTable{{{"name", TDataType::dtText}}, {{QString("one")}, {QString("two")}}}}};
+}
+
 struct TRoundTrip {
     QString Calls;                      // the program's calls
     std::function<void(TLeaves&)> Cpp;  // the same in C++, between BeginDoc and EndDoc
@@ -51,6 +56,11 @@ std::vector<TRoundTrip> Cases() {
              l.NewLine();
              l.NewLines(3);
              l.WriteText("x");
+         }},
+        {R"({"call": "ForEachRow", "source": "rows", "calls": [{"call": "WriteText", "format": true, "text": "{name}"}]})",
+         [](TLeaves& l) {
+             l.WriteText("one");
+             l.WriteText("two");
          }},
         {R"({"call": "WriteText", "text": "a"}, {"call": "NewPage"}, {"call": "WriteText", "text": "b"})",
          [](TLeaves& l) {
@@ -155,6 +165,14 @@ std::vector<TRoundTrip> Cases() {
              l.SetTextAlign(TTextAlign::taRight);
              write(l);
          }},
+        {R"({"set": "BiDiMode", "value": "bdRightToLeft"}, )" + text +
+             R"(, {"set": "BiDiMode", "value": "bdAuto"}, {"call": "WriteText", "text": "\u05e9\u05dc\u05d5\u05dd."})",
+         [=](TLeaves& l) {
+             l.SetBiDiMode(TBiDiMode::bdRightToLeft);
+             write(l);
+             l.SetBiDiMode(TBiDiMode::bdAuto);
+             l.WriteText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd."));
+         }},
         {R"({"set": "Font.Name", "value": "Arial"}, {"set": "Font.Size", "value": 17}, {"set": "Font.Style", "value": ["fsItalic", "fsStrikeOut"]},
             {"set": "Font.Color", "value": "darkgreen"}, )" +
              text,
@@ -172,6 +190,26 @@ std::vector<TRoundTrip> Cases() {
              l.AddColumn(10, 60, TColumnKind::ckCurrency);
              l.WriteColumns({"-12.50"});
          }},
+        {R"({"set": "ColumnGrid", "value": true}, {"set": "ColumnHeadingRule", "value": true},
+            {"set": "ColumnShading", "value": "#e0e0e0"}, {"set": "ColumnPadding", "value": 2},
+            {"call": "AddColumn", "left": 10, "right": 60}, {"call": "AddColumnHeader", "texts": ["Item"]},
+            {"call": "WriteColumns", "values": ["a"]}, {"call": "WriteColumns", "values": ["b"]})",
+         [](TLeaves& l) {
+             l.SetColumnGrid(true);
+             l.SetColumnHeadingRule(true);
+             l.SetColumnShading(QColor(0xe0, 0xe0, 0xe0));
+             l.SetColumnPadding(2);
+             l.AddColumn(10, 60, TColumnKind::ckLeft);
+             l.AddColumnHeader({"Item"});
+             l.WriteColumns({"a"});
+             l.WriteColumns({"b"});
+         }},
+        {R"({"call": "DrawBarcode", "type": "btQrCode", "text": "Leaves", "rect": [10, 10, 40, 40]},
+            {"call": "DrawBarcode", "type": "btEan13", "text": "400638133393", "rect": [50, 10, 90, 30]})",
+         [](TLeaves& l) {
+             l.DrawBarcode(TBarcodeType::btQrCode, "Leaves", TRect{10, 10, 40, 40});
+             l.DrawBarcode(TBarcodeType::btEan13, "400638133393", TRect{50, 10, 90, 30});
+         }},
     };
 }
 
@@ -180,7 +218,7 @@ protected:
     // The pages the program records, and those the C++ calls record, each on a new component.
     std::pair<QStringList, QStringList> Record(const TRoundTrip& c) {
         auto* program = new TLeaves(Window.get());
-        RunReportProgram(ReadProgram(ProgramText(c.Calls)), *program);
+        RunReportProgram(ReadProgram(ProgramText(c.Calls), Sources()), *program);
         auto* cpp = new TLeaves(Window.get());
         cpp->BeginDoc();
         c.Cpp(*cpp);

@@ -16,11 +16,25 @@ import jsonschema
 
 # What the reader refuses from outside the document's shape: names stored by
 # earlier calls, the grammar of expressions and format texts, colour names,
-# and images (files, data, decoding).
+# images (files, data, decoding), locale names, parameter values against their
+# types, what the data sources hold (files, values, databases), and the data
+# sources loops run over.
 BEYOND_THE_SCHEMA = re.compile(
     r"is not a value stored by an earlier call|: expected (an operator|a number or a name|'\)')"
     r"|the number is too large|the expression is nested deeper than|'\{' without its '\}'|'\}' without its '\{'|must be a colour"
-    r"|cannot read image|cannot read the inline image|inline image data|is not valid base64")
+    r"|cannot read image|cannot read the inline image|inline image data|is not valid base64"
+    r"|\"locale\" must name a locale|parameter \"[^\"]*\": (no value given|\"default\" is not of type|the value given)"
+    r"|a value is given for parameter"
+    r"|source \"[^\"]*\": (cannot read |[^ ]+:\d+|[^ ]+: the file is empty|the query |cannot open the database|the Qt SQL driver"
+    r"|.*: no such database file|the connection is not a list|the connection's |.*is not a parameter of the program"
+    r"|\"columns\": the source has no column|.* has nothing at|row \d+, column)"
+    # data sources, their fields and what an expression asks of them
+    r"|unknown source|the rows have no field|is neither a field of the rows|adds numbers|counts the rows of a loop"
+    r"|unknown function|expected a field of the rows|a text without its closing quote|unknown format"
+    r"|cannot be used here: a row is tested before"
+    # the value of an expression that names nothing, known as it is read
+    r"|expected a whole number, not|division by zero|the expression's value is out of range|does not apply to"
+    r"|cannot compare|expected true or false|A decimal result is too large")
 
 
 class NotStrictJson(ValueError):
