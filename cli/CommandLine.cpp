@@ -21,8 +21,8 @@ const std::map<QString, TCommand> Commands = {
 // The options each command takes besides the common ones, by long name.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-        case TCommand::Pdf: return {QStringLiteral("output")};
-        case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi")};
+        case TCommand::Pdf: return {QStringLiteral("output"), QStringLiteral("output-dir")};
+        case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi"), QStringLiteral("output-dir")};
         case TCommand::Print: return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex")};
         case TCommand::Preview: return {};
         case TCommand::Words: return {QStringLiteral("dictionary")};
@@ -76,9 +76,22 @@ QString Closest(const QString& typed, const QStringList& known) {
 // How an option is written on the command line: -o, --output.
 QString Spelled(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
-}  // namespace
+// The help on many programs in one run, after the rest.
+QString BatchHelpText() {
+    return QCoreApplication::translate(
+        "LeavesCommand",
+        "\n"
+        "Many reports in one run (pdf, png):\n"
+        "  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]\n"
+        "      --output-dir DIR  write each program's output into DIR: NAME.pdf, or the\n"
+        "                        folder NAME for png, NAME being the program's file name\n"
+        "                        without .json (two programs may not share a NAME)\n"
+        "      --jobs N          worker processes (default: one a processor core)\n"
+        "A report that fails is named with its message and the others go on; the exit\n"
+        "status is then 1, with the list of the failed programs.\n");
+}
 
-QString HelpText() {
+QString SingleRunHelpText() {
     return QCoreApplication::translate(
         "LeavesCommand",
         "Usage: leaves COMMAND REPORT.json [OPTIONS]\n"
@@ -119,6 +132,10 @@ QString HelpText() {
         "An output file appears complete or not at all.\n");
 }
 
+}  // namespace
+
+QString HelpText() { return SingleRunHelpText() + BatchHelpText(); }
+
 TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     TParsedCommandLine parsed;
     const auto fail = [&](const QString& message) {
@@ -135,18 +152,23 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption duplex(QStringLiteral("duplex"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
     const QCommandLineOption param(QStringLiteral("param"), {}, QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption outputDir(QStringLiteral("output-dir"), {}, QStringLiteral("DIR"));
+    const QCommandLineOption jobs(QStringLiteral("jobs"), {}, QStringLiteral("N"));
+    QCommandLineOption worker(QStringLiteral("batch-worker"));
+    worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QList<QCommandLineOption> options = {output, pages,      paper, landscape, dpi,  printer, copies,
-                                               duplex, dictionary, param, quiet,     help, version};
+    const QList<QCommandLineOption> options = {output,     pages, paper, landscape, dpi,     printer,   copies, duplex,
+                                               dictionary, param, quiet, help,      version, outputDir, jobs,   worker};
     QCommandLineParser parser;
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return fail(parser.errorText());
         QStringList known;
-        for (const QCommandLineOption& option : options) known += option.names();
+        for (const QCommandLineOption& option : options)
+            if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) known += option.names();
         const QString closest = Closest(unknown.first(), known);
         return fail(QCoreApplication::translate("LeavesCommand", "unknown option %1").arg(Spelled(unknown.first())) +
                     (closest.isEmpty()
@@ -174,13 +196,14 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                          : QCoreApplication::translate("LeavesCommand", "; did you mean \"%1\"?").arg(closest)));
     }
     if (positional.size() < 2) return fail(QCoreApplication::translate("LeavesCommand", "no report program given"));
-    if (positional.size() > 2)
+    if (positional.size() > 2 && !parser.isSet(outputDir))
         return fail(QCoreApplication::translate("LeavesCommand", "unexpected argument \"%1\"").arg(positional[2]));
     TCommandLine line;
     line.Command = found->second;
-    line.Program = positional[1];
+    line.Programs = positional.mid(1);
+    line.Program = line.Programs.front();
     const QStringList own = CommandOptions(line.Command);
-    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary}) {
+    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary, outputDir}) {
         const QString name = option.names().constLast();
         if (parser.isSet(option) && !own.contains(name))
             return fail(QCoreApplication::translate("LeavesCommand", "%1 does not apply to \"%2\"")
@@ -194,6 +217,25 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Dictionary = parser.value(dictionary);
     if (parser.isSet(output) && line.Output.isEmpty())
         return fail(QCoreApplication::translate("LeavesCommand", "--output needs a path"));
+    line.OutputDir = parser.value(outputDir);
+    line.BatchWorker = parser.isSet(worker);
+    if (parser.isSet(outputDir)) {
+        if (line.OutputDir.isEmpty())
+            return fail(QCoreApplication::translate("LeavesCommand", "--output-dir needs a folder"));
+        if (parser.isSet(output))
+            return fail(QCoreApplication::translate("LeavesCommand", "--output and --output-dir exclude each other"));
+        if (line.Programs.contains(QStringLiteral("-")))
+            return fail(
+                QCoreApplication::translate("LeavesCommand", "--output-dir takes program files, not standard input"));
+    }
+    if (parser.isSet(jobs)) {
+        if (!parser.isSet(outputDir))
+            return fail(QCoreApplication::translate("LeavesCommand", "--jobs needs --output-dir"));
+        const auto value = WholeNumber(parser.value(jobs), 1, 1024);
+        if (!value)
+            return fail(QCoreApplication::translate("LeavesCommand", "--jobs must be a whole number from 1 to 1024"));
+        line.Jobs = *value;
+    }
     if (parser.isSet(pages)) {
         QString error;
         const auto spans = ParsePageSelection(parser.value(pages), error);

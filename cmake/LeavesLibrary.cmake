@@ -21,7 +21,7 @@ target_link_libraries(leaves PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSu
           # what a static library's callers link in its stead
           $<INSTALL_INTERFACE:harfbuzz-subset> $<INSTALL_INTERFACE:harfbuzz> $<INSTALL_INTERFACE:fribidi>
           $<INSTALL_INTERFACE:fontconfig> $<INSTALL_INTERFACE:deflate> $<INSTALL_INTERFACE:zint>
-          $<INSTALL_INTERFACE:icuuc> $<INSTALL_INTERFACE:icudata>)
+          $<INSTALL_INTERFACE:icuuc>)
 target_compile_features(leaves INTERFACE cxx_std_20)
 # Before 1.0 a minor version may change the interface, so it is part of the
 # SONAME (libleaves.so.0.3), as the package's version file allows 0.3.x only.

@@ -395,6 +395,92 @@ Eine Ausgabedatei entsteht vollständig oder gar nicht.
         <source>--param %1 is given twice</source>
         <translation>--param %1 ist zweimal angegeben</translation>
     </message>
+    <message>
+        <source>%1 and %2 would both write %3; rename one</source>
+        <translation>%1 und %2 würden beide %3 schreiben; benennen Sie eines um</translation>
+    </message>
+    <message>
+        <source>%1 report</source>
+        <translation>%1 Bericht</translation>
+    </message>
+    <message>
+        <source>%1 reports</source>
+        <translation>%1 Berichte</translation>
+    </message>
+    <message>
+        <source>the worker process ended (%1)</source>
+        <translation>der Arbeitsprozess endete (%1)</translation>
+    </message>
+    <message>
+        <source>exit status 0</source>
+        <translation>Exit-Status 0</translation>
+    </message>
+    <message>
+        <source>a worker process ended with %1</source>
+        <translation>ein Arbeitsprozess endete mit %1</translation>
+    </message>
+    <message>
+        <source>
+Many reports in one run (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  write each program&apos;s output into DIR: NAME.pdf, or the
+                        folder NAME for png, NAME being the program&apos;s file name
+                        without .json (two programs may not share a NAME)
+      --jobs N          worker processes (default: one a processor core)
+A report that fails is named with its message and the others go on; the exit
+status is then 1, with the list of the failed programs.
+</source>
+        <translation>
+Viele Berichte in einem Lauf (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  die Ausgabe jedes Programms in DIR schreiben: NAME.pdf oder
+                        für png den Ordner NAME, wobei NAME der Dateiname des
+                        Programms ohne .json ist (zwei Programme dürfen keinen NAME teilen)
+      --jobs N          Arbeitsprozesse (Vorgabe: einer je Prozessorkern)
+Ein Bericht, der fehlschlägt, wird mit seiner Meldung genannt, und die anderen
+laufen weiter; der Exit-Status ist dann 1, mit der Liste der fehlgeschlagenen Programme.
+</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--output and --output-dir exclude each other</source>
+        <translation>--output und --output-dir schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--output-dir takes program files, not standard input</source>
+        <translation>--output-dir nimmt Programmdateien, nicht die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--jobs needs --output-dir</source>
+        <translation>--jobs braucht --output-dir</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 1024</source>
+        <translation>--jobs muss eine ganze Zahl von 1 bis 1024 sein</translation>
+    </message>
+    <message>
+        <source>Cannot start a worker process: %1</source>
+        <translation>Ein Arbeitsprozess lässt sich nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports done</source>
+        <translation>%1 von %2 Berichten fertig</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports failed:</source>
+        <translation>%1 von %2 Berichten fehlgeschlagen:</translation>
+    </message>
 </context>
 <context>
     <name>LeavesData</name>

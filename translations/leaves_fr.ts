@@ -395,6 +395,92 @@ Un fichier de sortie apparaît complet ou pas du tout.
         <source>--param %1 is given twice</source>
         <translation>--param %1 est donné deux fois</translation>
     </message>
+    <message>
+        <source>%1 and %2 would both write %3; rename one</source>
+        <translation>%1 et %2 écriraient tous deux %3 ; renommez l&apos;un des deux</translation>
+    </message>
+    <message>
+        <source>%1 report</source>
+        <translation>%1 rapport</translation>
+    </message>
+    <message>
+        <source>%1 reports</source>
+        <translation>%1 rapports</translation>
+    </message>
+    <message>
+        <source>the worker process ended (%1)</source>
+        <translation>le processus de travail s&apos;est arrêté (%1)</translation>
+    </message>
+    <message>
+        <source>exit status 0</source>
+        <translation>code de sortie 0</translation>
+    </message>
+    <message>
+        <source>a worker process ended with %1</source>
+        <translation>un processus de travail s&apos;est arrêté avec %1</translation>
+    </message>
+    <message>
+        <source>
+Many reports in one run (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  write each program&apos;s output into DIR: NAME.pdf, or the
+                        folder NAME for png, NAME being the program&apos;s file name
+                        without .json (two programs may not share a NAME)
+      --jobs N          worker processes (default: one a processor core)
+A report that fails is named with its message and the others go on; the exit
+status is then 1, with the list of the failed programs.
+</source>
+        <translation>
+Plusieurs rapports en une exécution (pdf, png) :
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  écrire la sortie de chaque programme dans DIR : NAME.pdf, ou
+                        pour png le dossier NAME, NAME étant le nom de fichier du
+                        programme sans .json (deux programmes ne peuvent partager un NAME)
+      --jobs N          processus de travail (par défaut : un par cœur de processeur)
+Un rapport en échec est nommé avec son message et les autres continuent ; le code
+de sortie est alors 1, avec la liste des programmes en échec.
+</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir demande un dossier</translation>
+    </message>
+    <message>
+        <source>--output and --output-dir exclude each other</source>
+        <translation>--output et --output-dir s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--output-dir takes program files, not standard input</source>
+        <translation>--output-dir prend des fichiers de programme, pas l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>--jobs needs --output-dir</source>
+        <translation>--jobs demande --output-dir</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 1024</source>
+        <translation>--jobs doit être un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>Cannot start a worker process: %1</source>
+        <translation>Impossible de lancer un processus de travail : %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports done</source>
+        <translation>%1 rapports terminés sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports failed:</source>
+        <translation>%1 rapports sur %2 en échec :</translation>
+    </message>
 </context>
 <context>
     <name>LeavesData</name>

@@ -13,9 +13,10 @@ namespace leaves {
 namespace {
 constexpr qsizetype kFlushSize = 1 << 18;
 constexpr qsizetype kVersionDigit = 7;  // "%PDF-1.4": the minor version's place
-// libdeflate's levels 2 to 6 take the same time on page content, and 6 packs
-// it smallest; 1 is faster but a third larger, 7 and up slower for little.
-constexpr int kDeflateLevel = 6;
+// libdeflate's level 4 deflates a ledger's page in two thirds of level 6's
+// time for 2-3 % more bytes; 1 is faster still but up to a third larger, 7 and
+// up much slower for 1 % less (table in docs/ARCHITECTURE.md).
+constexpr int kDeflateLevel = 4;
 // Objects that may wait behind a stream still being deflated (so many pages'
 // content at most is held twice).
 constexpr size_t kMaxPieces = 16;

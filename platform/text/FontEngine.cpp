@@ -166,7 +166,21 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
     // Words repeat; a document of endless distinct ones measures them again.
     if (Shaped.size() > 65536) Shaped.clear();
     Shaped.insert(key, width);
+    // A long piece is where a line is likely cut: its glyphs, at hand now,
+    // are kept for the cut.
+    constexpr qsizetype kLongPiece = 32;
+    if (piece.size() >= kLongPiece && !Leading.contains(key)) KeepLeadingWidths(key, glyphs);
     return width;
+}
+
+const std::vector<double>& TFontFacePrivate::KeepLeadingWidths(const QString& piece,
+                                                               const std::vector<TRunGlyph>& glyphs) {
+    std::vector<double> before(static_cast<size_t>(piece.size()) + 1, 0.0);
+    for (const TRunGlyph& g : glyphs)
+        if (g.First >= 0 && g.First < piece.size()) before[static_cast<size_t>(g.First) + 1] += g.Advance;
+    for (size_t i = 1; i < before.size(); ++i) before[i] += before[i - 1];
+    if (Leading.size() > 4096) Leading.clear();
+    return Leading.insert(piece, std::move(before)).value();
 }
 
 std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text, bool& mayRunRightToLeft) {
@@ -325,6 +339,50 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
     fit.Width = maxWidth - room;
     fit.Spaces = CountSpaces(units, fit.Count);
     return fit;
+}
+
+qsizetype PieceEnd(QStringView text, qsizetype at) {
+    qsizetype next = at;
+    const char32_t ch = NextCodePoint(text, next);
+    const int script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
+const std::vector<double>& TFontFacePrivate::LeadingWidths(QStringView piece) {
+    const QString key = piece.toString();
+    auto it = Leading.constFind(key);
+    if (it != Leading.constEnd()) return it.value();
+    std::vector<TRunGlyph> glyphs;
+    Face.Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs);
+    return KeepLeadingWidths(key, glyphs);
+}
+
+qsizetype TFontFacePrivate::CutPiece(QStringView text, qsizetype from, int64_t room,
+                                     const std::vector<qsizetype>& ends) {
+    if (ends.empty() || room <= 0) return from;
+    qsizetype next = from;
+    const int script = ShapedScript(NextCodePoint(text, next));
+    if (!script) return from;
+    const qsizetype end = ShapedPieceEnd(text, next, script);
+    // The piece's glyphs tell about how wide each part of it is; only the
+    // part chosen is shaped again, to know its width exactly, and a part
+    // after all too wide gives way to the end before it. A long piece is
+    // read a window at a time, until a window is wider than the room.
+    constexpr qsizetype kFirstWindow = 256;
+    qsizetype window = std::min(end - from, kFirstWindow);
+    const std::vector<double>* before = &LeadingWidths(text.mid(from, window));
+    while (window < end - from && before->back() <= double(room) + 1) {
+        window = std::min(end - from, 2 * window);
+        before = &LeadingWidths(text.mid(from, window));
+    }
+    for (size_t k = ends.size(); k > 0; --k) {
+        const qsizetype at = ends[k - 1];
+        if (at <= from || at >= from + window) continue;
+        // A pixel of slack: the exact width decides.
+        if ((*before)[static_cast<size_t>(at - from)] > double(room) + 1) continue;
+        if (ShapedWidth(text.mid(from, at - from)) <= room) return at;
+    }
+    return from;
 }
 
 double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {
