@@ -120,6 +120,18 @@ def table_summary(runs):
     print(f"table layout time vs floor: {ratio(run, 'leaves_per_page', 'floor_per_page'):.2f} x")
 
 
+def tagged_pdf(runs):
+    """A tagged export of the mixed document against its untagged export."""
+    run = runs.get(("BM_TaggedPdfExport", 100))
+    if not run:
+        return
+    cost = ratio(run, "tagged_per_page", "untagged_per_page")
+    print(f"tagged pdf, time per page (us): tagged {us(run, 'tagged'):.0f}, untagged {us(run, 'untagged'):.0f}, "
+          f"bytes {run['tagged_pdf_bytes']:.0f} against {run['untagged_pdf_bytes']:.0f}")
+    print(f"tagged pdf export cost target <= 1.3x: {verdict(cost <= 1.3)}")
+    print(f"tagged pdf export cost vs untagged: {cost:.2f} x")
+
+
 def pdf_export(runs):
     """Writing 100 laid-out pages against QTextDocument::print (the first
     peer, kept) and the glyph-run writers; from the text against
@@ -407,6 +419,7 @@ def main(path):
     batch(runs)
     table_summary(runs)
     pdf_export(runs)
+    tagged_pdf(runs)
     preview(runs)
     find_and_thumbnails(runs)
     layout_summary(runs)

@@ -194,7 +194,7 @@ private:
         }
         if (!FLine.Quiet)
             SayOnStandardError(QCoreApplication::translate("LeavesCommand", "wrote %1 to %2")
-                                   .arg(Reports(FJobs.size()), FLine.OutputDir));
+                                   .arg(Reports(static_cast<qsizetype>(FJobs.size())), FLine.OutputDir));
         return FWorkerFailed ? 1 : 0;
     }
 

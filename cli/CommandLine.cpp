@@ -21,7 +21,7 @@ const std::map<QString, TCommand> Commands = {
 // The options each command takes besides the common ones, by long name.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-        case TCommand::Pdf: return {QStringLiteral("output"), QStringLiteral("output-dir")};
+        case TCommand::Pdf: return {QStringLiteral("output"), QStringLiteral("output-dir"), QStringLiteral("tagged")};
         case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi"), QStringLiteral("output-dir")};
         case TCommand::Print: return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex")};
         case TCommand::Preview: return {};
@@ -101,7 +101,8 @@ QString SingleRunHelpText() {
         "\n"
         "Commands:\n"
         "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;\n"
-        "           for a program on standard input, standard output unless it is a terminal)\n"
+        "           for a program on standard input, standard output unless it is a terminal;\n"
+        "           --tagged)\n"
         "  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)\n"
         "  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)\n"
         "  preview  show the pages in a window with paging and zoom\n"
@@ -119,6 +120,8 @@ QString SingleRunHelpText() {
         "      --printer QUEUE   the print queue (default: the system's default)\n"
         "      --copies N        copies to print (default 1)\n"
         "      --duplex          print on both sides of the sheet (long edge)\n"
+        "      --tagged          a tagged PDF: its paragraphs, headings, tables and\n"
+        "                        pictures for assistive technology\n"
         "      --dictionary FILE the word list, one word a line\n"
         "      --param NAME=VALUE  a value for the program's parameter NAME (repeatable)\n"
         "  -q, --quiet           no summary and no progress on standard error\n"
@@ -150,6 +153,7 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("QUEUE"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("N"));
     const QCommandLineOption duplex(QStringLiteral("duplex"));
+    const QCommandLineOption tagged(QStringLiteral("tagged"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
     const QCommandLineOption param(QStringLiteral("param"), {}, QStringLiteral("NAME=VALUE"));
     const QCommandLineOption outputDir(QStringLiteral("output-dir"), {}, QStringLiteral("DIR"));
@@ -159,8 +163,9 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QList<QCommandLineOption> options = {output,     pages, paper, landscape, dpi,     printer,   copies, duplex,
-                                               dictionary, param, quiet, help,      version, outputDir, jobs,   worker};
+    const QList<QCommandLineOption> options = {output, pages, paper,   landscape, dpi,       printer, copies,
+                                               duplex, tagged, dictionary, param, quiet, help, version, outputDir,
+                                               jobs,   worker};
     QCommandLineParser parser;
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
@@ -203,7 +208,7 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Programs = positional.mid(1);
     line.Program = line.Programs.front();
     const QStringList own = CommandOptions(line.Command);
-    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary, outputDir}) {
+    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, tagged, dictionary, outputDir}) {
         const QString name = option.names().constLast();
         if (parser.isSet(option) && !own.contains(name))
             return fail(QCoreApplication::translate("LeavesCommand", "%1 does not apply to \"%2\"")
@@ -213,6 +218,7 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Landscape = parser.isSet(landscape);
     line.Quiet = parser.isSet(quiet);
     line.Duplex = parser.isSet(duplex);
+    line.Tagged = parser.isSet(tagged);
     line.PrinterName = parser.value(printer);
     line.Dictionary = parser.value(dictionary);
     if (parser.isSet(output) && line.Output.isEmpty())

@@ -24,6 +24,7 @@ struct TCommandLine {
     QString PrinterName;  // empty: the default queue
     int Copies = 1;
     bool Duplex = false;
+    bool Tagged = false;  // a tagged PDF
     QString Dictionary;
     TGivenParameters Parameters;  // --param NAME=VALUE, each a text the program reads as its type
     QString OutputDir;            // --output-dir: each program's output goes into it (batch)

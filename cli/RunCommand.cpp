@@ -172,6 +172,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run, const TS
             case TCommand::Pdf: {
                 const QString output = PdfName(line);
                 progress.Show(QCoreApplication::translate("LeavesCommand", "writing %1").arg(Pages(pages->size())));
+                if (line.Tagged) leaves.SetTaggedPdf(true);  // whatever the program set
                 WritePdf(leaves, *pages, output);
                 if (output != QStringLiteral("-"))
                     summary(QCoreApplication::translate("LeavesCommand", "wrote %1 to %2")

@@ -299,6 +299,7 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     if (text.isEmpty()) return;
     d->EnsureLineFits();
     const int64_t x = d->MmToDeviceX(xMm);
+    const TContentScope paragraph(*d, d->NewParagraph());
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
     d->Style.RightToLeft = d->RunsRightToLeft(s);
@@ -317,6 +318,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     if (text.isEmpty()) return;
     d->EnsureLineFits();
     const int x = d->MmToDeviceX(xMm);
+    const TContentScope paragraph(*d, d->NewParagraph());
     d->Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     TLogFont rotated = d->Pages.Canvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
@@ -328,6 +330,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 }
 
 void TLeavesPrivate::DrawRule(int x1, int x2, bool isDouble) {
+    const TContentScope rule(*this, NewArtifact());
     const int p = LinePenWidth(true);
     Pages.Canvas->Pen().Width = p;
     const int64_t m = int64_t{LineHeight()} / 2 + Cursor.YPos;

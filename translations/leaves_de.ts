@@ -141,6 +141,10 @@
         <translation>Ein EAN-13-Strichcode braucht 12 oder 13 Ziffern</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a language tag</source>
+        <translation>&quot;%1&quot; ist keine Sprachkennung</translation>
+    </message>
+    <message>
         <source>The barcode data is refused: %1</source>
         <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
     </message>
@@ -312,82 +316,6 @@
         <translation>Schreiben auf die Standardausgabe nicht möglich.</translation>
     </message>
     <message>
-        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
-Lays out a report program (a JSON file of calls on the report engine) and
-writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
-standard input.
-
-Commands:
-  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
-  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
-  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
-  preview  show the pages in a window with paging and zoom
-  words    list the words a dictionary lacks, with their pages
-           (--dictionary FILE, default: the word list installed with leaves)
-
-Options:
-  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
-                        (png: one page only)
-      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
-      --paper NAME      paper for the report instead of the program&apos;s own:
-                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape       lay the pages out in landscape
-      --dpi N           pixels per inch of the PNG files (default 96)
-      --printer QUEUE   the print queue (default: the system&apos;s default)
-      --copies N        copies to print (default 1)
-      --duplex          print on both sides of the sheet (long edge)
-      --dictionary FILE the word list, one word a line
-      --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
-  -q, --quiet           no summary and no progress on standard error
-  -h, --help            show this help and leave
-      --version         show the version and leave
-Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
-(--output=FILE); &apos;--&apos; ends the options.
-
-Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
-bad report program (the message gives FILE:LINE:COLUMN and the call).
-An output file appears complete or not at all.
-</source>
-        <translation>Aufruf: leaves BEFEHL BERICHT.json [OPTIONEN]
-Setzt ein Berichtsprogramm (eine JSON-Datei mit Aufrufen an die Berichts-Engine) und
-schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf &apos;-&apos; für die
-Standardeingabe sein.
-
-Befehle:
-  pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
-           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal)
-  png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
-  print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
-  preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
-  words    die Wörter, die einem Wörterbuch fehlen, mit ihren Seiten auflisten
-           (--dictionary DATEI, Vorgabe: die mit leaves installierte Wortliste)
-
-Optionen:
-  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; &apos;-&apos; für die Standardausgabe
-                         (png: nur eine Seite)
-      --pages LISTE      zu verwendende Seiten: Nummern und Bereiche, z. B. 2-5,9 oder 7-
-      --paper NAME       Papier für den Bericht statt des im Programm genannten:
-                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape        die Seiten im Querformat setzen
-      --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
-      --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
-      --copies N         Anzahl der Exemplare (Vorgabe 1)
-      --duplex           beidseitig drucken (lange Kante)
-      --dictionary DATEI die Wortliste, ein Wort je Zeile
-      --param NAME=WERT  ein Wert für den Parameter NAME des Programms (wiederholbar)
-  -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
-  -h, --help             diese Hilfe zeigen und beenden
-      --version          die Version zeigen und beenden
-Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach &apos;=&apos;
-(--output=DATEI); &apos;--&apos; beendet die Optionen.
-
-Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche Argumente
-oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
-Eine Ausgabedatei entsteht vollständig oder gar nicht.
-</translation>
-    </message>
-    <message>
         <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
         <translation>--param braucht NAME=WERT, nicht „%1“</translation>
     </message>
@@ -480,6 +408,88 @@ laufen weiter; der Exit-Status ist dann 1, mit der Liste der fehlgeschlagenen Pr
     <message>
         <source>%1 of %2 reports failed:</source>
         <translation>%1 von %2 Berichten fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
+Lays out a report program (a JSON file of calls on the report engine) and
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
+standard input.
+
+Commands:
+  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
+           for a program on standard input, standard output unless it is a terminal;
+           --tagged)
+  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
+  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
+  preview  show the pages in a window with paging and zoom
+  words    list the words a dictionary lacks, with their pages
+           (--dictionary FILE, default: the word list installed with leaves)
+
+Options:
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
+                        (png: one page only)
+      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
+      --paper NAME      paper for the report instead of the program&apos;s own:
+                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape       lay the pages out in landscape
+      --dpi N           pixels per inch of the PNG files (default 96)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
+      --copies N        copies to print (default 1)
+      --duplex          print on both sides of the sheet (long edge)
+      --tagged          a tagged PDF: its paragraphs, headings, tables and
+                        pictures for assistive technology
+      --dictionary FILE the word list, one word a line
+      --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
+  -q, --quiet           no summary and no progress on standard error
+  -h, --help            show this help and leave
+      --version         show the version and leave
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
+
+Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
+bad report program (the message gives FILE:LINE:COLUMN and the call).
+An output file appears complete or not at all.
+</source>
+        <translation>Aufruf: leaves BEFEHL BERICHT.json [OPTIONEN]
+Setzt ein Berichtsprogramm (eine JSON-Datei mit Aufrufen an die Berichts-Engine) und
+schreibt, druckt, zeigt oder prüft seine Seiten. BERICHT.json darf &apos;-&apos; für die
+Standardeingabe sein.
+
+Befehle:
+  pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
+           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal;
+           --tagged)
+  png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
+  print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
+  preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
+  words    die Wörter, die einem Wörterbuch fehlen, mit ihren Seiten auflisten
+           (--dictionary DATEI, Vorgabe: die mit leaves installierte Wortliste)
+
+Optionen:
+  -o, --output PFAD      die PDF-Datei oder der PNG-Ordner; &apos;-&apos; für die Standardausgabe
+                         (png: nur eine Seite)
+      --pages LISTE      zu verwendende Seiten: Nummern und Bereiche, z. B. 2-5,9 oder 7-
+      --paper NAME       Papier für den Bericht statt des im Programm genannten:
+                         A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape        die Seiten im Querformat setzen
+      --dpi N            Pixel pro Zoll der PNG-Dateien (Vorgabe 96)
+      --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
+      --copies N         Anzahl der Exemplare (Vorgabe 1)
+      --duplex           beidseitig drucken (lange Kante)
+      --tagged           ein getaggtes PDF: seine Absätze, Überschriften, Tabellen und
+                         Bilder für assistive Technologien
+      --dictionary DATEI die Wortliste, ein Wort je Zeile
+      --param NAME=WERT  ein Wert für den Parameter NAME des Programms (wiederholbar)
+  -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
+  -h, --help             diese Hilfe zeigen und beenden
+      --version          die Version zeigen und beenden
+Optionen nehmen ihren Wert als nächstes Argument, direkt angehängt (-oDATEI) oder nach &apos;=&apos;
+(--output=DATEI); &apos;--&apos; beendet die Optionen.
+
+Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche Argumente
+oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
+Eine Ausgabedatei entsteht vollständig oder gar nicht.
+</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1388,10 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
         <translation>&quot;%1&quot; ist hier nicht verwendbar: eine Zeile wird geprüft, bevor die Summen bekannt sind</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a language tag, such as en-GB</source>
+        <translation>&quot;value&quot; muss eine Sprachkennung sein, etwa en-GB</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

@@ -141,6 +141,10 @@
         <translation>Un code-barres EAN-13 demande 12 ou 13 chiffres</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a language tag</source>
+        <translation>&quot;%1&quot; n&apos;est pas une étiquette de langue</translation>
+    </message>
+    <message>
         <source>The barcode data is refused: %1</source>
         <translation>Les données du code-barres sont refusées : %1</translation>
     </message>
@@ -312,82 +316,6 @@
         <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
     <message>
-        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
-Lays out a report program (a JSON file of calls on the report engine) and
-writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
-standard input.
-
-Commands:
-  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
-  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
-  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
-  preview  show the pages in a window with paging and zoom
-  words    list the words a dictionary lacks, with their pages
-           (--dictionary FILE, default: the word list installed with leaves)
-
-Options:
-  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
-                        (png: one page only)
-      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
-      --paper NAME      paper for the report instead of the program&apos;s own:
-                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape       lay the pages out in landscape
-      --dpi N           pixels per inch of the PNG files (default 96)
-      --printer QUEUE   the print queue (default: the system&apos;s default)
-      --copies N        copies to print (default 1)
-      --duplex          print on both sides of the sheet (long edge)
-      --dictionary FILE the word list, one word a line
-      --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
-  -q, --quiet           no summary and no progress on standard error
-  -h, --help            show this help and leave
-      --version         show the version and leave
-Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
-(--output=FILE); &apos;--&apos; ends the options.
-
-Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
-bad report program (the message gives FILE:LINE:COLUMN and the call).
-An output file appears complete or not at all.
-</source>
-        <translation>Usage : leaves COMMANDE RAPPORT.json [OPTIONS]
-Met en page un programme de rapport (un fichier JSON d&apos;appels au moteur de rapports) et
-écrit, imprime, affiche ou vérifie ses pages. RAPPORT.json peut être &apos;-&apos; pour
-l&apos;entrée standard.
-
-Commandes :
-  pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
-           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal)
-  png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
-  print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
-  preview  afficher les pages dans une fenêtre avec pagination et zoom
-  words    lister les mots absents d&apos;un dictionnaire, avec leurs pages
-           (--dictionary FICHIER, par défaut : la liste de mots installée avec leaves)
-
-Options :
-  -o, --output CHEMIN      le fichier PDF ou le dossier PNG ; &apos;-&apos; pour la sortie standard
-                           (png : une seule page)
-      --pages LISTE        pages à utiliser : numéros et plages, p. ex. 2-5,9 ou 7-
-      --paper NOM          papier du rapport à la place de celui du programme :
-                           A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
-      --landscape          mettre les pages en page au format paysage
-      --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
-      --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
-      --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
-      --duplex             imprimer en recto verso (bord long)
-      --dictionary FICHIER la liste de mots, un mot par ligne
-      --param NOM=VALEUR  une valeur pour le paramètre NOM du programme (répétable)
-  -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
-  -h, --help               afficher cette aide et quitter
-      --version            afficher la version et quitter
-Les options prennent leur valeur dans l&apos;argument suivant, accolée (-oFICHIER) ou après &apos;=&apos;
-(--output=FICHIER) ; &apos;--&apos; termine les options.
-
-Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante), 2 arguments incorrects
-ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
-Un fichier de sortie apparaît complet ou pas du tout.
-</translation>
-    </message>
-    <message>
         <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
         <translation>--param attend NOM=VALEUR, pas « %1 »</translation>
     </message>
@@ -480,6 +408,88 @@ de sortie est alors 1, avec la liste des programmes en échec.
     <message>
         <source>%1 of %2 reports failed:</source>
         <translation>%1 rapports sur %2 en échec :</translation>
+    </message>
+    <message>
+        <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
+Lays out a report program (a JSON file of calls on the report engine) and
+writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
+standard input.
+
+Commands:
+  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
+           for a program on standard input, standard output unless it is a terminal;
+           --tagged)
+  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
+  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
+  preview  show the pages in a window with paging and zoom
+  words    list the words a dictionary lacks, with their pages
+           (--dictionary FILE, default: the word list installed with leaves)
+
+Options:
+  -o, --output PATH     the PDF file or PNG folder; &apos;-&apos; for standard output
+                        (png: one page only)
+      --pages LIST      pages to use: numbers and ranges, e.g. 2-5,9 or 7-
+      --paper NAME      paper for the report instead of the program&apos;s own:
+                        A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape       lay the pages out in landscape
+      --dpi N           pixels per inch of the PNG files (default 96)
+      --printer QUEUE   the print queue (default: the system&apos;s default)
+      --copies N        copies to print (default 1)
+      --duplex          print on both sides of the sheet (long edge)
+      --tagged          a tagged PDF: its paragraphs, headings, tables and
+                        pictures for assistive technology
+      --dictionary FILE the word list, one word a line
+      --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
+  -q, --quiet           no summary and no progress on standard error
+  -h, --help            show this help and leave
+      --version         show the version and leave
+Options take their value as the next argument, joined (-oFILE) or after &apos;=&apos;
+(--output=FILE); &apos;--&apos; ends the options.
+
+Exit status: 0 done, 1 the run failed (output, printer), 2 bad arguments or a
+bad report program (the message gives FILE:LINE:COLUMN and the call).
+An output file appears complete or not at all.
+</source>
+        <translation>Usage : leaves COMMANDE RAPPORT.json [OPTIONS]
+Met en page un programme de rapport (un fichier JSON d&apos;appels au moteur de rapports) et
+écrit, imprime, affiche ou vérifie ses pages. RAPPORT.json peut être &apos;-&apos; pour
+l&apos;entrée standard.
+
+Commandes :
+  pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
+           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal ;
+           --tagged)
+  png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
+  print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
+  preview  afficher les pages dans une fenêtre avec pagination et zoom
+  words    lister les mots absents d&apos;un dictionnaire, avec leurs pages
+           (--dictionary FICHIER, par défaut : la liste de mots installée avec leaves)
+
+Options :
+  -o, --output CHEMIN      le fichier PDF ou le dossier PNG ; &apos;-&apos; pour la sortie standard
+                           (png : une seule page)
+      --pages LISTE        pages à utiliser : numéros et plages, p. ex. 2-5,9 ou 7-
+      --paper NOM          papier du rapport à la place de celui du programme :
+                           A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid
+      --landscape          mettre les pages en page au format paysage
+      --dpi N              pixels par pouce des fichiers PNG (par défaut 96)
+      --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
+      --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
+      --duplex             imprimer en recto verso (bord long)
+      --tagged             un PDF balisé : ses paragraphes, titres, tableaux et
+                           images pour les technologies d&apos;assistance
+      --dictionary FICHIER la liste de mots, un mot par ligne
+      --param NOM=VALEUR  une valeur pour le paramètre NOM du programme (répétable)
+  -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
+  -h, --help               afficher cette aide et quitter
+      --version            afficher la version et quitter
+Les options prennent leur valeur dans l&apos;argument suivant, accolée (-oFICHIER) ou après &apos;=&apos;
+(--output=FICHIER) ; &apos;--&apos; termine les options.
+
+Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante), 2 arguments incorrects
+ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
+Un fichier de sortie apparaît complet ou pas du tout.
+</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1388,10 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
         <translation>&quot;%1&quot; n&apos;est pas utilisable ici : une ligne est testée avant que les totaux ne soient connus</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a language tag, such as en-GB</source>
+        <translation>&quot;value&quot; doit être une étiquette de langue, p. ex. en-GB</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

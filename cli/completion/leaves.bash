@@ -36,7 +36,7 @@ _leaves() {
     if [[ $cur == -* ]]; then
         local own=""
         case $command in
-            pdf) own="-o --output --output-dir --jobs" ;;
+            pdf) own="-o --output --output-dir --jobs --tagged" ;;
             png) own="-o --output --dpi --output-dir --jobs" ;;
             print) own="--printer --copies --duplex" ;;
             words) own="--dictionary" ;;

@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
+#include "text/Emoji.h"
 #include "text/FontFacePrivate.h"
 #include "text/Invisible.h"
 #include "text/Justification.h"
@@ -49,6 +50,8 @@ bool ExtendsPiece(char32_t ch) { return ch == 0x200c || ch == 0x200d || IsMark(c
 // The end of the shaped piece that starts at i (its first code point of script
 // Script; kMarksOnly for the marks after a letter of a script shaped otherwise not).
 constexpr int kMarksOnly = -1;
+// The script of an emoji sequence: its own piece, whatever follows it.
+constexpr int kEmojiPiece = -2;
 qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     while (i < text.size()) {
         qsizetype next = i;
@@ -173,6 +176,19 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
     return width;
 }
 
+// Inline: the walks ask it for every code point beyond Greek and Cyrillic.
+inline qsizetype TFontFacePrivate::FacePieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
+                                                int& script) const {
+    if (ColourEmoji && MayStartEmoji(ch)) [[unlikely]] {
+        if (const qsizetype end = EmojiSequenceEnd(text, first); end > first) {
+            script = kEmojiPiece;
+            return end;
+        }
+    }
+    script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
 const std::vector<double>& TFontFacePrivate::KeepLeadingWidths(const QString& piece,
                                                                const std::vector<TRunGlyph>& glyphs) {
     std::vector<double> before(static_cast<size_t>(piece.size()) + 1, 0.0);
@@ -198,8 +214,9 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
         }
         const char32_t ch = NextCodePoint(text, i);
         mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = FacePieceEnd(text, first, i, ch, script);
+        if (script) {
             pieces.push_back({first, i - first, 0, ShapedWidth(text.mid(first, i - first))});
         } else {
             pieces.push_back({first, i - first, ch, Advance(ch)});
@@ -240,8 +257,9 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         const qsizetype first = i;
         const char32_t ch = NextCodePoint(text, i);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = FacePieceEnd(text, first, i, ch, script);
+        if (script) {
             w += ShapedWidth(text.mid(first, i - first));
         } else {
             w += Advance(ch);
@@ -310,8 +328,9 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             fit.Additive = false;
             next = i;
             const char32_t ch = NextCodePoint(text, next);
-            if (const int script = ShapedScript(ch)) {
-                next = ShapedPieceEnd(text, next, script);
+            int script = 0;
+            next = FacePieceEnd(text, i, next, ch, script);
+            if (script) {
                 a = ShapedWidth(text.mid(i, next - i));
             } else {
                 a = Advance(ch);

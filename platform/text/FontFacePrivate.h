@@ -73,6 +73,10 @@ public:
     /// any could run right to left.
     std::vector<TPiece> Pieces(QStringView text, bool& mayRunRightToLeft);
 
+    /// Whether emoji sequences are pieces of their own, shaped as one: the
+    /// face draws them from a colour emoji font.
+    bool ColourEmoji = false;
+
     const TFontFace& Face;
     const TTextMetrics Metrics;
     const int Em;
@@ -82,6 +86,11 @@ private:
     int MeasuredAdvance(char32_t ch);
     int OtherAdvance(char32_t ch);
     int ShapedWidth(QStringView piece);
+    /// The end of the piece from First, whose first code point Ch ends at
+    /// Next, as this face measures it: a shaped run, an emoji sequence the
+    /// face draws in colour, or the code point alone (Next); 0 in Script for
+    /// a code point alone.
+    qsizetype FacePieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch, int& script) const;
     /// About how wide the leading parts of a shaped piece are, from its
     /// glyphs' advances: entry i for its first i units.
     const std::vector<double>& LeadingWidths(QStringView piece);

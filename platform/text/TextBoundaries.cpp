@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "text/TextBoundaries.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <QHash>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
