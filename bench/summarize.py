@@ -403,6 +403,10 @@ def large_inputs(runs):
     if words:
         print(f"dictionary 100 MB load s: {words['real_time']:.2f}")
         print(f"dictionary 100 MB peak MB: {words['peak_mb']:.0f}")
+    for family, label in (("BM_WordCheckProse", "prose"), ("BM_WordCheckCjkThai", "chinese and thai")):
+        checked = runs.get((family, None))
+        if checked:
+            print(f"word check {label} per page us: {checked['time_per_page'] * 1e6:.1f}")
 
 
 def pictures(runs):

@@ -53,6 +53,9 @@ void TLeavesPrivate::ClearDocument() {
     Group.Metafile.reset();
     Links = {};
     Words.Held.clear();
+    // What a line cut short by an exception left.
+    Words.Broken = {};
+    Words.InLine = Words.EndsInWord = false;
     Pages.List.clear();
     Pages.TokenTexts.clear();
     Structure.Elements.clear();

@@ -52,13 +52,13 @@ public:
     THeaderFooterState HeaderFooter;
     TColumnsState Columns;
     TGroupState Group;
-    TWordCheckState Words;
     TPreviewState Preview;
     TFindState Find;
     TDocumentInfoState Info;
     TLinksState Links;
     TStructureState Structure;
     TLeavesEvents Events;
+    TWordCheckState Words;
 
     /// Calls an event's handler, when one is set, then emits its signal with
     /// the same arguments: a handler that changes an argument passed by
@@ -223,7 +223,22 @@ public:
     void DrawCellGrid(int top, int bottom);
 
     /// Word check
+    /// Looks up the words of Text; in a line of a paragraph (Words.InLine)
+    /// the broken word of the line before goes on at its start, and the word
+    /// the line ends inside of (Words.EndsInWord) waits for the next line.
     void CollectUnknownWords(QStringView text);
+    /// Looks up one run or word of a run (lower case), found on Page: it is
+    /// a word when it begins with a letter, less its trailing apostrophes,
+    /// hyphens and joiners.
+    void CheckWord(QStringView piece, int page);
+    /// Around the drawing of a paragraph's line, when the check is on: the
+    /// line's words go on from Broken, the paragraph's broken word, and the
+    /// word it ends inside of (Text parted at LineEnd and RestStart) goes
+    /// back there. Not a scope guard: the hot text path stays without one.
+    void BeginCheckedLine(QStringView text, qsizetype lineEnd, qsizetype restStart, TBrokenWord& broken);
+    void EndCheckedLine(TBrokenWord& broken);
+    /// Looks up a broken word that no line went on with.
+    void ListBrokenWord(TBrokenWord& broken);
     /// Lists the held unknown words from index From on with the current page.
     void ListHeldUnknownWords(size_t from = 0);
 

@@ -84,6 +84,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
     TTabNotes notes;
     const int64_t indent = Style.HangIndent == 0 ? 0 : MmToDeviceX(Style.HangIndent);
     bool first = true;
+    TBrokenWord broken;  // the word a line ended inside of, for the next line's words
     for (;;) {
         EnsureLineFits();
         int areaLeft, right;
@@ -110,8 +111,13 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
                                    ? FindLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes)
                                    : FindProgressingLineBreak(*Pages.Canvas, paragraph, SaturateInt(w), &notes);
         const bool moreFollows = brk.RestStart < paragraph.size();
+        // The word check, when on, reads the line's words on from the line before.
+        if (Words.Check) [[unlikely]]
+            BeginCheckedLine(paragraph, brk.LineEnd, brk.RestStart, broken);
         const QString carry =
             OutputTabbedLine(paragraph.left(brk.LineEnd), brk, notes, moreFollows, SaturateInt(left), right);
+        if (Words.Check) [[unlikely]]
+            EndCheckedLine(broken);
         if (!carry.isEmpty()) {
             QString rest = carry;  // built before Joined, which Paragraph may view, is replaced
             if (!brk.SoftHyphen) rest += u' ';  // after a soft hyphen the word goes on
@@ -125,6 +131,7 @@ void TLeavesPrivate::WriteWrapped(QStringView text) {
         }
         AdvanceLines(1);
     }
+    if (Words.Check) ListBrokenWord(broken);
     AdvanceLines(1);
 }
 
@@ -211,6 +218,9 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         s = next.left(measure.LineEnd);
         carry = next.mid(measure.RestStart);
     }
+    // The next line begins with what overflowed a tab stop, not with the
+    // rest of the word this line may end inside of.
+    if (!carry.isEmpty()) Words.EndsInWord = false;
     // Most lines carry nothing: no string is made for them.
     const auto carried = [&] { return carry.isEmpty() ? QString() : carry.toString(); };
     // The line ends in a hyphen where it breaks after a soft hyphen.
@@ -228,10 +238,11 @@ QString TLeavesPrivate::OutputTabbedLine(QStringView line, const TLineBreak& brk
         return carried();
     }
     // Justified: the segment after the last tab stop used is stretched over its
-    // spaces so that it ends exactly at Right.
-    const int spaces = spacesKnown ? measure.Spaces : static_cast<int>(s.count(u' '));
-    if (spaces > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), spaces);
-    DrawLineSegment(x, s, spaces > 0 ? avail : -1, hyphen);
+    // spaces (and between the characters of Chinese or Japanese text) so that
+    // it ends exactly at Right. An additive segment has no such characters.
+    const int points = spacesKnown && measure.Additive ? measure.Spaces : JustificationPointCount(s);
+    if (points > 0) Pages.Canvas->SetTextJustification(SaturateInt(int64_t{avail} - measure.Width), points);
+    DrawLineSegment(x, s, points > 0 ? avail : -1, hyphen);
     Pages.Canvas->SetTextJustification(0, 0);
     return carried();
 }

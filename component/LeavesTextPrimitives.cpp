@@ -272,6 +272,7 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
         text = expanded;
     }
     // The paragraph is walked by offset, so a long one is not copied per line.
+    TBrokenWord broken;  // the word a line ended inside of, for the next line's words
     for (qsizetype pos = 0;;) {
         int left, right;
         GetTextArea(left, right);
@@ -283,11 +284,14 @@ void TLeavesPrivate::WriteAligned(QStringView text) {
                                                              : SaturateInt((int64_t{right} - left - w) / 2 + left);
         EnsureLineFits();  // a page break keeps X; the new page's canvas is drawn on
         Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
+        if (Words.Check) BeginCheckedLine(rest, brk.LineEnd, brk.RestStart, broken);
         CheckAndDraw(x, s, brk.SoftHyphen);
+        if (Words.Check) EndCheckedLine(broken);
         AdvanceLines(1);
         if (brk.RestStart >= rest.size()) break;
         pos += brk.RestStart;
     }
+    if (Words.Check) ListBrokenWord(broken);
 }
 
 void TLeaves::WriteTextAt(const QString& text, int xMm) {

@@ -2,12 +2,14 @@
 // Text in every script on the machine's fonts: characters the chosen face
 // lacks come from faces that have them, measured as drawn; Arabic joins,
 // right-to-left runs are shown in bidirectional order; CJK wraps between
-// ideographs; and a PDF of it all gives its text back.
+// ideographs and is justified between them; and a PDF of it all gives its
+// text back.
 #include "PdfTools.h"
 #include "TestSupport.h"
 #include "pdf/PdfWriter.h"
 #include <leaves/Leaves.h>
 #include <leaves/MetafileCanvas.h>
+#include <leaves/testing/TestFontEngine.h>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -57,6 +59,46 @@ TEST(TextScripts, MixedLineIsDrawnAsWideAsMeasured) {
         EXPECT_LT(face->FitCount(kMixed, width - 1), kMixed.size());
         // Justification still ends the run exactly Extra further.
         EXPECT_EQ(face->LayOutRun(kMixed, 37, 5).Width, width + 37);
+    }
+}
+
+// Where a justified run takes its room: one pixel per point, so the gap
+// after each character shows whether it got a share ('+') or not ('.').
+TEST(TextScripts, JustificationGoesToBlanksOrBetweenSolidLetters) {
+    TTestFontEngine engine;
+    TLogFont font;
+    font.FaceName = QStringLiteral("Test");
+    font.Height = -20;
+    const auto face = engine.Face(font);
+    struct TCase {
+        QString Text;
+        std::string Gaps;  // after each code point but the last
+    };
+    const TCase cases[] = {
+        {QStringLiteral("one two three"), "...+...+...."},
+        // Korean sets blanks between words: enough of them take it all.
+        {QStringLiteral("한국어 문장은 합니다"), "...+...+.."},
+        // Without blanks, between every two syllables, ideographs or kana.
+        {QStringLiteral("한국어문장"), "++++"},
+        {QStringLiteral("北京分公司。"), "+++++"},
+        // Too few blanks: the gaps beside ideographs as well, not those inside "Qt".
+        {QStringLiteral("我们使用 Qt 开发了这个程序的新版本"), "+++.+..+++++++++++"},
+        // A voiced-sound mark stays on its kana; the prolonged-sound mark
+        // (no kana itself) is spaced beside them.
+        {QStringLiteral("ガード"), ".++"},
+        // A surrogate pair (an ideograph of plane 2) is one character.
+        {QStringLiteral("𠀀一"), "+"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        const int points = JustificationPointCount(c.Text);
+        EXPECT_EQ(points, std::count(c.Gaps.begin(), c.Gaps.end(), '+'));
+        const TRunLayout run = face->LayOutRun(c.Text, points, points);
+        std::string gaps;
+        for (size_t g = 0; g + 1 < run.Glyphs.size(); ++g)
+            gaps += run.Glyphs[g + 1].X > run.Glyphs[g].X + run.Glyphs[g].Advance ? '+' : '.';
+        EXPECT_EQ(gaps, c.Gaps);
+        EXPECT_EQ(run.Width, face->TextWidth(c.Text) + points);
     }
 }
 
@@ -194,6 +236,45 @@ TEST(TextScripts, PdfGivesBackTheTextAndEmbedsSmallSubsets) {
     EXPECT_EQ(Simplified(PdfPageTexts(path)), lines.join(' '));
 }
 
+// Justified Chinese and Japanese lines on the real fonts: drawn to the
+// width asked, and pdftotext gives them back without blanks between the
+// spread characters (it reads uneven gaps as word breaks).
+TEST(TextScripts, JustifiedChineseComesBackFromThePdfAsWritten) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed (tools/setup installs it)";
+    const QStringList lines = {QStringLiteral("北京分公司的季度报告显示销售额增长了百分之十二"),
+                               QStringLiteral("東京都に住むカタカナのテキストです"),
+                               QStringLiteral("我们使用 Qt 开发了这个程序的新版本")};
+    QTemporaryDir dir;
+    for (const int room : {50, 150}) {  // pixels more than each line's natural width
+        SCOPED_TRACE(room);
+        TMetafile page;
+        {
+            TMetafileCanvas canvas(page, RealFontEngine());
+            TLogFont font;
+            font.FaceName = QStringLiteral("Liberation Sans");
+            font.Height = -25;
+            canvas.SetFont({font, Qt::black});
+            int y = 40;
+            for (const QString& line : lines) {
+                const int points = JustificationPointCount(line);
+                EXPECT_EQ(canvas.Face().LayOutRun(line, room, points).Width, canvas.TextWidth(line) + room);
+                canvas.SetTextJustification(room, points);
+                canvas.TextOut(60, y, line);
+                y += 36;
+            }
+            canvas.SetTextJustification(0, 0);
+        }
+        const QString path = dir.filePath(QStringLiteral("justified.pdf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        TPdfWriter writer(file, QStringLiteral("Justified"));
+        writer.AddPage(page.Content(), QSizeF(595, 842), 150, 150);
+        writer.Finish();
+        file.close();
+        EXPECT_EQ(PdfPageTexts(path), QStringList{lines.join(u' ')});
+    }
+}
+
 // The component's layout with the test engine: every character advances
 // half the em, CJK included.
 class TextScriptsLayout : public LeavesTest {};
@@ -222,6 +303,46 @@ TEST_F(TextScriptsLayout, ChineseWrapsBetweenIdeographsWithinItsArea) {
         joined += t.Text;
     }
     EXPECT_EQ(joined, paragraph);
+}
+
+// A justified Chinese paragraph: every line but the last ends at the right
+// edge, its room spread evenly between the ideographs; the last line keeps
+// its natural spacing.
+TEST_F(TextScriptsLayout, JustifiedChineseLinesEndAtTheMargin) {
+    Create();
+    Leaves->BeginDoc();
+    Leaves->SetTextAlign(TTextAlign::taJustified);
+    int left = 0, right = 0;
+    Probe->GetTextArea(left, right);
+    QString paragraph;
+    for (int i = 0; i < 400; ++i) paragraph += QChar(0x4e00 + i * 3);
+    Leaves->WriteText(paragraph);
+    const TRecording& rec = Leaves->PageCanvas()->Recording();
+    std::vector<const TTextOp*> lines;
+    for (const TDrawOp& op : rec.Ops)
+        if (const auto* t = std::get_if<TTextOp>(&op)) lines.push_back(t);
+    ASSERT_GT(lines.size(), 2u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TTextOp& t = *lines[i];
+        const TRunLayout run = rec.Fonts[t.FontIndex].Face->LayOutRun(rec.PoolText(t.TextStart, t.TextLength),
+                                                                      t.JustifyExtra, t.JustifyCount);
+        const double end = t.X + run.Glyphs.back().X + run.Glyphs.back().Advance;
+        if (i + 1 == lines.size()) {
+            EXPECT_EQ(t.JustifyCount, 0);
+            EXPECT_LT(end, right);
+            continue;
+        }
+        // The advance does not divide the text area: the line had room to spread.
+        EXPECT_GT(t.JustifyExtra, 0);
+        EXPECT_EQ(end, right);
+        double narrowest = INT_MAX, widest = 0;
+        for (size_t g = 1; g < run.Glyphs.size(); ++g) {
+            narrowest = std::min(narrowest, run.Glyphs[g].X - run.Glyphs[g - 1].X);
+            widest = std::max(widest, run.Glyphs[g].X - run.Glyphs[g - 1].X);
+        }
+        EXPECT_LE(widest - narrowest, 1);
+    }
 }
 
 TEST_F(TextScriptsLayout, JustifiedLineWithAChineseWordEndsAtTheMargin) {

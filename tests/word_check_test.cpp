@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include <leaves/UnknownWordPages.h>
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace leaves;
@@ -39,8 +40,17 @@ TEST_F(LeavesTest, WordsAreLowerCaseLetterRunsInEveryScript) {
          {"\u043c\u043e\u0441\u043a\u0432\u0430", "\u03b5\u03bb\u03bb\u03b1\u03b4\u03b1"}},
         {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u0928\u092e\u0938\u094d\u0924\u0947!",
          {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd", "\u0928\u092e\u0938\u094d\u0924\u0947"}},  // marks inside words
-        {"\U00020000\U00020001 \u0661\u0662",
-         {"\U00020000\U00020001"}},  // beyond the BMP; Arabic-Indic digits start no word
+        {"\U00010330\U00010331 \u0661\u0662",
+         {"\U00010330\U00010331"}},  // beyond the BMP; Arabic-Indic digits start no word
+        // The zero-width non-joiner and the gershayim stay inside their words.
+        {"\u0632\u0628\u0627\u0646\u200c\u0647\u0627\u06cc", {"\u0632\u0628\u0627\u0646\u200c\u0647\u0627\u06cc"}},
+        {"\u05e6\u05d4\u05f4\u05dc \u05e6\u05d4\u05f4", {"\u05e6\u05d4\u05f4\u05dc", "\u05e6\u05d4"}},
+        // Runs written without blanks part into their dictionary words.
+        {"\u5317\u4eac\u5206\u516c\u53f8", {"\u5317\u4eac", "\u5206", "\u516c\u53f8"}},
+        {"\u6771\u4eac\u90fd\u306b\u4f4f\u3080", {"\u6771\u4eac", "\u90fd", "\u306b", "\u4f4f\u3080"}},
+        {"\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22\u0e07\u0e48\u0e32\u0e22",
+         {"\u0e20\u0e32\u0e29\u0e32", "\u0e44\u0e17\u0e22", "\u0e07\u0e48\u0e32\u0e22"}},
+        {"3\u6708", {"\u6708"}},  // a number next to an ideograph is a word of its own
         {"rock-'n'-roll", {"rock-'n'-roll"}},
         {"of <<PageCount>>pages", {"of", "pages"}},  // the page-count token stands for a number
         {"", {}},
@@ -49,6 +59,54 @@ TEST_F(LeavesTest, WordsAreLowerCaseLetterRunsInEveryScript) {
         unknown.Clear();
         Probe->CollectUnknownWords(QString::fromUtf8(c.text));
         EXPECT_EQ(Words(unknown), c.words) << c.text;
+    }
+}
+
+// A line that breaks inside a word (Korean, Japanese, no blank at the break)
+// lists the word once, with the page it starts on, even when a footer is
+// drawn between its two parts; a break at a blank or after a hyphen parts
+// two words. Every character advances alike, so the break falls where
+// the test puts it.
+TEST_F(LeavesTest, AWordBrokenOverALineEndIsOneWord) {
+    Create();
+    TStringList dictionary, unknown;
+    dictionary.Add("a");
+    Leaves->SetDictionary(&dictionary);
+    Leaves->SetUnknownWords(&unknown);
+    Leaves->BeginDoc();
+    Leaves->WriteText(QString(400, u'a'));
+    const qsizetype perLine = OpenPageTexts(*Leaves)[0].Text.size();
+    struct TCase {
+        QString Word;
+        qsizetype OnFirstLine;  // of its characters
+        std::vector<TUnknownWord> Listed;
+    };
+    const QString foot = QStringLiteral("foot");
+    const TCase cases[] = {
+        {QStringLiteral("\ub098\uc628\ub2e4"), 2, {{foot, 1}, {QStringLiteral("\ub098\uc628\ub2e4"), 1}}},
+        {QStringLiteral("\u30ab\u30bf\u30ab\u30ca"), 1, {{foot, 1}, {QStringLiteral("\u30ab\u30bf\u30ab\u30ca"), 1}}},
+        {QStringLiteral("\ud55c\uad6d-\uc5b4"),
+         3,
+         {{QStringLiteral("\ud55c\uad6d"), 1}, {foot, 1}, {QStringLiteral("\uc5b4"), 2}}},
+    };
+    for (const TTextAlign align : {TTextAlign::taLeft, TTextAlign::taJustified, TTextAlign::taCenter}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Word.toStdString() + " aligned " + std::to_string(int(align)));
+            Leaves->BeginDoc();
+            Leaves->AddFooterText(foot);
+            Leaves->SetTextAlign(TTextAlign::taLeft);
+            while (Probe->LinesFit(2)) Leaves->WriteText(QStringLiteral("a"));
+            // "a a a ... a" up to the word, which the line end parts.
+            QString filler;
+            while (filler.size() < perLine - c.OnFirstLine) filler += QStringLiteral("a ");
+            filler.truncate(perLine - c.OnFirstLine - 1);
+            Leaves->SetTextAlign(align);
+            Leaves->WriteText(filler + u' ' + c.Word + QStringLiteral(" a"));
+            ASSERT_EQ(Leaves->PageCount(), 2);
+            std::vector<TUnknownWord> listed;
+            for (const auto& [word, page] : UnknownWordPages(unknown)) listed.push_back({word, page});
+            EXPECT_EQ(listed, c.Listed);
+        }
     }
 }
 

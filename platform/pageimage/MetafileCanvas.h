@@ -94,8 +94,9 @@ public:
     /// are recorded after U+200F (see TFontFace::LayOutRun), and show their
     /// pieces in right-to-left order, a trailing "." at the left.
     void SetRightToLeft(bool rightToLeft);
-    /// Text output spreads Extra pixels over Count spaces of each string drawn
-    /// until switched off with (0, 0).
+    /// Text output spreads Extra pixels over the first Count justification
+    /// points of each string drawn (its spaces, and the gaps of Chinese or
+    /// Japanese text: JustificationPointCount) until switched off with (0, 0).
     void SetTextJustification(int extra, int count);
     /// Draws Text with the top-left corner of its first cell at (X, Y).
     void TextOut(int x, int y, QStringView text);

@@ -5,6 +5,7 @@
 #include "pdf/PdfStructureTree.h"
 #include "pdf/PdfSyntax.h"
 #include "text/ColourGlyphs.h"
+#include "text/Justification.h"
 #include "text/LoadedSize.h"
 #include <leaves/Metafile.h>
 #include <QRectF>
@@ -292,7 +293,10 @@ private:
         const double c = recorded.Font.Escapement ? std::cos(angle) : 1,
                      s = recorded.Font.Escapement ? std::sin(angle) : 0;
         const int ascent = face.Metrics().Ascent;
-        if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color);
+        // Text taken from the page reads the gaps of a line spread between
+        // its characters as blanks: such a line carries its text whole.
+        const bool spread = extra != 0 && count > 0 && JustifiesBetweenCharacters(text);
+        if (HasGlyphs(face.GlyphFont(0))) Glyphs(face, text, run, x, y, c, s, ascent, color, spread);
 
         const TFontStyles style = recorded.Font.Style;
         const bool underline = HasStyle(style, TFontStyle::fsUnderline),
@@ -318,7 +322,7 @@ private:
     }
 
     void Glyphs(const TFontFace& face, const QString& text, const TRunLayout& run, int x, int y, double c, double s,
-                int ascent, QRgb color) {
+                int ascent, QRgb color, bool wholeText) {
         // Control characters advance but show nothing; spaces are written,
         // so that text taken from the page has its word gaps.
         if (std::none_of(run.Glyphs.begin(), run.Glyphs.end(), [](const TRunGlyph& g) { return g.Code > 32; })) return;
@@ -352,6 +356,8 @@ private:
                 shown = font;
             }
         };
+        // (Without the mark of a right-to-left paragraph, which shows nothing.)
+        if (wholeText) writer.BeginActualText(QStringView(text).mid(text.startsWith(QChar(0x200f)) ? 1 : 0));
         for (const TRunGlyph* first = run.Glyphs.data(); first != last;) {
             if (first->Code < 32) {
                 const TRunGlyph* end = first + 1;
@@ -369,7 +375,7 @@ private:
             if (colour) {
                 const double shift = RoundHalfAway((pen - first->X * perPixel) * perStep) / perStep;
                 pen -= shift;
-                pen += InvisibleGlyph(writer, *font, shift, first->Advance, characters);
+                pen += InvisibleGlyph(writer, *font, shift, first->Advance, characters, !wholeText);
                 for (const TRunGlyph* g = first; g != end; ++g) {
                     if (g->Font != fontIndex) continue;  // a mark of an outline font is not shown
                     const QImage image = colour->Image(g->Glyph);
@@ -394,7 +400,7 @@ private:
                 TPdfFont& its = g->Font == fontIndex ? *font : FResources.Fonts.For(face, g->Font, FResources.Document);
                 mapped = its.Use(GlyphId(*g), g->Advance, own) && mapped;
             }
-            const bool actual = end - first > 1 || !mapped;
+            const bool actual = !wholeText && (end - first > 1 || !mapped);
             if (actual) writer.BeginActualText(characters);
             // A reader puts the actual text over the cluster from where its
             // first glyph begins to where its last one ends: the base goes
@@ -429,21 +435,23 @@ private:
             if (actual) writer.EndActualText();
             first = end;
         }
+        if (wholeText) writer.EndActualText();
         writer.CloseArray();
         if (!bitmaps.empty()) Bitmaps(bitmaps, x, y, ascent, aspect, c, s);
     }
 
     // The missing glyph, not drawn (render mode 3), Shift thousandths of
     // the size after the pen, that stands for Characters, a colour glyph:
-    // text taken from the page gets them from its actual text. Returns its
-    // width.
-    double InvisibleGlyph(TGlyphWriter& writer, TPdfFont& font, double shift, double advance, QStringView characters) {
+    // text taken from the page gets them from its actual text (its own, when
+    // Spanned; else the run's, around it). Returns its width.
+    double InvisibleGlyph(TGlyphWriter& writer, TPdfFont& font, double shift, double advance, QStringView characters,
+                          bool spanned) {
         font.Use(0, advance, characters);
-        writer.BeginActualText(characters);
+        if (spanned) writer.BeginActualText(characters);
         FOut.append("3 Tr ");
         if (shift != 0) writer.Adjust(shift);
         writer.Glyph(0);
-        writer.EndActualText();
+        if (spanned) writer.EndActualText();
         FOut.append("0 Tr ");
         return font.Width(0);
     }

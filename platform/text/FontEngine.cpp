@@ -7,6 +7,7 @@
 #include "text/Emoji.h"
 #include "text/FontFacePrivate.h"
 #include "text/Invisible.h"
+#include "text/Justification.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -433,22 +434,28 @@ TRunLayout TFontFace::LayOutRun(QStringView text, int extra, int breakCount) con
     const QStringView body = text.mid(skipped);
     bool mayRunRightToLeft = false;
     std::vector<TFontFacePrivate::TPiece> pieces = FPrivate->Pieces(body, mayRunRightToLeft);
-    // Each break character gets Extra / Count pixels; the remainder goes one
-    // pixel at a time to the first breaks, so the run ends exactly Extra further.
+    // Each justification point gets Extra / Count pixels after its piece; the
+    // remainder goes one pixel at a time to the first points, so the run ends
+    // exactly Extra further.
     const int each = breakCount > 0 ? extra / breakCount : 0;
     int remainder = breakCount > 0 ? extra % breakCount : 0;
     int breaksLeft = breakCount;
     std::vector<int> justified(pieces.size(), 0);
-    for (size_t p = 0; p < pieces.size() && breaksLeft > 0; ++p) {
-        if (pieces[p].Code != U' ') continue;
-        --breaksLeft;
-        justified[p] = each;
-        if (remainder > 0) {
-            justified[p] += 1;
-            --remainder;
-        } else if (remainder < 0) {
-            justified[p] -= 1;
-            ++remainder;
+    if (breakCount > 0) {
+        const std::vector<qsizetype> points = JustificationPoints(body);
+        auto point = points.begin();
+        for (size_t p = 0; p < pieces.size() && breaksLeft > 0 && point != points.end(); ++p) {
+            for (; point != points.end() && *point < pieces[p].First + pieces[p].Count && breaksLeft > 0; ++point) {
+                --breaksLeft;
+                justified[p] += each;
+                if (remainder > 0) {
+                    justified[p] += 1;
+                    --remainder;
+                } else if (remainder < 0) {
+                    justified[p] -= 1;
+                    ++remainder;
+                }
+            }
         }
     }
 

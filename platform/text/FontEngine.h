@@ -139,7 +139,8 @@ public:
 
     /// Draws text with the top-left corner of its first character cell at (x, y),
     /// each glyph at its integer advance; Extra pixels are spread over the first
-    /// BreakCount spaces. Escapement (tenths of a degree) turns the run
+    /// BreakCount justification points (JustificationPointCount). Escapement
+    /// (tenths of a degree) turns the run
     /// counter-clockwise about (x, y); the turned run is then stretched along
     /// the device's x axis by Aspect, as the same run on square pixels would
     /// look on this device.
@@ -153,8 +154,9 @@ public:
                                                              TFontStyles style, int escapement, int extra,
                                                              int breakCount) const;
     /// The glyphs Draw draws for text: Extra pixels spread over the first
-    /// BreakCount spaces (in the text's order), the remainder one pixel each
-    /// to the first. A lone surrogate is drawn as U+FFFD. The run is ordered
+    /// BreakCount justification points (in the text's order, each share
+    /// after its character), the remainder one pixel each to the first. A
+    /// lone surrogate is drawn as U+FFFD. The run is ordered
     /// as a line of a left-to-right paragraph, or of a right-to-left one when
     /// it starts with U+200F (RLM, which is not drawn and takes no room, in
     /// TextWidth neither); brackets in right-to-left runs show mirrored.
@@ -191,6 +193,13 @@ private:
     friend class TFontFacePrivate;
     std::unique_ptr<TFontFacePrivate> FPrivate;
 };
+
+/// How many places of Text share the extra room of a justified line, as
+/// TFontFace::Draw spreads it: its blanks, and, where ideographs, kana or
+/// hangul syllables have fewer than one blank to four gaps beside them (a
+/// Chinese or Japanese line), those gaps as well. The count to give with the
+/// extra pixels, so that the run ends exactly that much further right.
+LEAVES_EXPORT int JustificationPointCount(QStringView text);
 
 class TFontEnginePrivate;
 
