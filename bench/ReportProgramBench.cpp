@@ -65,7 +65,7 @@ QByteArray LedgerHtml() {
 }
 
 int LedgerPages() {
-    const TReportProgram program = ReadReportProgramFile(LedgerProgram);
+    const TLoadedProgram program = ReadReportProgramFile(LedgerProgram);
     SetPrinter(CreateLayoutPrinter(program.Page));
     QWidget window;
     auto* component = new TLeaves(&window);

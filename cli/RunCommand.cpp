@@ -29,7 +29,7 @@ constexpr int BadInput = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "leaves: %s\n", qPrintable(text)); }
 
-TReportProgram ReadProgram(const TCommandLine& line) {
+TLoadedProgram ReadProgram(const TCommandLine& line) {
     return line.Program == QStringLiteral("-") ? ReadReportProgramStandardInput(line.Parameters)
                                                : ReadReportProgramFile(line.Program, line.Parameters);
 }
@@ -91,7 +91,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
             return BadInput;
         }
     }
-    TReportProgram& program = run.Program;
+    TLoadedProgram& program = run.Program;
     try {
         program = ReadProgram(line);
     } catch (const TProgramError& e) {

@@ -1297,6 +1297,10 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
         <source>the value given is of type %1, not %2</source>
         <translation>der angegebene Wert ist vom Typ %1, nicht %2</translation>
     </message>
+    <message>
+        <source>parameter &quot;%1&quot;: a value of type %2 is not a report value; give a text, a whole number, a boolean, a real, a date or a date-time</source>
+        <translation>Parameter „%1“: ein Wert vom Typ %2 ist kein Berichtswert; geben Sie einen Text, eine ganze Zahl, einen Wahrheitswert, eine reelle Zahl, ein Datum oder einen Zeitpunkt an</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

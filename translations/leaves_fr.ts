@@ -1297,6 +1297,10 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
         <source>the value given is of type %1, not %2</source>
         <translation>la valeur donnée est de type %1, pas %2</translation>
     </message>
+    <message>
+        <source>parameter &quot;%1&quot;: a value of type %2 is not a report value; give a text, a whole number, a boolean, a real, a date or a date-time</source>
+        <translation>paramètre « %1 » : une valeur de type %2 n’est pas une valeur de rapport ; donnez un texte, un nombre entier, un booléen, un réel, une date ou une date et heure</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

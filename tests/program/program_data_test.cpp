@@ -102,7 +102,7 @@ protected:
     }
     // A program of the data keys Keys (JSON members, without braces) and no calls.
     QByteArray Program(const QString& keys) { return (u'{' + keys + QStringLiteral(", \"calls\": []}")).toUtf8(); }
-    TReportProgram Read(const QString& keys, const TGivenParameters& given = {}) {
+    TLoadedProgram Read(const QString& keys, const TGivenParameters& given = {}) {
         return ReadProgram(Program(keys), Folder.path(), given);
     }
     QString Error(const QString& keys, const TGivenParameters& given = {}) {
@@ -118,7 +118,7 @@ const QString SqliteColumns = QStringLiteral(R"("columns": {"day": "date", "amou
 }  // namespace
 
 TEST_F(ProgramData, EverySourceGivesTheSameTable) {
-    const TReportProgram program = Read(QStringLiteral(R"("sources": {
+    const TLoadedProgram program = Read(QStringLiteral(R"("sources": {
         "csv": {"type": "csv", "file": "sales.csv", "columns": {"paid": "boolean"}},
         "json": {"type": "json", "file": "sales.json", "path": "/report/sales"},
         "sqlite": {"type": "sqlite", "file": "sales.db", "query": "SELECT * FROM sales ORDER BY id", %1},
@@ -139,7 +139,7 @@ TEST_F(ProgramData, EverySourceGivesTheSameTable) {
           "\xEF\xBB\xBFid;region;day;amount;paid\n1;North;2024-01-31;12.50;true\n"
           "2;\"South, \"\"Old\"\" Town\";2024-02-29;-0.05;false\n3;Zürich;2024-03-01;;true\n"
           "4;North;2024-12-31;1234567.89;false\n5;\"'; DROP TABLE sales; --\";2024-01-01;0.01;true\n");
-    const TReportProgram de = Read(QStringLiteral(
+    const TLoadedProgram de = Read(QStringLiteral(
         R"("sources": {"s": {"type": "csv", "file": "sales-de.csv", "separator": ";", "columns": {"paid": "boolean"}}})"));
     EXPECT_EQ(Describe(de.Data.Sources.at(QStringLiteral("s"))), SalesTable);
 }
@@ -159,7 +159,7 @@ TEST_F(ProgramData, PostgresGivesTheSameTableWithItsParametersBound) {
                     "some": {"type": "postgresql", "connection": "%1",
                              "query": "SELECT id FROM sales WHERE region = :region AND day >= :from ORDER BY id"}})")
                              .arg(server.Connection());
-    const TReportProgram program = Read(keys);
+    const TLoadedProgram program = Read(keys);
     EXPECT_EQ(Describe(program.Data.Sources.at(QStringLiteral("all"))), SalesTable);
     EXPECT_EQ(Describe(program.Data.Sources.at(QStringLiteral("some"))),
               (std::vector<std::string>{"id integer", "1", "4"}));
@@ -197,7 +197,7 @@ TEST_F(ProgramData, ParametersTakeTheirDefaultsOrTheGivenValues) {
         "final": {"type": "boolean", "default": false}},
       "sources": {"big": {"type": "sqlite", "file": "sales.db",
                           "query": "SELECT id FROM sales WHERE CAST(amount AS REAL) > :limit AND day >= :from ORDER BY id"}})");
-    const TReportProgram defaults = Read(keys);
+    const TLoadedProgram defaults = Read(keys);
     const auto& p = defaults.Data.Parameters;
     EXPECT_EQ(std::get<std::int64_t>(p.at(QStringLiteral("customer"))), 42);
     EXPECT_EQ(std::get<TDecimal>(p.at(QStringLiteral("limit"))).ToString(), "1000.10");
@@ -206,7 +206,7 @@ TEST_F(ProgramData, ParametersTakeTheirDefaultsOrTheGivenValues) {
     EXPECT_FALSE(std::get<bool>(p.at(QStringLiteral("final"))));
     EXPECT_EQ(Describe(defaults.Data.Sources.at(QStringLiteral("big"))), (std::vector<std::string>{"id integer", "4"}));
     // Texts, as the command line gives them, read as each parameter's type; typed values from C++ as they are.
-    const TReportProgram given = Read(keys, {{QStringLiteral("customer"), QStringLiteral("-7")},
+    const TLoadedProgram given = Read(keys, {{QStringLiteral("customer"), QStringLiteral("-7")},
                                              {QStringLiteral("limit"), std::int64_t{0}},
                                              {QStringLiteral("from"), QStringLiteral("2023-06-01")},
                                              {QStringLiteral("note"), QStringLiteral("x; y")},

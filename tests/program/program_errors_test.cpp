@@ -190,7 +190,7 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
          "(digits and \"+\" only)"},
     };
     for (const TErrorCase& c : cases) {
-        const TReportProgram program = ReadProgram(c.Text);
+        const TLoadedProgram program = ReadProgram(c.Text);
         try {
             RunReportProgram(program, *Leaves);
             ADD_FAILURE() << "no error for " << c.Text;

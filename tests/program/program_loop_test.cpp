@@ -315,7 +315,7 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
     for (const auto& c : running) {
         SCOPED_TRACE(c.Calls.toStdString());
         const QByteArray text = ProgramText(c.Calls);
-        const TReportProgram program = ReadProgram(text, {{"t", sources.at("t")}, {"many", many}});
+        const TLoadedProgram program = ReadProgram(text, {{"t", sources.at("t")}, {"many", many}});
         try {
             RunReportProgram(program, *Leaves);
             ADD_FAILURE() << "ran";
