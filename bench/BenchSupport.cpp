@@ -91,13 +91,17 @@ void WriteRuleLine(TLeaves& leaves) {
     leaves.NewLine();
 }
 
-void InsertProse(QTextDocument& text, int paragraphs, const QTextBlockFormat& format) {
+void InsertParagraphs(QTextDocument& text, const std::vector<QString>& paragraphs, const QTextBlockFormat& format) {
     QTextCursor cursor(&text);
     cursor.setBlockFormat(format);
-    for (int i = 0; i < paragraphs; ++i) {
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) cursor.insertBlock(format);
-        cursor.insertText(kProse);
+        cursor.insertText(paragraphs[i]);
     }
+}
+
+void InsertProse(QTextDocument& text, int paragraphs, const QTextBlockFormat& format) {
+    InsertParagraphs(text, std::vector<QString>(static_cast<size_t>(paragraphs), kProse), format);
 }
 
 double BytesPerPage(const TLeaves& leaves) {

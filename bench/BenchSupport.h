@@ -13,6 +13,7 @@ class QTextDocument;
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 class TBenchDocument {
 public:
@@ -47,6 +48,8 @@ void WriteProseReport(leaves::TLeaves& leaves, int pages);
 void WriteRuleLine(leaves::TLeaves& leaves);
 // Paragraphs of kProse inserted into an empty Text, each a block in Format.
 void InsertProse(QTextDocument& text, int paragraphs, const QTextBlockFormat& format);
+// The Paragraphs inserted into an empty Text, each a block in Format.
+void InsertParagraphs(QTextDocument& text, const std::vector<QString>& paragraphs, const QTextBlockFormat& format);
 // Sum of the recorded bytes of all pages (a shared bitmap counted once),
 // divided by the page count.
 double BytesPerPage(const leaves::TLeaves& leaves);

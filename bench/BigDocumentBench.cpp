@@ -5,10 +5,9 @@
 // of the process's peak memory from before BeginDoc over all of it, per page;
 // each stage is timed too.
 #include "BenchSupport.h"
-#include "LedgerContent.h"
 #include "MemoryGrowth.h"
+#include "MixedDocument.h"
 #include "PageDump.h"
-#include "ReportContent.h"
 #include <leaves/testing/TestPrinter.h>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -24,25 +23,8 @@ using namespace leaves;
 namespace {
 
 constexpr int kPages = 10000;
-constexpr int kEntriesPerSection = 8;
 
-void WriteBigDocument(TLeaves& l) {
-    UseProseFont(l);
-    l.BeginDoc();
-    report::BeginReportPages(l);
-    ledger::AddLedgerColumns(l);
-    std::vector<report::TItem> section;
-    int64_t balance = 0;
-    // A section and its entries are less than a page: the last one begins page kPages.
-    for (int s = 0, entry = 0; l.PageCount() < kPages; ++s) {
-        section.clear();
-        report::AddSection(section, s);
-        for (const report::TItem& item : section) report::WriteItem(l, item);
-        l.Font().SetStyle(0);
-        for (int e = 0; e < kEntriesPerSection; ++e) ledger::WriteEntry(l, ledger::MakeEntry(entry++, balance));
-    }
-    l.EndDoc();
-}
+void WriteBigDocument(TLeaves& l) { WriteMixedDocument(l, kPages); }
 
 // Every page shown at the fitting zoom and painted, to the last and back.
 void PageThrough(TLeaves& l) {

@@ -2,44 +2,37 @@
 // Data reports from their real sources. The sales example's 100,000-row
 // ledger read from SQLite (its query makes the rows), laid out and written
 // to PDF in one process; and a 10,000-row ledger from one CSV file laid out
-// by `leaves pdf` as a process against Typst's compiler in a warm node
-// process (bench/typst-ledger.js), both a table with a repeated heading and
-// a running balance in exact decimals.
-#include "LayoutPrinter.h"
-#include "ReportProgram.h"
+// by `leaves pdf` as a process against Typst's warm compiler, both a table
+// with a repeated heading and a running balance in exact decimals.
+#include "ProgramDocument.h"
+#include "Typst.h"
 #include <leaves/Leaves.h>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <benchmark/benchmark.h>
-#include <numeric>
+#include <stdexcept>
 
 using namespace leaves;
 
 namespace {
 
+constexpr int kSqliteLedgerRows = 100000;  // as examples/sales/ledger.json's query makes them
+
 void BM_SqliteLedgerToPdf(benchmark::State& state) {
     QTemporaryDir folder;
     int pages = 0;
-    std::size_t rows = 0;
     for (auto _ : state) {
-        const TLoadedProgram program = ReadReportProgramFile(QStringLiteral(LEAVES_EXAMPLES "/sales/ledger.json"));
-        SetPrinter(CreateLayoutPrinter(program.Page));
-        QWidget window;
-        auto* leaves = new TLeaves(&window);
-        RunReportProgram(program, *leaves);
-        leaves->ExportPdf(folder.filePath(QStringLiteral("ledger.pdf")), 1, 0);
-        pages = leaves->PageCount();
-        rows = program.Data.Sources.at(QStringLiteral("ledger")).Rows.size();
+        WithProgramDocument(QStringLiteral(LEAVES_EXAMPLES "/sales/ledger.json"), [&](TLeaves& leaves) {
+            leaves.ExportPdf(folder.filePath(QStringLiteral("ledger.pdf")), 1, 0);
+            pages = leaves.PageCount();
+        });
     }
-    SetPrinter(nullptr);
     state.counters["pages"] = pages;
     state.counters["rows_per_second"] =
-        benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(double(kSqliteLedgerRows) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SqliteLedgerToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
@@ -108,24 +101,26 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Runs Program with Arguments to its end; its standard output, or nothing
-// (and the benchmark stopped) when it fails.
-std::optional<QByteArray> RunToEnd(benchmark::State& state, const QString& program, const QStringList& arguments) {
+// The seconds of one run of `leaves` with Arguments; nothing (and the
+// benchmark stopped) when it fails.
+std::optional<double> LeavesRun(benchmark::State& state, const QStringList& arguments) {
+    QElapsedTimer clock;
+    clock.start();
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
+    process.start(QStringLiteral(LEAVES_COMMAND), arguments);
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        state.SkipWithError(qPrintable(program + QStringLiteral(" failed")));
+        state.SkipWithError("leaves pdf failed");
         return std::nullopt;
     }
-    return process.readAllStandardOutput();
+    return double(clock.nsecsElapsed()) / 1e9;
 }
 
 // Counters "leaves_per_run" and "typst_per_run", each the mean seconds of
 // kRuns runs, and "speedup", the one over the other.
 void BM_CsvLedgerVsTypst(benchmark::State& state) {
-    const QString typst = QStringLiteral(LEAVES_TYPST_DIR);
-    if (!QFile::exists(typst + QStringLiteral("/node_modules/@myriaddreamin/typst-ts-node-compiler"))) {
+    TTypst typst;
+    if (!typst.Available()) {
         state.SkipWithError("Typst's compiler is not installed: bench/run installs it");
         return;
     }
@@ -136,29 +131,31 @@ void BM_CsvLedgerVsTypst(benchmark::State& state) {
         state.SkipWithError("cannot write the ledger");
         return;
     }
-    const QStringList leavesArguments{QStringLiteral("pdf"), QStringLiteral("--quiet"),
-                                      folder.filePath(QStringLiteral("ledger.json")), QStringLiteral("-o"),
-                                      folder.filePath(QStringLiteral("leaves.pdf"))};
-    for (auto _ : state) {
-        double leavesSeconds = 0;
-        for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            if (!RunToEnd(state, QStringLiteral(LEAVES_COMMAND), leavesArguments)) return;
-            leavesSeconds += double(clock.nsecsElapsed()) / 1e9;
+    const QStringList arguments{QStringLiteral("pdf"), QStringLiteral("--quiet"),
+                                folder.filePath(QStringLiteral("ledger.json")), QStringLiteral("-o"),
+                                folder.filePath(QStringLiteral("leaves.pdf"))};
+    const QString typstMain = folder.filePath(QStringLiteral("ledger.typ"));
+    const QString typstOut = folder.filePath(QStringLiteral("typst.pdf"));
+    try {
+        typst.Pdf(typstMain, typstOut);  // the compiler warm before the clock starts
+        for (auto _ : state) {
+            double leavesSeconds = 0, typstSeconds = 0;
+            for (int i = 0; i < kRuns; ++i) {
+                const auto run = LeavesRun(state, arguments);
+                if (!run) return;
+                leavesSeconds += *run;
+                QElapsedTimer clock;
+                clock.start();
+                typst.Pdf(typstMain, typstOut);
+                typstSeconds += double(clock.nsecsElapsed()) / 1e9;
+            }
+            state.SetIterationTime(leavesSeconds / kRuns);
+            state.counters["leaves_per_run"] = leavesSeconds / kRuns;
+            state.counters["typst_per_run"] = typstSeconds / kRuns;
+            state.counters["speedup"] = typstSeconds / leavesSeconds;
         }
-        const auto typstOut =
-            RunToEnd(state, QStringLiteral("node"),
-                     {QStringLiteral(LEAVES_BENCH_SOURCE "/typst-ledger.js"), typst, folder.path(),
-                      QString::number(kRuns), QStringLiteral("/usr/share/fonts/truetype/liberation")});
-        if (!typstOut) return;
-        double typstSeconds = 0;
-        for (const QByteArray& line : typstOut->split('\n'))
-            if (!line.trimmed().isEmpty()) typstSeconds += line.toDouble();
-        state.SetIterationTime(leavesSeconds / kRuns);
-        state.counters["leaves_per_run"] = leavesSeconds / kRuns;
-        state.counters["typst_per_run"] = typstSeconds / kRuns;
-        state.counters["speedup"] = typstSeconds / leavesSeconds;
+    } catch (const std::runtime_error& e) {
+        state.SkipWithError(e.what());
     }
 }
 BENCHMARK(BM_CsvLedgerVsTypst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);

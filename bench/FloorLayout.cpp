@@ -35,7 +35,8 @@ TAdvances::TAdvances(const TLogFont& font) : FFace(RealFontEngine().Face(font)) 
     FLineHeight = m.Height + m.InternalLeading + m.ExternalLeading;
 }
 
-TFloorLayout::TFloorLayout(TArea area, size_t lineCapacity) : TPageFlow(area.Top, area.Limit), FArea(area) {
+TFloorLayout::TFloorLayout(TArea area, size_t lineCapacity, TWrap wrap)
+    : TPageFlow(area.Top, area.Limit), FArea(area), FWrap(wrap) {
     FLines.reserve(lineCapacity);
 }
 
@@ -58,6 +59,21 @@ TFloorLayout::TBreak TFloorLayout::Break(QStringView text, int maxWidth, const T
     int64_t w = 0;
     int spaces = 0;
     qsizetype fit = 0;
+    if (FWrap == TWrap::EightAtATime) {
+        // Whole blocks while they fit; the advances are never negative, so
+        // the one-at-a-time walk below stops where it would have from 0.
+        for (; fit + 8 <= n; fit += 8) {
+            int64_t block = 0;
+            int blockSpaces = 0;
+            for (qsizetype k = fit; k < fit + 8; ++k) {
+                block += font.Of(text[k]);
+                blockSpaces += text[k] == u' ';
+            }
+            if (w + block > maxWidth) break;
+            w += block;
+            spaces += blockSpaces;
+        }
+    }
     for (; fit < n; ++fit) {
         const int a = font.Of(text[fit]);
         if (w + a > maxWidth) break;

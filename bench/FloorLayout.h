@@ -44,7 +44,11 @@ public:
         int Top;          // the top margin
         int Limit;        // the body's limit
     };
-    TFloorLayout(TArea area, size_t lineCapacity);
+    // How a line's fit is found: a sum of one advance at a time, or of
+    // eight at a time with a walk back through the last eight (the same
+    // lines; fewer branches, which the component's loop would also need).
+    enum class TWrap { OneAtATime, EightAtATime };
+    TFloorLayout(TArea area, size_t lineCapacity, TWrap wrap = TWrap::OneAtATime);
 
     // Starts page 1, keeping the records' room from an earlier run.
     void Begin();
@@ -79,6 +83,7 @@ private:
     void Record(QStringView text, int x, int width, int spaces, int number = -1);
 
     TArea FArea;
+    TWrap FWrap;
     std::vector<TFloorLine> FLines;
 };
 

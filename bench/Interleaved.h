@@ -16,7 +16,8 @@ public:
     void Add(std::string name, std::function<void()> run, std::function<void()> prepare = {});
     // Times the contenders in turn for the benchmark's iterations (register
     // it with UseManualTime). Each reports a counter "<name><suffix>": its
-    // seconds per Units (pages, paints).
+    // seconds per Units (pages, paints), and "<name>_cpu<suffix>": the CPU
+    // seconds its threads and child processes took per Units.
     void Measure(benchmark::State& state, double units, const std::string& suffix = "_per_page");
 
 private:

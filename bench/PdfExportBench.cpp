@@ -22,6 +22,7 @@
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <memory>
+#include <sched.h>
 
 using namespace leaves;
 
@@ -86,7 +87,26 @@ void WriteGlyphRuns(const std::vector<TGlyphPage>& pages, const QString& file, Q
 
 double FileBytes(const QString& file) { return static_cast<double>(QFileInfo(file).size()); }
 
-void BM_PdfExport(benchmark::State& state) {
+// The calling thread, and the threads it starts, kept on the core it runs on
+// while this lives: what the writers cost where each has a core to itself.
+class TOneCore {
+public:
+    TOneCore() {
+        sched_getaffinity(0, sizeof FSaved, &FSaved);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~TOneCore() { sched_setaffinity(0, sizeof FSaved, &FSaved); }
+    TOneCore(const TOneCore&) = delete;
+    TOneCore& operator=(const TOneCore&) = delete;
+
+private:
+    cpu_set_t FSaved;
+};
+
+void PdfExport(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const int paragraphs = ParagraphsFor(pages);
     const TTestPrinterSetup sheet;
@@ -127,7 +147,15 @@ void BM_PdfExport(benchmark::State& state) {
     state.counters["qtextdocument_pdf_bytes"] = FileBytes(qtextdocument);
     state.counters["qtextdocument_pages"] = textPages;
 }
+void BM_PdfExport(benchmark::State& state) { PdfExport(state); }
 BENCHMARK(BM_PdfExport)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+
+// The same on one core: the component's deflate workers share it.
+void BM_PdfExportOneCore(benchmark::State& state) {
+    const TOneCore pinned;
+    PdfExport(state);
+}
+BENCHMARK(BM_PdfExportOneCore)->Arg(kPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 void BM_PdfFromText(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));

@@ -68,8 +68,8 @@ struct TReportPage {
 
 class TFloorReport {
 public:
-    explicit TFloorReport(const TReportPage& page)
-        : FPage(page), FFloor({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit}, 200000) {
+    TFloorReport(const TReportPage& page, TFloorLayout::TWrap wrap)
+        : FPage(page), FFloor({page.Margin, page.Sheet.Width - page.Margin, page.Margin, page.Limit}, 200000, wrap) {
         FFloor.Header = [this] {
             FFloor.TextAt(kTitle, FPage.Margin);
             FFloor.Aligned(kPeriod, FRegular, false);
@@ -246,8 +246,9 @@ void BM_Report(benchmark::State& state) {
             doc.Renew();
             UseProseFont(doc.Leaves());
         });
-    TFloorReport floor(page);
+    TFloorReport floor(page, TFloorLayout::TWrap::OneAtATime), fastFloor(page, TFloorLayout::TWrap::EightAtATime);
     contenders.Add("floor", [&] { floor.LayOut(items); });
+    contenders.Add("fast_floor", [&] { fastFloor.LayOut(items); });
     TQtLayoutReport layout(page);
     contenders.Add(
         "qtextlayout", [&] { layout.LayOut(items); }, [&] { layout.Clear(); });
@@ -262,10 +263,11 @@ void BM_Report(benchmark::State& state) {
         state.SkipWithError("the report did not fill the expected number of pages");
         return;
     }
-    if (const QString difference = FirstDifference(l, floor.Layout()); !difference.isEmpty()) {
-        state.SkipWithError(difference.toStdString().c_str());
-        return;
-    }
+    for (const TFloorReport* f : {&floor, &fastFloor})
+        if (const QString difference = FirstDifference(l, f->Layout()); !difference.isEmpty()) {
+            state.SkipWithError(difference.toStdString().c_str());
+            return;
+        }
     state.counters["pages"] = kPages;
     state.counters["items"] = static_cast<double>(items.size());
     state.counters["bytes_per_page"] = BytesPerPage(l);

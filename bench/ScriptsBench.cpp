@@ -4,14 +4,17 @@
 // so that a third of the lines need fallback faces, shaping or ideograph
 // breaks; timed in turn against QTextLayout paged by hand and QTextDocument on
 // the same text in the same fonts. And the bytes a page of Chinese adds to a
-// PDF once the first page has embedded its fonts.
+// PDF once the first page has embedded its fonts. And Thai, whose lines break
+// between words found by dictionary, against QTextLayout.
 #include "BenchSupport.h"
 #include "Interleaved.h"
 #include "PageDump.h"
 #include "QtPager.h"
 #include "TextDocumentPeers.h"
 #include <leaves/testing/TestPrinter.h>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -148,6 +151,126 @@ void BM_MixedScripts(benchmark::State& state) {
 }
 // Five repetitions: the summary takes their median.
 BENCHMARK(BM_MixedScripts)->Arg(20)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+
+// Thai, written without blanks between words, a blank between sentences: a
+// line breaks between words found by dictionary. Both sides set the same
+// face at the same size over the same measure; QTextLayout breaks the text
+// with its own dictionary.
+const QString kThaiFace = QStringLiteral("Noto Sans Thai");
+// The words of four sentences of a business report, "|" between them.
+const QString kThaiWords = QStringLiteral(
+    "ใน|ไตรมาส|ที่|สาม|สำนักงาน|ภูมิภาค|ทุก|แห่ง|รายงาน|ว่า|ยอด|สั่งซื้อ|เพิ่มขึ้น|อย่าง|ต่อเนื่อง|ขณะที่|ระยะเวลา|การ|"
+    "จัดส่ง|ยังคง|อยู่|ขอบเขต|ตกลง|กัน|ไว้|คลังสินค้า|ทาง|ภาค|เหนือ|ย้าย|เสร็จ|ก่อน|กำหนด|สอง|สัปดาห์|ทำให้|รวม|สต็อก|"
+    "เดียว|ได้|และ|ค่า|ขนส่ง|ลดลง|เกือบ|ร้อยละ|แปด|คณะกรรมการ|ขอ|ให้|ฝ่าย|ทบทวน|ประมาณการ|ของ|ปี|หน้า|ส่ง|ข้อเสนอ|"
+    "งบลงทุน|โดย|ละเอียด|ภายใน|สิ้น|เดือน|พร้อม|ประเมิน|ความเสี่ยง|หลัก|มาตรการ|ควบคุม|ข้อ|ร้องเรียน|ลูกค้า|เป็น|สี่|"
+    "ติดต่อ|ขั้นตอน|คืน|สินค้า|ใหม่|แก้ปัญหา|ทั้งหมด|ตั้งแต่|ครั้ง|แรก");
+
+// Paragraphs of three sentences of 20 to 35 of those words drawn at random
+// from Seed, none like another (words repeat, as in any text, sentences do not).
+std::vector<QString> ThaiParagraphs(int count, quint32 seed = 7) {
+    static const QStringList words = kThaiWords.split(u'|');
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    std::vector<QString> paragraphs;
+    for (int i = 0; i < count; ++i) {
+        QStringList sentences;
+        for (int k = 0; k < 3; ++k) {
+            QString sentence;
+            for (quint32 w = 0, n = 20 + next(16); w < n; ++w) sentence += words[next(quint32(words.size()))];
+            sentences << sentence;
+        }
+        paragraphs.push_back(sentences.join(u' '));
+    }
+    return paragraphs;
+}
+
+void UseThaiFont(TLeaves& l) {
+    l.Font().SetName(kThaiFace);
+    l.Font().SetSize(10);
+}
+
+void WriteLeft(TLeaves& l, const std::vector<QString>& paragraphs) {
+    l.BeginDoc();
+    for (const QString& p : paragraphs) l.WriteText(p);
+    l.EndDoc();
+}
+
+// How many Thai paragraphs fill exactly Pages pages.
+int ThaiParagraphsFilling(int pages) {
+    const std::vector<QString> many = ThaiParagraphs(pages * 100 + 100);
+    TBenchDocument doc;
+    TLeaves& l = doc.Leaves();
+    UseThaiFont(l);
+    l.BeginDoc();
+    int n = 0;
+    for (const QString& p : many) {
+        l.WriteText(p);
+        if (l.PageCount() > pages) break;
+        ++n;
+    }
+    l.EndDoc();
+    return n;
+}
+
+void BM_ThaiScript(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    const std::vector<QString> paragraphs = ThaiParagraphs(ThaiParagraphsFilling(pages));
+    const TTestPrinterSetup sheet;
+    const int margin = MmToDevice(10);
+    TInterleaved contenders;
+
+    TBenchDocument doc;
+    contenders.Add(
+        "leaves", [&] { WriteLeft(doc.Leaves(), paragraphs); },
+        [&] {
+            doc.Renew();
+            UseThaiFont(doc.Leaves());
+        });
+
+    TQtPager pager({margin, sheet.Width - margin, margin, sheet.Height - margin, sheet.Height});
+    QFont font = PeerFont(10);
+    font.setFamily(kThaiFace);
+    const QTextOption left = PeerOption(Qt::AlignLeft);
+    TLogFont logFont = ComponentFont(10);
+    logFont.FaceName = kThaiFace;
+    const TTextMetrics& metrics = RealFontEngine().Face(logFont)->Metrics();
+    const int lineHeight = metrics.Height + metrics.InternalLeading + metrics.ExternalLeading;
+    contenders.Add(
+        "qtextlayout",
+        [&] {
+            pager.Begin();
+            for (const QString& p : paragraphs) pager.Paragraph(p, font, left, lineHeight);
+            pager.End();
+        },
+        [&] { pager.Clear(); });
+
+    // The caches of shaped widths and breaks hold what the timed runs met
+    // before; text the face has never seen (other sentences on every call),
+    // laid out once, shows the cost without them.
+    {
+        static quint32 unseenSeed = 1000;
+        const std::vector<QString> unseen = ThaiParagraphs(static_cast<int>(paragraphs.size()), unseenSeed++);
+        TBenchDocument fresh;
+        UseThaiFont(fresh.Leaves());
+        QElapsedTimer timer;
+        timer.start();
+        WriteLeft(fresh.Leaves(), unseen);
+        state.counters["leaves_unseen_per_page"] = double(timer.nsecsElapsed()) * 1e-9 / fresh.Leaves().PageCount();
+    }
+    contenders.Measure(state, pages);
+    DumpPagesIfAsked(doc.Leaves(), "thai");
+    if (doc.Leaves().PageCount() != pages) {
+        state.SkipWithError("the Thai text did not fill the expected number of pages");
+        return;
+    }
+    state.counters["pages"] = pages;
+    state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
+    state.counters["qtextlayout_pages"] = pager.Pages();
+}
+// Five repetitions: the summary takes their median.
+BENCHMARK(BM_ThaiScript)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 const QString kMoreChinese = QStringLiteral(
     "董事会要求各部门审查来年的预测，并在下月底之前提交详细的资本支出提案，同时评估主要风险以及控制这些风险的措施。"

@@ -13,7 +13,7 @@ import sys
 from statistics import median
 
 SIZES = (1, 10, 100, 1000)
-PROSE, REPORT, LEDGER = "BM_Prose", "BM_Report", "BM_LedgerTable"
+PROSE, VARIED, REPORT, LEDGER = "BM_Prose", "BM_VariedProse", "BM_Report", "BM_LedgerTable"
 LAYOUT_PEERS = {"qtextlayout": "QTextLayout", "qtextdocument": "QTextDocument",
                 "qtextdocument_qt": "QTextDocument (Qt defaults)"}
 PDF_PEERS = {"qpdfwriter": "QPdfWriter glyph runs", "cairo": "cairo"}
@@ -62,20 +62,26 @@ def best_peer(run, peers):
 def layout_document(label, run):
     """Time per page of a document's contenders, its speedup over the fastest
     Qt peer and its distance from the floor."""
-    shown = [("TLeaves", "leaves"), ("floor", "floor")] + [(n, p) for p, n in LAYOUT_PEERS.items()]
+    shown = [("TLeaves", "leaves"), ("floor", "floor"), ("fast floor", "fast_floor")] + \
+        [(n, p) for p, n in LAYOUT_PEERS.items()]
     print(f"{label} layout, time per page (us): " +
           ", ".join(f"{name} {us(run, key):.1f}" for name, key in shown if key + "_per_page" in run))
     peer, _ = best_peer(run, LAYOUT_PEERS)
     speedup = best_ratio(run, LAYOUT_PEERS, "leaves")
-    floor = ratio(run, "leaves_per_page", "floor_per_page")
+    # The floor to beat is the faster wrap (eight advances at a time); the
+    # one-at-a-time floor is shown beside it as first measured.
+    first = ratio(run, "leaves_per_page", "floor_per_page")
+    floor = ratio(run, "leaves_per_page", "fast_floor_per_page") if "fast_floor_per_page" in run else first
     print(f"{label} layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): {speedup:.1f} x")
     print(f"{label} layout time vs floor: {floor:.2f} x")
+    print(f"{label} layout time vs one-at-a-time floor: {first:.2f} x")
     return speedup, floor
 
 
 def layout_summary(runs):
     """The prose (100 pages) and the report: the worse of the two counts."""
-    documents = [(label, runs[key]) for label, key in (("prose", (PROSE, 100)), ("report", (REPORT, None)))
+    documents = [(label, runs[key]) for label, key in (("prose", (PROSE, 100)), ("varied prose", (VARIED, 100)),
+                                                        ("report", (REPORT, None)))
                  if key in runs]
     if not documents:
         return
@@ -86,6 +92,11 @@ def layout_summary(runs):
     print(f"layout time vs floor target <= 2x: {verdict(floor <= 2)}")
     print(f"layout speedup vs best Qt peer: {speedup:.1f} x")
     print(f"layout time vs floor: {floor:.2f} x")
+    cold = runs.get(("BM_ColdProse", 100))
+    if cold and (PROSE, 100) in runs:
+        warm = runs[(PROSE, 100)]["leaves_per_page"]
+        print(f"prose layout, time per page (us): warm {warm * 1e6:.1f}, cold {cold['time_per_page'] * 1e6:.1f}")
+        print(f"prose layout cold vs warm: {cold['time_per_page'] / warm:.2f} x")
 
 
 def table_summary(runs):
@@ -107,6 +118,18 @@ def table_summary(runs):
     print(f"table layout speedup target >= 20x vs best Qt peer ({LAYOUT_PEERS[peer]}): {verdict(best >= 20)}")
     print(f"table layout speedup vs best Qt peer: {best:.1f} x")
     print(f"table layout time vs floor: {ratio(run, 'leaves_per_page', 'floor_per_page'):.2f} x")
+
+
+def tagged_pdf(runs):
+    """A tagged export of the mixed document against its untagged export."""
+    run = runs.get(("BM_TaggedPdfExport", 100))
+    if not run:
+        return
+    cost = ratio(run, "tagged_per_page", "untagged_per_page")
+    print(f"tagged pdf, time per page (us): tagged {us(run, 'tagged'):.0f}, untagged {us(run, 'untagged'):.0f}, "
+          f"bytes {run['tagged_pdf_bytes']:.0f} against {run['untagged_pdf_bytes']:.0f}")
+    print(f"tagged pdf export cost target <= 1.3x: {verdict(cost <= 1.3)}")
+    print(f"tagged pdf export cost vs untagged: {cost:.2f} x")
 
 
 def pdf_export(runs):
@@ -141,6 +164,16 @@ def pdf_export(runs):
     print(f"pdf bytes ratio target <= 0.8 vs smallest peer file ({PDF_PEERS[smallest]}): {verdict(bytes_ratio <= 0.8)}")
     print(f"pdf export speedup vs best peer: {speedup:.1f} x")
     print(f"pdf bytes ratio vs best peer: {bytes_ratio:.2f}")
+    # Our writer deflates on worker threads, the peers write on one: the
+    # same race in CPU time, and with every writer on one pinned core.
+    cpu = best_ratio(export, PDF_PEERS, "leaves", "_cpu_per_page")
+    print(f"pdf writing cpu time per page (us): TLeaves {export['leaves_cpu_per_page'] * 1e6:.0f}, " +
+          ", ".join(f"{name} {export[key + '_cpu_per_page'] * 1e6:.0f}" for key, name in PDF_PEERS.items()))
+    print(f"pdf export cpu speedup target >= 4x vs best peer: {verdict(cpu >= 4)}")
+    print(f"pdf export cpu speedup vs best peer: {cpu:.1f} x")
+    one_core = runs.get(("BM_PdfExportOneCore", 100))
+    if one_core:
+        print(f"pdf export speedup vs best peer on one core: {best_ratio(one_core, PDF_PEERS, 'leaves'):.1f} x")
 
 
 def preview(runs):
@@ -195,6 +228,44 @@ def report_program(runs):
         print(f"report program speedup target >= 20x: {verdict(speedup >= 20)}")
         print(f"report program to pdf speedup vs fastest html converter: {speedup:.1f} x")
     print(f"report program to pdf ms per page: {ours / run['pages']:.2f}")
+    # The honest race: no idle wait, and HTML that gives the component's pages.
+    paged = [name for name in ("wkhtmltopdf_paged", "weasyprint_paged") if name + "_per_run" in run]
+    if paged:
+        print(f"ledger pages: leaves {run['leaves_pages']:.0f}" +
+              "".join(f", {name} {run[name + '_pages']:.0f}" for name in paged))
+        print("leaves pdf, ms per run (cpu ms): " +
+              ", ".join(f"{name} {run[name + '_per_run'] * 1e3:.0f} ({run[name + '_cpu_per_run'] * 1e3:.0f})"
+                        for name in ["leaves"] + paged))
+        speedup = best_ratio(run, paged, "leaves", "_per_run")
+        print(f"leaves pdf speedup target >= 10x vs fastest html converter: {verdict(speedup >= 10)}")
+        print(f"leaves pdf speedup vs fastest html converter: {speedup:.1f} x")
+
+
+def typst(runs):
+    """The invoice and ledger programs against a warm Typst compiler on the
+    same pages: `leaves pdf` as a process, and the component warm in-process
+    (Typst's figure is its compiler's, warm, without a process start)."""
+    for label, key in (("invoice", "BM_InvoiceVsTypst"), ("ledger", "BM_LedgerVsTypst")):
+        run = runs.get((key, None))
+        if not run or "typst_per_run" not in run:
+            continue
+        ms = lambda name: run[name + "_per_run"] * 1e3
+        print(f"{label} to pdf, ms per run: leaves pdf {ms('leaves'):.1f}, leaves warm {ms('leaves_warm'):.1f}, "
+              f"typst warm {ms('typst'):.1f}; pages: leaves {run['leaves_pages']:.0f}, typst {run['typst_pages']:.0f}")
+        print(f"{label} leaves pdf speedup vs typst: {ratio(run, 'typst_per_run', 'leaves_per_run'):.1f} x")
+        print(f"{label} warm speedup vs typst: {ratio(run, 'typst_per_run', 'leaves_warm_per_run'):.1f} x")
+
+
+def command_start(runs):
+    """What a `leaves` process costs around a one-line report, as whole processes in turn."""
+    run = runs.get(("BM_CommandStart", None))
+    if not run:
+        return
+    ms = lambda name: run[name + "_per_run"] * 1e3
+    print(f"process start, ms per run: /bin/true {ms('true'):.1f}, leaves --version {ms('version'):.1f}, "
+          f"leaves pdf of one line {ms('line'):.1f}")
+    print(f"leaves pdf of one line, ms per run: {ms('line'):.1f}")
+    print(f"leaves pdf of one line, cpu ms per run: {run['line_cpu_per_run'] * 1e3:.1f}")
 
 
 def data_report(runs):
@@ -215,6 +286,28 @@ def data_report(runs):
               f"typst {run['typst_per_run'] * 1e3:.0f}")
         print(f"data report speedup target >= 20x: {verdict(speedup >= 20)}")
         print(f"data report speedup vs typst: {speedup:.1f} x")
+
+
+def batch(runs):
+    """Invoices through one `leaves pdf --output-dir` against a process each, as whole runs in turn."""
+    run = runs.get(("BM_BatchInvoices", None))
+    if not run:
+        return
+    cores = int(run["cores"])
+    speedup = ratio(run, "one_process_per_report", "batch_1_per_report")
+    scaling = median(r["batch_1_per_report"] / r["batch_all_per_report"] / cores for r in run["_reps"])
+    print(f"batch ms per report: one process a report {run['one_process_per_report'] * 1e3:.2f}, "
+          f"batch of 1 job {run['batch_1_per_report'] * 1e3:.2f}, of {cores} jobs {run['batch_all_per_report'] * 1e3:.2f}"
+          f" (load average {run['load']:.1f} on {cores} cores as it began)")
+    print(f"batch speedup target >= 4x: {verdict(speedup >= 4)}")
+    print(f"batch scaling target >= 0.8: {verdict(scaling >= 0.8)}")
+    print(f"batch reports per second (invoices, 1 job): {1 / run['batch_1_per_report']:.0f}")
+    print(f"batch speedup vs one process a report: {speedup:.1f} x")
+    print(f"batch scaling at all cores: {scaling:.2f}")
+    # What a worker costs beside the reports, whatever the machine's load
+    # leaves of its cores: 1.0 where N workers take no more CPU than one.
+    cpu = ratio(run, "batch_1_cpu_per_report", "batch_all_cpu_per_report")
+    print(f"batch cpu per report, 1 job over all cores: {cpu:.2f}")
 
 
 def prose(runs):
@@ -280,6 +373,15 @@ def scripts(runs):
         print(f"mixed-script layout speedup vs QTextDocument with Qt's defaults: {defaults:.1f} x")
         print(f"mixed-script layout speedup vs best Qt peer ({LAYOUT_PEERS[peer]}): "
               f"{seconds / mixed['leaves_per_page']:.1f} x")
+    thai = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_ThaiScript"), None)
+    if thai:
+        speedup = ratio(thai, "qtextlayout_per_page", "leaves_per_page")
+        print(f"thai layout, time per page (us): TLeaves {us(thai, 'leaves'):.1f}, "
+              f"QTextLayout {us(thai, 'qtextlayout'):.1f}")
+        print(f"thai layout of text never seen before, time per page (us): {us(thai, 'leaves_unseen'):.1f}")
+        print(f"thai layout pages: TLeaves {thai['pages']:.0f}, QTextLayout {thai['qtextlayout_pages']:.0f}")
+        print(f"thai speedup target >= 5x: {verdict(speedup >= 5)}")
+        print(f"thai layout speedup vs QTextLayout: {speedup:.1f} x")
     cjk = next((v for (fam, _), v in sorted(runs.items()) if fam == "BM_CjkPdf"), None)
     if cjk:
         per_page = round(cjk["pdf_bytes_per_further_page"])
@@ -318,8 +420,12 @@ def main(path):
     large_inputs(runs)
     report_program(runs)
     data_report(runs)
+    typst(runs)
+    command_start(runs)
+    batch(runs)
     table_summary(runs)
     pdf_export(runs)
+    tagged_pdf(runs)
     preview(runs)
     find_and_thumbnails(runs)
     layout_summary(runs)

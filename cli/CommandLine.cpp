@@ -21,8 +21,8 @@ const std::map<QString, TCommand> Commands = {
 // The options each command takes besides the common ones, by long name.
 QStringList CommandOptions(TCommand command) {
     switch (command) {
-        case TCommand::Pdf: return {QStringLiteral("output")};
-        case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi")};
+        case TCommand::Pdf: return {QStringLiteral("output"), QStringLiteral("output-dir"), QStringLiteral("tagged")};
+        case TCommand::Png: return {QStringLiteral("output"), QStringLiteral("dpi"), QStringLiteral("output-dir")};
         case TCommand::Print: return {QStringLiteral("printer"), QStringLiteral("copies"), QStringLiteral("duplex")};
         case TCommand::Preview: return {};
         case TCommand::Words: return {QStringLiteral("dictionary")};
@@ -76,9 +76,22 @@ QString Closest(const QString& typed, const QStringList& known) {
 // How an option is written on the command line: -o, --output.
 QString Spelled(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
-}  // namespace
+// The help on many programs in one run, after the rest.
+QString BatchHelpText() {
+    return QCoreApplication::translate(
+        "LeavesCommand",
+        "\n"
+        "Many reports in one run (pdf, png):\n"
+        "  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]\n"
+        "      --output-dir DIR  write each program's output into DIR: NAME.pdf, or the\n"
+        "                        folder NAME for png, NAME being the program's file name\n"
+        "                        without .json (two programs may not share a NAME)\n"
+        "      --jobs N          worker processes (default: one a processor core)\n"
+        "A report that fails is named with its message and the others go on; the exit\n"
+        "status is then 1, with the list of the failed programs.\n");
+}
 
-QString HelpText() {
+QString SingleRunHelpText() {
     return QCoreApplication::translate(
         "LeavesCommand",
         "Usage: leaves COMMAND REPORT.json [OPTIONS]\n"
@@ -88,7 +101,8 @@ QString HelpText() {
         "\n"
         "Commands:\n"
         "  pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;\n"
-        "           for a program on standard input, standard output unless it is a terminal)\n"
+        "           for a program on standard input, standard output unless it is a terminal;\n"
+        "           --tagged)\n"
         "  png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)\n"
         "  print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)\n"
         "  preview  show the pages in a window with paging and zoom\n"
@@ -106,6 +120,8 @@ QString HelpText() {
         "      --printer QUEUE   the print queue (default: the system's default)\n"
         "      --copies N        copies to print (default 1)\n"
         "      --duplex          print on both sides of the sheet (long edge)\n"
+        "      --tagged          a tagged PDF: its paragraphs, headings, tables and\n"
+        "                        pictures for assistive technology\n"
         "      --dictionary FILE the word list, one word a line\n"
         "      --param NAME=VALUE  a value for the program's parameter NAME (repeatable)\n"
         "  -q, --quiet           no summary and no progress on standard error\n"
@@ -118,6 +134,10 @@ QString HelpText() {
         "bad report program (the message gives FILE:LINE:COLUMN and the call).\n"
         "An output file appears complete or not at all.\n");
 }
+
+}  // namespace
+
+QString HelpText() { return SingleRunHelpText() + BatchHelpText(); }
 
 TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     TParsedCommandLine parsed;
@@ -133,20 +153,27 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("QUEUE"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("N"));
     const QCommandLineOption duplex(QStringLiteral("duplex"));
+    const QCommandLineOption tagged(QStringLiteral("tagged"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"), {}, QStringLiteral("FILE"));
     const QCommandLineOption param(QStringLiteral("param"), {}, QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption outputDir(QStringLiteral("output-dir"), {}, QStringLiteral("DIR"));
+    const QCommandLineOption jobs(QStringLiteral("jobs"), {}, QStringLiteral("N"));
+    QCommandLineOption worker(QStringLiteral("batch-worker"));
+    worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QList<QCommandLineOption> options = {output, pages,      paper, landscape, dpi,  printer, copies,
-                                               duplex, dictionary, param, quiet,     help, version};
+    const QList<QCommandLineOption> options = {output, pages, paper,   landscape, dpi,       printer, copies,
+                                               duplex, tagged, dictionary, param, quiet, help, version, outputDir,
+                                               jobs,   worker};
     QCommandLineParser parser;
     parser.addOptions(options);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return fail(parser.errorText());
         QStringList known;
-        for (const QCommandLineOption& option : options) known += option.names();
+        for (const QCommandLineOption& option : options)
+            if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) known += option.names();
         const QString closest = Closest(unknown.first(), known);
         return fail(QCoreApplication::translate("LeavesCommand", "unknown option %1").arg(Spelled(unknown.first())) +
                     (closest.isEmpty()
@@ -174,13 +201,14 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                          : QCoreApplication::translate("LeavesCommand", "; did you mean \"%1\"?").arg(closest)));
     }
     if (positional.size() < 2) return fail(QCoreApplication::translate("LeavesCommand", "no report program given"));
-    if (positional.size() > 2)
+    if (positional.size() > 2 && !parser.isSet(outputDir))
         return fail(QCoreApplication::translate("LeavesCommand", "unexpected argument \"%1\"").arg(positional[2]));
     TCommandLine line;
     line.Command = found->second;
-    line.Program = positional[1];
+    line.Programs = positional.mid(1);
+    line.Program = line.Programs.front();
     const QStringList own = CommandOptions(line.Command);
-    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, dictionary}) {
+    for (const QCommandLineOption& option : {output, dpi, printer, copies, duplex, tagged, dictionary, outputDir}) {
         const QString name = option.names().constLast();
         if (parser.isSet(option) && !own.contains(name))
             return fail(QCoreApplication::translate("LeavesCommand", "%1 does not apply to \"%2\"")
@@ -190,10 +218,30 @@ TParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     line.Landscape = parser.isSet(landscape);
     line.Quiet = parser.isSet(quiet);
     line.Duplex = parser.isSet(duplex);
+    line.Tagged = parser.isSet(tagged);
     line.PrinterName = parser.value(printer);
     line.Dictionary = parser.value(dictionary);
     if (parser.isSet(output) && line.Output.isEmpty())
         return fail(QCoreApplication::translate("LeavesCommand", "--output needs a path"));
+    line.OutputDir = parser.value(outputDir);
+    line.BatchWorker = parser.isSet(worker);
+    if (parser.isSet(outputDir)) {
+        if (line.OutputDir.isEmpty())
+            return fail(QCoreApplication::translate("LeavesCommand", "--output-dir needs a folder"));
+        if (parser.isSet(output))
+            return fail(QCoreApplication::translate("LeavesCommand", "--output and --output-dir exclude each other"));
+        if (line.Programs.contains(QStringLiteral("-")))
+            return fail(
+                QCoreApplication::translate("LeavesCommand", "--output-dir takes program files, not standard input"));
+    }
+    if (parser.isSet(jobs)) {
+        if (!parser.isSet(outputDir))
+            return fail(QCoreApplication::translate("LeavesCommand", "--jobs needs --output-dir"));
+        const auto value = WholeNumber(parser.value(jobs), 1, 1024);
+        if (!value)
+            return fail(QCoreApplication::translate("LeavesCommand", "--jobs must be a whole number from 1 to 1024"));
+        line.Jobs = *value;
+    }
     if (parser.isSet(pages)) {
         QString error;
         const auto spans = ParsePageSelection(parser.value(pages), error);

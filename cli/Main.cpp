@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The `leaves` command: renders, prints, previews and checks report programs.
+#include "BatchRun.h"
+#include "BatchWorker.h"
 #include "CommandApplication.h"
 #include "CommandLine.h"
 #include "DisplayChoice.h"
@@ -47,6 +49,9 @@ int Run(int argc, char** argv) {
             std::fputs(qPrintable(said.Text), stdout);
             return 0;
         });
+    // A batch only hands out the jobs: its workers start Qt's GUI and the fonts.
+    if (!parsed.Line->OutputDir.isEmpty() && !parsed.Line->BatchWorker)
+        return SayTranslated(argc, argv, [&] { return leaves::RunBatch(*parsed.Line, argv); });
     leaves::ChoosePlatform(parsed.Line->Command);
     const auto lacksDisplay = [&] {
         return parsed.Line->Command == leaves::TCommand::Preview && leaves::PreviewLacksDisplay();
@@ -62,7 +67,8 @@ int Run(int argc, char** argv) {
     if (lacksDisplay()) return SayNoDisplay();
     QApplication::setApplicationName(QStringLiteral("leaves"));
     auto run = std::make_unique<leaves::TRun>();
-    const int status = leaves::RunCommand(*parsed.Line, fonts, *run);
+    const int status = parsed.Line->BatchWorker ? leaves::RunBatchWorker(*parsed.Line, fonts)
+                                                : leaves::RunCommand(*parsed.Line, fonts, *run);
 #if defined(__SANITIZE_ADDRESS__)
     run.reset();
     return status;  // ends normally, so that the leak check runs

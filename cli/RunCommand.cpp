@@ -27,8 +27,6 @@ namespace {
 constexpr int Failed = 1;
 constexpr int BadInput = 2;
 
-void Say(const QString& text) { std::fprintf(stderr, "leaves: %s\n", qPrintable(text)); }
-
 TLoadedProgram ReadProgram(const TCommandLine& line) {
     return line.Program == QStringLiteral("-") ? ReadReportProgramStandardInput(line.Parameters)
                                                : ReadReportProgramFile(line.Program, line.Parameters);
@@ -75,19 +73,21 @@ void Print(TLeaves& leaves, const TCommandLine& line, const TPageSettings& page,
 TRun::TRun() = default;
 TRun::~TRun() = default;
 
-int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
+void SayOnStandardError(const QString& message) { std::fprintf(stderr, "leaves: %s\n", qPrintable(message)); }
+
+int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run, const TSay& say) {
     TProgress progress(!line.Quiet);
     if (line.Command == TCommand::Pdf) {
         // A PDF is no text for a terminal: only a pipe or a file takes it unasked.
         if (PdfName(line) == QStringLiteral("-") && line.Output.isEmpty() && ::isatty(STDOUT_FILENO)) {
-            Say(QCoreApplication::translate(
+            say(QCoreApplication::translate(
                 "LeavesCommand",
                 "-o FILE is needed for a program read from standard input: standard output is a "
                 "terminal"));
             return BadInput;
         }
         if (SameFile(PdfName(line), line.Program)) {
-            Say(OverwritesProgram(PdfName(line)));
+            say(OverwritesProgram(PdfName(line)));
             return BadInput;
         }
     }
@@ -95,7 +95,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     try {
         program = ReadProgram(line);
     } catch (const TProgramError& e) {
-        Say(e.Message());
+        say(e.Message());
         return BadInput;
     }
     if (line.Paper) program.Page.Paper = *line.Paper;
@@ -104,14 +104,14 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     if (line.Command == TCommand::Words) {
         const QString dictionary = line.Dictionary.isEmpty() ? InstalledWordList() : line.Dictionary;
         if (dictionary.isEmpty()) {
-            Say(QCoreApplication::translate("LeavesCommand",
+            say(QCoreApplication::translate("LeavesCommand",
                                             "words needs --dictionary FILE: no word list is installed"));
             return BadInput;
         }
         try {
             LoadWordList(run.Dictionary, dictionary);
         } catch (const Exception& e) {
-            Say(e.Message());
+            say(e.Message());
             return BadInput;
         }
     }
@@ -133,14 +133,14 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     try {
         RequireSystemFonts();  // the machine's fault, not the program's
     } catch (const Exception& e) {
-        Say(e.Message());
+        say(e.Message());
         return Failed;
     }
     try {
         RunReportProgram(program, leaves);
     } catch (const TProgramError& e) {
         progress.Clear();
-        Say(e.Message());
+        say(e.Message());
         return BadInput;
     }
     leaves.SetOnNewPage(nullptr);
@@ -149,7 +149,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
     const auto pages = SelectPages(line.Pages, leaves.PageCount(), error);
     if (!pages) {
         progress.Clear();
-        Say(error);
+        say(error);
         return BadInput;
     }
 
@@ -158,20 +158,21 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         const QString refusal = PngRefusal(leaves, *pages, dpi, dpi, line.Dpi, PngFolder(line), line.Program);
         if (!refusal.isEmpty()) {
             progress.Clear();
-            Say(refusal);
+            say(refusal);
             return BadInput;
         }
     }
 
     const auto summary = [&](const QString& text) {
         progress.Clear();
-        if (!line.Quiet) Say(text);
+        if (!line.Quiet) say(text);
     };
     try {
         switch (line.Command) {
             case TCommand::Pdf: {
                 const QString output = PdfName(line);
                 progress.Show(QCoreApplication::translate("LeavesCommand", "writing %1").arg(Pages(pages->size())));
+                if (line.Tagged) leaves.SetTaggedPdf(true);  // whatever the program set
                 WritePdf(leaves, *pages, output);
                 if (output != QStringLiteral("-"))
                     summary(QCoreApplication::translate("LeavesCommand", "wrote %1 to %2")
@@ -211,7 +212,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run) {
         }
     } catch (const Exception& e) {
         progress.Clear();
-        Say(e.Message());
+        say(e.Message());
         return Failed;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "FontWarmup.h"
 #include "ReportProgram.h"
 #include <leaves/StringList.h>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -27,7 +28,12 @@ struct TRun {
     std::unique_ptr<QWidget> Owner;
 };
 
+// Where a run's messages go: "leaves: " and the message on standard error,
+// unless the caller collects them.
+using TSay = std::function<void(const QString& message)>;
+void SayOnStandardError(const QString& message);
+
 // Fonts is waited for before the layout.
-int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run);
+int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run, const TSay& say = SayOnStandardError);
 
 }  // namespace leaves

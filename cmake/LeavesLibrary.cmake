@@ -17,9 +17,11 @@ target_include_directories(leaves INTERFACE
 target_link_libraries(leaves PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
   PRIVATE ${CMAKE_DL_LIBS} $<BUILD_INTERFACE:${ZINT_LIBRARY}> $<BUILD_INTERFACE:PkgConfig::HARFBUZZ> $<BUILD_INTERFACE:PkgConfig::FRIBIDI>
           $<BUILD_INTERFACE:PkgConfig::FONTCONFIG> $<BUILD_INTERFACE:PkgConfig::LIBDEFLATE>
+          $<BUILD_INTERFACE:PkgConfig::ICU>
           # what a static library's callers link in its stead
           $<INSTALL_INTERFACE:harfbuzz-subset> $<INSTALL_INTERFACE:harfbuzz> $<INSTALL_INTERFACE:fribidi>
-          $<INSTALL_INTERFACE:fontconfig> $<INSTALL_INTERFACE:deflate> $<INSTALL_INTERFACE:zint>)
+          $<INSTALL_INTERFACE:fontconfig> $<INSTALL_INTERFACE:deflate> $<INSTALL_INTERFACE:zint>
+          $<INSTALL_INTERFACE:icuuc>)
 target_compile_features(leaves INTERFACE cxx_std_20)
 # Before 1.0 a minor version may change the interface, so it is part of the
 # SONAME (libleaves.so.0.3), as the package's version file allows 0.3.x only.
@@ -41,7 +43,7 @@ endif()
 add_library(leaves_internal STATIC)
 target_link_libraries(leaves_internal PUBLIC ${leaves_layers}
   PRIVATE ${CMAKE_DL_LIBS} PkgConfig::HARFBUZZ PkgConfig::FRIBIDI PkgConfig::FONTCONFIG
-          PkgConfig::LIBDEFLATE ${ZINT_LIBRARY})
+          PkgConfig::LIBDEFLATE ${ZINT_LIBRARY} PkgConfig::ICU)
 set_target_properties(leaves_internal PROPERTIES LINKER_LANGUAGE CXX)
 
 # The public headers alone, for code that links one of the two forms later:

@@ -25,6 +25,7 @@
 //   LeavesNavigation.cpp   keys, mouse zoom, zoom timer and wheel
 //   LeavesPrint.cpp        paper name, printing a page range, PDF export
 //   LeavesFind.cpp         finding text on every page, the preview's highlight
+//   LeavesStructure.cpp    the document's structure for a tagged PDF
 #include <leaves/BarcodeType.h>
 #include <leaves/Export.h>
 #include <leaves/Font.h>
@@ -62,6 +63,18 @@ enum class TLineSpacing : unsigned char { lsSingle, lsOneAndHalf, lsDouble };
 enum class TZoomStatus : unsigned char { zsPercent, zsFit, zsWidth };
 /// How a column places its text: from the left edge, against the right edge, or as an amount.
 enum class TColumnKind : unsigned char { ckLeft, ckRight, ckCurrency };
+/// What text written from now on is in a tagged PDF: a paragraph, a heading
+/// of level 1 to 6, or none (an artifact, which assistive technology skips).
+enum class TStructureRole : unsigned char {
+    srParagraph,
+    srHeading1,
+    srHeading2,
+    srHeading3,
+    srHeading4,
+    srHeading5,
+    srHeading6,
+    srNone
+};
 
 /// An event with only its sender.
 using TNotifyEvent = std::function<void(TLeaves* sender)>;
@@ -135,6 +148,9 @@ LEAVES_EXPORT void DrawBitmapOnCanvas(TMetafileCanvas& canvas, const TRect& rect
 /// the brush colour. Coinciding ends or a head size of 0 or less draw no head.
 LEAVES_EXPORT void DrawArrowOnCanvas(TMetafileCanvas& canvas, const TPoint& fromPt, const TPoint& toPt, int headSize,
                                      bool filled);
+/// Whether Tag is a language tag as a PDF names its language: parts of one to
+/// eight letters or digits joined by hyphens, the first of two to eight letters.
+LEAVES_EXPORT bool IsLanguageTag(const QString& tag);
 /// A leading "-" becomes a pair of parentheses: "-5" gives "(5)".
 LEAVES_EXPORT QString NegToParentheses(const QString& s);
 /// Takes the text before Row's first NUL and leaves Row with what follows it;
@@ -234,6 +250,28 @@ public:
     QColor Color() const;
     /// Sets the background colour of the preview area.
     void SetColor(const QColor& c);
+    /// Whether ExportPdf writes a tagged PDF: its structure (paragraphs,
+    /// headings, tables, figures in the order written, page furniture as
+    /// artifacts) for assistive technology. Off by default.
+    bool TaggedPdf() const;
+    /// Sets whether ExportPdf writes a tagged PDF.
+    void SetTaggedPdf(bool v);
+    /// The document's language as a language tag ("en-GB"), written to the
+    /// PDF; empty (the default) writes none.
+    QString DocumentLanguage() const;
+    /// Sets the document's language; a text that is not a language tag (letters,
+    /// digits and hyphens, the first part two to eight letters) is refused with
+    /// an Exception, and an empty one removes it.
+    void SetDocumentLanguage(const QString& tag);
+    /// What the text written from now on is in a tagged PDF; BeginDoc sets srParagraph.
+    TStructureRole StructureRole() const;
+    /// Sets what the text written from now on is.
+    void SetStructureRole(TStructureRole role);
+    /// The alternative text of the next bitmap drawn without one of its own;
+    /// that DrawBitmap uses it up.
+    QString NextPictureAltText() const;
+    /// Sets the alternative text of the next bitmap.
+    void SetNextPictureAltText(const QString& text);
 
     // --- Events -------------------------------------------------------------------
     // Each event calls its handler, when one is set, and then emits the signal
@@ -412,6 +450,14 @@ public:
     void DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm);
     /// The whole bitmap stretched to fill RectMm; the bitmap is not changed.
     void DrawBitmap(const TRect& rectMm, const QImage& bitmap);
+    /// The same with its alternative text, which a tagged PDF gives the
+    /// picture (empty: NextPictureAltText's).
+    void DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText);
+    /// A picture of the caller's, with its alternative text (empty:
+    /// NextPictureAltText's): Draw draws it on the page canvas into Rect,
+    /// RectMm in device pixels; a tagged PDF holds what it draws as one figure.
+    void DrawPicture(const TRect& rectMm, const QString& altText,
+                     const std::function<void(TMetafileCanvas& canvas, const TRect& rect)>& draw);
     /// Draws a line from FromMm to ToMm with a triangular head of HeadSizeMm at
     /// ToMm, filled with the pen colour when Filled, else with the brush colour.
     void DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled);

@@ -115,6 +115,8 @@ void TLeaves::ClearColumnHeaders() {
 void TLeaves::ClearColumns() {
     d->Columns.List.clear();
     d->Columns.RowsWritten = 0;
+    d->Structure.Table = -1;  // rows to come make another table
+    d->Structure.TableHeadings = false;
     ClearColumnHeaders();
 }
 
@@ -240,6 +242,15 @@ void TLeavesPrivate::DrawColumnHeaders() {
     const TFontStyles style = Style.Font.Style();
     const TTextAlign align = Style.TextAlign;
     const TBiDiMode direction = Style.BiDiMode;
+    // The table's heading rows are tagged where they first appear; repeated
+    // on a later page, they are page furniture.
+    const bool repeated = Structure.Table >= 0 && Structure.TableHeadings;
+    const TContentScope headings(*this, repeated ? Artifact(TArtifactKind::akPagination) : Structure.Current);
+    struct TCellTagsScope {
+        TCellTags& Tags;
+        ~TCellTagsScope() { Tags = TCellTags::ctCells; }
+    } cells{Structure.Cells};
+    Structure.Cells = repeated ? TCellTags::ctArtifacts : TCellTags::ctHeadings;
     Fire(Events.StartColumnHeader, &TLeaves::startColumnHeader);
     // A copy: a page-break handler may change the heading rows meanwhile.
     const std::vector<TColumnHeaderRow> rows = Columns.HeaderRows;
@@ -273,6 +284,7 @@ void TLeavesPrivate::DrawColumnHeaders() {
     // drawn on the page where they end.
     Columns.HeaderDone = true;
     if (Group.Metafile) Group.HasColumnHeader = true;
+    if (Structure.Table >= 0) Structure.TableHeadings = true;
 }
 
 void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecked) {
@@ -287,10 +299,15 @@ void TLeavesPrivate::WriteColumnCells(const QStringList& fields, bool lineChecke
     int64_t nextText = INT64_MAX;
     // Right to left, so that each text knows where the next one begins.
     const qsizetype cells = std::min(fields.size(), static_cast<qsizetype>(Columns.List.size()));
+    // The row's cells are elements in their columns' order, whatever order they are drawn in.
+    const bool tagged = Structure.Cells != TCellTags::ctArtifacts && !InPageFurniture();
+    const int firstCell = tagged ? TagRow(cells) : 0;
+    const TContentScope row(*this, Structure.Current);
     QVarLengthArray<QChar, 64> shown;
     for (qsizetype i = cells - 1; i >= 0; --i) {
         const QString& field = fields[i];
         if (field.isEmpty()) continue;
+        if (tagged) MarkContent({0, firstCell + static_cast<int>(i), TArtifactKind::akLayout});
         const TColumnRec& col = Columns.List[static_cast<size_t>(i)];
         if (Words.Check) CollectUnknownWords(field);
         const bool parenthesise = col.Kind == TColumnKind::ckCurrency && Columns.NegsToParentheses;

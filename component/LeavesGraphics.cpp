@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace leaves {
 
@@ -51,6 +52,7 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
     if (!d->Cursor.PageBegun) d->DrawPageHeader();
     const int l = d->MmToDeviceX(leftMm), t = d->MmToDeviceY(topMm);
     const int r = d->MmToDeviceX(rightMm), b = d->MmToDeviceY(bottomMm);
+    const TContentScope shape(*d, d->NewArtifact());
     d->Pages.Canvas->Pen().Width = d->LinePenWidth(true);
     // The four sides, clockwise from the top-left corner, as one closed
     // outline so that the corners join instead of leaving notches; the inside
@@ -62,12 +64,22 @@ void TLeaves::DrawRectangle(int leftMm, int topMm, int rightMm, int bottomMm) {
     d->Pages.Canvas->MoveTo(l, t);  // where the outline ends
 }
 
-void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) {
+void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap) { DrawBitmap(rectMm, bitmap, QString()); }
+
+void TLeaves::DrawBitmap(const TRect& rectMm, const QImage& bitmap, const QString& altText) {
+    DrawPicture(rectMm, altText,
+                [&](TMetafileCanvas& canvas, const TRect& rect) { DrawBitmapOnCanvas(canvas, rect, bitmap); });
+}
+
+void TLeaves::DrawPicture(const TRect& rectMm, const QString& altText,
+                          const std::function<void(TMetafileCanvas& canvas, const TRect& rect)>& draw) {
     d->RequireDocument();
     if (!d->Cursor.PageBegun) d->DrawPageHeader();
     const TRect rect{d->MmToDeviceX(rectMm.Left), d->MmToDeviceY(rectMm.Top), d->MmToDeviceX(rectMm.Right),
                      d->MmToDeviceY(rectMm.Bottom)};
-    DrawBitmapOnCanvas(*d->Pages.Canvas, rect, bitmap);
+    const QString alt = altText.isEmpty() ? std::exchange(d->Structure.NextAltText, QString()) : altText;
+    const TContentScope figure(*d, d->NewContent(TStructType::stFigure, alt));
+    draw(*d->Pages.Canvas, rect);
 }
 
 void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm, bool filled) {
@@ -78,6 +90,7 @@ void TLeaves::DrawArrow(const TPoint& fromMm, const TPoint& toMm, int headSizeMm
     // The head size goes through the horizontal resolution whatever the
     // arrow's direction.
     const int head = d->MmToDeviceX(Max(headSizeMm, 0));
+    const TContentScope shape(*d, d->NewArtifact());
     d->Pages.Canvas->Pen().Width = d->LinePenWidth(false);
     DrawArrowOnCanvas(*d->Pages.Canvas, from, to, head, filled);
 }

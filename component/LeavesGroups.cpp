@@ -88,6 +88,7 @@ void TLeaves::EndGroup() {
 bool TLeaves::GroupOpen() const { return d->Group.Metafile != nullptr; }
 
 void TLeavesPrivate::TakeGroupOffPage() {
+    TakeGroupMarks(Group.Start.Ops);
     Group.Metafile->SetContent(Pages.Canvas->TakeSince(Group.Start));
     RenewPageCanvas();
 }
@@ -99,7 +100,9 @@ void TLeavesPrivate::PlaceCarriedGroup(TMetafile& group, int height, bool headin
     BeginCarriedGroupPage(Group.HasColumnHeader);
     if (Group.HasColumns && Group.HasColumnHeader) Columns.HeaderDone = headingsCurrent;
     if (int64_t{Cursor.YPos} + height < ContentLimit()) {
+        const size_t at = Pages.Canvas->Mark().Ops;
         Pages.Canvas->Draw(0, Cursor.YPos, group);
+        PlaceGroupMarks(at, group.Ops().size());
         Cursor.YPos = SaturateInt(int64_t{Cursor.YPos} + height);
         ListHeldUnknownWords();
         return;
@@ -129,7 +132,9 @@ void TLeavesPrivate::FlowCarriedGroup(TRecording rest, int height) {
         TRecording tail = fit < rest.Ops.size() ? rest.TakeSince(rest.MarkAt(fit)) : TRecording{};
         TMetafile part;
         part.SetContent(std::move(rest));
+        const size_t at = Pages.Canvas->Mark().Ops;
         Pages.Canvas->Draw(0, SaturateInt(dy), part);
+        PlaceGroupMarks(at, fit);
         // The group's words go with the page it lands on first.
         if (first) ListHeldUnknownWords();
         if (tail.Ops.empty()) break;

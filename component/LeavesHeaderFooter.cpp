@@ -118,6 +118,7 @@ void TLeavesPrivate::DrawHeaderEntries() {
     const int start = Cursor.YPos;
     TOnExit bodyTop{[&] { Cursor.BodyTop = SaturateInt(int64_t{Cursor.TopMargin} + Cursor.YPos - start); }};
     if (HeaderFooter.Header.empty()) return;
+    const TContentScope header(*this, Artifact(TArtifactKind::akHeader));
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};  // also when an entry or a handler raises
     Fire(Events.StartPageHeader, &TLeaves::startPageHeader);
@@ -128,6 +129,7 @@ void TLeavesPrivate::DrawHeaderEntries() {
 
 void TLeavesPrivate::DrawPageFooter() {
     if (HeaderFooter.Footer.empty()) return;
+    const TContentScope footer(*this, Artifact(TArtifactKind::akFooter));
     SaveStyle();
     TOnExit restore{[this] { RestoreStyle(); }};
     Cursor.YPos = SaturateInt(int64_t{ContentLimit()} + HeaderFooter.FooterGap);

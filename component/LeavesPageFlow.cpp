@@ -34,6 +34,7 @@ void TLeaves::BeginDoc() {
     d->ClearDocument();
     d->Style.HangIndent = 0;
     d->Style.TextAlign = TTextAlign::taLeft;
+    d->Structure.Role = TStructureRole::srParagraph;
     SetMargins({10, 10, 10, 10});
     d->Cursor.PageNumber = 0;
     d->Words.Check = d->Words.Unknown && d->Words.Dictionary;
@@ -53,6 +54,12 @@ void TLeavesPrivate::ClearDocument() {
     Words.Held.clear();
     Pages.List.clear();
     Pages.TokenTexts.clear();
+    Structure.Elements.clear();
+    Structure.PageMarks.clear();
+    Structure.GroupMarks.clear();
+    Structure.Current = {};
+    Structure.Table = -1;
+    Structure.TableHeadings = false;
     Preview.Shown.reset();
     Find.TextIndex.reset();
     q->ClearMatches();
@@ -85,6 +92,7 @@ void TLeavesPrivate::BreakPage() {
     DrawPageFooter();
     Pages.List.push_back(std::make_unique<TMetafile>(Device.Metrics.PageWidth, Device.Metrics.PageHeight));
     OpenPageCanvas(*Pages.List.back());  // the page before is stored
+    MarkContent(Structure.Current);      // a paragraph broken here goes on
     if (Pages.List.size() > 1) {
         TMetafile& before = *Pages.List[Pages.List.size() - 2];
         before.Squeeze();

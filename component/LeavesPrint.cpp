@@ -155,9 +155,14 @@ void TLeaves::ExportPdf(const QString& fileName, const std::vector<int>& pages) 
                 .Layout.fullRect(QPageLayout::Point)
                 .size();
         TPdfWriter writer(file.Device(), JobTitle());
-        for (const int number : pages)
-            writer.AddPage(d->Pages.List[static_cast<size_t>(number - 1)]->Content(), sheet, d->Device.LaidOutFor.DpiX,
-                           d->Device.LaidOutFor.DpiY);
+        if (d->Structure.Tagged) writer.SetStructure(d->Structure.Elements);
+        writer.SetLanguage(d->Structure.Language);
+        for (const int number : pages) {
+            const size_t index = static_cast<size_t>(number - 1);
+            const std::vector<TStructMarks>& marks = d->Structure.PageMarks;
+            writer.AddPage(d->Pages.List[index]->Content(), sheet, d->Device.LaidOutFor.DpiX, d->Device.LaidOutFor.DpiY,
+                           index < marks.size() ? &marks[index] : nullptr);
+        }
         writer.Finish();
         file.Commit();
     } catch (const Exception& e) {

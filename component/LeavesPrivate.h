@@ -13,6 +13,7 @@
 #include "component/LeavesHeaderFooterState.h"
 #include "component/LeavesPageFlowState.h"
 #include "component/LeavesPreviewState.h"
+#include "component/LeavesStructureState.h"
 #include "component/LeavesTextStyle.h"
 #include "component/LeavesWordCheckState.h"
 #include "component/LineBreak.h"
@@ -52,6 +53,7 @@ public:
     TWordCheckState Words;
     TPreviewState Preview;
     TFindState Find;
+    TStructureState Structure;
     TLeavesEvents Events;
 
     /// Calls an event's handler, when one is set, then emits its signal with
@@ -203,6 +205,33 @@ public:
     /// Lists the held unknown words from index From on with the current page.
     void ListHeldUnknownWords(size_t from = 0);
 
+    /// Structure
+    /// Adds an element of Type under Parent (-1: the document), in the order
+    /// written; an element of the document's own closes an open table.
+    int AddElement(TStructType type, int parent = -1, const QString& altText = {});
+    /// What a paragraph or picture begun now is: a new element of Type, or,
+    /// inside the header or footer (also what their handlers write), the
+    /// artifact being written.
+    TStructMark NewContent(TStructType type, const QString& altText = {});
+    /// A new paragraph in the current structure role.
+    TStructMark NewParagraph();
+    /// What a rule or shape drawn now is: an artifact, of the header's or
+    /// footer's inside them.
+    TStructMark NewArtifact() const;
+    /// What the page records from here on belongs to Target.
+    void MarkContent(const TStructMark& target);
+    /// The open group leaves its page from operation Op on: its marks go with it.
+    void TakeGroupMarks(size_t op);
+    /// The carried group's first Count operations went onto the page from
+    /// operation At: their marks follow, and the rest stay, counted from Count.
+    void PlaceGroupMarks(size_t at, size_t count);
+    /// A row of Cells in the open table (opened here when none is), its
+    /// cells heading cells while heading rows are drawn; returns the first
+    /// cell's element.
+    int TagRow(qsizetype cells);
+    /// Whether what is being recorded now is header, footer or repeated headings.
+    bool InPageFurniture() const;
+
     /// Printing
     bool PrinterChanged();
     /// Page indexes of a 1-based range, ToPage 0 meaning the last page; empty
@@ -281,5 +310,24 @@ public:
             static_cast<int>(std::clamp<int64_t>(Cursor.YPos + int64_t{count} * LineHeight(), INT_MIN, INT_MAX));
     }
 };
+
+/// Marks what is recorded while it lives as Target's, and then as what was
+/// being recorded before.
+class TContentScope {
+public:
+    TContentScope(TLeavesPrivate& d, const TStructMark& target) : FD(d), FSaved(d.Structure.Current) {
+        d.MarkContent(target);
+    }
+    ~TContentScope() { FD.MarkContent(FSaved); }
+    TContentScope(const TContentScope&) = delete;
+    TContentScope& operator=(const TContentScope&) = delete;
+
+private:
+    TLeavesPrivate& FD;
+    const TStructMark FSaved;
+};
+
+/// What an artifact of Kind is.
+inline TStructMark Artifact(TArtifactKind kind) { return {0, kArtifact, kind}; }
 
 }  // namespace leaves

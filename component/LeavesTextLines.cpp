@@ -30,7 +30,10 @@ void TLeaves::WriteText(const QString& text) {
     qsizetype p = 0;
     while (p < n) {
         const TLineEnd end = FindLineEnd(all.utf16(), n, p);
-        d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        {
+            const TContentScope paragraph(*d, d->NewParagraph());
+            d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+        }
         p = end.End;
         if (p < n && all[p] == QChar(0)) {
             ++p;

@@ -3,47 +3,70 @@
 // text and horizontal rules.
 #include "base/Rounding.h"
 #include "component/LeavesPrivate.h"
+#include "text/TextBoundaries.h"
 #include <leaves/Exception.h>
 #include <leaves/Leaves.h>
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <vector>
 
 namespace leaves {
 
 namespace {
 bool IsBlank(QChar c) { return c.unicode() <= 32; }
 
-// Ideographs, kana, Hangul, CJK punctuation and full-width forms (and the
-// surrogates of the ideograph planes): text that breaks between characters.
-bool IsCjk(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff) ||
-           (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef) || (u >= 0xd840 && u <= 0xd87f);
-}
+// A line cut inside a piece takes at most this many of its units: the places
+// looked for, and the rules read, stay in proportion to a line.
+constexpr qsizetype kPieceReach = 4096;
 
-// The last place after From and at or before Fit where the line-breaking
-// rules allow a break beside CJK text; 0 when there is none, and always for
-// text without any there, which keeps its breaks at blanks.
-qsizetype LastCjkBreak(QStringView text, qsizetype from, qsizetype fit) {
-    bool cjk = false;
-    for (qsizetype i = std::max<qsizetype>(0, from - 1); i <= fit && i < text.size() && !cjk; ++i) cjk = IsCjk(text[i]);
-    if (!cjk) return 0;
-    // The rules decide a place from a few characters around it, so the finder
-    // reads up to a little past Fit, not the paragraph's whole rest: that kept
-    // each line's cost proportional to what followed it.
-    constexpr qsizetype kContextAfterFit = 64;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.first(std::min(text.size(), fit + kContextAfterFit)));
-    finder.setPosition(fit);
-    for (qsizetype at = finder.isAtBoundary() ? fit : finder.toPreviousBoundary(); at > from;
-         at = finder.toPreviousBoundary()) {
+// The last place after From where the Unicode rules let a line of Text
+// break beside text that breaks without blanks (ideographs, Thai, ...) and
+// where the line fits MaxWidth: inside the piece where the walk stopped, or
+// before it; From when there is none. A place beside a blank is left to the
+// blank-based rules.
+qsizetype LastUnblankedBreak(const TFontFace& face, QStringView text, qsizetype from, const TFit& walk, int maxWidth) {
+    const qsizetype fit = walk.Count, pieceEnd = PieceEnd(text, fit);
+    const int64_t room = int64_t{maxWidth} - walk.Width;
+    // The rules read the word from From (after a blank, or the line's start)
+    // to its end, or a little past the places wanted where the word runs on:
+    // they decide a place from a few characters around it, and a line's cost
+    // stays in proportion to the line, not to the paragraph's rest.
+    constexpr qsizetype kContextAfter = 64;
+    const qsizetype reach = std::min(pieceEnd, fit + kPieceReach);
+    const qsizetype limit = std::min(text.size(), reach + kContextAfter);
+    qsizetype wordEnd = reach;
+    while (wordEnd < limit && !IsBlank(text[wordEnd])) ++wordEnd;
+    std::vector<qsizetype> places;
+    for (const qsizetype inside : LineBreaksInside(text.mid(from, wordEnd - from))) {
+        const qsizetype at = from + inside;
+        if (at > reach) break;
         if (IsBlank(text[at - 1]) || IsBlank(text[at])) continue;
         const qsizetype before = text[at - 1].isLowSurrogate() && at >= 2 ? at - 2 : at - 1;
-        if (IsCjk(text[before]) || IsCjk(text[at])) return at;
+        if (HoldsBreaksWithoutBlanks(text, before, at + 1)) places.push_back(at);
     }
-    return 0;
+    const qsizetype inPiece = CutPiece(face, text, fit, room, places);
+    if (inPiece > fit) return inPiece;
+    // A place inside a shaped piece before Fit cuts it too: that line is
+    // measured as drawn, and one after all too wide gives way.
+    const auto fits = std::find_if(places.rbegin(), places.rend(), [&](qsizetype at) {
+        return at <= fit && face.TextWidth(text.left(at)) <= maxWidth;
+    });
+    return fits == places.rend() ? from : *fits;
+}
+
+// Where a line that no break opportunity fits breaks: after the last
+// grapheme cluster that fits, in the piece the walk stopped at or before it.
+qsizetype ForcedBreak(const TFontFace& face, QStringView text, qsizetype fit, int64_t room) {
+    const qsizetype pieceEnd = PieceEnd(text, fit);
+    if (pieceEnd - fit > 1) {
+        std::vector<qsizetype> clusters;
+        ClusterBoundaries(text, fit, std::min(pieceEnd, fit + kPieceReach), clusters);
+        const qsizetype inPiece = CutPiece(face, text, fit, room, clusters);
+        if (inPiece > fit) return inPiece;
+    }
+    return ClusterBoundaryAtOrBefore(text, fit);
 }
 const QString kPageNumberToken = QStringLiteral("<<pagenumber>>");
 
@@ -117,9 +140,10 @@ TLineBreak AdditiveBreak(const TFontFace& face, QStringView text, const TFit& wa
         const char16_t* const units = text.utf16();
         qsizetype b = fit;
         for (; b > 0 && units[b - 1] > u' '; --b) cutWidth += FaceAdvance(face, units[b - 1]);
-        if (b == 0) {  // no blank: the line breaks inside its word
-            b = fit;
+        if (b == 0) {  // no blank: the line breaks inside its word, between clusters
+            b = ClusterBoundaryAtOrBefore(text, fit);
             cutWidth = 0;
+            for (qsizetype i = b; i < fit; ++i) cutWidth += FaceAdvance(face, units[i]);
         }
         brk = BreakAt(text, b);
         // Between the line's end and B there are only spaces.
@@ -159,13 +183,15 @@ TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int ma
     // Positions count characters from 1: B is the break.
     qsizetype b = fit;
     while (b > 0 && !IsBlank(text[b - 1])) --b;
-    // Between ideographs a line may break where there is no blank, and
-    // after a soft hyphen.
-    const qsizetype cjk = LastCjkBreak(text, b, fit);
-    if (const TLineBreak hyphen = SoftHyphenBreak(canvas, text, std::max(b, cjk), fit, maxWidth); hyphen.SoftHyphen)
+    // Between ideographs, and between the words of Thai and the like, a line
+    // may break where there is no blank, and after a soft hyphen.
+    qsizetype unblanked = b;
+    if (HoldsBreaksWithoutBlanks(text, std::max<qsizetype>(0, b - 1), PieceEnd(text, fit)))
+        unblanked = LastUnblankedBreak(face, text, b, walk, maxWidth);
+    if (const TLineBreak hyphen = SoftHyphenBreak(canvas, text, unblanked, fit, maxWidth); hyphen.SoftHyphen)
         return hyphen;
-    if (cjk > b) return Measured(canvas, text, {cjk, cjk});
-    if (b == 0) b = fit;
+    if (unblanked > b) return Measured(canvas, text, {unblanked, unblanked});
+    if (b == 0) b = ForcedBreak(face, text, fit, int64_t{maxWidth} - walk.Width);
     return Measured(canvas, text, BreakAt(text, b));
 }
 
@@ -173,8 +199,8 @@ TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView t
     // One result, built where the caller receives it: the break is not copied.
     TLineBreak brk = FindLineBreak(canvas, text, maxWidth, notes);
     if (brk.RestStart == 0 && !text.isEmpty()) {
-        const qsizetype one = (text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ? 2 : 1;
-        // A blank right after the forced character is the break, as anywhere
+        const qsizetype one = FirstClusterEnd(text);
+        // A blank right after the forced cluster is the break, as anywhere
         // else: the next line does not begin with it.
         brk = Measured(canvas, text, one < text.size() && IsBlank(text[one]) ? BreakAt(text, one + 1)
                                                                                 : TLineBreak{one, one});
@@ -269,6 +295,7 @@ void TLeaves::WriteTextAt(const QString& text, int xMm) {
     if (text.isEmpty()) return;
     d->EnsureLineFits();
     const int64_t x = d->MmToDeviceX(xMm);
+    const TContentScope paragraph(*d, d->NewParagraph());
     QString substituted;
     const QStringView s = SubstitutePageNumber(text, d->Cursor.PageNumber, substituted);
     d->Style.RightToLeft = d->RunsRightToLeft(s);
@@ -287,6 +314,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
     if (text.isEmpty()) return;
     d->EnsureLineFits();
     const int x = d->MmToDeviceX(xMm);
+    const TContentScope paragraph(*d, d->NewParagraph());
     d->Pages.Canvas->SetBkMode(TBkMode::bmTransparent);
     TLogFont rotated = d->Pages.Canvas->Font().Log;
     rotated.Escapement = rotated.Orientation = (angle % 360) * 10;
@@ -298,6 +326,7 @@ void TLeaves::WriteAngledText(const QString& text, int xMm, int angle) {
 }
 
 void TLeavesPrivate::DrawRule(int x1, int x2, bool isDouble) {
+    const TContentScope rule(*this, NewArtifact());
     const int p = LinePenWidth(true);
     Pages.Canvas->Pen().Width = p;
     const int64_t m = int64_t{LineHeight()} / 2 + Cursor.YPos;

@@ -32,12 +32,13 @@ struct TLineBreak {
 };
 /// Where Text's first line on Canvas ends within MaxWidth, with what was
 /// measured on the way; an additive line part's first tabs go to Notes, as
-/// many as it holds.
+/// many as it holds. A word too long for the line is cut between grapheme
+/// clusters.
 TLineBreak FindLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth, TTabNotes* notes = nullptr);
 /// The same, except that a cut that would leave Text whole (nothing fits) takes
-/// its first character (a surrogate pair is one), with a blank right after it
-/// as the break: for line loops that would otherwise repeat the same line
-/// without end.
+/// its first grapheme cluster (a letter with its marks, a surrogate pair), with
+/// a blank right after it as the break: for line loops that would otherwise
+/// repeat the same line without end.
 TLineBreak FindProgressingLineBreak(const TMetafileCanvas& canvas, QStringView text, int maxWidth,
                                     TTabNotes* notes = nullptr);
 

@@ -32,9 +32,12 @@ void SetStyle(TLeaves& leaves, int size, TFontStyles style) {
     leaves.Font().SetSize(size);
 }
 
+// A title is a heading in a tagged PDF.
 void WriteTitle(TLeaves& leaves, const QString& title) {
     SetStyle(leaves, 20, unsigned(TFontStyle::fsBold));
+    leaves.SetStructureRole(TStructureRole::srHeading1);
     leaves.WriteText(title);
+    leaves.SetStructureRole(TStructureRole::srParagraph);
     SetStyle(leaves, 10, 0);
 }
 
@@ -151,7 +154,8 @@ void WriteGraphics(TLeaves& leaves, int centre, const QImage& picture) {
     leaves.BeginGroup();
     WriteHeading(leaves, QStringLiteral("Printing an image, an arrow and some angled text ..."));
     const int top = leaves.GetYPos();
-    leaves.DrawBitmap(TRect{centre - 16, top, centre + 16, top + 32}, picture);
+    leaves.DrawBitmap(TRect{centre - 16, top, centre + 16, top + 32}, picture,
+                      QStringLiteral("A green hill with a tree under the sun"));
     leaves.SetYPos(top + 32);
     leaves.NewLine();
     leaves.WriteAngledText(QStringLiteral("Enter here!"), centre - 4, 20);

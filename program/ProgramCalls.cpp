@@ -193,7 +193,8 @@ const std::map<QString, TCallBuilder> Calls = {
      [](A& r) -> TCallRun {
          std::vector<TIntArg> rect = Rect(r, QStringLiteral("rect"));
          TProgramImage image = Image(r);
-         return [=](L& l, S& s) { DrawProgramImage(l, s, RectOf(rect, s), image); };
+         const QString alt = r.String(QStringLiteral("alt"), QString());
+         return [=](L& l, S& s) { DrawProgramImage(l, RectOf(rect, s), image, alt); };
      }},
     {QStringLiteral("DrawArrow"),
      [](A& r) -> TCallRun {

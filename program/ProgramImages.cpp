@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramImages.h"
 
-#include "DevicePixels.h"
 #include "ReportProgram.h"
 #include "SvgDrawing.h"
 #include <leaves/BoundedRead.h>
@@ -96,15 +95,11 @@ TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder) {
     return read;
 }
 
-void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image) {
-    if (!image.Svg) return leaves.DrawBitmap(rectMm, image.Picture);
-    // A null bitmap begins the page (its header) as any bitmap does and draws
-    // nothing; the drawing then goes to the page canvas in device pixels.
-    leaves.DrawBitmap(rectMm, QImage());
-    const auto x = [&](int mm) { return MmToPixels(mm, state.DpiX); };
-    const auto y = [&](int mm) { return MmToPixels(mm, state.DpiY); };
-    DrawSvgOnCanvas(*leaves.PageCanvas(), TRect{x(rectMm.Left), y(rectMm.Top), x(rectMm.Right), y(rectMm.Bottom)},
-                    *image.Svg);
+void DrawProgramImage(TLeaves& leaves, const TRect& rectMm, const TProgramImage& image, const QString& altText) {
+    if (!image.Svg) return leaves.DrawBitmap(rectMm, image.Picture, altText);
+    // The drawing goes to the page canvas in device pixels, as one picture.
+    leaves.DrawPicture(rectMm, altText,
+                       [&](TMetafileCanvas& canvas, const TRect& rect) { DrawSvgOnCanvas(canvas, rect, *image.Svg); });
 }
 
 }  // namespace leaves

@@ -14,8 +14,6 @@ namespace leaves {
 
 class TLeaves;
 
-struct TProgramState;
-
 struct TProgramImage {
     QImage Picture;                     // a PNG or JPEG
     std::shared_ptr<QSvgRenderer> Svg;  // or an SVG drawing, drawn as vectors
@@ -30,6 +28,6 @@ struct TImageRead {
 TImageRead ReadProgramImage(const QString& spec, const QString& baseFolder);
 
 // Draws Image stretched into RectMm as DrawBitmap places a bitmap.
-void DrawProgramImage(TLeaves& leaves, const TProgramState& state, const TRect& rectMm, const TProgramImage& image);
+void DrawProgramImage(TLeaves& leaves, const TRect& rectMm, const TProgramImage& image, const QString& altText);
 
 }  // namespace leaves

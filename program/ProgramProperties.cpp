@@ -61,6 +61,32 @@ const std::map<QString, TCallBuilder> Properties = {
          TIntArg v = r.Int(Value, -MaxMm, MaxMm);
          return [=](L& l, S& s) { l.SetHangIndent(v.Value(s)); };
      }},
+    {QStringLiteral("TaggedPdf"),
+     [](A& r) -> TCallRun {
+         const bool v = r.Bool(Value);
+         return [=](L& l, S&) { l.SetTaggedPdf(v); };
+     }},
+    {QStringLiteral("DocumentLanguage"),
+     [](A& r) -> TCallRun {
+         const QString v = r.String(Value);
+         if (!v.isEmpty() && !IsLanguageTag(v))
+             r.Fail(r.Take(Value)->Pos,
+                    QCoreApplication::translate("ReportProgram", "\"value\" must be a language tag, such as en-GB"));
+         return [=](L& l, S&) { l.SetDocumentLanguage(v); };
+     }},
+    {QStringLiteral("StructureRole"),
+     [](A& r) -> TCallRun {
+         const auto v = static_cast<TStructureRole>(
+             r.Enum(Value, {QStringLiteral("srParagraph"), QStringLiteral("srHeading1"), QStringLiteral("srHeading2"),
+                            QStringLiteral("srHeading3"), QStringLiteral("srHeading4"), QStringLiteral("srHeading5"),
+                            QStringLiteral("srHeading6"), QStringLiteral("srNone")}));
+         return [=](L& l, S&) { l.SetStructureRole(v); };
+     }},
+    {QStringLiteral("NextPictureAltText"),
+     [](A& r) -> TCallRun {
+         const QString v = r.String(Value);
+         return [=](L& l, S&) { l.SetNextPictureAltText(v); };
+     }},
     {QStringLiteral("NegsToParenthesesInCurrCols"),
      [](A& r) -> TCallRun {
          const bool v = r.Bool(Value);

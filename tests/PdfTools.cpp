@@ -65,6 +65,10 @@ QString PdfInfo(const QString& pdf, const QString& key) {
     return line.match(Run("pdfinfo", {pdf})).captured(1).trimmed();
 }
 
+QString PdfStructText(const QString& pdf) { return Run("pdfinfo", {"-struct-text", pdf}); }
+
+QString PdfJson(const QString& pdf) { return Run("qpdf", {"--json", pdf}); }
+
 QStringList PdfFonts(const QString& pdf) { return Rows(Run("pdffonts", {pdf})); }
 
 QStringList PdfImages(const QString& pdf) { return Rows(Run("pdfimages", {"-list", pdf})); }

@@ -14,6 +14,11 @@ bool PdfToolsInstalled();
 QString PdfCheckProblems(const QString& pdf);
 // The text of each page, in order (pdftotext, reading order).
 QStringList PdfPageTexts(const QString& pdf);
+// The structure tree with each element's text, as pdfinfo -struct-text
+// lists it (one line an element, indented by depth); empty when untagged.
+QString PdfStructText(const QString& pdf);
+// The file's objects as qpdf --json shows them (text strings as "u:...").
+QString PdfJson(const QString& pdf);
 // A value of pdfinfo's report, e.g. "Pages" or "Page size".
 QString PdfInfo(const QString& pdf, const QString& key);
 // The rows of pdffonts or of pdfimages -list, headings left out.

@@ -141,6 +141,10 @@
         <translation>Ein EAN-13-Strichcode braucht 12 oder 13 Ziffern</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a language tag</source>
+        <translation>&quot;%1&quot; ist keine Sprachkennung</translation>
+    </message>
+    <message>
         <source>The barcode data is refused: %1</source>
         <translation>Die Strichcodedaten werden abgelehnt: %1</translation>
     </message>
@@ -312,6 +316,100 @@
         <translation>Schreiben auf die Standardausgabe nicht möglich.</translation>
     </message>
     <message>
+        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--param braucht NAME=WERT, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both write %3; rename one</source>
+        <translation>%1 und %2 würden beide %3 schreiben; benennen Sie eines um</translation>
+    </message>
+    <message>
+        <source>%1 report</source>
+        <translation>%1 Bericht</translation>
+    </message>
+    <message>
+        <source>%1 reports</source>
+        <translation>%1 Berichte</translation>
+    </message>
+    <message>
+        <source>the worker process ended (%1)</source>
+        <translation>der Arbeitsprozess endete (%1)</translation>
+    </message>
+    <message>
+        <source>exit status 0</source>
+        <translation>Exit-Status 0</translation>
+    </message>
+    <message>
+        <source>a worker process ended with %1</source>
+        <translation>ein Arbeitsprozess endete mit %1</translation>
+    </message>
+    <message>
+        <source>
+Many reports in one run (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  write each program&apos;s output into DIR: NAME.pdf, or the
+                        folder NAME for png, NAME being the program&apos;s file name
+                        without .json (two programs may not share a NAME)
+      --jobs N          worker processes (default: one a processor core)
+A report that fails is named with its message and the others go on; the exit
+status is then 1, with the list of the failed programs.
+</source>
+        <translation>
+Viele Berichte in einem Lauf (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  die Ausgabe jedes Programms in DIR schreiben: NAME.pdf oder
+                        für png den Ordner NAME, wobei NAME der Dateiname des
+                        Programms ohne .json ist (zwei Programme dürfen keinen NAME teilen)
+      --jobs N          Arbeitsprozesse (Vorgabe: einer je Prozessorkern)
+Ein Bericht, der fehlschlägt, wird mit seiner Meldung genannt, und die anderen
+laufen weiter; der Exit-Status ist dann 1, mit der Liste der fehlgeschlagenen Programme.
+</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>--output and --output-dir exclude each other</source>
+        <translation>--output und --output-dir schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--output-dir takes program files, not standard input</source>
+        <translation>--output-dir nimmt Programmdateien, nicht die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--jobs needs --output-dir</source>
+        <translation>--jobs braucht --output-dir</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 1024</source>
+        <translation>--jobs muss eine ganze Zahl von 1 bis 1024 sein</translation>
+    </message>
+    <message>
+        <source>Cannot start a worker process: %1</source>
+        <translation>Ein Arbeitsprozess lässt sich nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports done</source>
+        <translation>%1 von %2 Berichten fertig</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports failed:</source>
+        <translation>%1 von %2 Berichten fehlgeschlagen:</translation>
+    </message>
+    <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
 writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
@@ -319,7 +417,8 @@ standard input.
 
 Commands:
   pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
+           for a program on standard input, standard output unless it is a terminal;
+           --tagged)
   png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
   print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
   preview  show the pages in a window with paging and zoom
@@ -337,6 +436,8 @@ Options:
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
+      --tagged          a tagged PDF: its paragraphs, headings, tables and
+                        pictures for assistive technology
       --dictionary FILE the word list, one word a line
       --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
   -q, --quiet           no summary and no progress on standard error
@@ -356,7 +457,8 @@ Standardeingabe sein.
 
 Befehle:
   pdf      die Seiten in eine PDF-Datei schreiben  (-o DATEI, Vorgabe BERICHT.pdf;
-           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal)
+           für ein Programm von der Standardeingabe die Standardausgabe, außer sie ist ein Terminal;
+           --tagged)
   png      je Seite eine PNG-Datei in einen Ordner schreiben (-o ORDNER, Vorgabe .; --dpi N)
   print    die Seiten als einen Auftrag drucken    (--printer DRUCKER, --copies N, --duplex)
   preview  die Seiten in einem Fenster mit Blättern und Zoom zeigen
@@ -374,6 +476,8 @@ Optionen:
       --printer DRUCKER  die Druckwarteschlange (Vorgabe: die des Systems)
       --copies N         Anzahl der Exemplare (Vorgabe 1)
       --duplex           beidseitig drucken (lange Kante)
+      --tagged           ein getaggtes PDF: seine Absätze, Überschriften, Tabellen und
+                         Bilder für assistive Technologien
       --dictionary DATEI die Wortliste, ein Wort je Zeile
       --param NAME=WERT  ein Wert für den Parameter NAME des Programms (wiederholbar)
   -q, --quiet            keine Zusammenfassung und kein Fortschritt auf der Standardfehlerausgabe
@@ -386,14 +490,6 @@ Rückgabewert: 0 erledigt, 1 der Lauf schlug fehl (Ausgabe, Drucker), 2 falsche 
 oder ein fehlerhaftes Berichtsprogramm (die Meldung nennt DATEI:ZEILE:SPALTE und den Aufruf).
 Eine Ausgabedatei entsteht vollständig oder gar nicht.
 </translation>
-    </message>
-    <message>
-        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
-        <translation>--param braucht NAME=WERT, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--param %1 is given twice</source>
-        <translation>--param %1 ist zweimal angegeben</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1388,10 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
     <message>
         <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
         <translation>&quot;%1&quot; ist hier nicht verwendbar: eine Zeile wird geprüft, bevor die Summen bekannt sind</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a language tag, such as en-GB</source>
+        <translation>&quot;value&quot; muss eine Sprachkennung sein, etwa en-GB</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

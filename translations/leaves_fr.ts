@@ -141,6 +141,10 @@
         <translation>Un code-barres EAN-13 demande 12 ou 13 chiffres</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a language tag</source>
+        <translation>&quot;%1&quot; n&apos;est pas une étiquette de langue</translation>
+    </message>
+    <message>
         <source>The barcode data is refused: %1</source>
         <translation>Les données du code-barres sont refusées : %1</translation>
     </message>
@@ -312,6 +316,100 @@
         <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
     <message>
+        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--param attend NOM=VALEUR, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both write %3; rename one</source>
+        <translation>%1 et %2 écriraient tous deux %3 ; renommez l&apos;un des deux</translation>
+    </message>
+    <message>
+        <source>%1 report</source>
+        <translation>%1 rapport</translation>
+    </message>
+    <message>
+        <source>%1 reports</source>
+        <translation>%1 rapports</translation>
+    </message>
+    <message>
+        <source>the worker process ended (%1)</source>
+        <translation>le processus de travail s&apos;est arrêté (%1)</translation>
+    </message>
+    <message>
+        <source>exit status 0</source>
+        <translation>code de sortie 0</translation>
+    </message>
+    <message>
+        <source>a worker process ended with %1</source>
+        <translation>un processus de travail s&apos;est arrêté avec %1</translation>
+    </message>
+    <message>
+        <source>
+Many reports in one run (pdf, png):
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  write each program&apos;s output into DIR: NAME.pdf, or the
+                        folder NAME for png, NAME being the program&apos;s file name
+                        without .json (two programs may not share a NAME)
+      --jobs N          worker processes (default: one a processor core)
+A report that fails is named with its message and the others go on; the exit
+status is then 1, with the list of the failed programs.
+</source>
+        <translation>
+Plusieurs rapports en une exécution (pdf, png) :
+  leaves pdf A.json B.json ... --output-dir DIR [--jobs N]
+      --output-dir DIR  écrire la sortie de chaque programme dans DIR : NAME.pdf, ou
+                        pour png le dossier NAME, NAME étant le nom de fichier du
+                        programme sans .json (deux programmes ne peuvent partager un NAME)
+      --jobs N          processus de travail (par défaut : un par cœur de processeur)
+Un rapport en échec est nommé avec son message et les autres continuent ; le code
+de sortie est alors 1, avec la liste des programmes en échec.
+</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir demande un dossier</translation>
+    </message>
+    <message>
+        <source>--output and --output-dir exclude each other</source>
+        <translation>--output et --output-dir s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--output-dir takes program files, not standard input</source>
+        <translation>--output-dir prend des fichiers de programme, pas l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>--jobs needs --output-dir</source>
+        <translation>--jobs demande --output-dir</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 1024</source>
+        <translation>--jobs doit être un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>Cannot start a worker process: %1</source>
+        <translation>Impossible de lancer un processus de travail : %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports done</source>
+        <translation>%1 rapports terminés sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reports failed:</source>
+        <translation>%1 rapports sur %2 en échec :</translation>
+    </message>
+    <message>
         <source>Usage: leaves COMMAND REPORT.json [OPTIONS]
 Lays out a report program (a JSON file of calls on the report engine) and
 writes, prints, previews or checks its pages. REPORT.json may be &apos;-&apos; for
@@ -319,7 +417,8 @@ standard input.
 
 Commands:
   pdf      write the pages to one PDF file        (-o FILE, default REPORT.pdf;
-           for a program on standard input, standard output unless it is a terminal)
+           for a program on standard input, standard output unless it is a terminal;
+           --tagged)
   png      write one PNG file a page into a folder (-o DIR, default .; --dpi N)
   print    print the pages as one job             (--printer QUEUE, --copies N, --duplex)
   preview  show the pages in a window with paging and zoom
@@ -337,6 +436,8 @@ Options:
       --printer QUEUE   the print queue (default: the system&apos;s default)
       --copies N        copies to print (default 1)
       --duplex          print on both sides of the sheet (long edge)
+      --tagged          a tagged PDF: its paragraphs, headings, tables and
+                        pictures for assistive technology
       --dictionary FILE the word list, one word a line
       --param NAME=VALUE  a value for the program&apos;s parameter NAME (repeatable)
   -q, --quiet           no summary and no progress on standard error
@@ -356,7 +457,8 @@ l&apos;entrée standard.
 
 Commandes :
   pdf      écrire les pages dans un fichier PDF     (-o FICHIER, par défaut RAPPORT.pdf ;
-           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal)
+           pour un programme lu sur l&apos;entrée standard, la sortie standard sauf si c&apos;est un terminal ;
+           --tagged)
   png      écrire un fichier PNG par page dans un dossier (-o DOSSIER, par défaut . ; --dpi N)
   print    imprimer les pages en un seul travail    (--printer FILE_IMPR, --copies N, --duplex)
   preview  afficher les pages dans une fenêtre avec pagination et zoom
@@ -374,6 +476,8 @@ Options :
       --printer FILE_IMPR  la file d&apos;impression (par défaut : celle du système)
       --copies N           nombre d&apos;exemplaires à imprimer (par défaut 1)
       --duplex             imprimer en recto verso (bord long)
+      --tagged             un PDF balisé : ses paragraphes, titres, tableaux et
+                           images pour les technologies d&apos;assistance
       --dictionary FICHIER la liste de mots, un mot par ligne
       --param NOM=VALEUR  une valeur pour le paramètre NOM du programme (répétable)
   -q, --quiet              ni résumé ni progression sur la sortie d&apos;erreur standard
@@ -386,14 +490,6 @@ Code de sortie : 0 terminé, 1 l&apos;exécution a échoué (sortie, imprimante)
 ou programme de rapport erroné (le message indique FICHIER:LIGNE:COLONNE et l&apos;appel).
 Un fichier de sortie apparaît complet ou pas du tout.
 </translation>
-    </message>
-    <message>
-        <source>--param needs NAME=VALUE, not &quot;%1&quot;</source>
-        <translation>--param attend NOM=VALEUR, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--param %1 is given twice</source>
-        <translation>--param %1 est donné deux fois</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1388,10 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
     <message>
         <source>&quot;%1&quot; cannot be used here: a row is tested before the totals are known</source>
         <translation>&quot;%1&quot; n&apos;est pas utilisable ici : une ligne est testée avant que les totaux ne soient connus</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; must be a language tag, such as en-GB</source>
+        <translation>&quot;value&quot; doit être une étiquette de langue, p. ex. en-GB</translation>
     </message>
     <message>
         <source>the value given is of type %1, not %2</source>

@@ -20,6 +20,7 @@ _leaves() {
             if [[ $command == png ]]; then _filedir -d; else _filedir pdf; fi
             return ;;
         --dictionary) _filedir; return ;;
+        --output-dir) _filedir -d; return ;;
         --printer)
             local queues
             queues=$(lpstat -e 2>/dev/null)
@@ -28,15 +29,15 @@ _leaves() {
         --paper)
             COMPREPLY=($(compgen -W "A3 A4 A5 A6 B4 B5 Letter Legal Executive Tabloid" -- "$cur"))
             return ;;
-        --pages | --dpi | --copies | --param) return ;;
+        --pages | --dpi | --copies | --param | --jobs) return ;;
     esac
     $split && return
 
     if [[ $cur == -* ]]; then
         local own=""
         case $command in
-            pdf) own="-o --output" ;;
-            png) own="-o --output --dpi" ;;
+            pdf) own="-o --output --output-dir --jobs --tagged" ;;
+            png) own="-o --output --dpi --output-dir --jobs" ;;
             print) own="--printer --copies --duplex" ;;
             words) own="--dictionary" ;;
         esac

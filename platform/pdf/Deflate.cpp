@@ -31,11 +31,11 @@ qsizetype TDeflater::AppendCompressed(QByteArray& out, QByteArrayView data) {
 
 TDeflateWorkers::TDeflateWorkers(int level, int threads) {
     // The compressors are had here, so that a lack of memory is reported now.
-    FDeflaters.push_back(std::make_unique<TDeflater>(level));
-    for (int i = 1; i < threads; ++i) FDeflaters.push_back(std::make_unique<TDeflater>(level));
+    FDeflaters.push_back({std::make_unique<TDeflater>(level), nullptr});
+    for (int i = 1; i < threads; ++i) FDeflaters.push_back({std::make_unique<TDeflater>(level), nullptr});
     for (int i = 0; i < threads; ++i) {
         try {
-            FThreads.emplace_back([this, i] { Work(*FDeflaters[static_cast<size_t>(i)]); });
+            FThreads.emplace_back([this, i] { Work(FDeflaters[static_cast<size_t>(i)]); });
         } catch (const std::system_error&) {
             break;  // the workers started so far share the work
         }
@@ -51,15 +51,16 @@ TDeflateWorkers::~TDeflateWorkers() {
     FThreads.clear();  // joins each
 }
 
-std::future<QByteArray> TDeflateWorkers::Compress(QByteArray data) {
-    TTask task([data = std::move(data)](TDeflater& deflater) {
+std::future<QByteArray> TDeflateWorkers::Compress(QByteArray data, bool fast) {
+    TTask task([data = std::move(data), fast](TCompressors& compressors) {
+        if (fast && !compressors.Fast) compressors.Fast = std::make_unique<TDeflater>(1);
         QByteArray out;
-        deflater.AppendCompressed(out, data);
+        (fast ? *compressors.Fast : *compressors.Level).AppendCompressed(out, data);
         return out;
     });
     std::future<QByteArray> result = task.get_future();
     if (FThreads.empty()) {
-        task(*FDeflaters.front());
+        task(FDeflaters.front());
         return result;
     }
     {
@@ -70,7 +71,7 @@ std::future<QByteArray> TDeflateWorkers::Compress(QByteArray data) {
     return result;
 }
 
-void TDeflateWorkers::Work(TDeflater& deflater) {
+void TDeflateWorkers::Work(TCompressors& compressors) {
     for (;;) {
         TTask task;
         {
@@ -80,7 +81,7 @@ void TDeflateWorkers::Work(TDeflater& deflater) {
             task = std::move(FTasks.front());
             FTasks.pop_front();
         }
-        task(deflater);
+        task(compressors);
     }
 }
 

@@ -48,14 +48,20 @@ public:
     TDeflateWorkers(const TDeflateWorkers&) = delete;
     TDeflateWorkers& operator=(const TDeflateWorkers&) = delete;
 
-    // Data as a zlib stream, once a worker has compressed it.
-    std::future<QByteArray> Compress(QByteArray data);
+    // Data as a zlib stream, once a worker has compressed it; Fast: at the
+    // fastest level, for data that is much and packs well at any level.
+    std::future<QByteArray> Compress(QByteArray data, bool fast = false);
 
 private:
-    using TTask = std::packaged_task<QByteArray(TDeflater&)>;
-    void Work(TDeflater& deflater);
+    // A worker's compressors: at the workers' level, and the fast one, made when first needed.
+    struct TCompressors {
+        std::unique_ptr<TDeflater> Level;
+        std::unique_ptr<TDeflater> Fast;
+    };
+    using TTask = std::packaged_task<QByteArray(TCompressors&)>;
+    void Work(TCompressors& compressors);
 
-    std::vector<std::unique_ptr<TDeflater>> FDeflaters;  // one a worker, at least one
+    std::vector<TCompressors> FDeflaters;  // one a worker, at least one
     std::mutex FMutex;
     std::condition_variable FQueued;
     std::deque<TTask> FTasks;

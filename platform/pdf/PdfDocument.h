@@ -7,6 +7,7 @@
 // first, so a document's bytes never depend on the timing. Output collects
 // in a buffer that goes to the device in large pieces; a write the device
 // refuses throws Exception with the device's reason.
+#include "pdf/PdfSyntax.h"
 #include <QByteArray>
 #include <algorithm>
 #include <deque>
@@ -34,9 +35,15 @@ public:
     // Starts object Number; append its body to the array returned, then EndObject().
     QByteArray& BeginObject(int number);
     void EndObject();
+    // Object Number, a small one that is no stream, packed with others into
+    // a deflated object stream (PDF 1.5; the cross-reference table is then a
+    // stream too): append its body to the array returned, then EndPacked().
+    TByteWriter& BeginPacked(int number);
+    void EndPacked();
     // Object Number as a stream: Dictionary holds the entries besides the
     // length and filter ("/Type /XObject ..."); Data is deflated.
-    void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data);
+    // Fast: deflated at the fastest level.
+    void WriteStream(int number, const QByteArray& dictionary, const QByteArray& data, bool fast = false);
     // The file needs PDF 1.Minor at least (1.4 unless raised): the header
     // names it, and the catalog's /Version too when the header went out before.
     void RequireVersion(int minor) { FMinorVersion = std::max(FMinorVersion, minor); }
@@ -57,6 +64,9 @@ private:
     // All is set or too many wait.
     void WritePieces(bool all);
     void WritePiece(TPiece& piece);
+    // Writes the objects packed so far as one object stream.
+    void WritePacked();
+    void WriteCrossReferenceStream(int catalog, int info);
     void FlushIfLarge();
     void Flush();
 
@@ -66,6 +76,19 @@ private:
     int FMinorVersion = 4;
     std::vector<qint64> FOffsets;  // of each object, by number - 1; -1 until written
     std::deque<TPiece> FPieces;    // in the order begun
+    TPiece FDirect;                // an object begun with no piece waiting, written at its end
+    bool FDirectOpen = false;
+    // Objects packed and not yet written: their numbers, and their bodies
+    // each followed by a line end.
+    std::vector<int> FPackedNumbers;
+    TByteWriter FPackedBodies;
+    std::vector<qsizetype> FPackedStarts;  // of each body in FPackedBodies
+    // Where a packed object went: its object stream and its index there; by number - 1.
+    struct TPackedPlace {
+        int Stream = 0;
+        int Index = 0;
+    };
+    std::vector<TPackedPlace> FPackedPlaces;
     std::unique_ptr<TDeflateWorkers> FWorkers;
 };
 

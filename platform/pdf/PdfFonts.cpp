@@ -83,9 +83,17 @@ TPdfFonts::TPdfFonts() = default;
 TPdfFonts::~TPdfFonts() = default;
 
 TPdfFont& TPdfFonts::For(const TFontFace& face, int font, TPdfDocument& document) {
+    return FontOn(face, font, font, document);
+}
+
+TPdfFont& TPdfFonts::InvisibleFor(const TFontFace& face, int font, TPdfDocument& document) {
+    return FontOn(face, font, 0, document);
+}
+
+TPdfFont& TPdfFonts::FontOn(const TFontFace& face, int font, int programFont, TPdfDocument& document) {
     TPdfFont*& known = FFontOf[{&face, font}];
     if (known) return *known;
-    const QRawFont raw = face.GlyphFont(font);
+    const QRawFont raw = face.GlyphFont(programFont);
     // Sizes of one font share its program: the same family, style and head table.
     const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8() + '\n' + raw.fontTable("head");
     TPdfFontProgram*& program = FProgramOfKey[key];

@@ -67,6 +67,11 @@ public:
     // The PDF font of font Font of a face (HasGlyphs(GlyphFont(Font)));
     // throws Exception when the font program cannot be read.
     TPdfFont& For(const TFontFace& face, int font, TPdfDocument& document);
+    // A PDF font on the program of the face's own font, with widths of its
+    // own, for the invisible glyphs that carry the text of font Font, one
+    // without outlines (colour bitmaps): their widths are that font's and
+    // clash with none of the glyphs shown.
+    TPdfFont& InvisibleFor(const TFontFace& face, int font, TPdfDocument& document);
     // Writes every font, subset and map; throws Exception naming a font whose
     // tables are malformed.
     void Write(TPdfDocument& document);
@@ -77,6 +82,9 @@ public:
     ~TPdfFonts();
 
 private:
+    // The PDF font known as font Font of the face, on the program of its font ProgramFont.
+    TPdfFont& FontOn(const TFontFace& face, int font, int programFont, TPdfDocument& document);
+
     // Both in the order first used; the maps only find them.
     std::vector<std::unique_ptr<TPdfFont>> FFonts;
     std::vector<std::unique_ptr<TPdfFontProgram>> FPrograms;

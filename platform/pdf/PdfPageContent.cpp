@@ -2,7 +2,9 @@
 #include "pdf/PdfPageContent.h"
 
 #include "pdf/PdfResources.h"
+#include "pdf/PdfStructureTree.h"
 #include "pdf/PdfSyntax.h"
+#include "text/ColourGlyphs.h"
 #include "text/LoadedSize.h"
 #include <leaves/Metafile.h>
 #include <QRectF>
@@ -167,8 +169,33 @@ public:
     }
 
     QByteArray Take() {
-        EndText();
+        EndMarked();
         return FOut.Take();
+    }
+
+    // From here on the content is what Mark says: the sequence before ends
+    // (and any text object in it first, so that neither crosses the other)
+    // and the mark's begins, unless it names what is being marked already.
+    void Mark(const TStructMark& mark, TPdfPageTags& tags) {
+        if (FMarked && mark.Element == FMark.Element && (mark.Element != kArtifact || mark.Artifact == FMark.Artifact))
+            return;
+        EndMarked();
+        FMarked = true;
+        FMark = mark;
+        if (mark.Element == kArtifact) {
+            static constexpr const char* kArtifacts[] = {"/Artifact <</Type /Layout>> BDC\n",
+                                                         "/Artifact <</Type /Pagination>> BDC\n",
+                                                         "/Artifact <</Type /Pagination /Subtype /Header>> BDC\n",
+                                                         "/Artifact <</Type /Pagination /Subtype /Footer>> BDC\n"};
+            FOut.append(kArtifacts[static_cast<size_t>(mark.Artifact)]);
+            return;
+        }
+        FOut.append('/');
+        FOut.append(StructTypeName(tags.Elements[static_cast<size_t>(mark.Element)].Type));
+        FOut.append(" <</MCID ");
+        AppendInt(FOut, static_cast<int64_t>(tags.McidElements.size()));
+        FOut.append(">> BDC\n");
+        tags.McidElements.push_back(mark.Element);
     }
 
     void operator()(const TTextOp& op) {
@@ -281,8 +308,7 @@ private:
         EndText();
         if (framed) {
             FOut.append("q ");
-            for (const double v : {aspect * c, -s, aspect * s, c}) AppendNumberSp(FOut, v);
-            Point(x, y);
+            RunFrame(x, y, aspect, c, s);
             FOut.append("cm\n");
         }
         const double left = framed ? 0 : x, top = framed ? 0 : y, length = run.Width / aspect;
@@ -305,12 +331,18 @@ private:
         int fontIndex = -1;
         double perPixel = 0, perStep = 1;
         double pen = 0;  // where the widths put the next glyph, thousandths of the size
+        const TColourGlyphs* colour = nullptr;  // the bitmaps of the glyphs' font, when they are those
+        std::vector<TColourBitmap> bitmaps;
         const TRunGlyph* const last = run.Glyphs.data() + run.Glyphs.size();
-        // Selects the font of a glyph, and shows it from now on.
+        // Selects the font of a glyph, and shows it from now on. A colour
+        // font's glyphs are drawn as images over invisible glyphs of the
+        // face's own font program, which give their characters back.
         const auto select = [&](int index) {
             if (index != fontIndex) {
                 fontIndex = index;
-                font = &FResources.Fonts.For(face, fontIndex, FResources.Document);
+                colour = TColourGlyphs::Of(face.GlyphFont(fontIndex));
+                font = colour ? &FResources.Fonts.InvisibleFor(face, fontIndex, FResources.Document)
+                              : &FResources.Fonts.For(face, fontIndex, FResources.Document);
                 perPixel = 1000.0 / (font->Size() * aspect);
                 perStep = 1 / AdjustmentStep(font->Size() * aspect);
             }
@@ -334,6 +366,18 @@ private:
             // the text of each: a right-to-left cluster's characters reversed.
             QStringView characters(text.constData() + lo, hi - lo);
             if (first->RightToLeft && characters.size() > 1) characters = FReversed = Reversed(characters.toString());
+            if (colour) {
+                const double shift = RoundHalfAway((pen - first->X * perPixel) * perStep) / perStep;
+                pen -= shift;
+                pen += InvisibleGlyph(writer, *font, shift, first->Advance, characters);
+                for (const TRunGlyph* g = first; g != end; ++g) {
+                    if (g->Font != fontIndex) continue;  // a mark of an outline font is not shown
+                    const QImage image = colour->Image(g->Glyph);
+                    if (!image.isNull()) bitmaps.push_back({colour->Box(g->X, g->Advance, face.Em(), aspect), image});
+                }
+                first = end;
+                continue;
+            }
             // One glyph for several characters maps back through the Unicode
             // map; several glyphs for them (a base and its marks too), or a
             // glyph the map gives other characters for, carry the characters
@@ -386,6 +430,61 @@ private:
             first = end;
         }
         writer.CloseArray();
+        if (!bitmaps.empty()) Bitmaps(bitmaps, x, y, ascent, aspect, c, s);
+    }
+
+    // The missing glyph, not drawn (render mode 3), Shift thousandths of
+    // the size after the pen, that stands for Characters, a colour glyph:
+    // text taken from the page gets them from its actual text. Returns its
+    // width.
+    double InvisibleGlyph(TGlyphWriter& writer, TPdfFont& font, double shift, double advance, QStringView characters) {
+        font.Use(0, advance, characters);
+        writer.BeginActualText(characters);
+        FOut.append("3 Tr ");
+        if (shift != 0) writer.Adjust(shift);
+        writer.Glyph(0);
+        writer.EndActualText();
+        FOut.append("0 Tr ");
+        return font.Width(0);
+    }
+
+    struct TColourBitmap {
+        QRectF Box;  // in the run's frame, from its baseline
+        QImage Image;
+    };
+    // The colour glyphs of a run as images, in the frame of a run whose
+    // cell's top-left corner is at (X, Y). Drawn opaque, as replay draws them.
+    void Bitmaps(const std::vector<TColourBitmap>& bitmaps, int x, int y, int ascent, double aspect, double c,
+                 double s) {
+        EndText();
+        SetFill(FState.Fill | 0xff000000);
+        const bool framed = s != 0 || c != 1 || aspect != 1;
+        for (const TColourBitmap& bitmap : bitmaps) {
+            const QByteArray name = FResources.Images.For(bitmap.Image, FResources.Document);
+            const QRectF box = bitmap.Box.translated(framed ? 0 : x, (framed ? 0 : y) + ascent);
+            FOut.append("q ");
+            if (framed) {
+                RunFrame(x, y, aspect, c, s);
+                FOut.append("cm ");
+            }
+            // The image's first row at the top edge, as TImageOp's.
+            AppendNumberSp(FOut, box.width());
+            FOut.append("0 0 ");
+            AppendNumberSp(FOut, -box.height());
+            AppendNumberSp(FOut, box.left());
+            AppendNumberSp(FOut, box.bottom());
+            FOut.append("cm /");
+            FOut.append(name);
+            FOut.append(" Do Q\n");
+        }
+    }
+
+    // The operands of cm for the frame of a run whose cell's top-left corner
+    // is at (X, Y): its origin there, turned, then stretched (a page x
+    // distance d is d / aspect in it).
+    void RunFrame(int x, int y, double aspect, double c, double s) {
+        for (const double v : {aspect * c, -s, aspect * s, c}) AppendNumberSp(FOut, v);
+        Point(x, y);
     }
 
     // Moves the text origin to (X, Y), where the run's baseline starts, in
@@ -435,6 +534,13 @@ private:
         if (!FInText) return;
         FOut.append("ET\n");
         FInText = false;
+    }
+
+    void EndMarked() {
+        EndText();
+        if (!FMarked) return;
+        FOut.append("EMC\n");
+        FMarked = false;
     }
 
     void Point(double x, double y) {
@@ -535,13 +641,31 @@ private:
     QString FReversed;                // the characters of a right-to-left cluster, in the order shown
     QString FOwnReversed;             // those of one of its glyphs
     std::vector<TRunGlyph> FCluster;  // its glyphs in the order they are written
+    bool FMarked = false;  // in a marked-content sequence of FMark's
+    TStructMark FMark;
 };
 
 }  // namespace
 
-QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources) {
+QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources, TPdfPageTags* tags) {
     TPageContent content(page, resources);
-    for (const TDrawOp& op : page.Ops) std::visit(content, op);
+    if (!tags) {
+        for (const TDrawOp& op : page.Ops) std::visit(content, op);
+        return content.Take();
+    }
+    // Operations before the first mark are artifacts; where several marks
+    // name one operation, the last holds.
+    const TStructMarks& marks = tags->Marks;
+    size_t next = 0;
+    for (size_t i = 0; i < page.Ops.size(); ++i) {
+        const size_t from = next;
+        while (next < marks.size() && marks[next].Op <= i) ++next;
+        if (next != from)
+            content.Mark(marks[next - 1], *tags);
+        else if (i == 0)
+            content.Mark(TStructMark{}, *tags);
+        std::visit(content, page.Ops[i]);
+    }
     return content.Take();
 }
 

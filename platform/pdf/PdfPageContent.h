@@ -7,13 +7,25 @@
 // (Td), the font set only where it changes; glyphs are placed by the font's
 // widths, justification as adjustments after the spaces, rounded to within a
 // sixteenth of a pixel. Fonts and images are registered with the resources.
+// Tagged, each stretch of operations a mark names is a marked-content
+// sequence: an element's, numbered (MCID), or an artifact's.
+#include "pdf/PdfStructure.h"
 #include <QByteArray>
+#include <vector>
 
 namespace leaves {
 
 struct TPdfResources;
 struct TRecording;
 
-QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources);
+// What a tagged page's content is, and, filled in, the element of each of its MCIDs.
+struct TPdfPageTags {
+    const TStructMarks& Marks;
+    const std::vector<TStructElement>& Elements;
+    std::vector<int>& McidElements;
+};
+
+// Untagged without Tags.
+QByteArray PdfPageContent(const TRecording& page, TPdfResources& resources, TPdfPageTags* tags = nullptr);
 
 }  // namespace leaves

@@ -4,9 +4,11 @@
 #include "pdf/PdfDocument.h"
 #include "pdf/PdfPageContent.h"
 #include "pdf/PdfResources.h"
+#include "pdf/PdfStructureTree.h"
 #include "pdf/PdfSyntax.h"
 #include <leaves/Exception.h>
 #include <QCoreApplication>
+#include <utility>
 
 namespace leaves {
 
@@ -19,7 +21,14 @@ TPdfWriter::TPdfWriter(QIODevice& out, const QString& title)
 
 TPdfWriter::~TPdfWriter() = default;
 
-void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY) {
+void TPdfWriter::SetStructure(const std::vector<TStructElement>& elements) {
+    FElements = &elements;
+    FStructure = std::make_unique<TPdfStructureTree>(elements);
+}
+
+void TPdfWriter::SetLanguage(const QString& language) { FLanguage = language; }
+
+void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY, const TStructMarks* marks) {
     if (dpiX <= 0 || dpiY <= 0 || !(size.width() > 0) || !(size.height() > 0))
         throw Exception(QCoreApplication::translate("LeavesPlatform", "a page has no size or no resolution"));
     // Pixels to points, y turned downwards from the sheet's top edge.
@@ -30,7 +39,14 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     content.append("0 ");
     AppendNumberSp(content, size.height());
     content.append("cm\n");
-    content.append(PdfPageContent(page, *FResources));
+    std::vector<int> mcidElements;
+    if (FStructure) {
+        static const TStructMarks kNoMarks;
+        TPdfPageTags tags{marks ? *marks : kNoMarks, *FElements, mcidElements};
+        content.append(PdfPageContent(page, *FResources, &tags));
+    } else {
+        content.append(PdfPageContent(page, *FResources));
+    }
     const int contents = FDocument->ReserveObject();
     FDocument->WriteStream(contents, QByteArray(), content);
 
@@ -45,6 +61,12 @@ void TPdfWriter::AddPage(const TRecording& page, const QSizeF& size, int dpiX, i
     AppendRef(body, FResourcesObject);
     body.append(" /Contents ");
     AppendRef(body, contents);
+    if (FStructure) {
+        // Tab order follows the structure.
+        body.append(" /StructParents ");
+        AppendInt(body, FStructure->AddPage(object, std::move(mcidElements)));
+        body.append(" /Tabs /S");
+    }
     body.append(">>");
     FDocument->EndObject();
     FPageObjects.push_back(object);
@@ -66,12 +88,21 @@ void TPdfWriter::Finish() {
     pages.append(">>");
     FDocument->EndObject();
 
+    const int structure = FStructure ? FStructure->Write(*FDocument) : 0;
     const int catalog = FDocument->ReserveObject();
     QByteArray& root = FDocument->BeginObject(catalog);
     root.append("<</Type /Catalog ");
     root.append(FDocument->CatalogVersion());
     root.append("/Pages ");
     AppendRef(root, FPages);
+    if (FStructure) {
+        root.append(" /MarkInfo <</Marked true>> /StructTreeRoot ");
+        AppendRef(root, structure);
+    }
+    if (!FLanguage.isEmpty()) {
+        root.append(" /Lang ");
+        AppendTextString(root, FLanguage);
+    }
     root.append(">>");
     FDocument->EndObject();
 

@@ -7,6 +7,7 @@
 // shown on several pages is stored once. Errors throw Exception with the
 // reason as a clause ("the font X cannot be embedded: ..."), to follow the
 // name of the file being written.
+#include "pdf/PdfStructure.h"
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -17,6 +18,7 @@ class QIODevice;
 namespace leaves {
 
 class TPdfDocument;
+class TPdfStructureTree;
 struct TPdfResources;
 struct TRecording;
 
@@ -28,8 +30,15 @@ public:
     TPdfWriter(const TPdfWriter&) = delete;
     TPdfWriter& operator=(const TPdfWriter&) = delete;
 
-    // Appends a page of Size points showing Page, whose pixels are DpiX by DpiY to the inch.
-    void AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY);
+    // Tags the document, before its first page: Elements, which must outlive
+    // the writer, are its structure in reading order.
+    void SetStructure(const std::vector<TStructElement>& elements);
+    // The document's language (/Lang), a language tag; none when empty.
+    void SetLanguage(const QString& language);
+    // Appends a page of Size points showing Page, whose pixels are DpiX by
+    // DpiY to the inch; tagged, Marks say what its content is (all of it an
+    // artifact without them).
+    void AddPage(const TRecording& page, const QSizeF& size, int dpiX, int dpiY, const TStructMarks* marks = nullptr);
     // Writes fonts, the page tree and the end of the file.
     void Finish();
 
@@ -37,6 +46,9 @@ private:
     std::unique_ptr<TPdfDocument> FDocument;
     std::unique_ptr<TPdfResources> FResources;
     QString FTitle;
+    QString FLanguage;
+    const std::vector<TStructElement>* FElements = nullptr;
+    std::unique_ptr<TPdfStructureTree> FStructure;
     int FPages, FResourcesObject;
     std::vector<int> FPageObjects;
 };

@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/Simd.h"
 #include "text/BidiOrder.h"
+#include "text/Emoji.h"
 #include "text/FontFacePrivate.h"
 #include "text/Invisible.h"
 #include <algorithm>
@@ -48,6 +49,8 @@ bool ExtendsPiece(char32_t ch) { return ch == 0x200c || ch == 0x200d || IsMark(c
 // The end of the shaped piece that starts at i (its first code point of script
 // Script; kMarksOnly for the marks after a letter of a script shaped otherwise not).
 constexpr int kMarksOnly = -1;
+// The script of an emoji sequence: its own piece, whatever follows it.
+constexpr int kEmojiPiece = -2;
 qsizetype ShapedPieceEnd(QStringView text, qsizetype i, int script) {
     while (i < text.size()) {
         qsizetype next = i;
@@ -165,7 +168,34 @@ int TFontFacePrivate::ShapedWidth(QStringView piece) {
     // Words repeat; a document of endless distinct ones measures them again.
     if (Shaped.size() > 65536) Shaped.clear();
     Shaped.insert(key, width);
+    // A long piece is where a line is likely cut: its glyphs, at hand now,
+    // are kept for the cut.
+    constexpr qsizetype kLongPiece = 32;
+    if (piece.size() >= kLongPiece && !Leading.contains(key)) KeepLeadingWidths(key, glyphs);
     return width;
+}
+
+// Inline: the walks ask it for every code point beyond Greek and Cyrillic.
+inline qsizetype TFontFacePrivate::FacePieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch,
+                                                int& script) const {
+    if (ColourEmoji && MayStartEmoji(ch)) [[unlikely]] {
+        if (const qsizetype end = EmojiSequenceEnd(text, first); end > first) {
+            script = kEmojiPiece;
+            return end;
+        }
+    }
+    script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
+const std::vector<double>& TFontFacePrivate::KeepLeadingWidths(const QString& piece,
+                                                               const std::vector<TRunGlyph>& glyphs) {
+    std::vector<double> before(static_cast<size_t>(piece.size()) + 1, 0.0);
+    for (const TRunGlyph& g : glyphs)
+        if (g.First >= 0 && g.First < piece.size()) before[static_cast<size_t>(g.First) + 1] += g.Advance;
+    for (size_t i = 1; i < before.size(); ++i) before[i] += before[i - 1];
+    if (Leading.size() > 4096) Leading.clear();
+    return Leading.insert(piece, std::move(before)).value();
 }
 
 std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text, bool& mayRunRightToLeft) {
@@ -183,8 +213,9 @@ std::vector<TFontFacePrivate::TPiece> TFontFacePrivate::Pieces(QStringView text,
         }
         const char32_t ch = NextCodePoint(text, i);
         mayRunRightToLeft = mayRunRightToLeft || CanRunRightToLeft(ch);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = FacePieceEnd(text, first, i, ch, script);
+        if (script) {
             pieces.push_back({first, i - first, 0, ShapedWidth(text.mid(first, i - first))});
         } else {
             pieces.push_back({first, i - first, ch, Advance(ch)});
@@ -225,8 +256,9 @@ int TFontFacePrivate::TextWidth(QStringView text) {
         }
         const qsizetype first = i;
         const char32_t ch = NextCodePoint(text, i);
-        if (const int script = ShapedScript(ch)) {
-            i = ShapedPieceEnd(text, i, script);
+        int script = 0;
+        i = FacePieceEnd(text, first, i, ch, script);
+        if (script) {
             w += ShapedWidth(text.mid(first, i - first));
         } else {
             w += Advance(ch);
@@ -295,8 +327,9 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
             fit.Additive = false;
             next = i;
             const char32_t ch = NextCodePoint(text, next);
-            if (const int script = ShapedScript(ch)) {
-                next = ShapedPieceEnd(text, next, script);
+            int script = 0;
+            next = FacePieceEnd(text, i, next, ch, script);
+            if (script) {
                 a = ShapedWidth(text.mid(i, next - i));
             } else {
                 a = Advance(ch);
@@ -324,6 +357,50 @@ TFit TFontFacePrivate::Fit(QStringView text, int maxWidth, TTabNotes* notes) {
     fit.Width = maxWidth - room;
     fit.Spaces = CountSpaces(units, fit.Count);
     return fit;
+}
+
+qsizetype PieceEnd(QStringView text, qsizetype at) {
+    qsizetype next = at;
+    const char32_t ch = NextCodePoint(text, next);
+    const int script = ShapedScript(ch);
+    return script ? ShapedPieceEnd(text, next, script) : next;
+}
+
+const std::vector<double>& TFontFacePrivate::LeadingWidths(QStringView piece) {
+    const QString key = piece.toString();
+    auto it = Leading.constFind(key);
+    if (it != Leading.constEnd()) return it.value();
+    std::vector<TRunGlyph> glyphs;
+    Face.Shape(piece, CanRunRightToLeft(piece[0].unicode()), glyphs);
+    return KeepLeadingWidths(key, glyphs);
+}
+
+qsizetype TFontFacePrivate::CutPiece(QStringView text, qsizetype from, int64_t room,
+                                     const std::vector<qsizetype>& ends) {
+    if (ends.empty() || room <= 0) return from;
+    qsizetype next = from;
+    const int script = ShapedScript(NextCodePoint(text, next));
+    if (!script) return from;
+    const qsizetype end = ShapedPieceEnd(text, next, script);
+    // The piece's glyphs tell about how wide each part of it is; only the
+    // part chosen is shaped again, to know its width exactly, and a part
+    // after all too wide gives way to the end before it. A long piece is
+    // read a window at a time, until a window is wider than the room.
+    constexpr qsizetype kFirstWindow = 256;
+    qsizetype window = std::min(end - from, kFirstWindow);
+    const std::vector<double>* before = &LeadingWidths(text.mid(from, window));
+    while (window < end - from && before->back() <= double(room) + 1) {
+        window = std::min(end - from, 2 * window);
+        before = &LeadingWidths(text.mid(from, window));
+    }
+    for (size_t k = ends.size(); k > 0; --k) {
+        const qsizetype at = ends[k - 1];
+        if (at <= from || at >= from + window) continue;
+        // A pixel of slack: the exact width decides.
+        if ((*before)[static_cast<size_t>(at - from)] > double(room) + 1) continue;
+        if (ShapedWidth(text.mid(from, at - from)) <= room) return at;
+    }
+    return from;
 }
 
 double TFontFace::Shape(QStringView text, bool rtl, std::vector<TRunGlyph>& glyphs) const {

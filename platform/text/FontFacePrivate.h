@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace leaves {
 
@@ -55,6 +56,12 @@ public:
     /// The leading units of Text that fit MaxWidth, with what the walk found on
     /// the way; the first of their tabs go to Notes, when given, as many as it holds.
     TFit Fit(QStringView text, int maxWidth, TTabNotes* notes);
+    /// Where a line may end inside the piece of Text that starts at From
+    /// (where a fit walk stopped): of Ends (ascending, within the piece), the
+    /// last at which the piece's part before it, shaped alone as the line
+    /// draws it, is at most Room wide; From when none is, and for a piece
+    /// that is not shaped.
+    qsizetype CutPiece(QStringView text, qsizetype from, int64_t room, const std::vector<qsizetype>& ends);
 
     /// A piece of a text as measured: a code point, or a shaped run.
     struct TPiece {
@@ -66,6 +73,10 @@ public:
     /// any could run right to left.
     std::vector<TPiece> Pieces(QStringView text, bool& mayRunRightToLeft);
 
+    /// Whether emoji sequences are pieces of their own, shaped as one: the
+    /// face draws them from a colour emoji font.
+    bool ColourEmoji = false;
+
     const TFontFace& Face;
     const TTextMetrics Metrics;
     const int Em;
@@ -75,6 +86,15 @@ private:
     int MeasuredAdvance(char32_t ch);
     int OtherAdvance(char32_t ch);
     int ShapedWidth(QStringView piece);
+    /// The end of the piece from First, whose first code point Ch ends at
+    /// Next, as this face measures it: a shaped run, an emoji sequence the
+    /// face draws in colour, or the code point alone (Next); 0 in Script for
+    /// a code point alone.
+    qsizetype FacePieceEnd(QStringView text, qsizetype first, qsizetype next, char32_t ch, int& script) const;
+    /// About how wide the leading parts of a shaped piece are, from its
+    /// glyphs' advances: entry i for its first i units.
+    const std::vector<double>& LeadingWidths(QStringView piece);
+    const std::vector<double>& KeepLeadingWidths(const QString& piece, const std::vector<TRunGlyph>& glyphs);
 
     // Advances of the code units below 256; kUnmeasured, wider than any
     // line (an int holds no wider advance), until first asked for.
@@ -86,11 +106,20 @@ private:
     std::array<int64_t, 256> FitLatin;
     QHash<char32_t, int> Other;
     QHash<QString, int> Shaped;  ///< widths of shaped pieces
+    QHash<QString, std::vector<double>> Leading;  ///< leading widths of shaped pieces a line was cut in
 };
+
+/// The end of the piece of Text that starts at At: a shaped run or a code point.
+qsizetype PieceEnd(QStringView text, qsizetype at);
 
 /// The fit walk of Face over Text (see TFontFacePrivate::Fit).
 inline TFit FitText(const TFontFace& face, QStringView text, int maxWidth, TTabNotes* notes = nullptr) {
     return TFontFacePrivate::Of(face).Fit(text, maxWidth, notes);
+}
+/// Where a line may end inside the piece of Text at From (see TFontFacePrivate::CutPiece).
+inline qsizetype CutPiece(const TFontFace& face, QStringView text, qsizetype from, int64_t room,
+                          const std::vector<qsizetype>& ends) {
+    return TFontFacePrivate::Of(face).CutPiece(text, from, room, ends);
 }
 /// Face's advance of Ch, inline.
 inline int FaceAdvance(const TFontFace& face, char32_t ch) { return TFontFacePrivate::Of(face).Advance(ch); }

@@ -24,9 +24,13 @@ struct TBufferDeleter {
 
 }  // namespace
 
+hb_face_t* HarfBuzzFace(const QRawFont& raw) {
+    return hb_face_create_for_tables(ReferenceTable, new QRawFont(raw),
+                                     [](void* p) { delete static_cast<QRawFont*>(p); });
+}
+
 THarfBuzzFont::THarfBuzzFont(const QRawFont& raw, int em) {
-    hb_face_t* face =
-        hb_face_create_for_tables(ReferenceTable, new QRawFont(raw), [](void* p) { delete static_cast<QRawFont*>(p); });
+    hb_face_t* face = HarfBuzzFace(raw);
     FFont = hb_font_create(face);
     const unsigned upem = std::max(1u, hb_face_get_upem(face));
     hb_face_destroy(face);

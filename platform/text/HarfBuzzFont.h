@@ -7,9 +7,14 @@
 #include <memory>
 #include <vector>
 
+struct hb_face_t;
 struct hb_font_t;
 
 namespace leaves {
+
+// A HarfBuzz face on Raw's tables, read as HarfBuzz asks for them; the
+// caller destroys it (hb_face_destroy).
+hb_face_t* HarfBuzzFace(const QRawFont& raw);
 
 class THarfBuzzFont {
 public:

@@ -7,10 +7,14 @@
 // fontconfig prefers for it; pieces of scripts that are shaped, and letters
 // with combining marks, are shaped by HarfBuzz with the first font that has
 // every character of the piece, else cluster by cluster with the first that
-// has every character of the cluster.
+// has every character of the cluster. An emoji sequence takes a colour font
+// first, where one is installed, and its bitmap is drawn as an image.
 #include "base/LeavesLog.h"
 #include "base/Rounding.h"
+#include "text/ColourGlyphs.h"
+#include "text/Emoji.h"
 #include "text/FaceDrawing.h"
+#include "text/FontFacePrivate.h"
 #include "text/HarfBuzzFont.h"
 #include "text/Invisible.h"
 #include "text/LoadedSize.h"
@@ -101,7 +105,8 @@ public:
           FScale(ScaleFor(raw, em)),
           FStyle(style),
           FValid(raw.isValid()) {
-        FFonts.push_back({std::move(raw), nullptr});
+        TFontFacePrivate::Of(*this).ColourEmoji = FValid && ColourEmojiInstalled();
+        AddFont(std::move(raw));
         FLatinGlyphs.fill({0, kUnknownGlyph});
     }
 
@@ -217,8 +222,16 @@ private:
             const int baseline = origin.y() + FAscent;
             // Laying the run out may have brought in fonts for characters the face lacks.
             QVarLengthArray<qsizetype, 4> shown(static_cast<qsizetype>(face.FFonts.size()), 0);
-            for (const TRunGlyph& g : run.Glyphs)
-                if (g.Code > 32) ++shown[g.Font];  // blanks and control characters advance but show nothing
+            for (const TRunGlyph& g : run.Glyphs) {
+                if (g.Code <= 32) continue;  // blanks and control characters advance but show nothing
+                if (const TColourGlyphs* colour = face.FFonts[static_cast<size_t>(g.Font)].Colour) {
+                    const QImage image = colour->Image(g.Glyph);
+                    const QRectF box = colour->Box(g.X, g.Advance, face.Em(), FAspect);
+                    if (!image.isNull()) FBitmaps.push_back({box.translated(origin.x(), baseline), image});
+                } else {
+                    ++shown[g.Font];
+                }
+            }
             for (qsizetype font = 0; font < shown.size(); ++font) {
                 if (shown[font] == 0) continue;
                 QList<quint32> glyphs;
@@ -226,7 +239,7 @@ private:
                 glyphs.reserve(shown[font]);
                 positions.reserve(shown[font]);
                 for (const TRunGlyph& g : run.Glyphs) {
-                    if (g.Font != font || g.Code <= 32) continue;
+                    if (g.Font != font || g.Code <= 32) continue;  // a colour font's glyphs are never shown here
                     glyphs.push_back(g.Glyph);
                     positions.push_back(QPointF(origin.x() + g.X / FAspect, baseline + g.Y) / FScale);
                 }
@@ -249,6 +262,12 @@ private:
             }
             for (const QGlyphRun& glyphRun : FRuns) painter.drawGlyphRun(QPointF(0, 0), glyphRun);
             if (FScale != 1) painter.restore();
+            if (!FBitmaps.empty()) {
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                for (const TBitmap& bitmap : FBitmaps) painter.drawImage(bitmap.Box, bitmap.Image);
+                painter.restore();
+            }
             if (Decorated()) {
                 const TRunTransform at(painter, origin.x(), origin.y(), 0, 1);
                 DrawDecorations(painter, FStyle, FAscent, FWidth, FAscent, FLines);
@@ -271,12 +290,26 @@ private:
         TDecorationMetrics FLines;
         double FWidth = 0;  // with justification, unstretched
         std::vector<QGlyphRun> FRuns;
+        // The glyphs of colour fonts, as images in the frame of the glyph runs before their scale.
+        struct TBitmap {
+            QRectF Box;
+            QImage Image;
+        };
+        std::vector<TBitmap> FBitmaps;
     };
 
     struct TFontEntry {
         QRawFont Raw;
         std::unique_ptr<THarfBuzzFont> Shaper;  // made when a piece is first shaped with the font
+        const TColourGlyphs* Colour;            // its colour bitmaps, when its glyphs are those
     };
+
+    // Adds a font to the face's; returns its index.
+    int AddFont(QRawFont raw) const {
+        const TColourGlyphs* colour = TColourGlyphs::Of(raw);
+        FFonts.push_back({std::move(raw), nullptr, colour});
+        return static_cast<int>(FFonts.size()) - 1;
+    }
 
     static quint32 GlyphIn(const QRawFont& raw, char32_t ch) {
         const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&ch, 1));
@@ -298,20 +331,24 @@ private:
     int FallbackFont(std::span<const char32_t> chars) const {
         const TFontRequest request{FFonts[0].Raw.familyName(), HasStyle(FStyle, TFontStyle::fsBold),
                                    HasStyle(FStyle, TFontStyle::fsItalic)};
-        const QString family = FallbackFamily(request, chars);
+        return FamilyFont(FallbackFamily(request, chars));
+    }
+
+    // The font, loaded for the face, of Family; 0 when it is empty or does not load.
+    int FamilyFont(const QString& family) const {
         if (family.isEmpty()) return 0;
         auto known = FFallbacks.constFind(family);
         if (known != FFallbacks.constEnd()) return known.value();
         QRawFont raw = LoadRawFont(family, LoadedEm(Em()), FStyle);
         if (!raw.isValid()) return 0;
-        const int font = static_cast<int>(FFonts.size());
-        FFonts.push_back({std::move(raw), nullptr});
+        const int font = AddFont(std::move(raw));
         FFallbacks.insert(family, font);
         return font;
     }
 
     // The first font that has a glyph for every character of Text that shows
-    // (the face's own, else the one fontconfig prefers), as written or
+    // (for an emoji sequence a colour font, where the face draws them; else
+    // the face's own, else the one fontconfig prefers), as written or
     // composed (a letter and its marks as one character); -1 when none has.
     int CoveringFont(QStringView text) const {
         const QString key = text.toString();
@@ -327,7 +364,10 @@ private:
             return std::all_of(shown.begin(), shown.end(), [&raw](char32_t ch) { return GlyphIn(raw, ch) != 0; });
         };
         int found = -1;
-        if (covers(0, forms[0]) || covers(0, forms[1])) {
+        const bool emoji = TFontFacePrivate::Of(*this).ColourEmoji && EmojiSequenceEnd(key, 0) == key.size();
+        if (const int colour = emoji ? FamilyFont(ColourFamily(forms[0])) : 0; colour > 0 && covers(colour, forms[0])) {
+            found = colour;
+        } else if (covers(0, forms[0]) || covers(0, forms[1])) {
             found = 0;
         } else if (FFonts[0].Raw.isValid()) {
             for (const std::vector<char32_t>& shown : forms) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace leaves {
 
@@ -38,6 +39,40 @@ const FcFontSet* SortedFaces(const TFontRequest& request) {
     return set.get();
 }
 
+// The colour fonts in fontconfig's order of preference for the generic
+// family "emoji". Sorted once.
+struct TColourFaces {
+    TFontSet Sorted;
+    std::vector<FcPattern*> Faces;  // of Sorted
+};
+const std::vector<FcPattern*>& ColourFaces() {
+    static const TColourFaces colour = [] {
+        TColourFaces found;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
+        FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultMatch;
+        found.Sorted.reset(FcFontSort(nullptr, pattern, FcFalse, nullptr, &result));
+        FcPatternDestroy(pattern);
+        for (int i = 0; found.Sorted && i < found.Sorted->nfont; ++i) {
+            FcBool isColour = FcFalse;
+            FcPattern* face = found.Sorted->fonts[i];
+            if (FcPatternGetBool(face, FC_COLOR, 0, &isColour) == FcResultMatch && isColour)
+                found.Faces.push_back(face);
+        }
+        return found;
+    }();
+    return colour.Faces;
+}
+
+bool Covers(FcPattern* face, std::span<const char32_t> chars) {
+    FcCharSet* covered = nullptr;
+    if (FcPatternGetCharSet(face, FC_CHARSET, 0, &covered) != FcResultMatch) return false;
+    return std::all_of(chars.begin(), chars.end(), [covered](char32_t ch) { return FcCharSetHasChar(covered, ch); });
+}
+
 QString StringOf(FcPattern* face, const char* key) {
     FcChar8* value = nullptr;
     if (FcPatternGetString(face, key, 0, &value) != FcResultMatch || !value) return QString();
@@ -64,14 +99,19 @@ QString PreferredFamily(const QString& family, bool italic) {
 
 QString FallbackFamily(const TFontRequest& request, std::span<const char32_t> chars) {
     const FcFontSet* set = SortedFaces(request);
-    for (int i = 0; i < set->nfont; ++i) {
-        FcCharSet* covered = nullptr;
-        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &covered) != FcResultMatch) continue;
-        if (std::all_of(chars.begin(), chars.end(), [covered](char32_t ch) { return FcCharSetHasChar(covered, ch); }))
-            return StringOf(set->fonts[i], FC_FAMILY);
-    }
+    for (int i = 0; i < set->nfont; ++i)
+        if (Covers(set->fonts[i], chars)) return StringOf(set->fonts[i], FC_FAMILY);
     return QString();
 }
+
+QString ColourFamily(std::span<const char32_t> chars) {
+    if (chars.empty()) return QString();
+    for (FcPattern* face : ColourFaces())
+        if (Covers(face, chars)) return StringOf(face, FC_FAMILY);
+    return QString();
+}
+
+bool ColourEmojiInstalled() { return !ColourFaces().empty(); }
 
 TStandIn EmbeddableStandIn(const TFontRequest& request, int pixelSize) {
     const FcFontSet* set = SortedFaces(request);

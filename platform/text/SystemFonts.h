@@ -27,6 +27,13 @@ QString PreferredFamily(const QString& family, bool italic);
 // marks of a cluster); empty when no installed face does.
 QString FallbackFamily(const TFontRequest& request, std::span<const char32_t> chars);
 
+// The family of the first colour font (FC_COLOR), in fontconfig's order of
+// preference for emoji, that covers every one of Chars; empty when no
+// installed colour font does, or Chars is empty: then emoji are drawn as
+// outlines. ColourEmojiInstalled tells whether there is any colour font.
+QString ColourFamily(std::span<const char32_t> chars);
+bool ColourEmojiInstalled();
+
 // A face with TrueType or CFF outlines standing in for Request, loaded at
 // PixelSize, and its file: the same family's OpenType file where the
 // machine has one, else the closest face fontconfig offers. Invalid when

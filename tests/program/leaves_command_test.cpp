@@ -66,6 +66,50 @@ TEST_F(LeavesCommand, PdfOfTheChosenPages) {
         << PdfInfo(Folder.filePath("three.pdf"), "Page size").toStdString();
 }
 
+TEST_F(LeavesCommand, TaggedPdfByOptionOrProgram) {
+    Write("tagged.json", ProgramText(R"({"set": "DocumentLanguage", "value": "de-CH"},
+        {"set": "StructureRole", "value": "srHeading2"}, {"call": "WriteText", "text": "Title"},
+        {"set": "StructureRole", "value": "srParagraph"}, {"call": "WriteText", "text": "Body"},
+        {"set": "NextPictureAltText", "value": "unused: the call's own wins"},
+        {"call": "DrawBitmap", "rect": [20, 40, 40, 60], "alt": "A dot",
+         "image": "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="})"));
+    const QString pdf = Folder.filePath("tagged.pdf");
+    ASSERT_EQ(Run({"pdf", "tagged.json", "--quiet"}).Exit, 0);
+    EXPECT_EQ(PdfInfo(pdf, "Tagged"), "no");
+    EXPECT_TRUE(PdfJson(pdf).contains(R"("/Lang": "u:de-CH")")) << "the language whether tagged or not";
+    const TCommandRun run = Run({"pdf", "tagged.json", "--tagged", "--quiet"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(PdfStructText(pdf).toStdString(),
+              "Document\n  H2 (block)\n    \"Title\"\n  P (block)\n    \"Body\"\n  Figure\n    \"\"\n");
+    EXPECT_TRUE(PdfJson(pdf).contains(R"("/Alt": "u:A dot")"));
+    // The program's own property does the same.
+    Write("own.json", ProgramText(R"({"set": "TaggedPdf", "value": true}, {"call": "WriteText", "text": "Body"})"));
+    ASSERT_EQ(Run({"pdf", "own.json", "--quiet"}).Exit, 0);
+    EXPECT_EQ(PdfStructText(Folder.filePath("own.pdf")).toStdString(), "Document\n  P (block)\n    \"Body\"\n");
+}
+
+TEST_F(LeavesCommand, TheTaggedSampleReportListsItsStructureInWritingOrder) {
+    const QString pdf = Folder.filePath("sample.pdf");
+    const TCommandRun run = RunLeaves({"pdf", "sample-report.json", "--tagged", "-o", pdf}, ExamplesFolder());
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(PdfCheckProblems(pdf), QString());
+    const QString text = PdfStructText(pdf);
+    qsizetype at = 0;
+    for (const char* part :
+         {"  H1 (block)\n    \"Tab Demo\"", "  P (block)\n    \"Paper width = ", "  H1 (block)\n    \"Chapter One\"",
+          "  P (block)\n    \"The quick brown fox", "  Table (block)\n    TR\n      TH:", "\"Quantity\"",
+          "      TD\n        \"Oak bookcase", "  Figure\n", "  P (block)\n    \"Enter here!\"",
+          "  H1 (block)\n    \"Chapter Two\"", "  P (block)\n    \"The End!\""}) {
+        const qsizetype found = text.indexOf(part, at);
+        EXPECT_GE(found, 0) << part << " after offset " << at << " in\n" << text.toStdString();
+        if (found >= 0) at = found;
+    }
+    // The header and footer are page furniture.
+    EXPECT_FALSE(text.contains("quick TLeaves demo") || text.contains("Page 1")) << text.toStdString();
+    EXPECT_EQ(text.count("TH:"), 3) << "the headings once, not on every page";
+    EXPECT_TRUE(PdfJson(pdf).contains(R"("/Alt": "u:A green hill with a tree under the sun")"));
+}
+
 TEST_F(LeavesCommand, StandardInputAndOutput) {
     const TCommandRun run = Run({"pdf", "-", "-o", "-"}, ThreePages);
     ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
@@ -248,6 +292,7 @@ TEST_F(LeavesCommand, MessagesAndExitStatus) {
          2,
          "--paper: unknown paper \"A9\"; known are A3, A4, A5, A6, B4, B5, Letter, Legal, Executive, Tabloid"},
         {{"pdf", "three.json", "-o", "out.pdf", "--dpi", "96"}, 2, "--dpi does not apply to \"pdf\""},
+        {{"png", "three.json", "--tagged"}, 2, "--tagged does not apply to \"png\""},
         {{"png", "three.json", "-o", "out.pdf", "--dpi", "0"}, 2, "--dpi must be a whole number from 10 to 2400"},
         {{"pdf", "three.json", "-o", "out.pdf", "--frobnicate"}, 2, "unknown option --frobnicate"},
         {{"fax", "three.json"}, 2, "unknown command \"fax\""},

@@ -77,6 +77,11 @@ const TErrorCase ReadErrors[] = {
      "r.json:1:42: call 1 (TextAlign): \"value\" must be one of taLeft, taRight, taCenter, taJustified"},
     {R"({"calls": [{"call": "DrawBitmap", "rect": [1, 2, 3], "image": "a.png"}]})",
      "r.json:1:43: call 1 (DrawBitmap): \"rect\" must be an array of four whole numbers [left, top, right, bottom]"},
+    {R"({"calls": [{"set": "DocumentLanguage", "value": "en_GB"}]})",
+     "r.json:1:49: call 1 (DocumentLanguage): \"value\" must be a language tag, such as en-GB"},
+    {R"({"calls": [{"set": "StructureRole", "value": "srHeading7"}]})",
+     "r.json:1:46: call 1 (StructureRole): \"value\" must be one of srParagraph, srHeading1, srHeading2, srHeading3, "
+     "srHeading4, srHeading5, srHeading6, srNone"},
     {R"({"calls": [{"set": "Font.Style", "value": ["fsBold", "fsItalic", "fsBold"]}]})",
      "r.json:1:66: call 1 (Font.Style): \"value\" names fsBold twice"},
     {R"({"calls": [{"call": "NewLine", "comment": 5}]})",

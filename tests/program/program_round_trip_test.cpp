@@ -183,6 +183,20 @@ std::vector<TRoundTrip> Cases() {
              l.Font().SetColor(QColor("darkgreen"));
              write(l);
          }},
+        // The structure is no part of the pages: they stay as they are.
+        {R"({"set": "TaggedPdf", "value": true}, {"set": "DocumentLanguage", "value": "en-GB"},
+            {"set": "StructureRole", "value": "srHeading1"}, )" +
+             text + R"(, {"set": "NextPictureAltText", "value": "A picture"},
+            {"call": "DrawBitmap", "rect": [70, 20, 110, 40], "alt": "Its own", "image": ")" +
+             PictureUri() + R"("})",
+         [=](TLeaves& l) {
+             l.SetTaggedPdf(true);
+             l.SetDocumentLanguage("en-GB");
+             l.SetStructureRole(TStructureRole::srHeading1);
+             write(l);
+             l.SetNextPictureAltText("A picture");
+             l.DrawBitmap(TRect{70, 20, 110, 40}, Picture(), "Its own");
+         }},
         {R"({"set": "NegsToParenthesesInCurrCols", "value": true}, {"call": "AddColumn", "left": 10, "right": 60, "kind": "ckCurrency"},
             {"call": "WriteColumns", "values": ["-12.50"]})",
          [](TLeaves& l) {
