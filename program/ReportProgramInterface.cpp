@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QSqlQuery>
 #include <optional>
 
 namespace leaves {
@@ -77,6 +78,12 @@ void TReportProgram::SetSource(const QString& name, const QAbstractItemModel& mo
 }
 
 void TReportProgram::SetSource(const QString& name, QSqlQuery& query) {
+    // A query that has not run, or one that selects nothing, has no columns: it would pass for an empty table.
+    if (!query.isActive() || !query.isSelect())
+        throw Exception(QCoreApplication::translate("ReportProgram",
+                                                    "source \"%1\": the query has not run, or selects no rows: "
+                                                    "execute a SELECT before giving it")
+                            .arg(name));
     d->Sources.insert_or_assign(name, TableFromQuery(query));
 }
 

@@ -1401,6 +1401,10 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
         <source>parameter &quot;%1&quot;: a value of type %2 is not a report value; give a text, a whole number, a boolean, a real, a date or a date-time</source>
         <translation>Parameter „%1“: ein Wert vom Typ %2 ist kein Berichtswert; geben Sie einen Text, eine ganze Zahl, einen Wahrheitswert, eine reelle Zahl, ein Datum oder einen Zeitpunkt an</translation>
     </message>
+    <message>
+        <source>source &quot;%1&quot;: the query has not run, or selects no rows: execute a SELECT before giving it</source>
+        <translation>Quelle „%1“: die Abfrage ist nicht gelaufen oder wählt keine Zeilen aus: führen Sie ein SELECT aus, bevor Sie sie übergeben</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

@@ -1401,6 +1401,10 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
         <source>parameter &quot;%1&quot;: a value of type %2 is not a report value; give a text, a whole number, a boolean, a real, a date or a date-time</source>
         <translation>paramètre « %1 » : une valeur de type %2 n’est pas une valeur de rapport ; donnez un texte, un nombre entier, un booléen, un réel, une date ou une date et heure</translation>
     </message>
+    <message>
+        <source>source &quot;%1&quot;: the query has not run, or selects no rows: execute a SELECT before giving it</source>
+        <translation>source « %1 » : la requête n’a pas été exécutée ou ne sélectionne aucune ligne : exécutez un SELECT avant de la donner</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

@@ -54,8 +54,8 @@ public:
     /// declares in "sources" stands in for it, which is then not read.
     void SetSource(const QString& name, const QAbstractItemModel& model);
     /// Gives the table Name from the rows Query has left to give (it must be
-    /// active: executed and not yet read to its end), read now. Throws
-    /// leaves::Exception when the query cannot be read.
+    /// an executed SELECT), read now. Throws leaves::Exception when the query
+    /// has not run or cannot be read.
     void SetSource(const QString& name, QSqlQuery& query);
 
     /// Reads the program with the parameters and sources given and lays it

@@ -76,6 +76,14 @@ TEST_F(ReportProgramClass, RunsOverTheCallersTables) {
              "footer": [{"call": "WriteText", "format": true, "text": "{sum(qty)}"}]},
             {"call": "ForEachRow", "source": "words", "calls": [{"call": "WriteText", "format": true, "text": "{word}"}]}]})");
         program.SetSource(QStringLiteral("items"), model);
+        QSqlQuery idle(db);
+        try {
+            program.SetSource(QStringLiteral("words"), idle);
+            ADD_FAILURE() << "a query that never ran was taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message().toStdString(),
+                      "source \"words\": the query has not run, or selects no rows: execute a SELECT before giving it");
+        }
         program.SetSource(QStringLiteral("words"), query);
         model.clear();  // the rows were taken when given
         program.Run(*Leaves);
