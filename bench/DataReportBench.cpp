@@ -59,8 +59,8 @@ const char* const Program =
  ]})";
 
 void BM_DataReportRows(benchmark::State& state) {
-    const TReportProgram program =
-        ReadReportProgram(Program, QStringLiteral("ledger.json"), QString(), {}, {{QStringLiteral("ledger"), Ledger()}});
+    const TLoadedProgram program = ReadReportProgram(Program, QStringLiteral("ledger.json"), QString(), {},
+                                                     {{QStringLiteral("ledger"), Ledger()}});
     SetPrinter(CreateLayoutPrinter(program.Page));
     QTemporaryDir folder;
     int pages = 0;

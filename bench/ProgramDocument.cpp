@@ -9,7 +9,7 @@ using namespace leaves;
 QString ExampleProgram(const QString& name) { return QStringLiteral(LEAVES_EXAMPLES "/%1.json").arg(name); }
 
 void WithProgramDocument(const QString& path, const std::function<void(TLeaves&)>& use) {
-    const TReportProgram program = ReadReportProgramFile(path);
+    const TLoadedProgram program = ReadReportProgramFile(path);
     SetPrinter(CreateLayoutPrinter(program.Page));
     QWidget window;
     auto* component = new TLeaves(&window);

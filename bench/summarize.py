@@ -269,13 +269,23 @@ def command_start(runs):
 
 
 def data_report(runs):
-    """A 100,000-row ledger from its rows to a PDF: loop, groups, totals, layout and export."""
+    """A 100,000-row ledger to a PDF: from the sales example's SQLite query (read,
+    laid out, written), and from a table already in memory (the loop, groups,
+    totals, layout and export alone); a 10,000-row CSV ledger against Typst."""
+    run = runs.get(("BM_SqliteLedgerToPdf", None))
+    if run:
+        print(f"data report rows per second (sqlite ledger to pdf): {run['rows_per_second']:.0f}")
+        print(f"data report pages (sqlite ledger to pdf): {run['pages']:.0f}")
     run = runs.get(("BM_DataReportRows", None))
-    if not run:
-        return
-    # The rows come from a table built in the benchmark until the SQLite source reads them.
-    print(f"data report rows per second (sqlite ledger to pdf): {run['rows_per_second']:.0f}")
-    print(f"data report pages (sqlite ledger to pdf): {run['pages']:.0f}")
+    if run:
+        print(f"data report rows per second (rows in memory to pdf): {run['rows_per_second']:.0f}")
+    run = runs.get(("BM_CsvLedgerVsTypst", None))
+    if run:
+        speedup = ratio(run, "typst_per_run", "leaves_per_run")
+        print(f"data report to pdf, ms per run (10000-row csv ledger): leaves {run['leaves_per_run'] * 1e3:.0f}, "
+              f"typst {run['typst_per_run'] * 1e3:.0f}")
+        print(f"data report speedup target >= 20x: {verdict(speedup >= 20)}")
+        print(f"data report speedup vs typst: {speedup:.1f} x")
 
 
 def batch(runs):

@@ -27,7 +27,7 @@ namespace {
 constexpr int Failed = 1;
 constexpr int BadInput = 2;
 
-TReportProgram ReadProgram(const TCommandLine& line) {
+TLoadedProgram ReadProgram(const TCommandLine& line) {
     return line.Program == QStringLiteral("-") ? ReadReportProgramStandardInput(line.Parameters)
                                                : ReadReportProgramFile(line.Program, line.Parameters);
 }
@@ -91,7 +91,7 @@ int RunCommand(const TCommandLine& line, TFontWarmup& fonts, TRun& run, const TS
             return BadInput;
         }
     }
-    TReportProgram& program = run.Program;
+    TLoadedProgram& program = run.Program;
     try {
         program = ReadProgram(line);
     } catch (const TProgramError& e) {

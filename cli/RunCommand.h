@@ -21,7 +21,7 @@ class TPreviewDialog;
 struct TRun {
     TRun();
     ~TRun();
-    TReportProgram Program;
+    TLoadedProgram Program;
     TStringList Dictionary, UnknownWords;
     // The component's owner: the preview dialog, or a window never shown.
     std::unique_ptr<TPreviewDialog> Preview;

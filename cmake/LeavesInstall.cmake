@@ -40,7 +40,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LeavesConfig.cmake ${CMAKE_CURRENT_BIN
 if(BUILD_SHARED_LIBS)
   set(LEAVES_PC_LIBS leaves)
 else()
-  set(LEAVES_PC_LIBS "leaves -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate -lzint -licuuc")
+  set(LEAVES_PC_LIBS "leaves -lQt6Svg -lharfbuzz-subset -lharfbuzz -lfribidi -lfontconfig -ldeflate -lzint -licuuc")
 endif()
 # The prefix as the pkg-config files find it from their own folder, however
 # deep the library folder is (lib/x86_64-linux-gnu on Debian).

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         R"("image": "data:;base64,)" +
         bytes.toBase64() + R"("}]})";
     try {
-        const TReportProgram program =
+        const TLoadedProgram program =
             ReadReportProgram(text, QStringLiteral("fuzz.json"), QStringLiteral("/nonexistent"));
         SetPrinter(CreateLayoutPrinter(program.Page));
         QWidget window;

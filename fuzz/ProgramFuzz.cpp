@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         // Images resolve against a folder that does not exist: no file is read.
-        const leaves::TReportProgram program =
+        const leaves::TLoadedProgram program =
             leaves::ReadReportProgram(text, QStringLiteral("fuzz.json"), QStringLiteral("/nonexistent"));
         // Bounded work: a few hundred calls at a low resolution.
         if (program.CallCount > 300) return 0;

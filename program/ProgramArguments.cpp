@@ -119,10 +119,11 @@ TTextArg TArgumentReader::FormatText(const QString& key, const TJsonValue& v) {
                 Fail(StringCharPos(FContext.Text, v, i),
                      QCoreApplication::translate("ReportProgram", "%1: '{' without its '}'").arg(Quoted(key)));
             arg.AddLiteral(std::exchange(literal, QString()));
-            // "{sum(amount):money}": the format follows the last colon outside a quoted text.
+            // "{sum(amount):money}": the format follows the first colon outside a quoted text,
+            // so a format may hold colons of its own ("{at:date:HH:mm}").
             qsizetype colon = -1;
             bool quoted = false;
-            for (qsizetype j = i + 1; j < end; ++j) {
+            for (qsizetype j = i + 1; j < end && colon < 0; ++j) {
                 if (text[j] == u'\'') quoted = !quoted;
                 if (text[j] == u':' && !quoted) colon = j;
             }

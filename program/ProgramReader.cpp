@@ -194,7 +194,7 @@ QString ProgramMessage(const QString& file, TSourcePos pos, const QString& what)
     return QStringLiteral("%1:%2:%3: %4").arg(file).arg(pos.Line).arg(pos.Column).arg(what);
 }
 
-TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+TLoadedProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
                                  const TGivenParameters& given, std::map<QString, TDataTable> sources) {
     TReaderContext context{shownName, baseFolder, text, {}, {}, nullptr, {}, {}};
     // The whole text first, so that a fault of its JSON anywhere comes before any other.
@@ -209,7 +209,7 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
         Fail(context, documentPos,
              QCoreApplication::translate("ReportProgram",
                                          "a report program is a JSON object with \"page\" and \"calls\""));
-    TReportProgram program;
+    TLoadedProgram program;
     program.Data.Sources = std::move(sources);
     context.Data = &program.Data;
     program.FileName = shownName;
@@ -262,17 +262,18 @@ TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownNam
     return program;
 }
 
-TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given) {
+TLoadedProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given,
+                                     std::map<QString, TDataTable> sources) {
     QByteArray text;
     try {
         text = ReadBoundedFile(path, ProgramBounds());
     } catch (const TReadError& e) {
         throw TProgramError(QCoreApplication::translate("ReportProgram", "%1: cannot read: %2").arg(path, e.Message()));
     }
-    return ReadReportProgram(text, path, QFileInfo(path).absolutePath(), given);
+    return ReadReportProgram(text, path, QFileInfo(path).absolutePath(), given, std::move(sources));
 }
 
-TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given) {
+TLoadedProgram ReadReportProgramStandardInput(const TGivenParameters& given) {
     QByteArray text;
     try {
         text = ReadBoundedStream(STDIN_FILENO, ProgramBounds());
@@ -283,7 +284,7 @@ TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given) {
     return ReadReportProgram(text, QStringLiteral("<stdin>"), QDir::currentPath(), given);
 }
 
-void RunReportProgram(const TReportProgram& program, TLeaves& leaves) {
+void RunReportProgram(const TLoadedProgram& program, TLeaves& leaves) {
     // Raised outside any call: the page settings' place names the fault.
     const auto fail = [&](TSourcePos pos, const QString& what, const Exception& e) {
         throw TProgramError(ProgramMessage(

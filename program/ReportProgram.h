@@ -45,7 +45,7 @@ struct TProgramState {
     std::map<int, QString> CarriedTotals;
 };
 
-struct TReportProgram {
+struct TLoadedProgram {
     QString FileName;  // as messages show it
     TPageSettings Page;
     // The checked file itself: the calls are read again, one at a time, as
@@ -72,20 +72,22 @@ public:
 // makes one of a QAbstractItemModel, TableFromQuery of a QSqlQuery), for the
 // program's loops to run over beside any it declares; one named as a declared
 // source stands in for it, which is then not read. Throws TProgramError.
-TReportProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
+TLoadedProgram ReadReportProgram(const QByteArray& text, const QString& shownName, const QString& baseFolder,
                                  const TGivenParameters& given = {}, std::map<QString, TDataTable> sources = {});
 // Reads the program file at Path (a regular file or a named pipe, of at most
-// 1 GiB); its images and sources resolve against its folder.
-TReportProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given = {});
+// 1 GiB); its images and sources resolve against its folder; Given and
+// Sources as for ReadReportProgram.
+TLoadedProgram ReadReportProgramFile(const QString& path, const TGivenParameters& given = {},
+                                     std::map<QString, TDataTable> sources = {});
 // Reads the program on standard input, shown as "<stdin>", to its end (at most
 // 1 GiB); its images and sources resolve against the current folder.
-TReportProgram ReadReportProgramStandardInput(const TGivenParameters& given = {});
+TLoadedProgram ReadReportProgramStandardInput(const TGivenParameters& given = {});
 
 // Lays the program out into Leaves from BeginDoc to EndDoc on the printer
 // installed (see CreateLayoutPrinter). An Exception the component raises comes
 // out as a TProgramError naming the call that raised it, or the page settings
 // when the document cannot begin on them, or the document's end.
-void RunReportProgram(const TReportProgram& program, TLeaves& leaves);
+void RunReportProgram(const TLoadedProgram& program, TLeaves& leaves);
 
 // The operations ("call") and properties ("set") the reader accepts.
 QStringList ProgramCallNames();

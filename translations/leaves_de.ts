@@ -1437,6 +1437,14 @@ Das Wörterbuch ist &quot;words.txt&quot; im aktuellen Ordner, sonst die erste d
         <translation>der angegebene Wert ist vom Typ %1, nicht %2</translation>
     </message>
     <message>
+        <source>parameter &quot;%1&quot;: a value of type %2 is not a report value; give a text, a whole number, a boolean, a real, a date or a date-time</source>
+        <translation>Parameter „%1“: ein Wert vom Typ %2 ist kein Berichtswert; geben Sie einen Text, eine ganze Zahl, einen Wahrheitswert, eine reelle Zahl, ein Datum oder einen Zeitpunkt an</translation>
+    </message>
+    <message>
+        <source>source &quot;%1&quot;: the query has not run, or selects no rows: execute a SELECT before giving it</source>
+        <translation>Quelle „%1“: die Abfrage ist nicht gelaufen oder wählt keine Zeilen aus: führen Sie ein SELECT aus, bevor Sie sie übergeben</translation>
+    </message>
+    <message>
         <source>&quot;value&quot; must be a date and time with its zone, such as &quot;2026-01-05T14:30:00+01:00&quot; or &quot;2026-01-05T13:30:00Z&quot;</source>
         <translation>&quot;value&quot; muss ein Datum mit Uhrzeit und Zeitzone sein, etwa &quot;2026-01-05T14:30:00+01:00&quot; oder &quot;2026-01-05T13:30:00Z&quot;</translation>
     </message>

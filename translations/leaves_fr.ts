@@ -1437,6 +1437,14 @@ Le dictionnaire est &quot;words.txt&quot; dans le dossier courant, sinon le prem
         <translation>la valeur donnée est de type %1, pas %2</translation>
     </message>
     <message>
+        <source>parameter &quot;%1&quot;: a value of type %2 is not a report value; give a text, a whole number, a boolean, a real, a date or a date-time</source>
+        <translation>paramètre « %1 » : une valeur de type %2 n’est pas une valeur de rapport ; donnez un texte, un nombre entier, un booléen, un réel, une date ou une date et heure</translation>
+    </message>
+    <message>
+        <source>source &quot;%1&quot;: the query has not run, or selects no rows: execute a SELECT before giving it</source>
+        <translation>source « %1 » : la requête n’a pas été exécutée ou ne sélectionne aucune ligne : exécutez un SELECT avant de la donner</translation>
+    </message>
+    <message>
         <source>&quot;value&quot; must be a date and time with its zone, such as &quot;2026-01-05T14:30:00+01:00&quot; or &quot;2026-01-05T13:30:00Z&quot;</source>
         <translation>&quot;value&quot; doit être une date et une heure avec leur fuseau, comme &quot;2026-01-05T14:30:00+01:00&quot; ou &quot;2026-01-05T13:30:00Z&quot;</translation>
     </message>

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Writes sales.db, a small SQLite database of seeded sales data, and
 sales.csv, the same sales as a CSV export, for the report programs beside
-them: sales by month and region with group footers and a grand total
+them: a customer's invoice for a month, with a payment QR code (invoice.json,
+run with --param customer=N --param month=YYYY-MM), sales by month and region with group footers and a grand total
 (sales-by-region.json, sales-by-region-csv.json), and a 100,000-row ledger
 with a running balance (ledger.json, whose query makes its rows).
 

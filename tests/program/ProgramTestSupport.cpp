@@ -33,9 +33,9 @@ void KeepFed(const QByteArray& text, const QString& error) {
 }
 
 // Reads Read's program, keeping it with the reader's verdict.
-TReportProgram Fed(const QByteArray& text, const std::function<TReportProgram()>& read) {
+TLoadedProgram Fed(const QByteArray& text, const std::function<TLoadedProgram()>& read) {
     try {
-        TReportProgram program = read();
+        TLoadedProgram program = read();
         KeepFed(text, QString());
         return program;
     } catch (const TProgramError& e) {
@@ -46,13 +46,13 @@ TReportProgram Fed(const QByteArray& text, const std::function<TReportProgram()>
 
 }  // namespace
 
-TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder, const TGivenParameters& given) {
+TLoadedProgram ReadProgram(const QByteArray& text, const QString& baseFolder, const TGivenParameters& given) {
     const auto read = [&] { return ReadReportProgram(text, QStringLiteral("r.json"), baseFolder, given); };
     // Given parameter values decide beside the text, and the schema sees the text alone.
     return given.empty() ? Fed(text, read) : read();
 }
 
-TReportProgram ReadProgram(const QByteArray& text, std::map<QString, TDataTable> sources) {
+TLoadedProgram ReadProgram(const QByteArray& text, std::map<QString, TDataTable> sources) {
     return Fed(text, [&] { return ReadReportProgram(text, QStringLiteral("r.json"), QString(), {}, std::move(sources)); });
 }
 
@@ -65,7 +65,7 @@ QString ReadError(const QByteArray& text, std::map<QString, TDataTable> sources)
     }
 }
 
-TReportProgram ReadProgramFile(const QString& path) {
+TLoadedProgram ReadProgramFile(const QString& path) {
     QFile file(path);
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     return Fed(text, [&] { return ReadReportProgramFile(path); });

@@ -16,14 +16,14 @@ QByteArray ProgramText(const QString& calls);
 // Reads Text as "r.json" with images relative to BaseFolder. Every program
 // read through these helpers without Given parameter values is kept for the
 // check against the schema.
-leaves::TReportProgram ReadProgram(const QByteArray& text, const QString& baseFolder = QString(),
+leaves::TLoadedProgram ReadProgram(const QByteArray& text, const QString& baseFolder = QString(),
                                    const leaves::TGivenParameters& given = {});
 // The same, its loops running over Sources.
-leaves::TReportProgram ReadProgram(const QByteArray& text, std::map<QString, leaves::TDataTable> sources);
+leaves::TLoadedProgram ReadProgram(const QByteArray& text, std::map<QString, leaves::TDataTable> sources);
 // The message of the error reading Text with Sources raises; empty when it reads.
 QString ReadError(const QByteArray& text, std::map<QString, leaves::TDataTable> sources);
 // Reads the program file at Path, as ReadReportProgramFile does.
-leaves::TReportProgram ReadProgramFile(const QString& path);
+leaves::TLoadedProgram ReadProgramFile(const QString& path);
 // The message of the error reading Text raises; empty when it reads.
 QString ReadError(const QByteArray& text, const QString& baseFolder = QString(),
                   const leaves::TGivenParameters& given = {});

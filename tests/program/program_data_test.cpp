@@ -6,6 +6,8 @@
 #include "ProgramTestSupport.h"
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -100,7 +102,7 @@ protected:
     }
     // A program of the data keys Keys (JSON members, without braces) and no calls.
     QByteArray Program(const QString& keys) { return (u'{' + keys + QStringLiteral(", \"calls\": []}")).toUtf8(); }
-    TReportProgram Read(const QString& keys, const TGivenParameters& given = {}) {
+    TLoadedProgram Read(const QString& keys, const TGivenParameters& given = {}) {
         return ReadProgram(Program(keys), Folder.path(), given);
     }
     QString Error(const QString& keys, const TGivenParameters& given = {}) {
@@ -116,7 +118,7 @@ const QString SqliteColumns = QStringLiteral(R"("columns": {"day": "date", "amou
 }  // namespace
 
 TEST_F(ProgramData, EverySourceGivesTheSameTable) {
-    const TReportProgram program = Read(QStringLiteral(R"("sources": {
+    const TLoadedProgram program = Read(QStringLiteral(R"("sources": {
         "csv": {"type": "csv", "file": "sales.csv", "columns": {"paid": "boolean"}},
         "json": {"type": "json", "file": "sales.json", "path": "/report/sales"},
         "sqlite": {"type": "sqlite", "file": "sales.db", "query": "SELECT * FROM sales ORDER BY id", %1},
@@ -137,7 +139,7 @@ TEST_F(ProgramData, EverySourceGivesTheSameTable) {
           "\xEF\xBB\xBFid;region;day;amount;paid\n1;North;2024-01-31;12.50;true\n"
           "2;\"South, \"\"Old\"\" Town\";2024-02-29;-0.05;false\n3;Zürich;2024-03-01;;true\n"
           "4;North;2024-12-31;1234567.89;false\n5;\"'; DROP TABLE sales; --\";2024-01-01;0.01;true\n");
-    const TReportProgram de = Read(QStringLiteral(
+    const TLoadedProgram de = Read(QStringLiteral(
         R"("sources": {"s": {"type": "csv", "file": "sales-de.csv", "separator": ";", "columns": {"paid": "boolean"}}})"));
     EXPECT_EQ(Describe(de.Data.Sources.at(QStringLiteral("s"))), SalesTable);
 }
@@ -157,7 +159,7 @@ TEST_F(ProgramData, PostgresGivesTheSameTableWithItsParametersBound) {
                     "some": {"type": "postgresql", "connection": "%1",
                              "query": "SELECT id FROM sales WHERE region = :region AND day >= :from ORDER BY id"}})")
                              .arg(server.Connection());
-    const TReportProgram program = Read(keys);
+    const TLoadedProgram program = Read(keys);
     EXPECT_EQ(Describe(program.Data.Sources.at(QStringLiteral("all"))), SalesTable);
     EXPECT_EQ(Describe(program.Data.Sources.at(QStringLiteral("some"))),
               (std::vector<std::string>{"id integer", "1", "4"}));
@@ -195,7 +197,7 @@ TEST_F(ProgramData, ParametersTakeTheirDefaultsOrTheGivenValues) {
         "final": {"type": "boolean", "default": false}},
       "sources": {"big": {"type": "sqlite", "file": "sales.db",
                           "query": "SELECT id FROM sales WHERE CAST(amount AS REAL) > :limit AND day >= :from ORDER BY id"}})");
-    const TReportProgram defaults = Read(keys);
+    const TLoadedProgram defaults = Read(keys);
     const auto& p = defaults.Data.Parameters;
     EXPECT_EQ(std::get<std::int64_t>(p.at(QStringLiteral("customer"))), 42);
     EXPECT_EQ(std::get<TDecimal>(p.at(QStringLiteral("limit"))).ToString(), "1000.10");
@@ -204,7 +206,7 @@ TEST_F(ProgramData, ParametersTakeTheirDefaultsOrTheGivenValues) {
     EXPECT_FALSE(std::get<bool>(p.at(QStringLiteral("final"))));
     EXPECT_EQ(Describe(defaults.Data.Sources.at(QStringLiteral("big"))), (std::vector<std::string>{"id integer", "4"}));
     // Texts, as the command line gives them, read as each parameter's type; typed values from C++ as they are.
-    const TReportProgram given = Read(keys, {{QStringLiteral("customer"), QStringLiteral("-7")},
+    const TLoadedProgram given = Read(keys, {{QStringLiteral("customer"), QStringLiteral("-7")},
                                              {QStringLiteral("limit"), std::int64_t{0}},
                                              {QStringLiteral("from"), QStringLiteral("2023-06-01")},
                                              {QStringLiteral("note"), QStringLiteral("x; y")},
@@ -342,4 +344,143 @@ TEST_F(ProgramData, TheCommandTakesParameters) {
     const TCommandRun good = RunLeaves({"pdf", "p.json", "-o", "out.pdf", "--param", "customer=42"}, Folder.path());
     EXPECT_EQ(good.Exit, 0) << good.Err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(Folder.filePath("out.pdf")));
+}
+
+namespace {
+
+// Texts quoted for SQL and for JSON.
+QString SqlText(QString s) { return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\''; }
+QString JsonText(QString s) {
+    return u'"' + s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+}
+
+// The PDF that `leaves pdf` writes of Calls run over Sources, each in turn as the
+// table "sales", one name to each.
+std::map<QString, QByteArray> PdfsOf(const QString& folder, const std::map<QString, QString>& sources,
+                                     const QString& calls) {
+    std::map<QString, QByteArray> pdfs;
+    for (const auto& [name, source] : sources) {
+        QFile program(QDir(folder).filePath(QStringLiteral("report.json")));
+        EXPECT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        program.write(QStringLiteral(R"({"page": {"font": {"name": "Liberation Sans", "size": 9}}, "locale": "de_DE",
+                                          "sources": {"sales": %1}, "calls": %2})")
+                          .arg(source, calls)
+                          .toUtf8());
+        program.close();
+        const TCommandRun run = RunLeaves({"pdf", "-q", "report.json", "-o", "report.pdf"}, folder);
+        EXPECT_EQ(run.Exit, 0) << name.toStdString() << ": " << run.Err.toStdString();
+        QFile pdf(QDir(folder).filePath(QStringLiteral("report.pdf")));
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly)) << name.toStdString();
+        pdfs[name] = pdf.readAll();
+    }
+    return pdfs;
+}
+
+void ExpectTheSameBytes(const std::map<QString, QByteArray>& pdfs, const QString& like) {
+    const QByteArray& first = pdfs.at(like);
+    EXPECT_TRUE(first.startsWith("%PDF-"));
+    for (const auto& [name, pdf] : pdfs)
+        EXPECT_TRUE(pdf == first) << name.toStdString() << " differs from " << like.toStdString() << " (" << pdf.size()
+                                  << " and " << first.size() << " bytes)";
+}
+
+}  // namespace
+
+// One report laid out from a CSV file, a JSON file, SQLite and PostgreSQL
+// gives the same PDF bytes: the edge values above (a null, a negative, quotes,
+// text beyond ASCII) and the sales example, grouped, totalled and formatted.
+TEST_F(ProgramData, EverySourceLaysOutTheSamePdf) {
+    const TPostgresServer server;
+    QString error;
+    const bool postgres = server.Skipped().isEmpty();
+    if (postgres) {
+        ASSERT_TRUE(server.Execute(QStringLiteral("CREATE TABLE sales (id integer, region text, day date, "
+                                                  "amount numeric(12,2), paid boolean);\n") +
+                                       QString::fromUtf8(SalesInserts),
+                                   &error))
+            << error.toStdString();
+    }
+    std::map<QString, QString> sources = {
+        {"csv", R"({"type": "csv", "file": "sales.csv", "columns": {"paid": "boolean"}})"},
+        {"json", R"({"type": "json", "file": "sales.json", "path": "/report/sales"})"},
+        {"sqlite", QStringLiteral(R"({"type": "sqlite", "file": "sales.db", "query": "SELECT * FROM sales", %1})")
+                       .arg(SqliteColumns)},
+    };
+    if (postgres)
+        sources["postgresql"] =
+            QStringLiteral(R"({"type": "postgresql", "connection": "%1", "query": "SELECT * FROM sales"})")
+                .arg(server.Connection());
+    const QString calls = QStringLiteral(R"([
+        {"call": "AddColumn", "left": 20, "right": 30, "kind": "ckRight"},
+        {"call": "AddColumn", "left": 32, "right": 90},
+        {"call": "AddColumn", "left": 92, "right": 125},
+        {"call": "AddColumn", "left": 127, "right": 160, "kind": "ckCurrency"},
+        {"call": "AddColumn", "left": 162, "right": 190, "kind": "ckRight"},
+        {"call": "ForEachRow", "source": "sales", "sort": ["region", "-id"],
+         "groups": [{"by": "region", "header": [{"call": "WriteColumns", "format": true, "values": ["", "{region}"]}],
+                     "footer": [{"call": "WriteColumns", "format": true,
+                                 "values": ["{count()}", "{count(amount)}", "{max(day):date}", "{sum(amount):money}", "{avg(amount)}"]}]}],
+         "calls": [{"call": "WriteColumns", "format": true,
+                    "values": ["{id}", "{region}", "{day:date:d. MMMM yyyy}", "{amount:money}", "{paid} {amount * 3}"]}],
+         "footer": [{"call": "WriteColumns", "format": true,
+                     "values": ["{count()}", "", "{min(day)}", "{sum(amount):number}", "{running(amount)}"]}]}])");
+    ExpectTheSameBytes(PdfsOf(Folder.path(), sources, calls), QStringLiteral("csv"));
+
+    // The sales example: its database, its CSV export, and the same rows as
+    // JSON and in PostgreSQL, in the types each keeps them in.
+    const QDir examples(ExamplesFolder() + QStringLiteral("/sales"));
+    ASSERT_TRUE(QFile::copy(examples.filePath(QStringLiteral("sales.db")), Folder.filePath(QStringLiteral("ex.db"))));
+    ASSERT_TRUE(QFile::copy(examples.filePath(QStringLiteral("sales.csv")), Folder.filePath(QStringLiteral("ex.csv"))));
+    const QString query = QStringLiteral(
+        "SELECT s.id, s.day, s.month, s.region, c.name AS customer, s.product, s.quantity, s.amount "
+        "FROM sales s JOIN customers c ON c.id = s.customer ORDER BY s.month, s.region, s.day, s.id");
+    QStringList json, inserts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("example"));
+        db.setDatabaseName(Folder.filePath(QStringLiteral("ex.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(query));
+        while (q.next()) {
+            QStringList texts;
+            for (int i : {1, 2, 3, 4, 5}) texts.append(q.value(i).toString());
+            const QString id = q.value(0).toString(), quantity = q.value(6).toString(), amount = q.value(7).toString();
+            json.append(QStringLiteral(R"({"id": %1, "day": %2, "month": %3, "region": %4, "customer": %5, )"
+                                       R"("product": %6, "quantity": %7, "amount": %8})")
+                            .arg(id, JsonText(texts[0]), JsonText(texts[1]), JsonText(texts[2]), JsonText(texts[3]),
+                                 JsonText(texts[4]), quantity, amount));
+            inserts.append(QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8)")
+                               .arg(id, SqlText(texts[0]), SqlText(texts[1]), SqlText(texts[2]), SqlText(texts[3]),
+                                    SqlText(texts[4]), quantity, amount));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("example"));
+    ASSERT_EQ(json.size(), 600);
+    Write("ex.json", (u'[' + json.join(QStringLiteral(",\n")) + u']').toUtf8());
+    sources = {
+        {"csv", R"({"type": "csv", "file": "ex.csv", "columns": {"amount": "decimal"}})"},
+        {"json", R"({"type": "json", "file": "ex.json"})"},
+        {"sqlite",
+         QStringLiteral(R"({"type": "sqlite", "file": "ex.db", "query": "%1", "columns": {"amount": "decimal"}})")
+             .arg(query)},
+    };
+    if (postgres) {
+        ASSERT_TRUE(server.Execute(QStringLiteral("CREATE TABLE ex (id integer, day date, month text, region text, "
+                                                  "customer text, product text, quantity integer, "
+                                                  "amount numeric(12,2));\nINSERT INTO ex VALUES ") +
+                                       inserts.join(QStringLiteral(", ")),
+                                   &error))
+            << error.toStdString();
+        sources["postgresql"] = QStringLiteral(R"({"type": "postgresql", "connection": "%1",
+                                                   "query": "SELECT * FROM ex ORDER BY month, region, day, id"})")
+                                    .arg(server.Connection());
+    }
+    // The example's calls, which sort the export's rows as the query orders them.
+    QFile example(examples.filePath(QStringLiteral("sales-by-region-csv.json")));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray calls2 =
+        QJsonDocument(QJsonDocument::fromJson(example.readAll())[QStringLiteral("calls")].toArray())
+            .toJson(QJsonDocument::Compact);
+    ExpectTheSameBytes(PdfsOf(Folder.path(), sources, QString::fromUtf8(calls2)), QStringLiteral("sqlite"));
+    if (!postgres) GTEST_SKIP() << "PostgreSQL left out: " << server.Skipped().toStdString();
 }

@@ -201,7 +201,7 @@ TEST_F(ProgramRunErrors, LayoutErrorsNameTheirCall) {
          "\"https://example.org/\" or \"mailto:office@example.org\"; \"file:///etc/passwd\" is none."},
     };
     for (const TErrorCase& c : cases) {
-        const TReportProgram program = ReadProgram(c.Text);
+        const TLoadedProgram program = ReadProgram(c.Text);
         try {
             RunReportProgram(program, *Leaves);
             ADD_FAILURE() << "no error for " << c.Text;

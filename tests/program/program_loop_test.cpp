@@ -144,6 +144,17 @@ TEST_F(ProgramLoop, FiltersAndSortsRowsStably) {
               (QStringList{"8", "7", "5"}));
 }
 
+// A format after the expression's colon may hold colons of its own (digits,
+// a time pattern), and a colon inside a quoted text belongs to the expression.
+TEST_F(ProgramLoop, FormatsInTextsKeepTheirOwnColons) {
+    TDataTable t{{{"amount", TDataType::dtDecimal}, {"at", TDataType::dtDateTime}}, {}};
+    t.Rows = {{D("-1234.567"), QDateTime(QDate(2024, 3, 31), QTime(14, 5))}};
+    EXPECT_EQ(RunTexts(R"({"call": "ForEachRow", "source": "t", "calls": [{"call": "WriteText", "format": true,
+                          "text": "{amount:number:1}|{amount:money:0}|{at:date:d.M. HH:mm}|{'a:b' + 'c'}|{'x:y':text}"}]})",
+                       {{"t", t}}),
+              QStringList{"-1234.6|(1235)|31.3. 14:05|a:bc|x:y"});
+}
+
 // A loop inside a loop: its filter and texts see the outer row's fields
 // beside its own, and its totals are its own rows'.
 TEST_F(ProgramLoop, AnInnerLoopSeesTheOuterRow) {
@@ -304,7 +315,7 @@ TEST_F(ProgramLoop, ErrorsNameTheCallAndThePlace) {
     for (const auto& c : running) {
         SCOPED_TRACE(c.Calls.toStdString());
         const QByteArray text = ProgramText(c.Calls);
-        const TReportProgram program = ReadProgram(text, {{"t", sources.at("t")}, {"many", many}});
+        const TLoadedProgram program = ReadProgram(text, {{"t", sources.at("t")}, {"many", many}});
         try {
             RunReportProgram(program, *Leaves);
             ADD_FAILURE() << "ran";

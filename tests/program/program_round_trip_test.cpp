@@ -290,7 +290,7 @@ TEST(ProgramRoundTripCoverage, EveryCallAndPropertyHasACase) {
 // examples/sample-report.json on the report's own A4 sheet at 600 dpi, with
 // the real fonts, against the demo's code drawing the same picture.
 TEST(SampleReportProgram, RecordsTheDemosSampleReport) {
-    const TReportProgram program = ReadProgramFile(ExamplesFolder() + "/sample-report.json");
+    const TLoadedProgram program = ReadProgramFile(ExamplesFolder() + "/sample-report.json");
     SetPrinter(CreateLayoutPrinter(program.Page));
     QWidget window;
     auto* fromProgram = new TLeaves(&window);
