@@ -15,11 +15,7 @@ bool TLeavesPrivate::ResolvesRightToLeft(QStringView text) const {
     return Style.BiDiMode == TBiDiMode::bdRightToLeft || FirstStrongIsRightToLeft(text);
 }
 
-void TLeavesPrivate::DrawLineSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd) {
-    if (!Style.RightToLeft) {
-        CheckAndDraw(x, text, hyphenAtEnd);
-        return;
-    }
+void TLeavesPrivate::DrawMirroredSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd) {
     int left, right;
     GetTextArea(left, right);
     if (width < 0) width = int64_t{Pages.Canvas->TextWidth(text)} + (hyphenAtEnd ? Pages.Canvas->TextWidth(u"-") : 0);

@@ -142,7 +142,15 @@ public:
     /// frame and is Width wide (measured when negative): the page's frame left
     /// to right; right to left, the same mirrored about the text area, so
     /// that the line begins at the right edge. HyphenAtEnd as for CheckAndDraw.
-    void DrawLineSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd = false);
+    Q_ALWAYS_INLINE void DrawLineSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd = false) {
+        if (!Style.RightToLeft) [[likely]] {
+            CheckAndDraw(x, text, hyphenAtEnd);
+            return;
+        }
+        DrawMirroredSegment(x, text, width, hyphenAtEnd);
+    }
+    /// DrawLineSegment's right-to-left case.
+    void DrawMirroredSegment(int x, QStringView text, int64_t width, bool hyphenAtEnd);
     /// What turns a tab stop into the line's own frame: 0 left to right;
     /// right to left, where a stop counts from the sheet's right edge.
     int64_t TabStopShift() const;

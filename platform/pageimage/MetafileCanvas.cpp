@@ -255,8 +255,15 @@ QString MarkedRightToLeft(QStringView text) {
 
 void TMetafileCanvasPrivate::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
-    QString marked;
-    if (RightToLeft) text = marked = MarkedRightToLeft(text);
+    // A right-to-left run is recorded with its mark in front; the common run
+    // makes no string.
+    if (RightToLeft) [[unlikely]] {
+        const QString marked = MarkedRightToLeft(text);
+        RightToLeft = false;
+        TextOut(x, y, marked);
+        RightToLeft = true;
+        return;
+    }
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     // Only a run holding a '<' is searched for the token.
@@ -270,8 +277,13 @@ void TMetafileCanvasPrivate::TextOut(int x, int y, QStringView text) {
 }
 
 void TMetafileCanvasPrivate::TextRect(const TRect& rect, int x, int y, QStringView text) {
-    QString marked;
-    if (RightToLeft && !text.isEmpty()) text = marked = MarkedRightToLeft(text);
+    if (RightToLeft && !text.isEmpty()) [[unlikely]] {
+        const QString marked = MarkedRightToLeft(text);
+        RightToLeft = false;
+        TextRect(rect, x, y, marked);
+        RightToLeft = true;
+        return;
+    }
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     AddPoolText(text, start, length);
