@@ -30,6 +30,9 @@ public:
     }
     void TextOut(int x, int y, QStringView text);
     void TextRect(const TRect& rect, int x, int y, QStringView text);
+    // The operations of TextOut and TextRect for the text as it is recorded.
+    void RecordText(int x, int y, QStringView text);
+    void RecordTextRect(const TRect& rect, int x, int y, QStringView text);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Polygon(const std::vector<QPoint>& points);
@@ -257,13 +260,13 @@ void TMetafileCanvasPrivate::TextOut(int x, int y, QStringView text) {
     if (text.isEmpty()) return;
     // A right-to-left run is recorded with its mark in front; the common run
     // makes no string.
-    if (RightToLeft) [[unlikely]] {
-        const QString marked = MarkedRightToLeft(text);
-        RightToLeft = false;
-        TextOut(x, y, marked);
-        RightToLeft = true;
-        return;
-    }
+    if (RightToLeft) [[unlikely]]
+        RecordText(x, y, MarkedRightToLeft(text));
+    else
+        RecordText(x, y, text);
+}
+
+void TMetafileCanvasPrivate::RecordText(int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     // Only a run holding a '<' is searched for the token.
@@ -277,13 +280,13 @@ void TMetafileCanvasPrivate::TextOut(int x, int y, QStringView text) {
 }
 
 void TMetafileCanvasPrivate::TextRect(const TRect& rect, int x, int y, QStringView text) {
-    if (RightToLeft && !text.isEmpty()) [[unlikely]] {
-        const QString marked = MarkedRightToLeft(text);
-        RightToLeft = false;
-        TextRect(rect, x, y, marked);
-        RightToLeft = true;
-        return;
-    }
+    if (RightToLeft && !text.isEmpty()) [[unlikely]]
+        RecordTextRect(rect, x, y, MarkedRightToLeft(text));
+    else
+        RecordTextRect(rect, x, y, text);
+}
+
+void TMetafileCanvasPrivate::RecordTextRect(const TRect& rect, int x, int y, QStringView text) {
     const unsigned short font = CurrentFontIndex();
     unsigned start, length;
     AddPoolText(text, start, length);
