@@ -510,6 +510,13 @@ public:
     /// Level 1 is the outline's top; an entry of a deeper level nests under
     /// the entry before it of a lower one. Title must not be empty, Level 1 to 9.
     void AddBookmark(const QString& title, int level = 1);
+    /// Whether each paragraph WriteText writes while StructureRole is a
+    /// heading adds an outline entry by itself: its text (trimmed) as the
+    /// title, the heading's level as the level, where its first line lands.
+    /// Off by default; works whether or not the PDF is tagged.
+    bool HeadingBookmarks() const;
+    /// Sets whether headings add their own outline entries.
+    void SetHeadingBookmarks(bool v);
     /// Makes RectMm (placed as the drawing calls are) a link to Url: a link
     /// annotation in exported PDFs, and in the preview a click asks to open it.
     /// Only http, https and mailto URLs are taken.

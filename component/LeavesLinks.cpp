@@ -69,6 +69,18 @@ void TLeavesPrivate::AddBookmarkHere(const QString& title, int level) {
 
 void TLeaves::AddBookmark(const QString& title, int level) { d->AddBookmarkHere(title, level); }
 
+bool TLeaves::HeadingBookmarks() const { return d->Links.HeadingBookmarks; }
+void TLeaves::SetHeadingBookmarks(bool v) { d->Links.HeadingBookmarks = v; }
+
+void TLeavesPrivate::BookmarkHeading(QStringView paragraph) {
+    const int heading = static_cast<int>(Structure.Role) - static_cast<int>(TStructureRole::srHeading1);
+    if (heading < 0 || heading >= 6) return;
+    const QString title = paragraph.trimmed().toString();
+    if (title.isEmpty()) return;
+    EnsureLineFits();  // the entry opens where the heading's first line lands
+    AddBookmarkHere(title, heading + 1);
+}
+
 const TLink* TLeavesPrivate::LinkAt(QPoint onBox) const {
     if (!Preview.Box || Preview.Page < 1 || Preview.Page > q->PageCount()) return nullptr;
     // The page is played into the box less a border of 10 pixels.

@@ -35,6 +35,7 @@ struct TLink {
 struct TLinksState {
     std::vector<TBookmark> Bookmarks;
     std::vector<TLink> Links;
+    bool HeadingBookmarks = false;  ///< headings written add their own entries
 };
 
 }  // namespace leaves

@@ -51,7 +51,9 @@ void TLeaves::BeginDoc() {
 void TLeavesPrivate::ClearDocument() {
     Pages.Canvas.reset();
     Group.Metafile.reset();
-    Links = {};
+    // The document's entries and links go; whether headings make entries stays.
+    Links.Bookmarks.clear();
+    Links.Links.clear();
     Words.Held.clear();
     // What a line cut short by an exception left.
     Words.Broken = {};

@@ -186,6 +186,8 @@ public:
     /// Adds an outline entry at the current position; what AddBookmark does,
     /// and what a heading does when headings are to make entries.
     void AddBookmarkHere(const QString& title, int level);
+    /// With HeadingBookmarks on and a heading role, Paragraph's outline entry.
+    void BookmarkHeading(QStringView paragraph);
     /// Puts Place on the current page, or, while a group is open, holds it
     /// in the group's coordinates.
     void PlaceHere(TPagePlace& place) const;

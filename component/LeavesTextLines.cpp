@@ -31,8 +31,11 @@ void TLeaves::WriteText(const QString& text) {
     while (p < n) {
         const TLineEnd end = FindLineEnd(all.utf16(), n, p);
         {
+            const QStringView line = all.mid(p, end.End - p);
+            if (d->Links.HeadingBookmarks) [[unlikely]]
+                d->BookmarkHeading(line);
             const TContentScope paragraph(*d, d->NewParagraph());
-            d->WriteLineItem(all.mid(p, end.End - p), 0, end.HasLess);
+            d->WriteLineItem(line, 0, end.HasLess);
         }
         p = end.End;
         if (p < n && all[p] == QChar(0)) {

@@ -61,6 +61,11 @@ const std::map<QString, TCallBuilder> Properties = {
          TIntArg v = r.Int(Value, -MaxMm, MaxMm);
          return [=](L& l, S& s) { l.SetHangIndent(v.Value(s)); };
      }},
+    {QStringLiteral("HeadingBookmarks"),
+     [](A& r) -> TCallRun {
+         const bool v = r.Bool(Value);
+         return [=](L& l, S&) { l.SetHeadingBookmarks(v); };
+     }},
     {QStringLiteral("TaggedPdf"),
      [](A& r) -> TCallRun {
          const bool v = r.Bool(Value);

@@ -146,6 +146,44 @@ TEST_F(PdfOutline, EntriesOpenTheirPageAtTheirHeightNestedAsWritten) {
     EXPECT_EQ((std::vector<int>{part[0].Page, part[1].Page, part[2].Page}), (std::vector<int>{2, 2, 1}));
 }
 
+TEST_F(PdfOutline, HeadingsAddTheirOwnEntriesWhenAsked) {
+    const auto write = [&](bool asked) {
+        Leaves->SetHeadingBookmarks(asked);
+        Leaves->BeginDoc();
+        Leaves->SetStructureRole(TStructureRole::srHeading1);
+        Leaves->WriteText("Chapter one   ");  // the title is trimmed, as the line
+        Leaves->SetStructureRole(TStructureRole::srParagraph);
+        Leaves->WriteText("Body text is no entry.");
+        Leaves->SetStructureRole(TStructureRole::srHeading2);
+        Leaves->WriteText("Deep\nSecond heading line");  // each paragraph its own entry
+        Leaves->SetStructureRole(TStructureRole::srNone);
+        Leaves->WriteText("Decoration");
+        // A heading that does not fit at the page's foot opens the next page.
+        Leaves->SetYPos(295);
+        Leaves->SetStructureRole(TStructureRole::srHeading1);
+        Leaves->WriteText("Moved on");
+        Leaves->EndDoc();
+    };
+    write(true);
+    ASSERT_EQ(Leaves->PageCount(), 2);
+    const std::vector<TEntry> entries = Outline(TPdfObjects(Export({1, 2})));
+    const struct {
+        const char* Title;
+        int Level, Page;
+    } expected[] = {{"Chapter one", 1, 1}, {"Deep", 2, 1}, {"Second heading line", 2, 1}, {"Moved on", 1, 2}};
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(expected[i].Title);
+        EXPECT_EQ(entries[i].Title, QString::fromUtf8(expected[i].Title));
+        EXPECT_EQ(entries[i].Level, expected[i].Level);
+        EXPECT_EQ(entries[i].Page, expected[i].Page);
+        EXPECT_NEAR(entries[i].Top, TopOfText(expected[i].Page, expected[i].Title), 0.01);
+    }
+    // Not asked: the same document has no outline.
+    write(false);
+    EXPECT_FALSE(TPdfObjects(Export({1, 2})).Catalog().contains("/Outlines"));
+}
+
 TEST_F(PdfOutline, LinksGoToTheirUrlOrPage) {
     Leaves->BeginDoc();
     Leaves->WriteText("Contents");

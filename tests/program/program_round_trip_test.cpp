@@ -185,13 +185,14 @@ std::vector<TRoundTrip> Cases() {
          }},
         // The structure is no part of the pages: they stay as they are.
         {R"({"set": "TaggedPdf", "value": true}, {"set": "DocumentLanguage", "value": "en-GB"},
-            {"set": "StructureRole", "value": "srHeading1"}, )" +
+            {"set": "HeadingBookmarks", "value": true}, {"set": "StructureRole", "value": "srHeading1"}, )" +
              text + R"(, {"set": "NextPictureAltText", "value": "A picture"},
             {"call": "DrawBitmap", "rect": [70, 20, 110, 40], "alt": "Its own", "image": ")" +
              PictureUri() + R"("})",
          [=](TLeaves& l) {
              l.SetTaggedPdf(true);
              l.SetDocumentLanguage("en-GB");
+             l.SetHeadingBookmarks(true);
              l.SetStructureRole(TStructureRole::srHeading1);
              write(l);
              l.SetNextPictureAltText("A picture");
