@@ -220,13 +220,13 @@ std::vector<TRoundTrip> Cases() {
              l.WriteColumns({"b"});
          }},
         // Outline entries and links leave the pages as they are.
-        {R"({"call": "AddBookmark", "title": "Part 1"}, {"call": "AddBookmark", "title": "Part 1.1", "level": 2},
+        {R"({"call": "AddBookmark", "title": "Chapter 1"}, {"call": "AddBookmark", "title": "Section 1.1", "level": 2},
             {"call": "AddLink", "rect": [10, 20, 60, 30], "url": "https://example.org/"},
             {"call": "AddLinkToPage", "rect": [10, 40, 60, 50], "page": 1, "y": 10}, )" +
              text + R"(, {"call": "AddLinkToLastText", "url": "mailto:office@example.org"})",
          [=](TLeaves& l) {
-             l.AddBookmark("Part 1");
-             l.AddBookmark("Part 1.1", 2);
+             l.AddBookmark("Chapter 1");
+             l.AddBookmark("Section 1.1", 2);
              l.AddLink({10, 20, 60, 30}, "https://example.org/");
              l.AddLinkToPage({10, 40, 60, 50}, 1, 10);
              write(l);
